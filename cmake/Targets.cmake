@@ -1,0 +1,169 @@
+# palomir_library and palomir_app, which turn a folder into targets. See docs/building.md.
+
+include(GoogleTest)
+
+set(PALOMIR_TEST_TIMEOUT 120 CACHE STRING "Seconds after which one test counts as hung")
+set(PALOMIR_APP_FOLDER ${PROJECT_BINARY_DIR}/bin)
+set(PALOMIR_EMPTY_SOURCE ${PROJECT_BINARY_DIR}/Empty.cpp)
+set(PALOMIR_FOLDER_KEYWORDS DEPENDS PRIVATE TEST_DEPENDS BENCHMARK_DEPENDS)
+file(CONFIGURE OUTPUT ${PALOMIR_EMPTY_SOURCE} CONTENT "")
+
+# palomir_library(<name> [STATIC] [DEPENDS ...] [PRIVATE ...] [TEST_DEPENDS ...] [BENCHMARK_DEPENDS ...])
+#
+# Makes libPalomir.<name>.so from the folder's sources, and its tests, benchmarks and fuzzers. STATIC is for the
+# support libraries of tests, which are linked into each executable and are not installed.
+function(palomir_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "STATIC" "" "${PALOMIR_FOLDER_KEYWORDS}")
+    _palomir_find_sources()
+
+    if(arg_STATIC)
+        add_library(${name} STATIC ${runtimeSources})
+    else()
+        add_library(${name} SHARED ${runtimeSources})
+    endif()
+    add_library(Palomir::${name} ALIAS ${name})
+    set_target_properties(${name} PROPERTIES OUTPUT_NAME Palomir.${name})
+    _palomir_set_up(${name} Palomir.${name} PalomirHeaders)
+    target_link_libraries(${name} PUBLIC ${arg_DEPENDS} PRIVATE ${arg_PRIVATE})
+    _palomir_add_checks(${name} ${name})
+endfunction()
+
+# palomir_app(<name> [DEPENDS ...] [PRIVATE ...] [TEST_DEPENDS ...] [BENCHMARK_DEPENDS ...])
+#
+# Makes bin/<name> from the folder's sources. Its tests, benchmarks and fuzzers link everything but Main.cpp.
+function(palomir_app name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "${PALOMIR_FOLDER_KEYWORDS}")
+    _palomir_find_sources()
+    list(REMOVE_ITEM runtimeSources Main.cpp)
+
+    add_library(${name}.Objects OBJECT ${runtimeSources} ${PALOMIR_EMPTY_SOURCE})
+    _palomir_set_up(${name}.Objects ${name} PalomirHeaders)
+    target_link_libraries(${name}.Objects PUBLIC ${arg_DEPENDS} ${arg_PRIVATE})
+
+    _palomir_add_executable(${name} PalomirHeaders SOURCES Main.cpp DEPENDS ${name}.Objects)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PALOMIR_APP_FOLDER})
+
+    list(APPEND arg_TEST_DEPENDS ${name})
+    _palomir_add_checks(${name} ${name}.Objects)
+endfunction()
+
+# Sorts the .cpp files below the current folder into runtimeSources, testSources, codePackageSources, benchmarkSources
+# and fuzzSources.
+macro(_palomir_find_sources)
+    file(GLOB_RECURSE runtimeSources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp)
+    _palomir_take(runtimeSources "(^|/)Tests/CodePackages/[^/]+/" codePackageSources)
+    _palomir_take(runtimeSources "(^|/)Tests/" testSources)
+    _palomir_take(runtimeSources "(^|/)Benchmarks/" benchmarkSources)
+    _palomir_take(runtimeSources "(^|/)Fuzz/" fuzzSources)
+    if(NOT runtimeSources)
+        set(runtimeSources ${PALOMIR_EMPTY_SOURCE})
+    endif()
+endmacro()
+
+# Moves the items that match a pattern from one list to another.
+function(_palomir_take from pattern to)
+    set(${to} ${${from}})
+    list(FILTER ${to} INCLUDE REGEX ${pattern})
+    list(FILTER ${from} EXCLUDE REGEX ${pattern})
+    return(PROPAGATE ${from} ${to})
+endfunction()
+
+function(_palomir_set_up target packageName precompiledHeaders)
+    target_compile_definitions(${target} PRIVATE PMR_PACKAGE_NAME="${packageName}")
+    target_precompile_headers(${target} REUSE_FROM ${precompiledHeaders})
+    target_link_libraries(${target} PUBLIC PalomirOptions)
+endfunction()
+
+function(_palomir_add_executable target precompiledHeaders)
+    cmake_parse_arguments(PARSE_ARGV 2 executable "" "" "SOURCES;DEPENDS")
+    add_executable(${target} ${executable_SOURCES})
+    _palomir_set_up(${target} ${target} ${precompiledHeaders})
+    target_link_libraries(${target} PRIVATE ${executable_DEPENDS} PalomirSanitizerDefaults)
+endfunction()
+
+# Adds the tests, benchmarks and fuzzers of a folder, from the source lists and arguments of the caller.
+function(_palomir_add_checks name subject)
+    if(testSources)
+        _palomir_add_tests(${name}.Tests ${subject} ${arg_TEST_DEPENDS})
+    endif()
+    if(benchmarkSources)
+        _palomir_add_benchmarks(${name}.Benchmarks ${subject} ${arg_BENCHMARK_DEPENDS})
+    endif()
+    foreach(source IN LISTS fuzzSources)
+        _palomir_add_fuzzer(${name} ${source} ${subject} ${arg_TEST_DEPENDS})
+    endforeach()
+endfunction()
+
+function(_palomir_add_tests target)
+    _palomir_add_executable(${target} PalomirTestHeaders SOURCES ${testSources} DEPENDS ${ARGN} TestSupport)
+    target_compile_definitions(${target} PRIVATE PMR_SOURCE_FOLDER="${CMAKE_CURRENT_SOURCE_DIR}")
+    add_dependencies(AllTests ${target})
+    gtest_discover_tests(${target} TEST_PREFIX ${name}. NO_PRETTY_VALUES
+        DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${PALOMIR_TEST_TIMEOUT} PROPERTIES TIMEOUT ${PALOMIR_TEST_TIMEOUT})
+
+    list(TRANSFORM codePackageSources REPLACE "(Tests/CodePackages/[^/]+)/.*" "\\1" OUTPUT_VARIABLE folders)
+    list(REMOVE_DUPLICATES folders)
+    foreach(folder IN LISTS folders)
+        _palomir_add_test_code_package(${target} ${folder} ${ARGN})
+    endforeach()
+endfunction()
+
+# The package is named after its folder. A Depends.txt there names, one a line, the sibling packages that it needs.
+function(_palomir_add_test_code_package tests folder)
+    cmake_path(GET folder FILENAME package)
+    _palomir_take(codePackageSources "^${folder}/" sources)
+
+    set(siblings "")
+    file(GLOB dependsFile CONFIGURE_DEPENDS ${folder}/Depends.txt)
+    if(dependsFile)
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${dependsFile})
+        file(STRINGS ${dependsFile} siblings)
+        list(TRANSFORM siblings PREPEND ${tests}.)
+    endif()
+
+    palomir_code_package(${package} TARGET ${tests}.${package} SOURCES ${sources} DEPENDS ${ARGN} ${siblings})
+    add_dependencies(${tests} ${tests}.${package})
+endfunction()
+
+function(_palomir_add_benchmarks target)
+    _palomir_add_executable(${target} PalomirHeaders SOURCES ${benchmarkSources} DEPENDS ${ARGN} BenchmarkSupport)
+    set_property(GLOBAL APPEND_STRING PROPERTY PALOMIR_BENCHMARKS "${target}\t$<TARGET_FILE:${target}>\n")
+endfunction()
+
+function(_palomir_add_fuzzer name source)
+    cmake_path(GET source STEM stem)
+    cmake_path(GET source PARENT_PATH folder)
+    set(target ${name}.Fuzz.${stem})
+    set(seeds ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/Seeds/${stem})
+
+    _palomir_add_executable(${target} PalomirHeaders SOURCES ${source} DEPENDS ${ARGN} TestSupport)
+    target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+    set_property(GLOBAL APPEND_STRING PROPERTY PALOMIR_FUZZERS "${target}\t$<TARGET_FILE:${target}>\t${seeds}\n")
+endfunction()
+
+function(_palomir_add_precompiled_headers target header)
+    add_library(${target} STATIC ${PALOMIR_EMPTY_SOURCE})
+    target_precompile_headers(${target} PRIVATE ${header})
+    target_link_libraries(${target} PRIVATE PalomirOptions ${ARGN})
+endfunction()
+
+# What all code that uses Palomir is compiled with, inside the tree or out.
+add_library(PalomirOptions INTERFACE)
+target_compile_features(PalomirOptions INTERFACE cxx_std_20)
+target_compile_options(PalomirOptions INTERFACE ${PALOMIR_ARITHMETIC_OPTIONS})
+target_link_libraries(PalomirOptions INTERFACE fmt::fmt)
+target_include_directories(PalomirOptions INTERFACE
+    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/platform>
+    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/packages>
+    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/apps>
+    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/tests>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/Palomir>)
+
+_palomir_add_precompiled_headers(PalomirHeaders cmake/Precompiled.h)
+_palomir_add_precompiled_headers(PalomirTestHeaders cmake/PrecompiledForTests.h GTest::gmock)
+
+add_library(PalomirSanitizerDefaults OBJECT cmake/SanitizerDefaults.cpp)
+find_program(SYMBOLIZER_PROGRAM llvm-symbolizer-19 REQUIRED)
+target_compile_definitions(PalomirSanitizerDefaults PRIVATE PMR_SYMBOLIZER="${SYMBOLIZER_PROGRAM}")
+
+add_custom_target(AllTests)
