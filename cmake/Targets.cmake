@@ -11,15 +11,19 @@ file(CONFIGURE OUTPUT ${PALOMIR_EMPTY_SOURCE} CONTENT "")
 # palomir_library(<name> [STATIC] [DEPENDS ...] [PRIVATE ...] [TEST_DEPENDS ...] [BENCHMARK_DEPENDS ...])
 #
 # Makes libPalomir.<name>.so from the folder's sources, and its tests, benchmarks and fuzzers. STATIC is for the
-# support libraries of tests, which are linked into each executable and are not installed.
+# support libraries of tests, which are linked into each executable and are not installed; their Main.cpp is kept apart
+# as <name>.Main.
 function(palomir_library name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "STATIC" "" "${PALOMIR_FOLDER_KEYWORDS}")
     _palomir_find_sources()
 
     if(arg_STATIC)
-        add_library(${name} STATIC ${runtimeSources})
+        list(REMOVE_ITEM runtimeSources Main.cpp)
+        add_library(${name} STATIC EXCLUDE_FROM_ALL ${runtimeSources})
+        _palomir_add_objects(${name}.Main ${name} SOURCES Main.cpp DEPENDS ${name})
     else()
         add_library(${name} SHARED ${runtimeSources})
+        palomir_install(${name})
     endif()
     add_library(Palomir::${name} ALIAS ${name})
     set_target_properties(${name} PROPERTIES OUTPUT_NAME Palomir.${name})
@@ -36,15 +40,22 @@ function(palomir_app name)
     _palomir_find_sources()
     list(REMOVE_ITEM runtimeSources Main.cpp)
 
-    add_library(${name}.Objects OBJECT ${runtimeSources} ${PALOMIR_EMPTY_SOURCE})
-    _palomir_set_up(${name}.Objects ${name} PalomirHeaders)
-    target_link_libraries(${name}.Objects PUBLIC ${arg_DEPENDS} ${arg_PRIVATE})
-
+    _palomir_add_objects(${name}.Objects ${name}
+        SOURCES ${runtimeSources} ${PALOMIR_EMPTY_SOURCE} DEPENDS ${arg_DEPENDS} ${arg_PRIVATE})
     _palomir_add_executable(${name} PalomirHeaders SOURCES Main.cpp DEPENDS ${name}.Objects)
-    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PALOMIR_APP_FOLDER})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PALOMIR_APP_FOLDER} EXCLUDE_FROM_ALL OFF)
+    palomir_install(${name})
 
     list(APPEND arg_TEST_DEPENDS ${name})
     _palomir_add_checks(${name} ${name}.Objects)
+endfunction()
+
+# Writes the lists from which ./run learns the benchmarks (target, file) and the fuzzers (target, file, seed folder).
+function(palomir_write_target_lists)
+    get_property(benchmarks GLOBAL PROPERTY PALOMIR_BENCHMARKS)
+    get_property(fuzzers GLOBAL PROPERTY PALOMIR_FUZZERS)
+    file(GENERATE OUTPUT benchmarks.tsv CONTENT "${benchmarks}")
+    file(GENERATE OUTPUT fuzzers.tsv CONTENT "${fuzzers}")
 endfunction()
 
 # Sorts the .cpp files below the current folder into runtimeSources, testSources, codePackageSources, benchmarkSources
@@ -74,9 +85,16 @@ function(_palomir_set_up target packageName precompiledHeaders)
     target_link_libraries(${target} PUBLIC PalomirOptions)
 endfunction()
 
+function(_palomir_add_objects target packageName)
+    cmake_parse_arguments(PARSE_ARGV 2 objects "" "" "SOURCES;DEPENDS")
+    add_library(${target} OBJECT EXCLUDE_FROM_ALL ${objects_SOURCES})
+    _palomir_set_up(${target} ${packageName} PalomirHeaders)
+    target_link_libraries(${target} PUBLIC ${objects_DEPENDS})
+endfunction()
+
 function(_palomir_add_executable target precompiledHeaders)
     cmake_parse_arguments(PARSE_ARGV 2 executable "" "" "SOURCES;DEPENDS")
-    add_executable(${target} ${executable_SOURCES})
+    add_executable(${target} EXCLUDE_FROM_ALL ${executable_SOURCES})
     _palomir_set_up(${target} ${target} ${precompiledHeaders})
     target_link_libraries(${target} PRIVATE ${executable_DEPENDS} PalomirSanitizerDefaults)
 endfunction()
@@ -95,7 +113,7 @@ function(_palomir_add_checks name subject)
 endfunction()
 
 function(_palomir_add_tests target)
-    _palomir_add_executable(${target} PalomirTestHeaders SOURCES ${testSources} DEPENDS ${ARGN} TestSupport)
+    _palomir_add_executable(${target} PalomirTestHeaders SOURCES ${testSources} DEPENDS ${ARGN} TestSupport.Main)
     target_compile_definitions(${target} PRIVATE PMR_SOURCE_FOLDER="${CMAKE_CURRENT_SOURCE_DIR}")
     add_dependencies(AllTests ${target})
     gtest_discover_tests(${target} TEST_PREFIX ${name}. NO_PRETTY_VALUES
@@ -122,11 +140,12 @@ function(_palomir_add_test_code_package tests folder)
     endif()
 
     palomir_code_package(${package} TARGET ${tests}.${package} SOURCES ${sources} DEPENDS ${ARGN} ${siblings})
+    set_target_properties(${tests}.${package} PROPERTIES EXCLUDE_FROM_ALL ON)
     add_dependencies(${tests} ${tests}.${package})
 endfunction()
 
 function(_palomir_add_benchmarks target)
-    _palomir_add_executable(${target} PalomirHeaders SOURCES ${benchmarkSources} DEPENDS ${ARGN} BenchmarkSupport)
+    _palomir_add_executable(${target} PalomirHeaders SOURCES ${benchmarkSources} DEPENDS ${ARGN} BenchmarkSupport.Main)
     set_property(GLOBAL APPEND_STRING PROPERTY PALOMIR_BENCHMARKS "${target}\t$<TARGET_FILE:${target}>\n")
 endfunction()
 
@@ -142,7 +161,7 @@ function(_palomir_add_fuzzer name source)
 endfunction()
 
 function(_palomir_add_precompiled_headers target header)
-    add_library(${target} STATIC ${PALOMIR_EMPTY_SOURCE})
+    add_library(${target} STATIC EXCLUDE_FROM_ALL ${PALOMIR_EMPTY_SOURCE})
     target_precompile_headers(${target} PRIVATE ${header})
     target_link_libraries(${target} PRIVATE PalomirOptions ${ARGN})
 endfunction()
@@ -158,6 +177,7 @@ target_include_directories(PalomirOptions INTERFACE
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/apps>
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/tests>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/Palomir>)
+palomir_install(PalomirOptions)
 
 _palomir_add_precompiled_headers(PalomirHeaders cmake/Precompiled.h)
 _palomir_add_precompiled_headers(PalomirTestHeaders cmake/PrecompiledForTests.h GTest::gmock)

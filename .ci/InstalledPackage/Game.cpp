@@ -1,0 +1,6 @@
+#include "Base/Errors.h"
+
+void RaiseFromGame()
+{
+    throw Engine::Error(PMR_PACKAGE_NAME);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// Adds a row to the table of `./run bench`: a name, a subject, a reference and, optionally, limits.
+///
+///     PMR_COMPARE("Timers/IdleFrame", IdleTimers, PlainLoop, {.maxRatio = 3, .allocates = false});
+#define PMR_COMPARE(...) PMR_BENCHMARK_ROW(Compare, __COUNTER__, __VA_ARGS__)
+
+/// Adds a row that has no reference: a name, a subject and, optionally, limits.
+#define PMR_MEASURE(...) PMR_BENCHMARK_ROW(Measure, __COUNTER__, __VA_ARGS__)
+
+#define PMR_BENCHMARK_ROW(add, id, ...) PMR_BENCHMARK_ROW_EXPANDED(add, id, __VA_ARGS__)
+#define PMR_BENCHMARK_ROW_EXPANDED(add, id, ...) \
+    static const bool benchmarkRow##id = ::BenchmarkSupport::add(__VA_ARGS__)
+
+namespace BenchmarkSupport
+{
+
+/// A Google Benchmark function. It is called several times in one process, so it undoes its own set-up. One turn of its
+/// `for (auto _ : state)` loop is one operation, timed by the wall clock.
+using Function = std::function<void(benchmark::State&)>;
+
+struct Limits
+{
+    std::optional<double> maxRatio;   ///< The subject takes at most this many times as long as the reference.
+    std::optional<double> minSpeedup; ///< The subject is at least this many times as fast as the reference.
+    bool allocates = true;            ///< False forbids allocation in the warmed-up loop, even with timing paused.
+};
+
+struct Row
+{
+    std::string name;
+    Function subject;
+    Function reference; ///< May be empty.
+    Limits limits;
+};
+
+/// The rows of this executable.
+std::vector<Row>& Rows();
+
+/// What the macros call. They return a value only so that they can initialise a static.
+bool Compare(std::string name, Function subject, Function reference, Limits limits = {});
+bool Measure(std::string name, Function subject, Limits limits = {});
+
+} // namespace BenchmarkSupport

@@ -1,0 +1,4 @@
+const char* NameOfFirst()
+{
+    return PMR_PACKAGE_NAME;
+}

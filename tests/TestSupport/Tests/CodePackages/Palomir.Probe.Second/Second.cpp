@@ -1,0 +1,6 @@
+const char* NameOfFirst();
+
+extern "C" const char* NameOfDependency()
+{
+    return NameOfFirst();
+}
