@@ -19,6 +19,8 @@ add_compile_options(
     ${PALOMIR_ARITHMETIC_OPTIONS}
     -Wall -Wextra -Werror
     -Wno-unused-parameter -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
+    # libstdc++ 12 calls a function that it has deprecated itself inside std::stable_sort.
+    -Wno-deprecated-declarations
     # The same everywhere, so that libraries and executables can share a precompiled header.
     -fPIC -pthread
     "SHELL:-Xclang -fno-pch-timestamp")
