@@ -48,6 +48,11 @@ std::string_view OverflowError::kind() const noexcept
     return "OverflowError";
 }
 
+std::string_view DivideByZeroError::kind() const noexcept
+{
+    return "DivideByZeroError";
+}
+
 std::string_view InvalidOperationError::kind() const noexcept
 {
     return "InvalidOperationError";

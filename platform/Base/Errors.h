@@ -80,6 +80,14 @@ public:
     std::string_view kind() const noexcept override;
 };
 
+/// A division by zero in a type that has no infinity.
+class DivideByZeroError : public Error
+{
+public:
+    using Error::Error;
+    std::string_view kind() const noexcept override;
+};
+
 /// A call that the object's present state does not allow.
 class InvalidOperationError : public Error
 {

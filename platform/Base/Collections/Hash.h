@@ -33,9 +33,9 @@ struct KeyTraits<std::string>
 template <class... Parts>
 size_t HashOf(const Parts&... parts)
 {
-    constexpr size_t kGoldenRatio = static_cast<size_t>(0x9E3779B97F4A7C15);
+    constexpr size_t k_GoldenRatio = static_cast<size_t>(0x9E3779B97F4A7C15);
     size_t hash = 0;
-    ((hash ^= std::hash<Parts>{}(parts) + kGoldenRatio + (hash << 6) + (hash >> 2)), ...);
+    ((hash ^= std::hash<Parts>{}(parts) + k_GoldenRatio + (hash << 6) + (hash >> 2)), ...);
     return hash;
 }
 

@@ -70,7 +70,7 @@ public:
     /// False when the key was missing.
     bool Remove(KeyView key)
     {
-        const auto entry = m_Entries.find(key);
+        auto entry = m_Entries.find(key);
         if (entry == m_Entries.end())
         {
             return false;

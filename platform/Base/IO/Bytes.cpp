@@ -20,8 +20,8 @@ std::string DecodeUtf8(ByteSpan bytes)
 
 std::string DecodeTextFile(ByteSpan bytes)
 {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    return DecodeUtf8(bytes.subspan(AsText(bytes).starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0));
+    constexpr std::string_view k_ByteOrderMark = "\xEF\xBB\xBF";
+    return DecodeUtf8(bytes.subspan(AsText(bytes).starts_with(k_ByteOrderMark) ? k_ByteOrderMark.size() : 0));
 }
 
 std::string ToHex(ByteSpan bytes)

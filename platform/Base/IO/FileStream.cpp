@@ -16,7 +16,7 @@ namespace Engine
 namespace
 {
 
-constexpr mode_t kNewFilePermissions = 0666;
+constexpr mode_t k_NewFilePermissions = 0666;
 
 int OpenFlags(FileMode mode, FileAccess access)
 {
@@ -55,7 +55,7 @@ auto RetryIfInterrupted(Call call)
 std::string TemporaryPathFor(std::string_view path)
 {
     static std::atomic<unsigned> s_Count;
-    return Format("{0}.{1}-{2}{3}", path, ::getpid(), s_Count++, AtomicFile::kTemporarySuffix);
+    return Format("{0}.{1}-{2}{3}", path, ::getpid(), s_Count++, AtomicFile::k_TemporarySuffix);
 }
 
 } // namespace
@@ -81,7 +81,7 @@ FileStream::FileStream(std::string path, FileMode mode, FileAccess access) : m_P
         throw ArgumentError("A path cannot hold a null character.");
     }
     m_Descriptor =
-        RetryIfInterrupted([&] { return ::open(m_Path.c_str(), OpenFlags(mode, access), kNewFilePermissions); });
+        RetryIfInterrupted([&] { return ::open(m_Path.c_str(), OpenFlags(mode, access), k_NewFilePermissions); });
     Check(m_Descriptor, "open");
     if (mode == FileMode::Append)
     {

@@ -62,7 +62,7 @@ class AtomicFile final : public FileStream
 {
 public:
     /// The ending of the temporary file's name, by which the leftovers of a killed process can be found.
-    static constexpr std::string_view kTemporarySuffix = ".tmp";
+    static constexpr std::string_view k_TemporarySuffix = ".tmp";
 
     explicit AtomicFile(std::string targetPath);
     ~AtomicFile() override;

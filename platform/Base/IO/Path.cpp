@@ -11,7 +11,7 @@ namespace Engine
 namespace
 {
 
-constexpr std::string_view kAnySeparator = "/\\";
+constexpr std::string_view k_AnySeparator = "/\\";
 
 std::string_view WithoutExtension(std::string_view path)
 {
@@ -79,14 +79,14 @@ bool Path::IsInside(std::string_view folder, std::string_view path)
 
 bool Path::IsSafeRelativePath(std::string_view path)
 {
-    const std::vector<std::string> components = SplitAny(path, kAnySeparator);
+    const std::vector<std::string> components = SplitAny(path, k_AnySeparator);
     return !components.front().empty() && !Contains(components, "..") && path.find('\0') == std::string_view::npos;
 }
 
 bool Path::IsSafeFileName(std::string_view name)
 {
     return IsSafeRelativePath(name) && name != "." && !Contains(name, "..") &&
-           name.find_first_of(kAnySeparator) == std::string_view::npos;
+           name.find_first_of(k_AnySeparator) == std::string_view::npos;
 }
 
 std::string Path::CombineInside(std::string_view folder, std::string_view relativePath)

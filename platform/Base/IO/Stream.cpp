@@ -11,7 +11,7 @@ namespace Engine
 namespace
 {
 
-constexpr size_t kCopyBufferSize = 32 * 1024;
+constexpr size_t k_CopyBufferSize = 32 * 1024;
 
 [[noreturn]] void ThrowNotSupported(const std::string& operation)
 {
@@ -77,7 +77,7 @@ Bytes Stream::ReadToEnd()
 
 void Stream::CopyTo(Stream& target)
 {
-    std::array<std::uint8_t, kCopyBufferSize> buffer;
+    std::array<std::uint8_t, k_CopyBufferSize> buffer;
     while (const size_t count = Read(buffer))
     {
         target.Write({buffer.data(), count});

@@ -12,7 +12,7 @@ namespace Engine
 namespace
 {
 
-constexpr int kMaxWidth = 10'000;
+constexpr int k_MaxWidth = 10'000;
 
 [[noreturn]] void ThrowBadPattern(std::string_view pattern)
 {
@@ -47,7 +47,7 @@ bool AppendField(std::string& text, std::string_view field, std::span<const Form
     const std::string_view specifier = CutTail(field, ':').value_or("");
     const auto width = TryParse<int>(CutTail(field, ',').value_or("0"));
     const auto index = TryParse<std::uint32_t>(field);
-    if (!index || *index >= arguments.size() || !width || *width < -kMaxWidth || *width > kMaxWidth)
+    if (!index || *index >= arguments.size() || !width || *width < -k_MaxWidth || *width > k_MaxWidth)
     {
         return false;
     }

@@ -16,10 +16,10 @@ namespace Engine
 namespace
 {
 
-constexpr int kFloatDigits = 7;
-constexpr int kDoubleDigits = 15;
-constexpr int kIntegerDigits = 20;
-constexpr int kSmallestPlainExponent = -4;
+constexpr int k_FloatDigits = 7;
+constexpr int k_DoubleDigits = 15;
+constexpr int k_IntegerDigits = 20;
+constexpr int k_SmallestPlainExponent = -4;
 
 /// A finite number as decimal digits: 0.`digits` times ten to the `point`. Zero has no digits.
 struct Digits
@@ -119,7 +119,7 @@ std::string WriteGeneral(Digits number, int precision, bool isUpper)
 {
     number.Round(precision);
     const int exponent = number.point - 1;
-    if (!number.digits.empty() && (exponent >= precision || exponent < kSmallestPlainExponent))
+    if (!number.digits.empty() && (exponent >= precision || exponent < k_SmallestPlainExponent))
     {
         return WriteScientific(number, {.maxDecimals = precision}, isUpper, 2);
     }
@@ -213,17 +213,17 @@ std::string NumberToText(FormatArgument::Integer value, std::string_view specifi
         return standard->isUpper ? ToUpper(text) : text;
     }
     const std::string digits = magnitude != 0 ? std::to_string(magnitude) : "";
-    return WriteDigits({digits, static_cast<int>(digits.size()), value.isNegative}, specifier, kIntegerDigits);
+    return WriteDigits({digits, static_cast<int>(digits.size()), value.isNegative}, specifier, k_IntegerDigits);
 }
 
 std::string NumberToText(float value, std::string_view specifier)
 {
-    return WriteFloat(value, specifier, kFloatDigits);
+    return WriteFloat(value, specifier, k_FloatDigits);
 }
 
 std::string NumberToText(double value, std::string_view specifier)
 {
-    return WriteFloat(value, specifier, kDoubleDigits);
+    return WriteFloat(value, specifier, k_DoubleDigits);
 }
 
 } // namespace Engine

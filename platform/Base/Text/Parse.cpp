@@ -14,14 +14,6 @@ namespace Engine
 namespace
 {
 
-/// Removes a leading sign and tells whether it was a minus.
-bool TakeSign(std::string_view& text)
-{
-    const bool isNegative = text.starts_with('-');
-    text.remove_prefix(isNegative || text.starts_with('+') ? 1 : 0);
-    return isNegative;
-}
-
 template <class T>
 std::errc ReadWhole(std::string_view text, T& value)
 {
@@ -77,6 +69,13 @@ std::errc Read(std::string_view text, T& value)
 }
 
 } // namespace
+
+bool TakeSign(std::string_view& text)
+{
+    const bool isNegative = text.starts_with('-');
+    text.remove_prefix(isNegative || text.starts_with('+') ? 1 : 0);
+    return isNegative;
+}
 
 template <class T>
 T Parse(std::string_view text)

@@ -18,4 +18,7 @@ T Parse(std::string_view text);
 template <class T>
 std::optional<T> TryParse(std::string_view text);
 
+/// For number readers: removes a leading sign and tells whether it was a minus.
+bool TakeSign(std::string_view& text);
+
 } // namespace Engine

@@ -7,18 +7,18 @@ namespace Engine
 namespace
 {
 
-constexpr char32_t kFirstNonAscii = 0x80;
-constexpr char32_t kFirstSupplementary = 0x10000;
-constexpr char32_t kHighSurrogate = 0xD800;
-constexpr char32_t kLowSurrogate = 0xDC00;
-constexpr char32_t kSurrogateMask = 0x3FF;
-constexpr int kSurrogateBits = 10;
-constexpr char32_t kNextLine = 0x85;
-constexpr char32_t kSharpS = 0xDF;
+constexpr char32_t k_FirstNonAscii = 0x80;
+constexpr char32_t k_FirstSupplementary = 0x10000;
+constexpr char32_t k_HighSurrogate = 0xD800;
+constexpr char32_t k_LowSurrogate = 0xDC00;
+constexpr char32_t k_SurrogateMask = 0x3FF;
+constexpr int k_SurrogateBits = 10;
+constexpr char32_t k_NextLine = 0x85;
+constexpr char32_t k_SharpS = 0xDF;
 
 bool IsSurrogate(char32_t unit, char32_t kind)
 {
-    return (unit & ~kSurrogateMask) == kind;
+    return (unit & ~k_SurrogateMask) == kind;
 }
 
 bool IsInCategories(char32_t codePoint, utf8proc_category_t first, utf8proc_category_t last)
@@ -49,7 +49,7 @@ std::string MapCodePoints(std::string_view text, char32_t (*map)(char32_t))
 char32_t NextCodePoint(std::string_view text, size_t& position)
 {
     const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data()) + position;
-    if (*bytes < kFirstNonAscii)
+    if (*bytes < k_FirstNonAscii)
     {
         ++position;
         return *bytes;
@@ -57,7 +57,7 @@ char32_t NextCodePoint(std::string_view text, size_t& position)
     utf8proc_int32_t codePoint = 0;
     const auto length = utf8proc_iterate(bytes, static_cast<utf8proc_ssize_t>(text.size() - position), &codePoint);
     position += length > 0 ? static_cast<size_t>(length) : 1;
-    return length > 0 ? static_cast<char32_t>(codePoint) : kReplacementCharacter;
+    return length > 0 ? static_cast<char32_t>(codePoint) : k_ReplacementCharacter;
 }
 
 void AppendCodePoint(std::string& text, char32_t codePoint)
@@ -65,7 +65,7 @@ void AppendCodePoint(std::string& text, char32_t codePoint)
     const auto value = static_cast<utf8proc_int32_t>(codePoint);
     utf8proc_uint8_t bytes[4];
     const auto length = utf8proc_encode_char(
-        utf8proc_codepoint_valid(value) ? value : static_cast<utf8proc_int32_t>(kReplacementCharacter), bytes);
+        utf8proc_codepoint_valid(value) ? value : static_cast<utf8proc_int32_t>(k_ReplacementCharacter), bytes);
     text.append(reinterpret_cast<const char*>(bytes), static_cast<size_t>(length));
 }
 
@@ -74,10 +74,10 @@ std::u16string ToUtf16(std::string_view text)
     std::u16string units;
     units.reserve(text.size());
     ForEachCodePoint(text, [&](char32_t codePoint) {
-        if (codePoint >= kFirstSupplementary)
+        if (codePoint >= k_FirstSupplementary)
         {
-            units += static_cast<char16_t>(kHighSurrogate + ((codePoint - kFirstSupplementary) >> kSurrogateBits));
-            codePoint = kLowSurrogate + (codePoint & kSurrogateMask);
+            units += static_cast<char16_t>(k_HighSurrogate + ((codePoint - k_FirstSupplementary) >> k_SurrogateBits));
+            codePoint = k_LowSurrogate + (codePoint & k_SurrogateMask);
         }
         units += static_cast<char16_t>(codePoint);
     });
@@ -97,11 +97,11 @@ std::string ToUtf8(std::u16string_view text)
     for (size_t index = 0; index < text.size(); ++index)
     {
         char32_t codePoint = text[index];
-        if (IsSurrogate(codePoint, kHighSurrogate) && index + 1 < text.size() &&
-            IsSurrogate(text[index + 1], kLowSurrogate))
+        if (IsSurrogate(codePoint, k_HighSurrogate) && index + 1 < text.size() &&
+            IsSurrogate(text[index + 1], k_LowSurrogate))
         {
-            codePoint = kFirstSupplementary + ((codePoint & kSurrogateMask) << kSurrogateBits) +
-                        (text[++index] & kSurrogateMask);
+            codePoint = k_FirstSupplementary + ((codePoint & k_SurrogateMask) << k_SurrogateBits) +
+                        (text[++index] & k_SurrogateMask);
         }
         AppendCodePoint(result, codePoint);
     }
@@ -126,7 +126,7 @@ std::string ToUtf8(char32_t codePoint)
 size_t Utf16Length(std::string_view text)
 {
     size_t length = 0;
-    ForEachCodePoint(text, [&](char32_t codePoint) { length += codePoint >= kFirstSupplementary ? 2 : 1; });
+    ForEachCodePoint(text, [&](char32_t codePoint) { length += codePoint >= k_FirstSupplementary ? 2 : 1; });
     return length;
 }
 
@@ -135,7 +135,7 @@ bool IsValidUtf8(std::string_view text)
     for (size_t position = 0; position < text.size();)
     {
         const size_t start = position;
-        if (NextCodePoint(text, position) == kReplacementCharacter && position == start + 1)
+        if (NextCodePoint(text, position) == k_ReplacementCharacter && position == start + 1)
         {
             return false;
         }
@@ -160,11 +160,11 @@ bool IsLetterOrDigit(char32_t codePoint)
 
 bool IsWhiteSpace(char32_t codePoint)
 {
-    if (codePoint < kFirstNonAscii)
+    if (codePoint < k_FirstNonAscii)
     {
         return codePoint == ' ' || (codePoint >= '\t' && codePoint <= '\r');
     }
-    return codePoint == kNextLine || IsInCategories(codePoint, UTF8PROC_CATEGORY_ZS, UTF8PROC_CATEGORY_ZP);
+    return codePoint == k_NextLine || IsInCategories(codePoint, UTF8PROC_CATEGORY_ZS, UTF8PROC_CATEGORY_ZP);
 }
 
 bool IsPunctuation(char32_t codePoint)
@@ -190,8 +190,8 @@ bool IsLower(char32_t codePoint)
 char32_t ToUpper(char32_t codePoint)
 {
     // Unicode gives the sharp s no single upper-case letter, though the library does.
-    return codePoint == kSharpS ? codePoint
-                                : static_cast<char32_t>(utf8proc_toupper(static_cast<utf8proc_int32_t>(codePoint)));
+    return codePoint == k_SharpS ? codePoint
+                                 : static_cast<char32_t>(utf8proc_toupper(static_cast<utf8proc_int32_t>(codePoint)));
 }
 
 char32_t ToLower(char32_t codePoint)

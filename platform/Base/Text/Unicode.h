@@ -7,7 +7,7 @@ namespace Engine
 {
 
 /// Stands in for bytes that are no UTF-8 and for unpaired surrogates: no conversion here ever fails.
-inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+inline constexpr char32_t k_ReplacementCharacter = 0xFFFD;
 
 /// Decodes the code point that starts at `position`, which must lie inside the text, and moves past it.
 char32_t NextCodePoint(std::string_view text, size_t& position);

@@ -15,10 +15,10 @@ namespace
 
 namespace chrono = std::chrono;
 
-constexpr std::int64_t kCalendarRuns = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t k_CalendarRuns = std::numeric_limits<std::int64_t>::min();
 
 /// Unix milliseconds at which the calendar was stopped.
-std::atomic<std::int64_t> s_StoppedAt = kCalendarRuns;
+std::atomic<std::int64_t> s_StoppedAt = k_CalendarRuns;
 
 bool IsBetween(int value, int first, int last)
 {
@@ -45,7 +45,7 @@ DateTime DateTime::Now()
 {
     const DateTime utc = UtcNow();
     std::tm local = {};
-    if (s_StoppedAt == kCalendarRuns)
+    if (s_StoppedAt == k_CalendarRuns)
     {
         const std::time_t seconds = utc.ToUnixTimeSeconds();
         ::localtime_r(&seconds, &local);
@@ -55,7 +55,7 @@ DateTime DateTime::Now()
 
 DateTime DateTime::UtcNow()
 {
-    if (const std::int64_t stoppedAt = s_StoppedAt; stoppedAt != kCalendarRuns)
+    if (const std::int64_t stoppedAt = s_StoppedAt; stoppedAt != k_CalendarRuns)
     {
         return FromUnixTimeMilliseconds(stoppedAt);
     }
@@ -64,7 +64,7 @@ DateTime DateTime::UtcNow()
 
 void DateTime::SetNow(std::optional<DateTime> now)
 {
-    s_StoppedAt = now ? now->ToUnixTimeMilliseconds() : kCalendarRuns;
+    s_StoppedAt = now ? now->ToUnixTimeMilliseconds() : k_CalendarRuns;
 }
 
 DateTime DateTime::FromUnixTimeSeconds(std::int64_t seconds)

@@ -1,0 +1,54 @@
+#include "Base/Decimal.h"
+#include "Base/Errors.h"
+
+#include <gtest/gtest.h>
+
+namespace Engine
+{
+namespace
+{
+
+constexpr const char* k_Largest = "79228162514264337593543950335";
+
+Decimal D(std::string_view text)
+{
+    return Decimal::Parse(text);
+}
+
+TEST(Decimal, IsExactAndKeepsItsPlaces)
+{
+    EXPECT_EQ((D("0.1") + D("0.2")).ToString(), "0.3");
+    EXPECT_EQ((D("1.50") - 2).ToString(), "-0.50");
+    EXPECT_EQ((D("1.5") * D("-2.0")).ToString(), "-3.00");
+    EXPECT_EQ((D("6.00") / -2).ToString(), "-3.00");
+    EXPECT_EQ((Decimal(100) / D("0.5")).ToString(), "200");
+    EXPECT_EQ(D("1.50"), D("1.5"));
+    EXPECT_LT(D("-2"), D("0.001"));
+    EXPECT_EQ(D("-0.25").ToDouble(), -0.25);
+}
+
+TEST(Decimal, RoundsOnceWithTiesToEven)
+{
+    const std::string zeros = "0." + std::string(27, '0');
+    EXPECT_EQ(D(zeros + "25").ToString(), zeros + "2");
+    EXPECT_EQ(D(zeros + "35").ToString(), zeros + "4");
+    EXPECT_EQ(D(zeros + "2500000001").ToString(), zeros + "3");
+    EXPECT_EQ((Decimal(100) / 3).ToString(), "33.333333333333333333333333333");
+    EXPECT_EQ((D(k_Largest) / 2).ToString(), "39614081257132168796771975168");
+    EXPECT_EQ((D(k_Largest) + D("0.49")).ToString(), k_Largest);
+}
+
+TEST(Decimal, RaisesOnOverflowAndBadText)
+{
+    EXPECT_THROW(D(k_Largest) + D("0.5"), OverflowError);
+    EXPECT_THROW(D(k_Largest) / D("0.1"), OverflowError);
+    EXPECT_THROW(D(std::string(200, '9')), OverflowError);
+    EXPECT_THROW(Decimal(1) / D("0.0"), DivideByZeroError);
+    for (const char* text : {"", ".", "1.2.3", "1.2,3", ",1", "1e3"})
+    {
+        EXPECT_THROW(D(text), FormatError) << text;
+    }
+}
+
+} // namespace
+} // namespace Engine
