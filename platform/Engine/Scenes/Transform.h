@@ -1,0 +1,115 @@
+#pragma once
+
+#include "Engine/Maths/Matrix4x4.h"
+#include "Engine/Maths/Quaternion.h"
+#include "Engine/Maths/Vector3.h"
+#include "Engine/Scenes/Component.h"
+#include "Engine/Scenes/SiblingList.h"
+
+#include <string_view>
+
+namespace Engine
+{
+
+class Scene;
+
+/// A scene object's pose and its place in the hierarchy. Every object has exactly one, which cannot be destroyed on its
+/// own. Only the local pose is stored; world values are computed from the ancestors when asked for.
+class Transform : public Component
+{
+    PMR_DESCRIBED;
+
+public:
+    /// Virtual for transforms that are placed by layout.
+    virtual Vector3 localPosition() const { return m_LocalPosition; }
+    virtual void setLocalPosition(Vector3 position) { m_LocalPosition = position; }
+    Quaternion localRotation() const { return m_LocalRotation; }
+    void setLocalRotation(Quaternion rotation);
+    Vector3 localEulerAngles() const;
+    void setLocalEulerAngles(Vector3 degrees);
+    Vector3 localScale() const { return m_LocalScale; }
+    void setLocalScale(Vector3 scale) { m_LocalScale = scale; }
+
+    Vector3 position() const;
+    void setPosition(Vector3 position);
+    Quaternion rotation() const;
+    void setRotation(Quaternion rotation);
+    Vector3 eulerAngles() const;
+    void setEulerAngles(Vector3 degrees);
+    void SetPositionAndRotation(Vector3 position, Quaternion rotation);
+
+    /// The world scale along this transform's own axes; exact unless an ancestor's scale skews it.
+    Vector3 lossyScale() const;
+    void setLossyScale(Vector3 scale);
+
+    Vector3 forward() const;
+    Vector3 up() const;
+    Vector3 right() const;
+    /// A zero direction changes nothing.
+    void setForward(Vector3 direction);
+    void LookAt(Vector3 worldPoint, Vector3 worldUp = Vector3::up);
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const;
+
+    /// From local to world space and back. A point is scaled, turned and moved; a vector is scaled and turned; a
+    /// direction is only turned. An axis of scale 0 comes back as 0.
+    Vector3 TransformPoint(Vector3 point) const;
+    Vector3 TransformVector(Vector3 vector) const;
+    Vector3 TransformDirection(Vector3 direction) const;
+    Vector3 InverseTransformPoint(Vector3 point) const;
+    Vector3 InverseTransformVector(Vector3 vector) const;
+    Vector3 InverseTransformDirection(Vector3 direction) const;
+
+    const Ref<Transform>& parent() const { return m_Parent; }
+    Ref<Transform> root() const;
+
+    /// Makes it the last child of `parent`, or a root of its scene. Raises `InvalidOperationError` when the parent is
+    /// this transform or below it.
+    void SetParent(Ref<Transform> parent, bool worldPositionStays = true);
+
+    /// Whether this is `ancestor` or lies below it.
+    bool IsChildOf(const Ref<Transform>& ancestor) const;
+
+    int childCount() const { return static_cast<int>(m_Children.size()); }
+    /// Raises `RangeError`.
+    Ref<Transform> GetChild(int index) const;
+    /// The live list: copy it before calling anything that may change the hierarchy.
+    const std::vector<Ref<Transform>>& children() const { return m_Children.entries(); }
+
+    /// The descendant at a path of names such as "Arm/Hand", active or not; or empty.
+    Ref<Transform> Find(std::string_view path) const;
+
+    int GetSiblingIndex() const;
+    /// An index outside the list means the last place.
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(-1); }
+
+protected:
+    void DestroyNow() final;
+
+private:
+    friend class HierarchyBuilder;
+    friend class SceneObject;
+    friend class Scenes;
+    friend class Detail::SiblingList;
+
+    Detail::SiblingList& siblings() const;
+    /// Moves it in the hierarchy, and calls nobody. `scene` counts only when there is no parent.
+    void Link(const Ref<Transform>& parent, const Ref<Scene>& scene);
+    void Unlink();
+    void TakeOver(Transform& former);
+    void NotifyChildrenListeners() const;
+
+    Vector3 m_LocalPosition;
+    Quaternion m_LocalRotation = Quaternion::identity;
+    Vector3 m_LocalScale = Vector3::one;
+
+    Ref<Transform> m_Parent;
+    Ref<Scene> m_Scene; ///< Set on roots only.
+    Detail::SiblingList m_Children;
+    std::size_t m_Slot = 0;
+};
+
+} // namespace Engine
