@@ -10,13 +10,16 @@
 namespace Engine
 {
 
-template <class Signature> class Func;
+template <class Signature>
+class Func;
 
 /// A callback without a result.
-template <class... Args> using Action = Func<void(Args...)>;
+template <class... Args>
+using Action = Func<void(Args...)>;
 
 /// A method together with its object, as made by `Bind`. It converts to any `Func` that the method can serve.
-template <class Class, class Method> struct BoundMethod
+template <class Class, class Method>
+struct BoundMethod
 {
     Class* object;
     Method Class::* method;
@@ -24,7 +27,8 @@ template <class Class, class Method> struct BoundMethod
 
 /// Binds a method without allocating and without keeping the object alive: the call is skipped once that is gone. Two
 /// bindings of the same object and method are equal.
-template <class T, class Class, class Method> BoundMethod<Class, Method> Bind(T* object, Method Class::* method)
+template <class T, class Class, class Method>
+BoundMethod<Class, Method> Bind(T* object, Method Class::* method)
 {
     static_assert(std::derived_from<T, Object> && std::derived_from<Class, Object>, "Bind needs an Object");
     if (object == nullptr)
@@ -50,13 +54,15 @@ struct Callee
     void* target = nullptr;                   ///< The same, as the class that the call needs.
     std::array<std::uintptr_t, 2> function{}; ///< The bytes of the method or function pointer.
 
-    template <class Pointer> void Store(Pointer pointer)
+    template <class Pointer>
+    void Store(Pointer pointer)
     {
         static_assert(sizeof(pointer) <= sizeof(function));
         std::memcpy(function.data(), &pointer, sizeof(pointer));
     }
 
-    template <class Pointer> Pointer Load() const
+    template <class Pointer>
+    Pointer Load() const
     {
         Pointer pointer;
         std::memcpy(&pointer, function.data(), sizeof(pointer));
@@ -64,7 +70,8 @@ struct Callee
     }
 };
 
-template <class F> struct Closure final : Object
+template <class F>
+struct Closure final : Object
 {
     explicit Closure(F captured) : function(std::move(captured)) {}
 
@@ -73,12 +80,13 @@ template <class F> struct Closure final : Object
 
 } // namespace Detail
 
-/// A comparable callback, such as `Func<bool(int)>`: a bound method, a free function or a lambda. A lambda equals its own
-/// copies, and allocates once when it captures something. A stored lambda never captures a raw `this`: capture a `Ref`
-/// to keep the object alive, or a `Weak`.
+/// A comparable callback, such as `Func<bool(int)>`: a bound method, a free function or a lambda. A lambda equals its
+/// own copies, and allocates once when it captures something. A stored lambda never captures a raw `this`: capture a
+/// `Ref` to keep the object alive, or a `Weak`.
 ///
 /// The callee is held over the call, so a callback may replace or clear the delegate it was called through.
-template <class Result, class... Args> class Func<Result(Args...)>
+template <class Result, class... Args>
+class Func<Result(Args...)>
 {
 public:
     Func() = default;
@@ -92,8 +100,7 @@ public:
     Func(BoundMethod<Class, Method> bound) : m_Callee{Detail::Count<false>(bound.object->lifeline()), bound.object}
     {
         m_Callee.Store(bound.method);
-        m_Invoke = [](const Detail::Callee& callee, Args... args)
-        {
+        m_Invoke = [](const Detail::Callee& callee, Args... args) {
             const auto method = callee.Load<Method Class::*>();
             return static_cast<Result>((static_cast<Class*>(callee.target)->*method)(std::forward<Args>(args)...));
         };
@@ -106,13 +113,15 @@ public:
         if constexpr (std::is_pointer_v<F>)
         {
             m_Callee.Store(function);
-            m_Invoke = [](const Detail::Callee& callee, Args... args)
-            { return static_cast<Result>(callee.Load<F>()(std::forward<Args>(args)...)); };
+            m_Invoke = [](const Detail::Callee& callee, Args... args) {
+                return static_cast<Result>(callee.Load<F>()(std::forward<Args>(args)...));
+            };
         }
         else if constexpr (std::is_empty_v<F> && std::is_default_constructible_v<F>)
         {
-            m_Invoke = [](const Detail::Callee&, Args... args)
-            { return static_cast<Result>(F()(std::forward<Args>(args)...)); };
+            m_Invoke = [](const Detail::Callee&, Args... args) {
+                return static_cast<Result>(F()(std::forward<Args>(args)...));
+            };
             m_Callee.Store(m_Invoke);
         }
         else
@@ -121,8 +130,9 @@ public:
             m_Closure = closure;
             m_Callee.object = Detail::Count<false>(closure.identity());
             m_Callee.target = &closure->function;
-            m_Invoke = [](const Detail::Callee& callee, Args... args)
-            { return static_cast<Result>((*static_cast<F*>(callee.target))(std::forward<Args>(args)...)); };
+            m_Invoke = [](const Detail::Callee& callee, Args... args) {
+                return static_cast<Result>((*static_cast<F*>(callee.target))(std::forward<Args>(args)...));
+            };
         }
     }
 
@@ -135,7 +145,8 @@ public:
     /// True when a call would reach something: the delegate is set and its object, if any, is not gone.
     explicit operator bool() const { return m_Invoke != nullptr && !m_Callee.object.isDestroyed(); }
 
-    /// Raises `NullReferenceError` when not set. When the bound object is gone, gives a default result instead of calling.
+    /// Raises `NullReferenceError` when not set. When the bound object is gone, gives a default result instead of
+    /// calling.
     Result operator()(Args... args) const
     {
         Detail::Lifeline* const lifeline = m_Callee.object.identity();
@@ -206,7 +217,8 @@ private:
 
 } // namespace Engine
 
-template <class Signature> struct std::hash<Engine::Func<Signature>>
+template <class Signature>
+struct std::hash<Engine::Func<Signature>>
 {
     std::size_t operator()(const Engine::Func<Signature>& function) const noexcept { return function.hash(); }
 };

@@ -11,7 +11,8 @@ namespace Engine
 
 /// The multicast form of `Action`. A raise calls the listeners it began with, in the order they were added, and does
 /// not allocate. The first error ends the raise and reaches the caller; to guard each listener, walk `listeners()`.
-template <class... Args> class Event
+template <class... Args>
+class Event
 {
 public:
     using Listener = Action<Args...>;

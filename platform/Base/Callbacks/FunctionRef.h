@@ -6,19 +6,21 @@
 namespace Engine
 {
 
-template <class Signature> class FunctionRef;
+template <class Signature>
+class FunctionRef;
 
 /// A borrowed callable, for a parameter that is called before the function returns. It never allocates and must never
 /// be stored; use `Func` for that.
-template <class Result, class... Args> class FunctionRef<Result(Args...)>
+template <class Result, class... Args>
+class FunctionRef<Result(Args...)>
 {
 public:
     template <class F>
         requires(std::is_invocable_r_v<Result, const F&, Args...> && std::is_class_v<F>)
-    FunctionRef(const F& function) :
-        m_Function(&function),
-        m_Invoke([](const void* erased, Args... args)
-                 { return static_cast<Result>((*static_cast<const F*>(erased))(std::forward<Args>(args)...)); })
+    FunctionRef(const F& function)
+        : m_Function(&function), m_Invoke([](const void* erased, Args... args) {
+              return static_cast<Result>((*static_cast<const F*>(erased))(std::forward<Args>(args)...));
+          })
     {
     }
 

@@ -30,7 +30,8 @@ ByteSpan Slice(ByteSpan bytes, std::uint64_t offset, std::uint64_t size)
     return bytes.subspan(offset, size);
 }
 
-template <class T> std::vector<T> ReadRecords(ByteSpan bytes)
+template <class T>
+std::vector<T> ReadRecords(ByteSpan bytes)
 {
     std::vector<T> records(bytes.size() / sizeof(T));
     std::copy_n(bytes.data(), records.size() * sizeof(T), reinterpret_cast<std::uint8_t*>(records.data()));

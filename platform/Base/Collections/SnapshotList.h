@@ -12,7 +12,8 @@ namespace Engine
 ///     for (const auto& listener : m_Listeners.Snapshot()) { listener->OnChanged(); }
 ///
 /// Taking a snapshot copies nothing. The entries are copied only by an edit made while a snapshot is held.
-template <class T> class SnapshotList
+template <class T>
+class SnapshotList
 {
     struct Block final : Object
     {

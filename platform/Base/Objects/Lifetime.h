@@ -25,7 +25,8 @@ public:
 /// code package. Use it for static state whose type has a destructor:
 ///
 ///     State& GetState() { return Immortal<State>(); }
-template <class T, class Tag = void> T& Immortal()
+template <class T, class Tag = void>
+T& Immortal()
 {
     static T* const instance = new T();
     return *instance;

@@ -38,9 +38,13 @@ Detail::Lifeline* Claim(Object* object)
 
 } // namespace
 
-Object::Object() : m_Lifeline(Claim(this)) {}
+Object::Object() : m_Lifeline(Claim(this))
+{
+}
 
-Object::Object(const Object&) : Object() {}
+Object::Object(const Object&) : Object()
+{
+}
 
 const Type& Object::GetType() const
 {
@@ -82,9 +86,9 @@ void Lifeline::Free()
     ::operator delete(this);
 }
 
-Construction::Construction(std::size_t objectSize) :
-    m_Lifeline(new(::operator new(sizeof(Lifeline) + objectSize)) Lifeline),
-    m_Outer(std::exchange(s_Unclaimed, m_Lifeline))
+Construction::Construction(std::size_t objectSize)
+    : m_Lifeline(new(::operator new(sizeof(Lifeline) + objectSize)) Lifeline),
+      m_Outer(std::exchange(s_Unclaimed, m_Lifeline))
 {
     m_Lifeline->objectSize = static_cast<std::uint32_t>(objectSize);
 }

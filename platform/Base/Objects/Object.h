@@ -75,8 +75,8 @@ private:
 } // namespace Detail
 
 /// The root of everything that has identity, and of every interface. Derive from it virtually, make instances with
-/// `New<T>(...)` and hold them with `Ref<T>` or `Weak<T>` (see Ref.h). An object on the stack or as a by-value member is
-/// a mistake and raises `InvalidOperationError`.
+/// `New<T>(...)` and hold them with `Ref<T>` or `Weak<T>` (see Ref.h). An object on the stack or as a by-value member
+/// is a mistake and raises `InvalidOperationError`.
 ///
 /// An object ends when its last `Ref` goes or when it is destroyed, whichever is first. Main thread only.
 class Object

@@ -12,9 +12,12 @@
 namespace Engine
 {
 
-template <class T> class Ref;
-template <class T> class Weak;
-template <class T, class... Args> Ref<T> New(Args&&... args);
+template <class T>
+class Ref;
+template <class T>
+class Weak;
+template <class T, class... Args>
+Ref<T> New(Args&&... args);
 
 namespace Detail
 {
@@ -23,7 +26,8 @@ namespace Detail
 [[noreturn]] void RaiseInvalidCast(const std::type_info& from, const std::type_info& to);
 
 /// One count on a lifeline, strong or weak: the part of `Ref` and `Weak` that does not depend on the object's class.
-template <bool Strong> class Count
+template <bool Strong>
+class Count
 {
 public:
     Count() = default;
@@ -69,12 +73,14 @@ protected:
     Lifeline* m_Lifeline = nullptr;
 };
 
-template <bool A, bool B> bool operator==(const Count<A>& a, const Count<B>& b)
+template <bool A, bool B>
+bool operator==(const Count<A>& a, const Count<B>& b)
 {
     return a.identity() == b.identity();
 }
 
-template <bool Strong, std::derived_from<Object> T> bool operator==(const Count<Strong>& reference, const T* object)
+template <bool Strong, std::derived_from<Object> T>
+bool operator==(const Count<Strong>& reference, const T* object)
 {
     return reference.identity() == (object != nullptr ? object->lifeline() : nullptr);
 }
@@ -85,7 +91,8 @@ template <bool Strong, std::derived_from<Object> T> bool operator==(const Count<
 /// that is destroyed; from then on it reads as empty, but keeps its identity for comparing and hashing.
 ///
 /// `T` may be incomplete wherever the reference is only stored, copied or tested.
-template <class T> class Ref : public Detail::Count<true>
+template <class T>
+class Ref : public Detail::Count<true>
 {
 public:
     Ref() = default;
@@ -130,13 +137,22 @@ public:
 
     T& operator*() const { return *operator->(); }
 
-    template <class U> bool Is() const { return dynamic_cast<U*>(Get()) != nullptr; }
+    template <class U>
+    bool Is() const
+    {
+        return dynamic_cast<U*>(Get()) != nullptr;
+    }
 
     /// The same object as a `U`, or an empty reference when it is none.
-    template <class U> Ref<U> As() const { return dynamic_cast<U*>(Get()); }
+    template <class U>
+    Ref<U> As() const
+    {
+        return dynamic_cast<U*>(Get());
+    }
 
     /// The same object as a `U`; raises `CastError` when it is none. An empty reference gives an empty one.
-    template <class U> Ref<U> Cast() const
+    template <class U>
+    Ref<U> Cast() const
     {
         Ref<U> result = As<U>();
         if (*this && !result)
@@ -150,16 +166,19 @@ public:
     bool isUnique() const { return m_Lifeline != nullptr && m_Lifeline->strong == 1; }
 
 private:
-    template <class U, class... Args> friend Ref<U> New(Args&&... args);
+    template <class U, class... Args>
+    friend Ref<U> New(Args&&... args);
     friend class Weak<T>;
 
     T* m_Pointer = nullptr;
 };
 
-template <class T> Ref(T*) -> Ref<T>;
+template <class T>
+Ref(T*) -> Ref<T>;
 
 /// A back link: it does not keep its object alive, and reads as empty once that is gone.
-template <class T> class Weak : public Detail::Count<false>
+template <class T>
+class Weak : public Detail::Count<false>
 {
 public:
     Weak() = default;
@@ -210,11 +229,14 @@ private:
     T* m_Pointer = nullptr;
 };
 
-template <class T> Weak(T*) -> Weak<T>;
-template <class T> Weak(Ref<T>) -> Weak<T>;
+template <class T>
+Weak(T*) -> Weak<T>;
+template <class T>
+Weak(Ref<T>) -> Weak<T>;
 
 /// Makes an object. The constructor must be public.
-template <class T, class... Args> Ref<T> New(Args&&... args)
+template <class T, class... Args>
+Ref<T> New(Args&&... args)
 {
     static_assert(std::derived_from<T, Object>, "New<T> is for classes that derive from Object");
     static_assert(alignof(T) <= alignof(Detail::Lifeline));
@@ -227,14 +249,16 @@ template <class T, class... Args> Ref<T> New(Args&&... args)
 }
 
 /// The object's own text, or nothing for an empty reference; lets `Format` take references.
-template <class T> std::string ToText(const Ref<T>& reference)
+template <class T>
+std::string ToText(const Ref<T>& reference)
 {
     return reference ? reference.identity()->object->ToString() : std::string();
 }
 
 } // namespace Engine
 
-template <class T> struct std::hash<Engine::Ref<T>>
+template <class T>
+struct std::hash<Engine::Ref<T>>
 {
     std::size_t operator()(const Engine::Ref<T>& reference) const noexcept
     {
@@ -242,7 +266,8 @@ template <class T> struct std::hash<Engine::Ref<T>>
     }
 };
 
-template <class T> struct std::hash<Engine::Weak<T>>
+template <class T>
+struct std::hash<Engine::Weak<T>>
 {
     std::size_t operator()(const Engine::Weak<T>& reference) const noexcept
     {

@@ -61,8 +61,7 @@ void Copier::CopyObject(const Pair& pair, bool callHook)
 void Copier::CopyFields(const Type& type, void* from, void* to)
 {
     // Both are of exactly this type, so a field lies at the same offset in each.
-    const auto copyField = [&](const Field& field, void* address)
-    {
+    const auto copyField = [&](const Field& field, void* address) {
         const std::ptrdiff_t offset = static_cast<std::byte*>(address) - static_cast<std::byte*>(from);
         CopyValue(*field.type, address, static_cast<std::byte*>(to) + offset);
     };
@@ -129,8 +128,9 @@ void Copier::CopyList(const Type& type, void* from, void* to)
     }
     for (std::size_t i = 0; i < count; ++i)
     {
-        const auto copyElement = [&](void* source)
-        { shape.withElement(to, i, [&](void* target) { CopyValue(element, source, target); }); };
+        const auto copyElement = [&](void* source) {
+            shape.withElement(to, i, [&](void* target) { CopyValue(element, source, target); });
+        };
         shape.withElement(from, i, copyElement);
     }
 }
@@ -138,10 +138,8 @@ void Copier::CopyList(const Type& type, void* from, void* to)
 void Copier::CopyMap(const Type& type, void* from, void* to)
 {
     const Detail::TypeShape& shape = type.shape();
-    const auto copyPair = [&](void* key, void* value)
-    {
-        const auto insert = [&](void* keyCopy)
-        {
+    const auto copyPair = [&](void* key, void* value) {
+        const auto insert = [&](void* keyCopy) {
             CopyValue(*type.keyType(), key, keyCopy);
             CopyValue(*type.elementType(), value, shape.emplace(to, keyCopy));
         };

@@ -16,7 +16,8 @@ class Copier
 {
 public:
     /// Copies one described object with everything it owns.
-    template <class T> static Ref<T> Clone(const Ref<T>& source)
+    template <class T>
+    static Ref<T> Clone(const Ref<T>& source)
     {
         Copier copier;
         const Ref<Object> copy = copier.Add(*source);

@@ -76,8 +76,8 @@ Value Method::Invoke(const Value& target, std::span<const Value> arguments) cons
 {
     if (arguments.size() != parameterTypes.size())
     {
-        throw ArgumentError(
-            Format("{0}.{1} takes {2} arguments, not {3}", *declaringType, name, parameterTypes.size(), arguments.size()));
+        throw ArgumentError(Format("{0}.{1} takes {2} arguments, not {3}", *declaringType, name, parameterTypes.size(),
+                                   arguments.size()));
     }
     const Ref<Object> held = target.object();
     return invoker(SelfIn(target), arguments);

@@ -39,14 +39,16 @@ struct Member
     Member& Public();
     Member& NonPublic();
 
-    template <class Attribute> Member& With(const Attribute& attribute)
+    template <class Attribute>
+    Member& With(const Attribute& attribute)
     {
         attributes.push_back(Value::From(attribute));
         return *this;
     }
 
     /// The first attribute that is exactly the record `T`, or null.
-    template <class T> const T* FindAttribute() const
+    template <class T>
+    const T* FindAttribute() const
     {
         for (const Value& attribute : attributes)
         {

@@ -10,11 +10,11 @@
 namespace Engine
 {
 
-#define PMR_REFLECT_BUILT_IN(BuiltIn, name)                                                                            \
-    PMR_REFLECT(BuiltIn)                                                                                               \
-    {                                                                                                                  \
-        description.SetFullName(name);                                                                                 \
-    }                                                                                                                  \
+#define PMR_REFLECT_BUILT_IN(BuiltIn, name) \
+    PMR_REFLECT(BuiltIn)                    \
+    {                                       \
+        description.SetFullName(name);      \
+    }                                       \
     static_assert(true)
 
 PMR_REFLECT_BUILT_IN(bool, "bool");
@@ -77,7 +77,7 @@ void TypeBuilder::AddBase(const Type& base, void* (*toBase)(void*))
 void TypeBuilder::AddEnumerator(std::string_view& names, std::int64_t value)
 {
     const std::size_t comma = names.find(',');
-    m_Description.enumerators.push_back({std::string(Strings::Trim(names.substr(0, comma))), value});
+    m_Description.enumerators.push_back({std::string(Trim(names.substr(0, comma))), value});
     names.remove_prefix(comma == std::string_view::npos ? names.size() : comma + 1);
 }
 

@@ -21,27 +21,30 @@
 #define PMR_CONCAT(a, b) PMR_CONCAT_TOKENS(a, b)
 
 /// Describes a class, record or enum. The base class must be a described one: skip any that is not.
-#define PMR_REFLECT(Described, ...)                                                                                    \
-    template <class> struct PmrDescription;                                                                            \
-    template <> struct PmrDescription<Described>                                                                       \
-    {                                                                                                                  \
-        using Self = Described;                                                                                        \
-        using Bases = ::Engine::Detail::BaseList<__VA_ARGS__>;                                                         \
-        static void Describe(::Engine::TypeBuilder& description);                                                      \
-    };                                                                                                                 \
-    [[maybe_unused]] static const bool PMR_CONCAT(s_Described, __COUNTER__) =                                          \
-        ::Engine::Detail::Register<PmrDescription<Described>>(PMR_PACKAGE_NAME);                                       \
+#define PMR_REFLECT(Described, ...)                                              \
+    template <class>                                                             \
+    struct PmrDescription;                                                       \
+    template <>                                                                  \
+    struct PmrDescription<Described>                                             \
+    {                                                                            \
+        using Self = Described;                                                  \
+        using Bases = ::Engine::Detail::BaseList<__VA_ARGS__>;                   \
+        static void Describe(::Engine::TypeBuilder& description);                \
+    };                                                                           \
+    [[maybe_unused]] static const bool PMR_CONCAT(s_Described, __COUNTER__) =    \
+        ::Engine::Detail::Register<PmrDescription<Described>>(PMR_PACKAGE_NAME); \
     void PmrDescription<Described>::Describe([[maybe_unused]] ::Engine::TypeBuilder& description)
 
 /// The same for a class template, inside its body and followed by the block. It leaves the access private.
-#define PMR_REFLECT_TEMPLATE(Described, ...)                                                                           \
-public:                                                                                                                \
-    using DescribedTemplate = Described;                                                                               \
-                                                                                                                       \
-private:                                                                                                               \
-    template <class> friend void ::Engine::Detail::DescribeTemplate(::Engine::TypeBuilder&);                           \
-    using Self = Described;                                                                                            \
-    using DescribedBases = ::Engine::Detail::BaseList<__VA_ARGS__>;                                                    \
+#define PMR_REFLECT_TEMPLATE(Described, ...)                                \
+public:                                                                     \
+    using DescribedTemplate = Described;                                    \
+                                                                            \
+private:                                                                    \
+    template <class>                                                        \
+    friend void ::Engine::Detail::DescribeTemplate(::Engine::TypeBuilder&); \
+    using Self = Described;                                                 \
+    using DescribedBases = ::Engine::Detail::BaseList<__VA_ARGS__>;         \
     static void DescribeMembers([[maybe_unused]] ::Engine::TypeBuilder& description)
 
 /// Describes an enum in one statement: `PMR_REFLECT_ENUM(Phase, Early, Late);`.
@@ -50,12 +53,12 @@ private:                                                                        
 /// The same for an enum whose values combine, and then read "A, B".
 #define PMR_REFLECT_FLAGS(Enum, ...) PMR_DESCRIBE_ENUMERATORS(Enum, true, __VA_ARGS__)
 
-#define PMR_DESCRIBE_ENUMERATORS(Enum, isFlags, ...)                                                                   \
-    PMR_REFLECT(Enum)                                                                                                  \
-    {                                                                                                                  \
-        using enum Self;                                                                                               \
-        description.AddEnumerators<Self>(#__VA_ARGS__, {__VA_ARGS__}, isFlags);                                        \
-    }                                                                                                                  \
+#define PMR_DESCRIBE_ENUMERATORS(Enum, isFlags, ...)                            \
+    PMR_REFLECT(Enum)                                                           \
+    {                                                                           \
+        using enum Self;                                                        \
+        description.AddEnumerators<Self>(#__VA_ARGS__, {__VA_ARGS__}, isFlags); \
+    }                                                                           \
     static_assert(true)
 
 /// An authored field: cloned, saved and loaded.
@@ -64,12 +67,12 @@ private:                                                                        
 /// Run-time state that can be looked up by name, but that a clone starts without.
 #define PMR_RUNTIME_FIELD(field) PMR_DESCRIBE_FIELD(field, false)
 
-#define PMR_DESCRIBE_FIELD(field, isAuthored)                                                                          \
-    description.AddField(#field, ::Engine::TypeOf<decltype(Self::field)>(), isAuthored, false,                         \
+#define PMR_DESCRIBE_FIELD(field, isAuthored)                                                  \
+    description.AddField(#field, ::Engine::TypeOf<decltype(Self::field)>(), isAuthored, false, \
                          [](void* self) -> void* { return &static_cast<Self*>(self)->field; })
 
-#define PMR_STATIC_FIELD(field)                                                                                        \
-    description.AddField(#field, ::Engine::TypeOf<decltype(Self::field)>(), false, true,                               \
+#define PMR_STATIC_FIELD(field)                                                          \
+    description.AddField(#field, ::Engine::TypeOf<decltype(Self::field)>(), false, true, \
                          [](void*) -> void* { return &Self::field; })
 
 /// A property, instance or static: `PMR_PROPERTY(speed)` or `PMR_PROPERTY(speed, setSpeed)`.
@@ -96,13 +99,15 @@ public:
     void AddAttribute(Value attribute);
     Member& AddField(const char* name, const Type& type, bool isAuthored, bool isStatic, void* (*address)(void*));
 
-    template <class Self, class... Bases> void AddBases(Detail::BaseList<Bases...>)
+    template <class Self, class... Bases>
+    void AddBases(Detail::BaseList<Bases...>)
     {
         (AddBase(TypeOf<Bases>(), [](void* self) -> void* { return static_cast<Bases*>(static_cast<Self*>(self)); }),
          ...);
     }
 
-    template <class Self, class Function> Member& AddMethod(const char* name, Function function)
+    template <class Self, class Function>
+    Member& AddMethod(const char* name, Function function)
     {
         return Add(name, MakeMethod<Self>(function));
     }
@@ -113,7 +118,8 @@ public:
         return Add(name, MakeMethod<Self>(getter), std::optional<Method>{MakeMethod<Self>(setter)...});
     }
 
-    template <class Enum> void AddEnumerators(std::string_view names, std::initializer_list<Enum> values, bool isFlags)
+    template <class Enum>
+    void AddEnumerators(std::string_view names, std::initializer_list<Enum> values, bool isFlags)
     {
         m_Description.isFlags = isFlags;
         for (const Enum value : values)
@@ -128,16 +134,15 @@ private:
     using Boxed = std::conditional_t<std::is_same_v<std::remove_cvref_t<T>, std::string_view>, std::string,
                                      std::remove_cvref_t<T>>;
 
-    template <class Result, class... Parameters, class Call> static Method MakeInvoker(bool isStatic, Call call)
+    template <class Result, class... Parameters, class Call>
+    static Method MakeInvoker(bool isStatic, Call call)
     {
         Method method;
         method.isStatic = isStatic;
         method.returnType = &Visible(TypeOf<Boxed<Result>>());
         method.parameterTypes = {&Visible(TypeOf<Boxed<Parameters>>())...};
-        method.invoker = [call](void* self, std::span<const Value> arguments)
-        {
-            return [&]<std::size_t... Index>(std::index_sequence<Index...>)
-            {
+        method.invoker = [call](void* self, std::span<const Value> arguments) {
+            return [&]<std::size_t... Index>(std::index_sequence<Index...>) {
                 if constexpr (std::is_void_v<Result>)
                 {
                     call(self, arguments[Index].template Get<Boxed<Parameters>>()...);
@@ -152,24 +157,27 @@ private:
         return method;
     }
 
-    template <class Self, class Result, class... Parameters> static Method MakeMethod(Result (*function)(Parameters...))
+    template <class Self, class Result, class... Parameters>
+    static Method MakeMethod(Result (*function)(Parameters...))
     {
-        return MakeInvoker<Result, Parameters...>(true, [function](void*, auto... arguments)
-                                                  { return function(arguments...); });
+        return MakeInvoker<Result, Parameters...>(
+            true, [function](void*, auto... arguments) { return function(arguments...); });
     }
 
     template <class Self, class Class, class Result, class... Parameters>
     static Method MakeMethod(Result (Class::*method)(Parameters...))
     {
-        return MakeInvoker<Result, Parameters...>(false, [method](void* self, auto... arguments)
-                                                  { return (static_cast<Self*>(self)->*method)(arguments...); });
+        return MakeInvoker<Result, Parameters...>(false, [method](void* self, auto... arguments) {
+            return (static_cast<Self*>(self)->*method)(arguments...);
+        });
     }
 
     template <class Self, class Class, class Result, class... Parameters>
     static Method MakeMethod(Result (Class::*method)(Parameters...) const)
     {
-        return MakeInvoker<Result, Parameters...>(false, [method](void* self, auto... arguments)
-                                                  { return (static_cast<Self*>(self)->*method)(arguments...); });
+        return MakeInvoker<Result, Parameters...>(false, [method](void* self, auto... arguments) {
+            return (static_cast<Self*>(self)->*method)(arguments...);
+        });
     }
 
     /// A reference type shows as the class it refers to.
@@ -189,10 +197,10 @@ private:
 namespace Detail
 {
 
-template <class Description> bool Register(const char* packageName)
+template <class Description>
+bool Register(const char* packageName)
 {
-    const auto describe = [](TypeBuilder& builder)
-    {
+    const auto describe = [](TypeBuilder& builder) {
         builder.AddBases<typename Description::Self>(typename Description::Bases());
         Description::Describe(builder);
     };
@@ -200,7 +208,8 @@ template <class Description> bool Register(const char* packageName)
     return true;
 }
 
-template <class T> void DescribeTemplate(TypeBuilder& description)
+template <class T>
+void DescribeTemplate(TypeBuilder& description)
 {
     description.AddBases<T>(typename T::DescribedBases());
     T::DescribeMembers(description);

@@ -27,8 +27,8 @@ std::string DottedName(const std::type_info& info)
 {
     const std::unique_ptr<char, decltype(&std::free)> demangled(
         abi::__cxa_demangle(info.name(), nullptr, nullptr, nullptr), &std::free);
-    const std::string name = Strings::Replace(demangled ? demangled.get() : info.name(), "(anonymous namespace)::", "");
-    return Strings::Replace(name, "::", ".");
+    const std::string name = Replace(demangled ? demangled.get() : info.name(), "(anonymous namespace)::", "");
+    return Replace(name, "::", ".");
 }
 
 std::string DefaultName(const Type& type, const std::type_info& info)
@@ -53,13 +53,15 @@ std::size_t ShortNameOffset(std::string_view fullName)
     return dot == std::string_view::npos ? 0 : dot + 1;
 }
 
-template <class M> const M* FirstNamed(const std::vector<const M*>& members, std::string_view name)
+template <class M>
+const M* FirstNamed(const std::vector<const M*>& members, std::string_view name)
 {
     const auto found = std::ranges::find_if(members, [&](const M* member) { return member->name == name; });
     return found != members.end() ? *found : nullptr;
 }
 
-template <class T> bool ParseInto(std::string_view text, void* address)
+template <class T>
+bool ParseInto(std::string_view text, void* address)
 {
     const std::optional<T> value = TryParse<T>(text);
     if (value)
@@ -78,7 +80,7 @@ bool ParseInto(const Type& type, std::string_view text, void* address)
         return ParseInto<bool>(text, address);
     case TypeKind::Char:
     {
-        const std::u16string units = Unicode::ToUtf16(text);
+        const std::u16string units = ToUtf16(text);
         return units.size() == 1 && type.StoreInteger(address, units.front());
     }
     case TypeKind::Integer:
@@ -239,8 +241,7 @@ const Type* Type::baseType() const
 std::vector<const Type*> Type::interfaces() const
 {
     std::vector<const Type*> all;
-    const auto add = [&](const std::vector<const Type*>& types)
-    {
+    const auto add = [&](const std::vector<const Type*>& types) {
         for (const Type* type : types)
         {
             if (std::ranges::find(all, type) == all.end())
@@ -335,7 +336,8 @@ Ref<Object> Type::CreateObject() const
     return shape().createObject();
 }
 
-template <class M> std::vector<const M*> Type::Collect(std::deque<M> Description::* list, BindingFlags flags) const
+template <class M>
+std::vector<const M*> Type::Collect(std::deque<M> Description::* list, BindingFlags flags) const
 {
     std::vector<const M*> members;
     const bool inherited = !HasFlag(flags, BindingFlags::DeclaredOnly);
@@ -428,7 +430,7 @@ std::optional<std::int64_t> Type::ParseEnum(std::string_view text) const
     while (true)
     {
         const std::size_t comma = description().isFlags ? text.find(',') : std::string_view::npos;
-        const auto named = std::ranges::find(enumerators(), Strings::Trim(text.substr(0, comma)), &Enumerator::name);
+        const auto named = std::ranges::find(enumerators(), Trim(text.substr(0, comma)), &Enumerator::name);
         if (named == enumerators().end())
         {
             return std::nullopt;

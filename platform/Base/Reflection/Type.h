@@ -19,9 +19,9 @@ struct SharedByReference
 {
 };
 
-/// A type at run time. Every C++ type has exactly one, from `TypeOf<T>()` or `Object::GetType()`; it lives as long as the
-/// process, so hold it as `const Type*` and compare addresses. Bases and members are known only for a described type
-/// (see Reflect.h).
+/// A type at run time. Every C++ type has exactly one, from `TypeOf<T>()` or `Object::GetType()`; it lives as long as
+/// the process, so hold it as `const Type*` and compare addresses. Bases and members are known only for a described
+/// type (see Reflect.h).
 class Type
 {
 public:
@@ -75,7 +75,8 @@ public:
     std::vector<const Value*> attributes() const;
 
     /// The first attribute, own or inherited, that is exactly the record `T`; or null.
-    template <class T> const T* FindAttribute() const
+    template <class T>
+    const T* FindAttribute() const
     {
         const Value* attribute = FindAttribute(TypeOf<T>());
         return attribute != nullptr ? attribute->TryGet<T>() : nullptr;
@@ -145,7 +146,8 @@ private:
 
     const Description& description() const;
 
-    template <class M> std::vector<const M*> Collect(std::deque<M> Description::* list, BindingFlags flags) const;
+    template <class M>
+    std::vector<const M*> Collect(std::deque<M> Description::* list, BindingFlags flags) const;
 
     const std::type_info& m_Info;
     const Detail::TypeShape* m_Shape = nullptr;
@@ -155,7 +157,8 @@ private:
 };
 
 /// An enum value by name or number; none when the text is neither.
-template <class Enum> std::optional<Enum> TryParseEnum(std::string_view text)
+template <class Enum>
+std::optional<Enum> TryParseEnum(std::string_view text)
 {
     const std::optional<Value> value = TypeOf<Enum>().FromText(text);
     return value ? std::optional(value->Get<Enum>()) : std::nullopt;

@@ -15,15 +15,22 @@ namespace Detail
 {
 
 /// Describes the class templates that use PMR_REFLECT_TEMPLATE; see Reflect.h.
-template <class T> void DescribeTemplate(TypeBuilder& description);
+template <class T>
+void DescribeTemplate(TypeBuilder& description);
 void SetDescription(Type& type, void (*describe)(TypeBuilder&), const char* packageName);
 
-template <class T> inline constexpr bool k_IsVector = false;
-template <class T> inline constexpr bool k_IsVector<std::vector<T>> = true;
-template <class T> inline constexpr bool k_IsArray = false;
-template <class T, std::size_t N> inline constexpr bool k_IsArray<std::array<T, N>> = true;
-template <class T> inline constexpr bool k_IsOptional = false;
-template <class T> inline constexpr bool k_IsOptional<std::optional<T>> = true;
+template <class T>
+inline constexpr bool k_IsVector = false;
+template <class T>
+inline constexpr bool k_IsVector<std::vector<T>> = true;
+template <class T>
+inline constexpr bool k_IsArray = false;
+template <class T, std::size_t N>
+inline constexpr bool k_IsArray<std::array<T, N>> = true;
+template <class T>
+inline constexpr bool k_IsOptional = false;
+template <class T>
+inline constexpr bool k_IsOptional<std::optional<T>> = true;
 
 template <class T>
 concept HasSerializationHook =
@@ -36,7 +43,8 @@ concept MapLike = !HasSerializationHook<T> && requires(T& map, const typename T:
     map.begin();
 };
 
-template <class T> constexpr TypeKind KindOf()
+template <class T>
+constexpr TypeKind KindOf()
 {
     // clang-format off
     if constexpr (std::is_same_v<T, bool>) { return TypeKind::Bool; }
@@ -57,7 +65,8 @@ template <class T> constexpr TypeKind KindOf()
 }
 
 /// The standard containers claim `==` whatever they hold, so ask their elements.
-template <class T> constexpr bool IsComparable()
+template <class T>
+constexpr bool IsComparable()
 {
     if constexpr (KindOf<T>() == TypeKind::List || KindOf<T>() == TypeKind::Optional)
     {
@@ -69,7 +78,8 @@ template <class T> constexpr bool IsComparable()
     }
 }
 
-template <class T> constexpr void AddValueOperations(TypeShape& shape)
+template <class T>
+constexpr void AddValueOperations(TypeShape& shape)
 {
     if constexpr (std::is_copy_constructible_v<T> && std::is_copy_assignable_v<T>)
     {
@@ -79,8 +89,9 @@ template <class T> constexpr void AddValueOperations(TypeShape& shape)
     }
     if constexpr (IsComparable<T>())
     {
-        shape.equals = [](const void* a, const void* b) -> bool
-        { return *static_cast<const T*>(a) == *static_cast<const T*>(b); };
+        shape.equals = [](const void* a, const void* b) -> bool {
+            return *static_cast<const T*>(a) == *static_cast<const T*>(b);
+        };
     }
     if constexpr (requires(const T& record) { record.ToString(); })
     {
@@ -88,15 +99,15 @@ template <class T> constexpr void AddValueOperations(TypeShape& shape)
     }
     if constexpr (std::is_default_constructible_v<T>)
     {
-        shape.withDefault = [](FunctionRef<void(void*)> visit)
-        {
+        shape.withDefault = [](FunctionRef<void(void*)> visit) {
             T value = T();
             visit(&value);
         };
     }
 }
 
-template <class T> constexpr void AddClassOperations(TypeShape& shape)
+template <class T>
+constexpr void AddClassOperations(TypeShape& shape)
 {
     shape.isAbstract = std::is_abstract_v<T>;
     shape.fromObject = [](Object* object) -> void* { return dynamic_cast<T*>(object); };
@@ -106,12 +117,12 @@ template <class T> constexpr void AddClassOperations(TypeShape& shape)
     }
 }
 
-template <class T> constexpr void AddListOperations(TypeShape& shape)
+template <class T>
+constexpr void AddListOperations(TypeShape& shape)
 {
     shape.element = &TypeOf<typename T::value_type>;
     shape.count = [](const void* list) { return static_cast<const T*>(list)->size(); };
-    shape.resize = [](void* address, std::size_t count)
-    {
+    shape.resize = [](void* address, std::size_t count) {
         T& list = *static_cast<T*>(address);
         if constexpr (k_IsArray<T>)
         {
@@ -124,8 +135,7 @@ template <class T> constexpr void AddListOperations(TypeShape& shape)
         }
         return count == list.size();
     };
-    shape.withElement = [](void* address, std::size_t index, FunctionRef<void(void*)> visit)
-    {
+    shape.withElement = [](void* address, std::size_t index, FunctionRef<void(void*)> visit) {
         T& list = *static_cast<T*>(address);
         if constexpr (std::is_same_v<T, std::vector<bool>>)
         {
@@ -141,20 +151,22 @@ template <class T> constexpr void AddListOperations(TypeShape& shape)
 }
 
 /// An optional is a list of at most one element.
-template <class T> constexpr void AddOptionalOperations(TypeShape& shape)
+template <class T>
+constexpr void AddOptionalOperations(TypeShape& shape)
 {
     shape.element = &TypeOf<typename T::value_type>;
     shape.count = [](const void* optional) -> std::size_t { return static_cast<const T*>(optional)->has_value(); };
-    shape.resize = [](void* optional, std::size_t count)
-    {
+    shape.resize = [](void* optional, std::size_t count) {
         *static_cast<T*>(optional) = count > 0 ? T(std::in_place) : T();
         return count <= 1;
     };
-    shape.withElement = [](void* optional, std::size_t, FunctionRef<void(void*)> visit)
-    { visit(&static_cast<T*>(optional)->value()); };
+    shape.withElement = [](void* optional, std::size_t, FunctionRef<void(void*)> visit) {
+        visit(&static_cast<T*>(optional)->value());
+    };
 }
 
-template <class T> constexpr void AddMapOperations(TypeShape& shape)
+template <class T>
+constexpr void AddMapOperations(TypeShape& shape)
 {
     using Key = typename T::key_type;
     using Mapped = typename T::mapped_type;
@@ -162,10 +174,10 @@ template <class T> constexpr void AddMapOperations(TypeShape& shape)
     shape.element = &TypeOf<Mapped>;
     shape.count = [](const void* map) -> std::size_t { return static_cast<const T*>(map)->size(); };
     shape.clear = [](void* map) { *static_cast<T*>(map) = T(); };
-    shape.emplace = [](void* map, const void* key) -> void*
-    { return &(*static_cast<T*>(map))[*static_cast<const Key*>(key)]; };
-    shape.forEachPair = [](const void* map, FunctionRef<void(void*, void*)> visit)
-    {
+    shape.emplace = [](void* map, const void* key) -> void* {
+        return &(*static_cast<T*>(map))[*static_cast<const Key*>(key)];
+    };
+    shape.forEachPair = [](const void* map, FunctionRef<void(void*, void*)> visit) {
         for (const auto& [key, value] : *static_cast<const T*>(map))
         {
             visit(const_cast<Key*>(&key), const_cast<Mapped*>(&value));
@@ -173,7 +185,8 @@ template <class T> constexpr void AddMapOperations(TypeShape& shape)
     };
 }
 
-template <class T> constexpr TypeShape MakeShape()
+template <class T>
+constexpr TypeShape MakeShape()
 {
     constexpr TypeKind kind = KindOf<T>();
     TypeShape shape{.kind = kind, .size = sizeof(T), .isSigned = std::is_signed_v<T>};
@@ -218,12 +231,14 @@ template <class T> constexpr TypeShape MakeShape()
     return shape;
 }
 
-template <> constexpr TypeShape MakeShape<void>()
+template <>
+constexpr TypeShape MakeShape<void>()
 {
     return {.kind = TypeKind::Void};
 }
 
-template <class T> Type& MutableTypeOf()
+template <class T>
+Type& MutableTypeOf()
 {
     static constexpr TypeShape k_Shape = MakeShape<T>();
     Type& type = InternType(typeid(T), &k_Shape);
@@ -236,7 +251,8 @@ template <class T> Type& MutableTypeOf()
 
 } // namespace Detail
 
-template <class T> const Type& TypeOf()
+template <class T>
+const Type& TypeOf()
 {
     static const Type& type = Detail::MutableTypeOf<std::remove_cvref_t<T>>();
     return type;

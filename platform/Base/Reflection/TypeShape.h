@@ -74,6 +74,7 @@ Type& InternType(const std::type_info& info, const TypeShape* shape);
 } // namespace Detail
 
 /// The `Type` of `T`, described or not. Defined in Value.h.
-template <class T> const Type& TypeOf();
+template <class T>
+const Type& TypeOf();
 
 } // namespace Engine

@@ -8,13 +8,15 @@
 namespace Engine
 {
 
-Value::Box::Box(const Box& other) :
-    m_Value(other.m_Value ? other.m_Copy(other.m_Value.get()) : nullptr, other.m_Value.get_deleter()),
-    m_Copy(other.m_Copy)
+Value::Box::Box(const Box& other)
+    : m_Value(other.m_Value ? other.m_Copy(other.m_Value.get()) : nullptr, other.m_Value.get_deleter()),
+      m_Copy(other.m_Copy)
 {
 }
 
-Value::Value(std::string text) : m_Type(&TypeOf<std::string>()), m_Storage(std::move(text)) {}
+Value::Value(std::string text) : m_Type(&TypeOf<std::string>()), m_Storage(std::move(text))
+{
+}
 
 bool Value::hasValue() const
 {
@@ -62,7 +64,7 @@ std::string Value::ToString() const
     case TypeKind::Bool:
         return ToText(Get<bool>());
     case TypeKind::Char:
-        return Unicode::FromUtf16(std::u16string(1, Get<char16_t>()));
+        return ToUtf8(std::u16string(1, Get<char16_t>()));
     case TypeKind::Integer:
     {
         const std::int64_t number = m_Type->LoadInteger(data());

@@ -15,14 +15,20 @@ namespace Engine
 namespace Detail
 {
 
-template <class T> inline constexpr bool k_IsRef = false;
-template <class T> inline constexpr bool k_IsRef<Ref<T>> = true;
-template <class T> inline constexpr bool k_IsWeak = false;
-template <class T> inline constexpr bool k_IsWeak<Weak<T>> = true;
+template <class T>
+inline constexpr bool k_IsRef = false;
+template <class T>
+inline constexpr bool k_IsRef<Ref<T>> = true;
+template <class T>
+inline constexpr bool k_IsWeak = false;
+template <class T>
+inline constexpr bool k_IsWeak<Weak<T>> = true;
 
-template <class T> struct Referent;
+template <class T>
+struct Referent;
 
-template <template <class> class Reference, class T> struct Referent<Reference<T>>
+template <template <class> class Reference, class T>
+struct Referent<Reference<T>>
 {
     using Class = T;
 };
@@ -40,9 +46,18 @@ public:
     Value(std::string text);
     Value(std::string_view text) : Value(std::string(text)) {}
     Value(const char* text) : Value(std::string(text)) {}
-    template <class T> Value(const Ref<T>& object) : m_Storage(Ref<Object>(object)) {}
-    template <class T> Value(const Weak<T>& object) : Value(object.Lock()) {}
-    template <std::derived_from<Object> T> Value(T* object) : m_Storage(Ref<Object>(object)) {}
+    template <class T>
+    Value(const Ref<T>& object) : m_Storage(Ref<Object>(object))
+    {
+    }
+    template <class T>
+    Value(const Weak<T>& object) : Value(object.Lock())
+    {
+    }
+    template <std::derived_from<Object> T>
+    Value(T* object) : m_Storage(Ref<Object>(object))
+    {
+    }
 
     template <class T>
         requires(std::is_arithmetic_v<T> || std::is_enum_v<T>)
@@ -52,7 +67,8 @@ public:
     }
 
     /// Boxes any value, records and lists included.
-    template <class T> static Value From(const T& value)
+    template <class T>
+    static Value From(const T& value)
     {
         if constexpr (std::is_convertible_v<T, Value>)
         {
@@ -76,7 +92,8 @@ public:
     Ref<Object> object() const;
 
     /// `T` is a value type, or `Ref<U>`.
-    template <class T> bool Is() const
+    template <class T>
+    bool Is() const
     {
         if constexpr (Detail::k_IsRef<T>)
         {
@@ -89,14 +106,16 @@ public:
     }
 
     /// The held value, or null when it is not exactly a `T`.
-    template <class T> const T* TryGet() const
+    template <class T>
+    const T* TryGet() const
     {
         static_assert(!Detail::k_IsRef<T>, "For objects use object().As<T>()");
         return Is<T>() ? static_cast<const T*>(data()) : nullptr;
     }
 
     /// Raises `CastError` when it holds something else. Nothing converts to an empty `Ref` or `Weak`.
-    template <class T> T Get() const
+    template <class T>
+    T Get() const
     {
         if constexpr (std::is_same_v<T, Value>)
         {
@@ -142,9 +161,9 @@ private:
     {
     public:
         template <class T>
-        Box(std::in_place_t, const T& value) :
-            m_Value(new T(value), [](void* held) { delete static_cast<T*>(held); }),
-            m_Copy([](const void* held) -> void* { return new T(*static_cast<const T*>(held)); })
+        Box(std::in_place_t, const T& value)
+            : m_Value(new T(value), [](void* held) { delete static_cast<T*>(held); }),
+              m_Copy([](const void* held) -> void* { return new T(*static_cast<const T*>(held)); })
         {
         }
 
@@ -161,7 +180,8 @@ private:
         void* (*m_Copy)(const void*);
     };
 
-    template <class T> void Store(const T& value)
+    template <class T>
+    void Store(const T& value)
     {
         m_Type = &TypeOf<T>();
         if constexpr (std::is_trivially_copyable_v<T> && sizeof(T) <= sizeof(Small) && alignof(T) <= alignof(Small))

@@ -116,7 +116,8 @@ void BehaviourPasses::Compact(List& list, FramePass pass)
     list.hasEmptySlots = false;
 }
 
-template <void (Behaviour::*Hook)()> void BehaviourPasses::Call(FramePass pass)
+template <void (Behaviour::*Hook)()>
+void BehaviourPasses::Call(FramePass pass)
 {
     for (auto& [order, list] : List::ByOrder(pass))
     {

@@ -44,7 +44,8 @@ private:
     static List& ListOf(FramePass pass, int executionOrder);
     static void Admit(Behaviour& behaviour);
     static void Compact(List& list, FramePass pass);
-    template <void (Behaviour::*Hook)()> static void Call(FramePass pass);
+    template <void (Behaviour::*Hook)()>
+    static void Call(FramePass pass);
 };
 
 } // namespace Detail

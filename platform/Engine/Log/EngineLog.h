@@ -47,7 +47,8 @@ public:
 };
 
 /// Runs the callable; an error is logged as an exception and the caller goes on. Answers whether it finished.
-template <class F> bool Guard(F&& function)
+template <class F>
+bool Guard(F&& function)
 {
     try
     {
@@ -62,7 +63,8 @@ template <class F> bool Guard(F&& function)
 }
 
 /// Raises the event with each listener in a guard of its own.
-template <class... Parameters, class... Args> void RaiseGuarded(const Event<Parameters...>& event, const Args&... args)
+template <class... Parameters, class... Args>
+void RaiseGuarded(const Event<Parameters...>& event, const Args&... args)
 {
     for (const auto& listener : event.listeners())
     {

@@ -18,7 +18,9 @@ PMR_REFLECT(TextAsset, Asset)
     PMR_FIELD(m_Bytes);
 }
 
-PMR_REFLECT(SettingsAsset, Asset) {}
+PMR_REFLECT(SettingsAsset, Asset)
+{
+}
 
 std::string TextAsset::text() const
 {

@@ -40,7 +40,8 @@ private:
     Bytes m_Bytes;
 };
 
-/// An asset that consists of authored fields, and is told when they are ready. Make one in code with `CreateAsset<T>()`.
+/// An asset that consists of authored fields, and is told when they are ready. Make one in code with
+/// `CreateAsset<T>()`.
 class SettingsAsset : public Asset
 {
 public:
@@ -59,7 +60,8 @@ private:
     bool m_IsLoaded = false;
 };
 
-template <std::derived_from<SettingsAsset> T> Ref<T> CreateAsset()
+template <std::derived_from<SettingsAsset> T>
+Ref<T> CreateAsset()
 {
     Ref<T> asset = New<T>();
     asset->FinishLoading();

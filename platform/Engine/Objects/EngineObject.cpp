@@ -33,7 +33,9 @@ int s_LastInstanceId = 0;
 
 } // namespace
 
-EngineObject::EngineObject() : m_InstanceId(++s_LastInstanceId) {}
+EngineObject::EngineObject() : m_InstanceId(++s_LastInstanceId)
+{
+}
 
 std::string EngineObject::ToString() const
 {

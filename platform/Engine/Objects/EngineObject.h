@@ -50,8 +50,8 @@ private:
     int m_InstanceId;
 };
 
-/// Destroys the object at the end of the frame in which `delay` seconds of game time have passed; until then it works as
-/// before. An empty reference is ignored. A scene object takes its components and children with it.
+/// Destroys the object at the end of the frame in which `delay` seconds of game time have passed; until then it works
+/// as before. An empty reference is ignored. A scene object takes its components and children with it.
 void Destroy(const Ref<EngineObject>& object, float delay = 0.0f);
 
 /// Destroys the object within the call. Its memory stays until the end of the frame, so it may be the caller.

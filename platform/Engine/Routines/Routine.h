@@ -70,7 +70,8 @@ public:
     Awaiter await_transform(Routine child);
     Awaiter await_transform(const Ref<WaitObject>& shared) { return await_transform(shared->wait()); }
 
-    template <std::derived_from<IAwaitable> T> Awaiter await_transform(const Ref<T>& operation)
+    template <std::derived_from<IAwaitable> T>
+    Awaiter await_transform(const Ref<T>& operation)
     {
         return await_transform(Wait{.kind = Wait::Kind::Operation, .operation = operation});
     }

@@ -72,15 +72,13 @@ void RunningRoutine::ResumeDue(Wait::Point point)
 void RunningRoutine::Advance(Wait::Point point, bool isFirstStep)
 {
     m_IsExecuting = true;
-    const bool succeeded = Guard(
-        [&]
+    const bool succeeded = Guard([&] {
+        m_IsDone |= HasLostAnOwner();
+        if (!m_IsDone && (isFirstStep || IsDue(point)))
         {
-            m_IsDone |= HasLostAnOwner();
-            if (!m_IsDone && (isFirstStep || IsDue(point)))
-            {
-                RunSteps();
-            }
-        });
+            RunSteps();
+        }
+    });
     m_IsExecuting = false;
     if (m_IsDone || !succeeded)
     {
@@ -133,7 +131,8 @@ bool RunningRoutine::BeginWait(Wait wait)
     m_FrameOfWait = Time::frameCount();
     if (m_Wait.kind == Wait::Kind::Seconds || m_Wait.kind == Wait::Kind::RealSeconds)
     {
-        m_DueTime = m_Wait.seconds + (m_Wait.kind == Wait::Kind::Seconds ? Time::preciseTime() : Time::preciseRealtime());
+        m_DueTime =
+            m_Wait.seconds + (m_Wait.kind == Wait::Kind::Seconds ? Time::preciseTime() : Time::preciseRealtime());
     }
     return !IsConditionMet();
 }

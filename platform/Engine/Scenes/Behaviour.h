@@ -12,7 +12,8 @@ namespace Engine
 
 /// A component that can be switched on and off, receives the engine's calls and runs routines.
 ///
-/// Every hook runs in a guard that logs an error and goes on, and may add, disable or destroy anything, itself included.
+/// Every hook runs in a guard that logs an error and goes on, and may add, disable or destroy anything, itself
+/// included.
 class Behaviour : public Component
 {
     PMR_DESCRIBED;

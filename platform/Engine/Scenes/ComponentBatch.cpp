@@ -20,7 +20,9 @@ std::vector<Component*>& Stack()
 
 } // namespace
 
-ComponentBatch::ComponentBatch() : m_Begin(Stack().size()) {}
+ComponentBatch::ComponentBatch() : m_Begin(Stack().size())
+{
+}
 
 ComponentBatch::~ComponentBatch()
 {
@@ -51,8 +53,9 @@ void ComponentBatch::AddWithDescendants(const SceneObject& object)
 void ComponentBatch::SortByExecutionOrder() const
 {
     const auto begin = Stack().begin() + static_cast<std::ptrdiff_t>(m_Begin);
-    const auto runsEarlier = [](const Component* a, const Component* b)
-    { return a->executionOrder() < b->executionOrder(); };
+    const auto runsEarlier = [](const Component* a, const Component* b) {
+        return a->executionOrder() < b->executionOrder();
+    };
 
     // An insertion sort: stable without a buffer, and nearly every component has the default order.
     for (auto next = std::is_sorted_until(begin, Stack().end(), runsEarlier); next != Stack().end(); ++next)

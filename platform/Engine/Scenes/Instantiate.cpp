@@ -35,7 +35,8 @@ public:
     }
 
 private:
-    template <class T> T& BlankCopyOf(T& original)
+    template <class T>
+    T& BlankCopyOf(T& original)
     {
         // The copier holds the copy, which is of the original's own class.
         return dynamic_cast<T&>(*m_Copier.Add(original));
@@ -110,7 +111,8 @@ Ref<EngineObject> Detail::Instantiate(EngineObject& original, const Placement& p
     Ref<EngineObject> result = copy;
     if (component != nullptr)
     {
-        result = copy->components()[std::ranges::find(object->components(), Ref(component)) - object->components().begin()];
+        result =
+            copy->components()[std::ranges::find(object->components(), Ref(component)) - object->components().begin()];
     }
     HierarchyBuilder::Wake(*copy);
     return result;

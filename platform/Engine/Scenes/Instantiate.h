@@ -35,7 +35,8 @@ Ref<T> Instantiate(const Ref<T>& original, const Ref<Transform>& parent = nullpt
 
 /// The same at a world pose.
 template <class T>
-Ref<T> Instantiate(const Ref<T>& original, Vector3 position, Quaternion rotation, const Ref<Transform>& parent = nullptr)
+Ref<T> Instantiate(const Ref<T>& original, Vector3 position, Quaternion rotation,
+                   const Ref<Transform>& parent = nullptr)
 {
     return Detail::Instantiate(*original, {parent, false, position, rotation}).template Cast<T>();
 }

@@ -48,8 +48,8 @@ SceneObject* FindActiveAmong(const std::vector<Ref<Transform>>& siblings, Functi
 
 } // namespace
 
-Scene::Scene(std::string name, std::string path, bool isLoaded) :
-    m_Name(std::move(name)), m_Path(std::move(path)), m_IsLoaded(isLoaded)
+Scene::Scene(std::string name, std::string path, bool isLoaded)
+    : m_Name(std::move(name)), m_Path(std::move(path)), m_IsLoaded(isLoaded)
 {
 }
 

@@ -69,7 +69,8 @@ public:
     static Event<Ref<Scene>>& onSceneUnloaded();
 
     /// Every component of the class or interface in the loaded scenes, in hierarchy order.
-    template <class T> static std::vector<Ref<T>> FindAll(bool includeInactive = false)
+    template <class T>
+    static std::vector<Ref<T>> FindAll(bool includeInactive = false)
     {
         std::vector<Ref<T>> all;
         std::vector<Ref<T>> below;
@@ -85,7 +86,8 @@ public:
     }
 
     /// The first one on an active object, or empty.
-    template <class T> static Ref<T> FindFirst()
+    template <class T>
+    static Ref<T> FindFirst()
     {
         const Ref<SceneObject> owner =
             FindActiveObject([](const SceneObject& object) { return object.GetComponent<T>() != nullptr; });

@@ -9,7 +9,9 @@
 namespace Engine
 {
 
-PMR_REFLECT(SceneElement, EngineObject) {}
+PMR_REFLECT(SceneElement, EngineObject)
+{
+}
 
 namespace
 {

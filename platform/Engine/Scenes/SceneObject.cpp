@@ -77,8 +77,7 @@ Ref<SceneObject> SceneObject::FindWithTag(std::string_view tag)
 std::vector<Ref<SceneObject>> SceneObject::FindAllWithTag(std::string_view tag)
 {
     std::vector<Ref<SceneObject>> tagged;
-    const auto collect = [&](SceneObject& object)
-    {
+    const auto collect = [&](SceneObject& object) {
         if (object.CompareTag(tag))
         {
             tagged.emplace_back(&object);
@@ -213,8 +212,7 @@ bool SceneObject::EndLifecycles()
     bool hasCalledOut = false;
     Detail::ComponentBatch batch;
     batch.AddWithDescendants(*this);
-    const auto endIfStillBelow = [&](Component& component)
-    {
+    const auto endIfStillBelow = [&](Component& component) {
         if (component.transform()->IsChildOf(m_Transform))
         {
             hasCalledOut |= component.EndLifecycle();

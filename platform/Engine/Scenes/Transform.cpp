@@ -46,8 +46,9 @@ Vector3 InheritedScale(const Transform& transform)
     }
     const Quaternion local = transform.localRotation();
     const Quaternion world = transform.rotation();
-    const auto stretch = [&](Vector3 axis)
-    { return Vector3::Dot(transform.parent()->TransformVector(local * axis), world * axis); };
+    const auto stretch = [&](Vector3 axis) {
+        return Vector3::Dot(transform.parent()->TransformVector(local * axis), world * axis);
+    };
     return {stretch(Vector3::right), stretch(Vector3::up), stretch(Vector3::forward)};
 }
 
