@@ -1,11 +1,33 @@
 #include "Engine/Maths/AnimationCurve.h"
 
+#include "Base/Reflection/Reflect.h"
 #include "Engine/Maths/Maths.h"
 #include "Engine/Maths/VectorOperations.h"
 #include <algorithm>
 
 namespace Engine
 {
+PMR_REFLECT_ENUM(WrapMode, Default, Once, Loop, PingPong, ClampForever);
+PMR_REFLECT_ENUM(WeightedMode, None, In, Out, Both);
+
+PMR_REFLECT(Keyframe)
+{
+    PMR_FIELD(time);
+    PMR_FIELD(value);
+    PMR_FIELD(inTangent);
+    PMR_FIELD(outTangent);
+    PMR_FIELD(inWeight);
+    PMR_FIELD(outWeight);
+    PMR_FIELD(weightedMode);
+}
+
+PMR_REFLECT(AnimationCurve)
+{
+    PMR_FIELD(m_Keys);
+    PMR_FIELD(preWrapMode);
+    PMR_FIELD(postWrapMode);
+}
+
 namespace
 {
 constexpr float NeutralWeight = 1.0f / 3.0f;

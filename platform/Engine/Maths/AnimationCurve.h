@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Base/Reflection/Described.h"
+
 #include <initializer_list>
 #include <vector>
 
@@ -41,6 +43,8 @@ struct Keyframe
 /// A value over time: cubic segments between keys, which it keeps in order of time. Copies are independent.
 class AnimationCurve
 {
+    PMR_DESCRIBED;
+
 public:
     WrapMode preWrapMode = WrapMode::ClampForever;
     WrapMode postWrapMode = WrapMode::ClampForever;
@@ -73,6 +77,9 @@ public:
     int AddKey(float time, float value);
 
     void RemoveKey(int index);
+
+    /// Puts keys that were read from a file in order.
+    void OnAfterDeserialize() { setKeys(std::move(m_Keys)); }
 
     bool operator==(const AnimationCurve&) const = default;
 

@@ -1,10 +1,17 @@
 #include "Engine/Maths/Bounds.h"
 
+#include "Base/Reflection/Reflect.h"
 #include "Engine/Maths/Matrix4x4.h"
 #include <algorithm>
 
 namespace Engine
 {
+PMR_REFLECT(Bounds)
+{
+    PMR_FIELD(center);
+    PMR_FIELD(extents);
+}
+
 namespace
 {
 bool NowhereAbove(Vector3 a, Vector3 b)

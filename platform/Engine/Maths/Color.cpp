@@ -1,5 +1,7 @@
 #include "Engine/Maths/Color.h"
 
+#include "Base/Reflection/Reflect.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -7,6 +9,22 @@
 
 namespace Engine
 {
+PMR_REFLECT(Color)
+{
+    PMR_FIELD(r);
+    PMR_FIELD(g);
+    PMR_FIELD(b);
+    PMR_FIELD(a);
+}
+
+PMR_REFLECT(Color32)
+{
+    PMR_FIELD(r);
+    PMR_FIELD(g);
+    PMR_FIELD(b);
+    PMR_FIELD(a);
+}
+
 namespace
 {
 constexpr std::pair<std::string_view, std::string_view> NamedColors[] = {

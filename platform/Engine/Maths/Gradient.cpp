@@ -1,9 +1,32 @@
 #include "Engine/Maths/Gradient.h"
 
+#include "Base/Reflection/Reflect.h"
+
 #include <algorithm>
 
 namespace Engine
 {
+PMR_REFLECT_ENUM(GradientMode, Blend, Fixed);
+
+PMR_REFLECT(GradientColorKey)
+{
+    PMR_FIELD(color);
+    PMR_FIELD(time);
+}
+
+PMR_REFLECT(GradientAlphaKey)
+{
+    PMR_FIELD(alpha);
+    PMR_FIELD(time);
+}
+
+PMR_REFLECT(Gradient)
+{
+    PMR_FIELD(colorKeys);
+    PMR_FIELD(alphaKeys);
+    PMR_FIELD(mode);
+}
+
 namespace
 {
 template <class Key, class T>

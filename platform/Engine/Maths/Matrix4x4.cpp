@@ -1,11 +1,32 @@
 #include "Engine/Maths/Matrix4x4.h"
 
+#include "Base/Reflection/Reflect.h"
 #include "Engine/Maths/GlmConversions.h"
 #include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace Engine
 {
+PMR_REFLECT(Matrix4x4)
+{
+    PMR_FIELD(m00);
+    PMR_FIELD(m01);
+    PMR_FIELD(m02);
+    PMR_FIELD(m03);
+    PMR_FIELD(m10);
+    PMR_FIELD(m11);
+    PMR_FIELD(m12);
+    PMR_FIELD(m13);
+    PMR_FIELD(m20);
+    PMR_FIELD(m21);
+    PMR_FIELD(m22);
+    PMR_FIELD(m23);
+    PMR_FIELD(m30);
+    PMR_FIELD(m31);
+    PMR_FIELD(m32);
+    PMR_FIELD(m33);
+}
+
 namespace
 {
 constexpr int Order = 4;

@@ -1,11 +1,18 @@
 #include "Engine/Maths/Plane.h"
 
+#include "Base/Reflection/Reflect.h"
 #include "Engine/Maths/Matrix4x4.h"
 #include <algorithm>
 #include <fmt/format.h>
 
 namespace Engine
 {
+PMR_REFLECT(Plane)
+{
+    PMR_FIELD(normal);
+    PMR_FIELD(distance);
+}
+
 namespace
 {
 Plane PlaneFromCoefficients(Vector4 coefficients)

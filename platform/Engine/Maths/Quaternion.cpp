@@ -1,11 +1,20 @@
 #include "Engine/Maths/Quaternion.h"
 
+#include "Base/Reflection/Reflect.h"
 #include "Engine/Maths/GlmConversions.h"
 #include <algorithm>
 #include <fmt/format.h>
 
 namespace Engine
 {
+PMR_REFLECT(Quaternion)
+{
+    PMR_FIELD(x);
+    PMR_FIELD(y);
+    PMR_FIELD(z);
+    PMR_FIELD(w);
+}
+
 namespace
 {
 /// Degrees in [0, 360). Rounding noise just below zero reads as 0 rather than as almost 360.

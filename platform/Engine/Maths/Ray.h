@@ -18,6 +18,6 @@ struct Ray
     constexpr Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 
     constexpr bool operator==(const Ray&) const = default;
-    std::string ToString() const { return "Origin: " + origin.ToString() + ", Dir: " + direction.ToString(); }
+    std::string ToString() const;
 };
 } // namespace Engine

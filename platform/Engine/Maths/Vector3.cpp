@@ -1,11 +1,26 @@
 #include "Engine/Maths/Vector3.h"
 
+#include "Base/Reflection/Reflect.h"
 #include "Engine/Maths/Quaternion.h"
 #include <algorithm>
 #include <fmt/format.h>
 
 namespace Engine
 {
+PMR_REFLECT(Vector3)
+{
+    PMR_FIELD(x);
+    PMR_FIELD(y);
+    PMR_FIELD(z);
+}
+
+PMR_REFLECT(Vector3Int)
+{
+    PMR_FIELD(x);
+    PMR_FIELD(y);
+    PMR_FIELD(z);
+}
+
 namespace
 {
 bool HasDirection(Vector3 v)

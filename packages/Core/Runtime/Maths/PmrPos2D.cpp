@@ -1,0 +1,37 @@
+#include "Core/Runtime/Maths/PmrPos2D.h"
+
+#include "Base/Reflection/Reflect.h"
+
+namespace Palomir
+{
+PMR_REFLECT(PmrPos2D)
+{
+    PMR_FIELD(x);
+    PMR_FIELD(y);
+}
+
+PMR_REFLECT(PmrTilePos2D)
+{
+    PMR_FIELD(x);
+    PMR_FIELD(y);
+}
+
+namespace
+{
+constexpr float CentimetersPerMeter = 100.0f;
+
+std::int32_t FloorCoordinate(float value)
+{
+    return std::isfinite(value) ? Maths::FloorToInt(value) : std::numeric_limits<std::int32_t>::min();
+}
+} // namespace
+
+PmrPos2D::PmrPos2D(float xx, float yy)
+    : x(FloorCoordinate(xx * CentimetersPerMeter)), y(FloorCoordinate(yy * CentimetersPerMeter))
+{
+}
+
+PmrTilePos2D::PmrTilePos2D(float xx, float yy) : x(FloorCoordinate(xx)), y(FloorCoordinate(yy))
+{
+}
+} // namespace Palomir
