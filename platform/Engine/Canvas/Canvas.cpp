@@ -1,0 +1,105 @@
+#include "Engine/Canvas/Canvas.h"
+
+#include "Base/Collections/Lists.h"
+#include "Base/Objects/Lifetime.h"
+#include "Base/Reflection/Reflect.h"
+#include "Engine/Application/Application.h"
+#include "Engine/Canvas/Graphic.h"
+
+#include <ranges>
+
+namespace Engine
+{
+
+PMR_REFLECT(Canvas, Behaviour)
+{
+    PMR_FIELD(sortingOrder);
+    PMR_FIELD(scaleFactor);
+}
+
+namespace
+{
+
+std::vector<Weak<Canvas>>& EnabledCanvases()
+{
+    return Immortal<std::vector<Weak<Canvas>>, Canvas>();
+}
+
+/// Children are in front of their parent, and later siblings in front of earlier ones.
+Ref<Graphic> PickBelow(const Transform& node, Vector2 screenPoint)
+{
+    const Ref<Canvas> canvas = node.GetComponent<Canvas>();
+    if (!node.sceneObject()->activeInHierarchy() || (canvas && !canvas->enabled()))
+    {
+        return nullptr;
+    }
+    for (const Ref<Transform>& child : node.children() | std::views::reverse)
+    {
+        if (Ref<Graphic> hit = PickBelow(*child, screenPoint))
+        {
+            return hit;
+        }
+    }
+    const Ref<Graphic> graphic = node.GetComponent<Graphic>();
+    return graphic && graphic->IsHitAt(screenPoint) ? graphic : nullptr;
+}
+
+} // namespace
+
+Ref<Graphic> Canvas::Pick(Vector2 screenPoint)
+{
+    Ref<Graphic> front;
+    int frontOrder = 0;
+    for (const Weak<Canvas>& canvas : EnabledCanvases())
+    {
+        if (!canvas->isRoot() || (front && canvas->sortingOrder < frontOrder))
+        {
+            continue;
+        }
+        if (const Ref<Graphic> hit = PickBelow(*canvas->transform(), screenPoint))
+        {
+            front = hit;
+            frontOrder = canvas->sortingOrder;
+        }
+    }
+    return front;
+}
+
+void Canvas::OnEnable()
+{
+    EnabledCanvases().emplace_back(this);
+    FitToScreen();
+}
+
+void Canvas::OnDisable()
+{
+    RemoveFirst(EnabledCanvases(), this);
+}
+
+void Canvas::LateUpdate()
+{
+    FitToScreen();
+}
+
+bool Canvas::isRoot() const
+{
+    const Ref<Transform> parent = transform()->parent();
+    return !parent || !parent->GetComponentInParent<Canvas>();
+}
+
+void Canvas::FitToScreen()
+{
+    const Ref<RectTransform> area = RectTransform::Of(*this);
+    if (!isRoot())
+    {
+        return;
+    }
+    const Environment& environment = Application::environment();
+    const Vector2 screen(Vector2Int(environment.screenWidth, environment.screenHeight));
+    area->pivot = {0.5f, 0.5f};
+    area->SetSize(screen / scaleFactor);
+    area->setLocalScale(Vector3::one * scaleFactor);
+    area->setPosition({screen.x / 2, screen.y / 2, 0});
+}
+
+} // namespace Engine

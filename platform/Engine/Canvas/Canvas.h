@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Engine/Canvas/RectTransform.h"
+#include "Engine/Scenes/Behaviour.h"
+
+namespace Engine
+{
+
+class Graphic;
+
+/// The root of a user interface that lies over the screen. It fits its rectangle to the screen, so that world units
+/// below it are screen pixels. A canvas below another only hides its part of the hierarchy while it is disabled.
+class Canvas : public Behaviour
+{
+    PMR_DESCRIBED;
+
+public:
+    int sortingOrder = 0;     ///< Higher is in front; among equals, the one enabled last.
+    float scaleFactor = 1.0f; ///< Screen pixels per unit of layout; above 0.
+
+    /// The front-most graphic of any canvas that takes pointer events at a screen point, or empty.
+    static Ref<Graphic> Pick(Vector2 screenPoint);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void LateUpdate() override;
+
+    bool isRoot() const;
+    void FitToScreen();
+};
+
+} // namespace Engine

@@ -1,0 +1,77 @@
+#include "Engine/Canvas/RectTransform.h"
+
+#include "Base/Reflection/Reflect.h"
+#include "Engine/Scenes/SceneObject.h"
+
+namespace Engine
+{
+
+PMR_REFLECT(RectTransform, Transform)
+{
+    PMR_FIELD(anchorMin);
+    PMR_FIELD(anchorMax);
+    PMR_FIELD(pivot);
+    PMR_FIELD(anchoredPosition);
+    PMR_FIELD(sizeDelta);
+}
+
+namespace
+{
+
+Vector2 PointIn(const Rect& rect, Vector2 fractions)
+{
+    return rect.position() + Vector2::Scale(rect.size(), fractions);
+}
+
+} // namespace
+
+Ref<RectTransform> RectTransform::Of(const Component& component)
+{
+    return component.sceneObject()->GetOrAddComponent<RectTransform>();
+}
+
+Vector3 RectTransform::localPosition() const
+{
+    const Vector2 position = GetAnchorPoint() + anchoredPosition;
+    return {position.x, position.y, Transform::localPosition().z};
+}
+
+void RectTransform::setLocalPosition(Vector3 position)
+{
+    anchoredPosition = Vector2(position.x, position.y) - GetAnchorPoint();
+    Transform::setLocalPosition({0, 0, position.z});
+}
+
+Rect RectTransform::rect() const
+{
+    const Vector2 size = GetAnchorBox().size() + sizeDelta;
+    return {-Vector2::Scale(size, pivot), size};
+}
+
+void RectTransform::SetSize(Vector2 size)
+{
+    sizeDelta = size - GetAnchorBox().size();
+}
+
+void RectTransform::Stretch()
+{
+    anchorMin = Vector2::zero;
+    anchorMax = Vector2::one;
+    anchoredPosition = Vector2::zero;
+    sizeDelta = Vector2::zero;
+}
+
+Rect RectTransform::GetAnchorBox() const
+{
+    const Ref<RectTransform> container = parent().As<RectTransform>();
+    const Rect area = container ? container->rect() : Rect::zero;
+    const Vector2 corner = PointIn(area, anchorMin);
+    return {corner, PointIn(area, anchorMax) - corner};
+}
+
+Vector2 RectTransform::GetAnchorPoint() const
+{
+    return PointIn(GetAnchorBox(), pivot);
+}
+
+} // namespace Engine
