@@ -67,7 +67,7 @@ public:
 
     static constexpr Quaternion GetQuatConjugate(Quaternion q) { return Quaternion::Inverse(q); }
 
-    /// The angle in degrees, negative when `to` lies anticlockwise of `from` seen from `up`.
+    /// The angle in degrees, negative when `to` lies clockwise of `from` seen from `up`.
     static float SignedAngle(Vector3 from, Vector3 to, Vector3 up);
 
     /// Takes off one whole turn beyond +-360, then clamps to the negated range [-max, -min].
