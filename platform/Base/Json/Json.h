@@ -32,7 +32,7 @@ public:
     /// Lists and objects nested deeper than this are refused, which bounds every recursion over a tree.
     static constexpr int k_MaxDepth = 256;
 
-    /// Raises `FormatError` with the line and column. A byte-order mark and comments are skipped.
+    /// Raises `FormatError` with the line and column. A byte-order mark is skipped.
     static JsonTree ParseTree(std::string_view text);
     static std::string WriteTree(const JsonTree& tree, bool indented = false);
 
