@@ -25,7 +25,8 @@ JsonReader::Step::~Step()
     m_Place.resize(m_Length);
 }
 
-JsonReader::JsonReader(std::string sourceName, bool isStrict) : m_SourceName(std::move(sourceName)), m_IsStrict(isStrict)
+JsonReader::JsonReader(std::string sourceName, bool isStrict)
+    : m_SourceName(std::move(sourceName)), m_IsStrict(isStrict)
 {
 }
 
@@ -40,8 +41,7 @@ Value JsonReader::Read(const JsonTree& tree, const Type& type)
         Fail(Format("{0} cannot be read", type));
     }
     Value result;
-    const auto readAndBox = [&](void* address)
-    {
+    const auto readAndBox = [&](void* address) {
         ReadValue(tree, type, address);
         result = type.shape().box(address);
     };
@@ -226,8 +226,7 @@ void JsonReader::ReadMap(const JsonTree& tree, const Type& type, void* address)
     for (auto member = tree.begin(); member != tree.end(); ++member)
     {
         const Step step(*this, member.key());
-        const auto insert = [&](void* key)
-        {
+        const auto insert = [&](void* key) {
             ReadFromText(member.key(), *type.keyType(), key);
             ReadValue(member.value(), *type.elementType(), type.shape().emplace(address, key));
         };
@@ -247,8 +246,7 @@ void JsonReader::ReadFields(const JsonTree& tree, const Type& type, void* self)
         RefuseUnknownMembers(tree, type);
     }
 
-    const auto readField = [&](const Field& field, void* address)
-    {
+    const auto readField = [&](const Field& field, void* address) {
         if (const auto member = tree.find(field.name); member != tree.end())
         {
             const Step step(*this, field.name);

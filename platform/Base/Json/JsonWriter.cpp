@@ -15,7 +15,8 @@ namespace Engine
 namespace
 {
 
-template <class T> JsonTree WriteFloat(T number)
+template <class T>
+JsonTree WriteFloat(T number)
 {
     // Through its shortest text, so that 0.1f is written as 0.1 and not as the double nearest to it.
     const std::string text = ToText(number);
@@ -138,8 +139,9 @@ JsonTree JsonWriter::WriteMap(const Type& type, void* address)
         throw InvalidOperationError(Format("Cannot write JSON: a {0} cannot be the name of a member", keyType));
     }
     JsonTree map = JsonTree::object();
-    const auto add = [&](void* key, void* value)
-    { map[keyType.shape().box(key).ToString()] = OrNull(WriteValue(*type.elementType(), value)); };
+    const auto add = [&](void* key, void* value) {
+        map[keyType.shape().box(key).ToString()] = OrNull(WriteValue(*type.elementType(), value));
+    };
     type.shape().forEachPair(address, add);
     return map;
 }
@@ -154,8 +156,7 @@ JsonTree JsonWriter::WriteFields(const Type& type, void* self, JsonTree tree)
     {
         type.shape().beforeWrite(self);
     }
-    const auto writeField = [&](const Field& field, void* address)
-    {
+    const auto writeField = [&](const Field& field, void* address) {
         JsonTree member = WriteValue(*field.type, address);
         if (!member.is_discarded())
         {

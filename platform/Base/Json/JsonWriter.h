@@ -7,7 +7,8 @@
 namespace Engine
 {
 
-/// Turns described values into a JSON tree. Most code wants `Json`; a file format derives from this to store references.
+/// Turns described values into a JSON tree. Most code wants `Json`; a file format derives from this to store
+/// references.
 class JsonWriter
 {
 public:

@@ -45,13 +45,13 @@ void ForEachWithMember(const JsonTree& tree, const char* name, FunctionRef<void(
     }
 }
 
-/// Reads in two passes, so that a reference may point forwards: the first builds the hierarchies from blank objects, the
-/// second sets the fields. Whatever has not been taken when the reader ends is destroyed.
+/// Reads in two passes, so that a reference may point forwards: the first builds the hierarchies from blank objects,
+/// the second sets the fields. Whatever has not been taken when the reader ends is destroyed.
 class DocumentReader final : public JsonReader
 {
 public:
-    DocumentReader(const JsonTree& document, const std::string& path, Documents::AssetResolver resolver) :
-        JsonReader(path, true), m_Resolver(std::move(resolver))
+    DocumentReader(const JsonTree& document, const std::string& path, Documents::AssetResolver resolver)
+        : JsonReader(path, true), m_Resolver(std::move(resolver))
     {
         Expect(document.is_object(), "an object", document);
         ForEachWithMember(document, "$id", [&](const JsonTree& tree) { AddId(tree); });
@@ -67,7 +67,8 @@ public:
 
     Ref<EngineObject> ReadAsset(const JsonTree& document, const std::string& defaultName)
     {
-        const Ref<Object> blank = Create(document, document.contains("$type") ? TypeOf<Object>() : TypeOf<SceneObject>());
+        const Ref<Object> blank =
+            Create(document, document.contains("$type") ? TypeOf<Object>() : TypeOf<SceneObject>());
         const Ref<EngineObject> asset = blank.Is<Component>() ? nullptr : blank.As<EngineObject>();
         if (!asset)
         {
@@ -161,8 +162,7 @@ private:
     void Build(const JsonTree& tree, const Ref<SceneObject>& object, const Ref<Transform>& parent)
     {
         std::vector<Ref<Component>> components;
-        const auto create = [&](const JsonTree& componentTree)
-        {
+        const auto create = [&](const JsonTree& componentTree) {
             Expect(componentTree.contains("$type"), "a component with a \"$type\"", componentTree);
             const Ref<Component> component = Create(componentTree, TypeOf<Component>()).Cast<Component>();
             if (component.Is<Transform>() && !components.empty())
@@ -287,8 +287,7 @@ Ref<Scene> Documents::ReadScene(std::string_view text, const std::string& path, 
 std::vector<std::string> Documents::FindAssetPaths(std::string_view text, const std::string& path)
 {
     std::vector<std::string> paths;
-    const auto add = [&](const JsonTree& reference)
-    {
+    const auto add = [&](const JsonTree& reference) {
         const JsonTree& assetPath = reference.at("$asset");
         if (assetPath.is_string() && !Contains(paths, assetPath.get_ref<const std::string&>()))
         {

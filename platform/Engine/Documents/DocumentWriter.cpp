@@ -58,7 +58,8 @@ public:
         {
             if (!entry.isDefined)
             {
-                throw InvalidOperationError(Format("{0} is referred to, but is neither in the document nor has a path", object));
+                throw InvalidOperationError(
+                    Format("{0} is referred to, but is neither in the document nor has a path", object));
             }
         }
         DropUnusedIds(document);
