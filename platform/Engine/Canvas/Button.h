@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Canvas/Selectable.h"
-#include "Engine/Objects/AuthoredEvent.h"
+#include "Engine/Objects/EngineEvent.h"
 
 namespace Engine
 {
@@ -12,7 +12,7 @@ class Button : public Selectable, public IPointerClickHandler
     PMR_DESCRIBED;
 
 public:
-    AuthoredEvent onClick;
+    EngineEvent<> onClick;
 
     /// Clicks it without a pointer; nothing happens unless it is usable.
     void Click();

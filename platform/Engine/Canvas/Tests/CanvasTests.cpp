@@ -112,10 +112,7 @@ TEST_F(Canvases, AClonedButtonKeepsAuthoredCallsAndAimsThemAtTheClone)
 {
     const auto counter = AddButton(AddPanel());
     const auto button = counter->GetComponent<Button>();
-    Value event = Value::From(button->onClick);
-    TypeOf<AuthoredEvent>().GetField("m_Calls")->SetValue(event,
-                                                          Value::From(std::vector<AuthoredCall>{{counter, "Count"}}));
-    button->onClick = event.Get<AuthoredEvent>();
+    button->onClick.calls = {{counter, "Count"}};
 
     const auto clone = Instantiate(button);
     clone->Click();

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Engine/Canvas/Graphic.h"
+
+#include <string>
+
+namespace Engine
+{
+
+/// A text on a canvas, drawn as a mesh of glyphs. It is kept as state: nothing is laid out.
+class MeshText : public Graphic
+{
+    PMR_DESCRIBED;
+
+public:
+    const std::string& text() const { return m_Text; }
+    void setText(std::string text) { m_Text = std::move(text); }
+
+    /// In units of layout: its own, or else the default of the `MeshTextSettings` in use.
+    float fontSize() const;
+
+private:
+    std::string m_Text;
+    float m_FontSize = 0.0f; ///< 0 or less for the default.
+};
+
+} // namespace Engine
