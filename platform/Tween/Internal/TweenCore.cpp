@@ -3,7 +3,6 @@
 #include "Base/Numbers.h"
 #include "Base/Objects/Lifetime.h"
 #include "Engine/Frame/Time.h"
-#include "Engine/Log/EngineLog.h"
 #include "Engine/Maths/Maths.h"
 
 #include <algorithm>
@@ -53,14 +52,6 @@ void TweenCore::SetLoops(int loops, LoopType type)
     m_IsComplete = m_IsComplete && m_Elapsed >= totalDuration();
 }
 
-void TweenCore::KillOnError(auto step)
-{
-    if (!Guard(step))
-    {
-        Kill();
-    }
-}
-
 void TweenCore::Nest()
 {
     m_IsNested = true;
@@ -90,13 +81,8 @@ void TweenCore::CaptureAndResolveSpeed()
     });
 }
 
-void TweenCore::Advance(float deltaTime, float unscaledDeltaTime)
+void TweenCore::AdvanceInFull(float step)
 {
-    if (!m_IsPlaying)
-    {
-        return;
-    }
-    float step = NonNegative(options.ignoresTimeScale ? unscaledDeltaTime : deltaTime);
     if (m_DelayLeft > 0.0f)
     {
         const float waited = std::min(step, m_DelayLeft);
@@ -268,9 +254,4 @@ void TweenCore::Kill()
     Notify(&Extras::onKill);
 }
 
-float TweenCore::Eased(float fraction) const
-{
-    return m_Ease != nullptr ? m_Ease(fraction, m_EaseShape)
-                             : m_Extras->easeCurve.Evaluate(fraction * m_Extras->easeCurve.endTime());
-}
 } // namespace Engine

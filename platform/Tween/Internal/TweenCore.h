@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Log/EngineLog.h"
 #include "Tween/Tween.h"
 
 #include <memory>
@@ -129,6 +130,7 @@ protected:
 
 private:
     int LoopAt(double elapsed) const;
+    void AdvanceInFull(float step);
     Moment MoveClock(double time);
     void CaptureAndResolveSpeed();
     bool Start();
@@ -157,4 +159,41 @@ private:
     bool m_IsBackwards = false;
     bool m_IsComplete = false;
 };
+
+// What every tween does in every frame is inline.
+
+void TweenCore::KillOnError(auto step)
+{
+    if (!Guard(step))
+    {
+        Kill();
+    }
+}
+
+inline void TweenCore::Advance(float deltaTime, float unscaledDeltaTime)
+{
+    if (!m_IsPlaying)
+    {
+        return;
+    }
+    const float step = NonNegative(options.ignoresTimeScale ? unscaledDeltaTime : deltaTime);
+    const double time = m_Elapsed + step;
+
+    // Most steps stay well inside the first loop with nobody listening, and only have a value to write.
+    constexpr double EndMargin = 0.001;
+    if (m_Extras || m_IsBackwards || !m_HasStarted || m_DelayLeft > 0.0f || time + EndMargin >= m_Duration)
+    {
+        AdvanceInFull(step);
+        return;
+    }
+    m_Elapsed = time;
+    ++m_Revision;
+    KillOnError([&] { Apply({0, time, static_cast<float>(time) / static_cast<float>(m_Duration)}, true); });
+}
+
+inline float TweenCore::Eased(float fraction) const
+{
+    return m_Ease != nullptr ? m_Ease(fraction, m_EaseShape)
+                             : m_Extras->easeCurve.Evaluate(fraction * m_Extras->easeCurve.endTime());
+}
 } // namespace Engine
