@@ -1,0 +1,7 @@
+#include "Core/Fuzz/EvaluateAnyText.h"
+#include "Core/Runtime/Expressions/MathExpressionEvaluator.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    return Palomir::EvaluateAnyText<Palomir::MathExpressionEvaluator>({data, size});
+}
