@@ -3,7 +3,7 @@
 #include "Base/Compare.h"
 #include "Base/Reflection/Reflect.h"
 #include "Core/Runtime/Expressions/LogicExpressionEvaluator.h"
-#include "Engine/Objects/AuthoredEvent.h"
+#include "Engine/Objects/EngineEvent.h"
 
 namespace Palomir
 {
@@ -29,7 +29,7 @@ struct ConditionEvent
     T conditionValue{}; ///< The left side of the comparison: `Less` holds when this is less than the bound value.
     CompareOpCode opCode = CompareOpCode::Always;
     std::string expression; ///< Decides under `Always`, when it is not empty and there is an evaluator.
-    AuthoredEvent onSuccess;
+    EngineEvent<> onSuccess;
 
     bool CanExecute(const T& value, const Ref<LogicExpressionEvaluator>& evaluator, const Ref<Object>& owner) const
     {
