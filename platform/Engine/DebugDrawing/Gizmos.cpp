@@ -1,0 +1,33 @@
+#include "Engine/DebugDrawing/Gizmos.h"
+
+#include "Engine/DebugDrawing/FrameRecording.h"
+
+namespace Engine
+{
+
+void Gizmos::DrawLine(const Vector3& start, const Vector3& end)
+{
+    FrameRecording<GizmoCommand>().push_back({GizmoCommand::Kind::Line, start, end, 0.0f, color});
+}
+
+void Gizmos::DrawRay(const Vector3& start, const Vector3& direction)
+{
+    DrawLine(start, start + direction);
+}
+
+void Gizmos::DrawSphere(const Vector3& center, float radius)
+{
+    FrameRecording<GizmoCommand>().push_back({GizmoCommand::Kind::Sphere, center, center, radius, color});
+}
+
+void Gizmos::DrawWireSphere(const Vector3& center, float radius)
+{
+    FrameRecording<GizmoCommand>().push_back({GizmoCommand::Kind::WireSphere, center, center, radius, color});
+}
+
+const std::vector<GizmoCommand>& Gizmos::commands()
+{
+    return FrameRecording<GizmoCommand>();
+}
+
+} // namespace Engine

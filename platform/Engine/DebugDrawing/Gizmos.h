@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Engine/Maths/Color.h"
+#include "Engine/Maths/Vector3.h"
+
+#include <vector>
+
+namespace Engine
+{
+
+/// One recorded call of `Gizmos`, in world space.
+struct GizmoCommand
+{
+    enum class Kind
+    {
+        Line,
+        Sphere,
+        WireSphere,
+    };
+
+    Kind kind = Kind::Line;
+    Vector3 start; ///< The centre of a sphere.
+    Vector3 end;
+    float radius = 0.0f;
+    Color color;
+};
+
+/// Editor aids, drawn from `OnDrawGizmos` and `OnDrawGizmosSelected`. There is no screen, so the calls are recorded.
+class Gizmos
+{
+public:
+    static void DrawLine(const Vector3& start, const Vector3& end);
+    static void DrawRay(const Vector3& start, const Vector3& direction);
+    static void DrawSphere(const Vector3& center, float radius);
+    static void DrawWireSphere(const Vector3& center, float radius);
+
+    /// The calls of the current frame, in order.
+    static const std::vector<GizmoCommand>& commands();
+
+    /// The colour of what is drawn next.
+    static inline Color color = Color::white;
+};
+
+} // namespace Engine

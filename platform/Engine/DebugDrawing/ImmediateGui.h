@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Engine/Maths/Color.h"
+#include "Engine/Maths/Rect.h"
+#include "Engine/Maths/Vector2.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine
+{
+
+enum class GuiAlignment
+{
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+
+struct GuiStyle
+{
+    GuiAlignment alignment = GuiAlignment::UpperLeft;
+    Color textColor = Color::black;
+    int fontSize = 0; ///< In pixels; 0 is the font's own size.
+};
+
+/// One recorded call of `ImmediateGui`.
+struct GuiCommand
+{
+    enum class Kind
+    {
+        Box,
+        LayoutBox,
+        Space,
+        BeginGroup,
+        EndGroup,
+        BeginScrollView,
+        EndScrollView,
+        BeginVertical,
+        EndVertical,
+    };
+
+    Kind kind = Kind::Box;
+    Rect rect; ///< In pixels from the upper left. For a scroll view, the part of its content that shows.
+    std::string text;
+    GuiStyle style;
+};
+
+/// Overlays that are described anew in every `OnGUI`. There is no screen, so the calls are recorded.
+class ImmediateGui
+{
+public:
+    /// The calls of the current frame, in order.
+    static const std::vector<GuiCommand>& commands();
+
+    /// The skin's style for boxes.
+    static GuiStyle boxStyle();
+
+    static void Box(const Rect& rect, std::string_view text = {});
+
+    /// Up to `EndGroup`, positions count from the rectangle's corner.
+    static void BeginGroup(const Rect& rect);
+    static void EndGroup();
+
+    /// The rest take their place from the enclosing layout.
+    static void LayoutBox(std::string_view text, const GuiStyle& style);
+    static void Space(float pixels);
+    static void BeginScrollView(const Vector2& scrollPosition, const Vector2& size);
+    static void EndScrollView();
+    static void BeginVertical();
+    static void EndVertical();
+};
+
+} // namespace Engine
