@@ -43,7 +43,11 @@ public:
     Ref<TExpression> GetExpression(std::string_view text) { return Parse(text); }
 
     /// The cache has no bound of its own.
-    void ClearExpressionCache() { m_ExpressionCache.clear(); }
+    void ClearExpressionCache()
+    {
+        m_ExpressionCache.clear();
+        m_CurrentTree = nullptr;
+    }
 
     void BeginEvaluate(Ref<Object> selfObject) override
     {
@@ -84,19 +88,19 @@ protected:
             tree->Recycle();
             return result;
         }
-        const Ref<TExpression>* cached = m_ExpressionCache.Find(text);
-        if (cached == nullptr)
+        // A condition is often asked again and again, every frame or for every item of a list.
+        if (!m_CurrentTree || text != currentExpression())
         {
-            return Evaluate(ParseIntoCache(text), std::move(selfObject));
+            m_CurrentTree = FindOrParse(text);
         }
-        setCurrentExpression(text);
-        return Evaluate(*cached, std::move(selfObject));
+        return Evaluate(m_CurrentTree, std::move(selfObject));
     }
 
     /// The frame of a parse: hands every token's index to `readToken`, skipping spaces and tabs, and then applies what
     /// is left. Of operands that stand side by side, the last is the result.
     Ref<TExpression> ParseTokens(std::string_view source, FunctionRef<void(Text text, int& index)> readToken)
     {
+        m_CurrentTree = nullptr;
         const std::u32string text = BeginParse(source);
         expressionStack.clear();
         operatorStack.clear();
@@ -166,8 +170,13 @@ private:
         return !stack.empty() && stack.back() != &ExpressionParentheses::Left;
     }
 
-    Ref<TExpression> ParseIntoCache(std::string_view text)
+    Ref<TExpression> FindOrParse(std::string_view text)
     {
+        if (const Ref<TExpression>* cached = m_ExpressionCache.Find(text))
+        {
+            setCurrentExpression(text);
+            return *cached;
+        }
         Ref<TExpression> tree = Parse(text);
         m_ExpressionCache.Set(std::string(text), tree);
         return tree;
@@ -185,6 +194,7 @@ private:
     }
 
     HashMap<std::string, Ref<TExpression>> m_ExpressionCache;
+    Ref<TExpression> m_CurrentTree; ///< The cached tree of `currentExpression`, when that has been looked up.
 };
 
 } // namespace Palomir

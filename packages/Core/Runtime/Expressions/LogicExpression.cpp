@@ -84,10 +84,6 @@ int LogicExpression::Execute_Impl(LogicExpressionEvaluatorBase& evaluator, int d
         return run(left) != 0 || run(right) != 0;
     case Code::Not:
         return run(right) == 0;
-    case Code::Value:
-        return value;
-    case Code::Variable:
-        return evaluator.context->GetVariable(key);
     case Code::Function:
         return Ref(evaluator.context)->Invoke(key, args);
     case Code::None:

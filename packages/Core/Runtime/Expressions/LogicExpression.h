@@ -68,7 +68,16 @@ public:
     void Apply(Ref<LogicExpression> expression);
 
     /// "and" and "or" run their right side only when it matters. `depth` is the node's level below the root.
-    int Execute(LogicExpressionEvaluatorBase& evaluator, int depth) const { return Execute_Impl(evaluator, depth); }
+    int Execute(LogicExpressionEvaluatorBase& evaluator, int depth) const
+    {
+        // Most nodes are leaves, which are answered here without a further call.
+        if (opCode == LogicExpressionOperationCode::Value)
+        {
+            return value;
+        }
+        return opCode == LogicExpressionOperationCode::Variable ? evaluator.context->GetVariable(key)
+                                                                : Execute_Impl(evaluator, depth);
+    }
 
 private:
     int Execute_Impl(LogicExpressionEvaluatorBase& evaluator, int depth) const;

@@ -32,7 +32,8 @@ void PmrBinaryDataFileWritter::Write(std::optional<std::string_view> text)
     else
     {
         Write(CountOf(m_StringTable));
-        m_StringTable.Add(std::string(*text), CountOf(m_StringTable));
+        auto* kept = static_cast<char*>(m_TextStorage.allocate(text->size(), 1));
+        m_StringTable.Add({kept, text->copy(kept, text->size())}, CountOf(m_StringTable));
     }
 }
 

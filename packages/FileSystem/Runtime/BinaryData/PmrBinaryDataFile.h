@@ -4,6 +4,8 @@
 #include "FileSystem/Runtime/BinaryData/PmrBinaryDataReader.h"
 #include "FileSystem/Runtime/BinaryData/PmrBinaryDataWritter.h"
 
+#include <memory_resource>
+
 namespace Palomir
 {
 
@@ -49,7 +51,8 @@ public:
 private:
     CompactByteBuffer MakeHeader() const;
 
-    OrderedMap<std::string, int> m_StringTable; ///< Each text with its index, in order of first use.
+    std::pmr::monotonic_buffer_resource m_TextStorage; ///< Packs the characters of the table together.
+    OrderedMap<std::string_view, int> m_StringTable;   ///< Each text with its index, in order of first use.
     std::string m_FilePath;
     int m_FileVersion = 0;
     std::string m_FileCrc = "<fileCrc>";
