@@ -1,0 +1,164 @@
+#include "Engine/Rendering/Camera.h"
+
+#include "Base/Collections/Lists.h"
+#include "Base/Objects/Lifetime.h"
+#include "Base/Reflection/Reflect.h"
+#include "Engine/Application/Application.h"
+#include "Engine/Frame/FrameLoop.h"
+#include "Engine/Rendering/RenderPipeline.h"
+
+namespace Engine
+{
+
+PMR_REFLECT_ENUM(CameraType, Game, SceneView, Preview, Reflection);
+
+PMR_REFLECT(Camera, EngineComponent)
+{
+    PMR_FIELD(fieldOfView);
+    PMR_FIELD(focalLength);
+    PMR_FIELD(orthographic);
+    PMR_FIELD(orthographicSize);
+    PMR_FIELD(nearClipPlane);
+    PMR_FIELD(farClipPlane);
+    PMR_FIELD(depth);
+    PMR_FIELD(cullingMask);
+    PMR_FIELD(rect);
+    PMR_FIELD(targetTexture);
+    PMR_FIELD(cameraType);
+}
+
+namespace
+{
+
+constexpr Vector2 k_ViewportCenter{0.5f, 0.5f};
+
+struct LiveCameras : LiveComponents
+{
+    LiveCameras() { FrameLoop::On(FrameStage::Render) += &RenderPipeline::RenderFrame; }
+};
+
+Vector2 Divide(Vector2 a, Vector2 b)
+{
+    return {b.x != 0.0f ? a.x / b.x : 0.0f, b.y != 0.0f ? a.y / b.y : 0.0f};
+}
+
+} // namespace
+
+Ref<Camera> Camera::main()
+{
+    Ref<Camera> found;
+    Immortal<LiveCameras>().ForEach<Camera>([&](Camera& camera) {
+        if (!found && camera.sceneObject()->CompareTag(k_MainTag))
+        {
+            found = &camera;
+        }
+    });
+    return found;
+}
+
+std::vector<Ref<Camera>> Camera::allCameras()
+{
+    std::vector<Ref<Camera>> cameras;
+    GetAllCameras(cameras);
+    return cameras;
+}
+
+void Camera::GetAllCameras(std::vector<Ref<Camera>>& cameras)
+{
+    cameras.clear();
+    Immortal<LiveCameras>().ForEach<Camera>([&](Camera& camera) { cameras.emplace_back(&camera); });
+    StableSort(cameras, [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth < b->depth; });
+}
+
+Rect Camera::pixelRect() const
+{
+    const Environment& host = Application::environment();
+    const Vector2 whole(targetTexture ? Vector2Int(targetTexture->width(), targetTexture->height())
+                                      : Vector2Int(host.screenWidth, host.screenHeight));
+    return {Vector2::Scale(rect.position(), whole), Vector2::Scale(rect.size(), whole)};
+}
+
+float Camera::aspect() const
+{
+    const Rect pixels = pixelRect();
+    return pixels.width > 0.0f && pixels.height > 0.0f ? pixels.width / pixels.height : 1.0f;
+}
+
+Matrix4x4 Camera::worldToCameraMatrix() const
+{
+    return Matrix4x4::Scale({1.0f, 1.0f, -1.0f}) * Matrix4x4::Rotate(Quaternion::Inverse(transform()->rotation())) *
+           Matrix4x4::Translate(-transform()->position());
+}
+
+Matrix4x4 Camera::projectionMatrix() const
+{
+    if (!orthographic)
+    {
+        return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+    }
+    const Vector2 half = ViewSizeAt(nearClipPlane) * 0.5f;
+    return Matrix4x4::Ortho(-half.x, half.x, -half.y, half.y, nearClipPlane, farClipPlane);
+}
+
+FrustumPlanes Camera::frustumPlanes() const
+{
+    return CalculateFrustumPlanes(projectionMatrix() * worldToCameraMatrix());
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 point) const
+{
+    const Vector3 local = transform()->InverseTransformDirection(point - transform()->position());
+    return Vector3(Divide(local.xy(), ViewSizeAt(local.z)) + k_ViewportCenter, local.z);
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 point) const
+{
+    const Vector3 local(Vector2::Scale(point.xy() - k_ViewportCenter, ViewSizeAt(point.z)), point.z);
+    return transform()->position() + transform()->TransformDirection(local);
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 point) const
+{
+    const Rect pixels = pixelRect();
+    return Vector3(pixels.position() + Vector2::Scale(point.xy(), pixels.size()), point.z);
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 point) const
+{
+    const Rect pixels = pixelRect();
+    return Vector3(Divide(point.xy() - pixels.position(), pixels.size()), point.z);
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 point) const
+{
+    return ViewportToScreenPoint(WorldToViewportPoint(point));
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 point) const
+{
+    return ViewportToWorldPoint(ScreenToViewportPoint(point));
+}
+
+Ray Camera::ViewportPointToRay(Vector2 point) const
+{
+    const Vector2 slope = orthographic ? Vector2::zero : Vector2::Scale(point - k_ViewportCenter, ViewSizeAt(1.0f));
+    return {ViewportToWorldPoint(Vector3(point, nearClipPlane)), transform()->TransformDirection(Vector3(slope, 1.0f))};
+}
+
+Ray Camera::ScreenPointToRay(Vector2 point) const
+{
+    return ViewportPointToRay(ScreenToViewportPoint(Vector3(point)).xy());
+}
+
+LiveComponents& Camera::liveList() const
+{
+    return Immortal<LiveCameras>();
+}
+
+Vector2 Camera::ViewSizeAt(float distance) const
+{
+    const float halfHeight = orthographic ? orthographicSize : distance * std::tan(fieldOfView * 0.5f * Maths::Deg2Rad);
+    return Vector2(aspect(), 1.0f) * (2.0f * halfHeight);
+}
+
+} // namespace Engine

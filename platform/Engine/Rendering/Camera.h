@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Engine/Maths/Plane.h"
+#include "Engine/Maths/Rect.h"
+#include "Engine/Rendering/Texture.h"
+#include "Engine/Scenes/EngineComponent.h"
+#include "Engine/Scenes/Layers.h"
+
+#include <vector>
+
+namespace Engine
+{
+
+enum class CameraType
+{
+    Game = 1,
+    SceneView = 2,
+    Preview = 4,
+    Reflection = 16,
+};
+
+/// The messages that the render pass sends to the components beside a camera, in this order.
+class ICameraReceiver : public virtual Object
+{
+public:
+    virtual void OnCameraBeforeCull() {}
+    virtual void OnCameraBeforeRender() {}
+    /// The scene is drawn; custom drawing may follow.
+    virtual void OnCameraObjectRender() {}
+    virtual void OnCameraAfterRender() {}
+    /// The image is ready for post-processing. An empty destination is the screen.
+    virtual void OnCameraImage(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) {}
+};
+
+/// A view along its transform's forward axis, which `RenderPipeline` renders in every frame while it is enabled.
+///
+/// A viewport point runs from (0, 0) at the view's bottom left to (1, 1); a screen point is in pixels from the screen's
+/// bottom left. The z of both is the distance in front of the camera, negative behind it.
+class Camera : public EngineComponent
+{
+public:
+    static constexpr std::string_view k_MainTag = "MainCamera";
+
+    /// The camera with that tag that has been enabled the longest, or empty.
+    static Ref<Camera> main();
+
+    /// The enabled cameras by ascending depth. The second form replaces a list's contents.
+    static std::vector<Ref<Camera>> allCameras();
+    static void GetAllCameras(std::vector<Ref<Camera>>& cameras);
+
+    /// The part of the screen, or of the target texture, that it draws to.
+    Rect pixelRect() const;
+    float aspect() const;
+
+    /// View space looks down -z. The transform's scale does not count.
+    Matrix4x4 worldToCameraMatrix() const;
+    Matrix4x4 projectionMatrix() const;
+    FrustumPlanes frustumPlanes() const;
+
+    Vector3 WorldToViewportPoint(Vector3 point) const;
+    Vector3 ViewportToWorldPoint(Vector3 point) const;
+    Vector3 ViewportToScreenPoint(Vector3 point) const;
+    Vector3 ScreenToViewportPoint(Vector3 point) const;
+    Vector3 WorldToScreenPoint(Vector3 point) const;
+    Vector3 ScreenToWorldPoint(Vector3 point) const;
+
+    /// The ray starts on the near plane.
+    Ray ViewportPointToRay(Vector2 point) const;
+    Ray ScreenPointToRay(Vector2 point) const;
+
+    float fieldOfView = 60.0f; ///< Vertical, in degrees.
+    float focalLength = 50.0f; ///< In millimetres, for lens effects; the projection does not use it.
+    bool orthographic = false;
+    float orthographicSize = 5.0f; ///< Half the view's height, in world units.
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+    float depth = 0.0f; ///< Cameras of a lower depth render first.
+    int cullingMask = Layers::k_Everything;
+    Rect rect{0.0f, 0.0f, 1.0f, 1.0f}; ///< `pixelRect` as a fraction of the whole.
+    Ref<RenderTexture> targetTexture;  ///< Empty for the screen.
+    CameraType cameraType = CameraType::Game;
+
+protected:
+    LiveComponents& liveList() const final;
+
+private:
+    friend class RenderPipeline;
+
+    /// The view's width and height in world units at a distance.
+    Vector2 ViewSizeAt(float distance) const;
+
+    Ref<RenderTexture> m_Image; ///< What post-processing reads; made when first asked for.
+};
+
+} // namespace Engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Base/Collections/OrderedMap.h"
+#include "Engine/Rendering/ShaderProperties.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine
+{
+
+/// A shader with the values and keywords to draw with. Renderers share it, so a change shows on all of them; see
+/// `Renderer::material` for a private copy.
+class Material : public Asset, public ShaderProperties
+{
+    PMR_DESCRIBED;
+
+public:
+    Material() = default;
+    /// The shader may be empty.
+    explicit Material(Ref<Shader> shader);
+
+    /// A new material with the same name, shader and properties.
+    Ref<Material> Copy() const;
+
+    /// Takes the other's values, keywords and render queue in place of its own, but not its shader.
+    void CopyPropertiesFrom(const Material& other);
+
+    /// The properties "_Color" (white when missing) and "_MainTex".
+    Color color() const;
+    void setColor(Color color);
+    Ref<Texture> mainTexture() const;
+    void setMainTexture(const Ref<Texture>& texture);
+
+    void EnableKeyword(std::string_view keyword);
+    void DisableKeyword(std::string_view keyword);
+    bool IsKeywordEnabled(std::string_view keyword) const;
+
+    void OnBeforeSerialize();
+    void OnAfterDeserialize();
+
+    Ref<Shader> shader;
+    int renderQueue = -1; ///< Lower queues are drawn first; -1 takes the shader's.
+
+private:
+    std::vector<std::string> m_Keywords;
+
+    // The values as they are stored: by name, since ids differ from run to run.
+    OrderedMap<std::string, float> m_Floats;
+    OrderedMap<std::string, Vector4> m_Vectors;
+    OrderedMap<std::string, Matrix4x4> m_Matrices;
+    OrderedMap<std::string, Ref<Texture>> m_Textures;
+};
+
+} // namespace Engine

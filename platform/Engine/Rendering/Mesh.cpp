@@ -1,0 +1,39 @@
+#include "Engine/Rendering/Mesh.h"
+
+#include "Base/Reflection/Reflect.h"
+
+namespace Engine
+{
+
+PMR_REFLECT(Mesh, Asset)
+{
+    PMR_FIELD(m_Vertices);
+    PMR_FIELD(triangles);
+    PMR_FIELD(normals);
+    PMR_FIELD(colors);
+    PMR_FIELD(uvs);
+    PMR_FIELD(isDynamic);
+}
+
+Bounds BoundsOfPoints(std::span<const Vector3> points)
+{
+    Bounds bounds(points.empty() ? Vector3::zero : points.front(), Vector3::zero);
+    for (const Vector3 point : points)
+    {
+        bounds.Encapsulate(point);
+    }
+    return bounds;
+}
+
+void Mesh::setVertices(std::vector<Vector3> vertices)
+{
+    m_Vertices = std::move(vertices);
+    m_Bounds = BoundsOfPoints(m_Vertices);
+}
+
+void Mesh::OnAfterDeserialize()
+{
+    m_Bounds = BoundsOfPoints(m_Vertices);
+}
+
+} // namespace Engine

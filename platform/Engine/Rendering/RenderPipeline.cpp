@@ -1,0 +1,162 @@
+#include "Engine/Rendering/RenderPipeline.h"
+
+#include "Base/Objects/Lifetime.h"
+#include "Base/Reflection/Reflect.h"
+#include "Engine/Frame/Time.h"
+#include "Engine/Rendering/PipelineCameraData.h"
+#include "Engine/Rendering/Renderer.h"
+
+#include <functional>
+
+namespace Engine
+{
+
+PMR_REFLECT(RenderPipelineAsset, SettingsAsset)
+{
+}
+
+PMR_REFLECT(ScriptableRenderPipelineAsset, RenderPipelineAsset)
+{
+}
+
+namespace
+{
+
+struct PipelineState
+{
+    Ref<RenderPipelineAsset> asset = CreateAsset<ScriptableRenderPipelineAsset>();
+    Event<Ref<Camera>> onBeginCameraRendering;
+    Event<Ref<Camera>> onEndCameraRendering;
+
+    // Kept between frames for their storage.
+    std::vector<Ref<Camera>> cameras;
+    std::vector<Ref<Camera>> turns;
+};
+
+PipelineState& GetState()
+{
+    return Immortal<PipelineState>();
+}
+
+/// Fixes the frame's order before any listener can change a stack.
+void PlanTurns(PipelineState& state)
+{
+    Camera::GetAllCameras(state.cameras);
+    state.turns.clear();
+    for (const Ref<Camera>& camera : state.cameras)
+    {
+        const Ref<PipelineCameraData> data = camera->GetComponent<PipelineCameraData>();
+        if (data && data->renderType == CameraRenderType::Overlay)
+        {
+            continue;
+        }
+        state.turns.push_back(camera);
+        if (data)
+        {
+            state.turns.insert(state.turns.end(), data->cameraStack.begin(), data->cameraStack.end());
+        }
+    }
+}
+
+bool CanRender(const Ref<Camera>& camera)
+{
+    return camera && camera->isActiveAndEnabled();
+}
+
+} // namespace
+
+const Ref<RenderPipelineAsset>& RenderPipeline::asset()
+{
+    return GetState().asset;
+}
+
+void RenderPipeline::setAsset(Ref<RenderPipelineAsset> asset)
+{
+    GetState().asset = std::move(asset);
+}
+
+Event<Ref<Camera>>& RenderPipeline::onBeginCameraRendering()
+{
+    return GetState().onBeginCameraRendering;
+}
+
+Event<Ref<Camera>>& RenderPipeline::onEndCameraRendering()
+{
+    return GetState().onEndCameraRendering;
+}
+
+void RenderPipeline::RenderFrame()
+{
+    PlanTurns(GetState());
+    for (const Ref<Camera>& camera : GetState().turns)
+    {
+        if (CanRender(camera))
+        {
+            RaiseGuarded(onBeginCameraRendering(), camera);
+            RenderCamera(camera);
+            RaiseGuarded(onEndCameraRendering(), camera);
+        }
+    }
+    Renderer::live().ForEach<Renderer>([](Renderer& renderer) {
+        if (renderer.m_LastSeenFrame != Time::frameCount())
+        {
+            renderer.SetVisible(false);
+        }
+    });
+}
+
+// Any receiver may switch the camera off or destroy it, which ends its turn.
+void RenderPipeline::RenderCamera(const Ref<Camera>& camera)
+{
+    const auto send = [&](void (ICameraReceiver::*message)()) {
+        if (CanRender(camera))
+        {
+            camera->Send<ICameraReceiver>(std::mem_fn(message));
+        }
+    };
+    send(&ICameraReceiver::OnCameraBeforeCull);
+    if (CanRender(camera))
+    {
+        Cull(*camera);
+    }
+    send(&ICameraReceiver::OnCameraBeforeRender);
+    send(&ICameraReceiver::OnCameraObjectRender);
+    send(&ICameraReceiver::OnCameraAfterRender);
+    if (CanRender(camera))
+    {
+        PostProcess(*camera);
+    }
+}
+
+void RenderPipeline::Cull(const Camera& camera)
+{
+    const FrustumPlanes frustum = camera.frustumPlanes();
+    Renderer::live().ForEach<Renderer>([&](Renderer& renderer) {
+        if (!Layers::IsInMask(renderer.sceneObject()->layer(), camera.cullingMask) ||
+            !TestPlanesAABB(frustum, renderer.bounds()))
+        {
+            return;
+        }
+        renderer.m_LastSeenFrame = Time::frameCount();
+        renderer.SetVisible(true);
+        if (renderer.isActiveAndEnabled())
+        {
+            renderer.Send<IRendererReceiver>(std::mem_fn(&IRendererReceiver::OnBeforeObjectRender));
+        }
+    });
+}
+
+void RenderPipeline::PostProcess(Camera& camera)
+{
+    camera.Send<ICameraReceiver>([&](ICameraReceiver& receiver) {
+        const int width = Maths::RoundToInt(camera.pixelRect().width);
+        const int height = Maths::RoundToInt(camera.pixelRect().height);
+        if (!camera.m_Image || camera.m_Image->width() != width || camera.m_Image->height() != height)
+        {
+            camera.m_Image = New<RenderTexture>(width, height);
+        }
+        receiver.OnCameraImage(camera.m_Image, camera.targetTexture);
+    });
+}
+
+} // namespace Engine

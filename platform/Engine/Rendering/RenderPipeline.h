@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Base/Callbacks/Event.h"
+#include "Engine/Objects/Asset.h"
+
+namespace Engine
+{
+
+class Camera;
+
+/// The settings of a render pipeline; its class tells which kind of pipeline runs.
+class RenderPipelineAsset : public SettingsAsset
+{
+};
+
+/// The settings of the pipeline that game code can take part in through the per-camera events.
+class ScriptableRenderPipelineAsset : public RenderPipelineAsset
+{
+};
+
+/// The render pass. It draws nothing, but visits the cameras, culls the renderers and makes every call that a real
+/// pass would, each in a guard.
+class RenderPipeline
+{
+public:
+    /// A `ScriptableRenderPipelineAsset` unless another, or none, has been set.
+    static const Ref<RenderPipelineAsset>& asset();
+    static void setAsset(Ref<RenderPipelineAsset> asset);
+
+    /// Raised around each camera's turn. A base camera's turn ends before those of its stack begin.
+    static Event<Ref<Camera>>& onBeginCameraRendering();
+    static Event<Ref<Camera>>& onEndCameraRendering();
+
+    /// Renders the enabled base cameras by depth, each followed by its stack. The frame loop calls it.
+    static void RenderFrame();
+
+private:
+    static void RenderCamera(const Ref<Camera>& camera);
+    static void Cull(const Camera& camera);
+    static void PostProcess(Camera& camera);
+};
+
+} // namespace Engine

@@ -1,0 +1,111 @@
+#include "Engine/Rendering/Renderer.h"
+
+#include "Base/Collections/Lists.h"
+#include "Base/Objects/Lifetime.h"
+#include "Base/Reflection/Reflect.h"
+
+#include <utility>
+
+namespace Engine
+{
+
+PMR_REFLECT(Renderer, EngineComponent)
+{
+    PMR_FIELD(m_Materials);
+    PMR_FIELD(sortingLayer);
+    PMR_FIELD(sortingOrder);
+}
+
+Bounds Renderer::bounds() const
+{
+    return localBounds().Transformed(transform()->localToWorldMatrix());
+}
+
+Ref<Material> Renderer::sharedMaterial() const
+{
+    return m_Materials.empty() ? nullptr : m_Materials.front();
+}
+
+void Renderer::setSharedMaterial(Ref<Material> material)
+{
+    if (m_Materials.empty())
+    {
+        m_Materials.emplace_back();
+    }
+    m_Materials.front() = std::move(material);
+}
+
+const std::vector<Ref<Material>>& Renderer::materials()
+{
+    for (Ref<Material>& material : m_Materials)
+    {
+        MakeOwn(material);
+    }
+    return m_Materials;
+}
+
+Ref<Material> Renderer::material()
+{
+    if (!m_Materials.empty())
+    {
+        MakeOwn(m_Materials.front());
+    }
+    return sharedMaterial();
+}
+
+void Renderer::SetPropertyBlock(const Ref<MaterialPropertyBlock>& block)
+{
+    if (block)
+    {
+        m_BlockValues = *block;
+    }
+    else
+    {
+        m_BlockValues.Clear();
+    }
+}
+
+void Renderer::GetPropertyBlock(const Ref<MaterialPropertyBlock>& block) const
+{
+    static_cast<ShaderProperties&>(*block) = m_BlockValues;
+}
+
+LiveComponents& Renderer::liveList() const
+{
+    return live();
+}
+
+void Renderer::OnLiveChanged(bool isLive)
+{
+    if (!isLive)
+    {
+        SetVisible(false);
+    }
+}
+
+LiveComponents& Renderer::live()
+{
+    return Immortal<LiveComponents, Renderer>();
+}
+
+void Renderer::MakeOwn(Ref<Material>& material)
+{
+    if (material && !Contains(m_OwnMaterials, material))
+    {
+        material = material->Copy();
+        material->setName(material->name() + " (Instance)");
+        std::erase(m_OwnMaterials, nullptr);
+        m_OwnMaterials.emplace_back(material);
+    }
+}
+
+void Renderer::SetVisible(bool isVisible)
+{
+    if (std::exchange(m_IsVisible, isVisible) != isVisible)
+    {
+        const auto message = isVisible ? &IRendererReceiver::OnBecomeVisible : &IRendererReceiver::OnBecomeInvisible;
+        Send<IRendererReceiver>(std::mem_fn(message));
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Engine/Maths/Bounds.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Scenes/EngineComponent.h"
+
+#include <vector>
+
+namespace Engine
+{
+
+/// The messages that the render pass sends to the components beside a renderer.
+class IRendererReceiver : public virtual Object
+{
+public:
+    /// Once for each camera that is about to draw the renderer.
+    virtual void OnBeforeObjectRender() {}
+    virtual void OnBecomeVisible() {}
+    /// No camera saw it in this frame, or it was switched off while visible.
+    virtual void OnBecomeInvisible() {}
+};
+
+/// Something that cameras draw. It keeps what it would be drawn with, and is really culled by its bounds and layer.
+class Renderer : public EngineComponent
+{
+    PMR_DESCRIBED;
+
+public:
+    /// The box around it in world space.
+    virtual Bounds bounds() const;
+
+    /// Whether a camera saw it in the last render pass.
+    bool isVisible() const { return m_IsVisible; }
+
+    /// The materials as they are, which other renderers may use too. The singular forms mean the first.
+    const std::vector<Ref<Material>>& sharedMaterials() const { return m_Materials; }
+    void setSharedMaterials(const std::vector<Ref<Material>>& materials) { m_Materials = materials; }
+    Ref<Material> sharedMaterial() const;
+    void setSharedMaterial(Ref<Material> material);
+
+    /// These first replace each shared material by a copy of the renderer's own, named "... (Instance)".
+    const std::vector<Ref<Material>>& materials();
+    Ref<Material> material();
+
+    /// Copies the block's values in place of those the renderer carries; an empty reference leaves it none.
+    void SetPropertyBlock(const Ref<MaterialPropertyBlock>& block);
+    /// Copies the values that the renderer carries in place of the block's.
+    void GetPropertyBlock(const Ref<MaterialPropertyBlock>& block) const;
+    bool HasPropertyBlock() const { return !m_BlockValues.isEmpty(); }
+
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+
+protected:
+    /// The box around it in its transform's space.
+    virtual Bounds localBounds() const = 0;
+
+    LiveComponents& liveList() const final;
+    void OnLiveChanged(bool isLive) override;
+
+private:
+    friend class RenderPipeline;
+
+    static LiveComponents& live();
+
+    void MakeOwn(Ref<Material>& material);
+    void SetVisible(bool isVisible);
+
+    std::vector<Ref<Material>> m_Materials;
+
+    std::vector<Weak<Material>> m_OwnMaterials;
+    ShaderProperties m_BlockValues;
+    bool m_IsVisible = false;
+    int m_LastSeenFrame = 0;
+};
+
+} // namespace Engine

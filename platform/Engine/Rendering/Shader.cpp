@@ -1,0 +1,108 @@
+#include "Engine/Rendering/Shader.h"
+
+#include "Base/Collections/HashMap.h"
+#include "Base/Collections/Lists.h"
+#include "Base/Objects/Lifetime.h"
+#include "Base/Reflection/Reflect.h"
+#include "Engine/Rendering/ShaderProperties.h"
+
+namespace Engine
+{
+
+PMR_REFLECT(Shader, Asset)
+{
+}
+
+PMR_REFLECT(ShaderVariantCollection, Asset)
+{
+    PMR_FIELD(shaders);
+}
+
+namespace
+{
+
+constexpr int k_FirstPropertyId = 1;
+
+struct ShaderState
+{
+    std::vector<Weak<Shader>> shaders;
+    std::vector<Ref<Shader>> builtinShaders;
+    HashMap<std::string, int> propertyIds;
+    std::vector<std::string> propertyNames;
+    std::vector<std::string> keywords;
+    ShaderProperties globals;
+};
+
+ShaderState& GetState()
+{
+    return Immortal<ShaderState>();
+}
+
+} // namespace
+
+Shader::Shader()
+{
+    std::erase(GetState().shaders, nullptr);
+    GetState().shaders.emplace_back(this);
+}
+
+Ref<Shader> Shader::CreateBuiltin(std::string name)
+{
+    Ref<Shader> shader = GetState().builtinShaders.emplace_back(New<Shader>());
+    shader->setName(std::move(name));
+    return shader;
+}
+
+Ref<Shader> Shader::Find(std::string_view name)
+{
+    for (const Weak<Shader>& shader : GetState().shaders)
+    {
+        if (shader && shader->name() == name)
+        {
+            return shader.Lock();
+        }
+    }
+    return nullptr;
+}
+
+int Shader::PropertyToID(std::string_view name)
+{
+    ShaderState& state = GetState();
+    if (const int* known = state.propertyIds.Find(name))
+    {
+        return *known;
+    }
+    const int id = k_FirstPropertyId + CountOf(state.propertyNames);
+    state.propertyIds.Add(state.propertyNames.emplace_back(name), id);
+    return id;
+}
+
+std::string Shader::PropertyName(int id)
+{
+    return At(GetState().propertyNames, id - k_FirstPropertyId);
+}
+
+ShaderProperties& Shader::globals()
+{
+    return GetState().globals;
+}
+
+void Shader::EnableKeyword(std::string_view keyword)
+{
+    if (!IsKeywordEnabled(keyword))
+    {
+        GetState().keywords.emplace_back(keyword);
+    }
+}
+
+void Shader::DisableKeyword(std::string_view keyword)
+{
+    std::erase(GetState().keywords, keyword);
+}
+
+bool Shader::IsKeywordEnabled(std::string_view keyword)
+{
+    return Contains(GetState().keywords, keyword);
+}
+
+} // namespace Engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Engine/Objects/Asset.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine
+{
+
+class ShaderProperties;
+
+/// A drawing program, known by its name, and the values and keywords that all shaders share. Nothing is compiled here.
+class Shader : public Asset
+{
+public:
+    Shader();
+
+    /// A shader that ships with the application: it lives until it is destroyed, whoever refers to it.
+    static Ref<Shader> CreateBuiltin(std::string name);
+
+    /// The oldest living shader of that name, or empty.
+    static Ref<Shader> Find(std::string_view name);
+
+    /// The number that stands for a property name in this process; never 0 or -1. Do not store it in a file.
+    static int PropertyToID(std::string_view name);
+    /// Raises `RangeError` for a number that is no property's.
+    static std::string PropertyName(int id);
+
+    /// The values that a shader sees unless its material has its own.
+    static ShaderProperties& globals();
+
+    static void EnableKeyword(std::string_view keyword);
+    static void DisableKeyword(std::string_view keyword);
+    static bool IsKeywordEnabled(std::string_view keyword);
+};
+
+/// Shaders that are prepared ahead of their first use, so that this does not stall a frame.
+class ShaderVariantCollection : public Asset
+{
+public:
+    void WarmUp() { m_IsWarmedUp = true; }
+    bool isWarmedUp() const { return m_IsWarmedUp; }
+
+    std::vector<Ref<Shader>> shaders;
+
+private:
+    bool m_IsWarmedUp = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Engine/Maths/Color.h"
+#include "Engine/Maths/Matrix4x4.h"
+#include "Engine/Rendering/Shader.h"
+#include "Engine/Rendering/Texture.h"
+
+#include <concepts>
+#include <variant>
+#include <vector>
+
+namespace Engine
+{
+
+/// A shader property as a parameter: its id or, more slowly, its name.
+struct ShaderProperty
+{
+    ShaderProperty(int id) : id(id) {}
+    ShaderProperty(const std::convertible_to<std::string_view> auto& name) : id(Shader::PropertyToID(name)) {}
+
+    int id;
+};
+
+/// Values by shader property, as a material, a property block and the globals hold them. A property has one value;
+/// colours and vectors are the same kind. One that is missing or of another kind reads as zero, identity or empty.
+class ShaderProperties
+{
+public:
+    void SetFloat(ShaderProperty property, float value) { Set(property, value); }
+    void SetVector(ShaderProperty property, Vector4 value) { Set(property, value); }
+    void SetColor(ShaderProperty property, Color value) { Set(property, Vector4(value)); }
+    void SetMatrix(ShaderProperty property, const Matrix4x4& value) { Set(property, value); }
+    void SetTexture(ShaderProperty property, const Ref<Texture>& value) { Set(property, value); }
+
+    float GetFloat(ShaderProperty property) const { return Get<float>(property); }
+    Vector4 GetVector(ShaderProperty property) const { return Get<Vector4>(property); }
+    Color GetColor(ShaderProperty property) const { return Color(GetVector(property)); }
+    Matrix4x4 GetMatrix(ShaderProperty property) const { return Get<Matrix4x4>(property); }
+    Ref<Texture> GetTexture(ShaderProperty property) const { return Get<Ref<Texture>>(property); }
+
+    bool HasProperty(ShaderProperty property) const { return Find(property) != nullptr; }
+    bool isEmpty() const { return m_Entries.empty(); }
+    void Clear() { m_Entries.clear(); }
+
+    /// Replaces the list's contents with the ids of the texture properties.
+    void GetTexturePropertyIds(std::vector<int>& ids) const;
+
+protected:
+    using PropertyValue = std::variant<float, Vector4, Matrix4x4, Ref<Texture>>;
+
+    struct Entry
+    {
+        int id;
+        PropertyValue value;
+    };
+
+    const std::vector<Entry>& entries() const { return m_Entries; }
+    void Set(ShaderProperty property, PropertyValue value);
+
+private:
+    const Entry* Find(ShaderProperty property) const;
+
+    template <class T>
+    T Get(ShaderProperty property) const
+    {
+        const Entry* entry = Find(property);
+        return entry != nullptr && std::holds_alternative<T>(entry->value) ? std::get<T>(entry->value) : T();
+    }
+
+    std::vector<Entry> m_Entries; ///< A handful, so a scan beats a map and a copy reuses the storage.
+};
+
+/// Values that one renderer draws with in place of its materials'. Renderers copy it in and out, so one block can
+/// serve them all.
+class MaterialPropertyBlock final : public virtual Object, public ShaderProperties
+{
+};
+
+} // namespace Engine

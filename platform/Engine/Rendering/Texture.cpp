@@ -1,0 +1,107 @@
+#include "Engine/Rendering/Texture.h"
+
+#include "Base/Errors.h"
+#include "Base/Reflection/Reflect.h"
+#include "Base/Text/Format.h"
+
+namespace Engine
+{
+
+PMR_REFLECT_ENUM(TextureFormat, Alpha8, RGB24, RGBA32, ASTC_4x4, ASTC_5x5, ASTC_6x6, ASTC_8x8, ASTC_10x10, ASTC_12x12);
+
+PMR_REFLECT(Texture, Asset)
+{
+    PMR_FIELD(m_Width);
+    PMR_FIELD(m_Height);
+}
+
+PMR_REFLECT(Texture2D, Texture)
+{
+    PMR_FIELD(m_Format);
+    PMR_FIELD(m_HasMipmaps);
+    PMR_FIELD(m_IsReadable);
+    PMR_FIELD(m_Data);
+}
+
+PMR_REFLECT(Cubemap, Texture)
+{
+}
+
+PMR_REFLECT(RenderTexture, Texture)
+{
+}
+
+namespace
+{
+
+/// The square of pixels that a format stores as one unit.
+struct Block
+{
+    std::int64_t side;
+    std::int64_t byteCount;
+};
+
+Block BlockOf(TextureFormat format)
+{
+    constexpr std::int64_t k_AstcBytes = 16;
+    switch (format)
+    {
+    case TextureFormat::Alpha8:
+        return {1, 1};
+    case TextureFormat::RGB24:
+        return {1, 3};
+    case TextureFormat::RGBA32:
+        return {1, 4};
+    case TextureFormat::ASTC_4x4:
+        return {4, k_AstcBytes};
+    case TextureFormat::ASTC_5x5:
+        return {5, k_AstcBytes};
+    case TextureFormat::ASTC_6x6:
+        return {6, k_AstcBytes};
+    case TextureFormat::ASTC_8x8:
+        return {8, k_AstcBytes};
+    case TextureFormat::ASTC_10x10:
+        return {10, k_AstcBytes};
+    case TextureFormat::ASTC_12x12:
+        return {12, k_AstcBytes};
+    }
+    throw ArgumentError(Format("Unknown texture format {0}", format));
+}
+
+} // namespace
+
+Texture::Texture(int width, int height) : m_Width(width), m_Height(height)
+{
+    if (width < 0 || height < 0)
+    {
+        throw ArgumentError(Format("A texture cannot be {0} by {1} pixels", width, height));
+    }
+}
+
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool hasMipmaps)
+    : Texture(width, height), m_Format(format), m_HasMipmaps(hasMipmaps)
+{
+}
+
+std::int64_t Texture2D::GetDataSize(int width, int height, TextureFormat format)
+{
+    const Block block = BlockOf(format);
+    const auto blocksAlong = [&](int pixels) { return (pixels + block.side - 1) / block.side; };
+    return blocksAlong(width) * blocksAlong(height) * block.byteCount;
+}
+
+void Texture2D::LoadRawData(ByteSpan data)
+{
+    if (!m_IsReadable)
+    {
+        throw InvalidOperationError(Format("The texture '{0}' is not readable", name()));
+    }
+    const std::int64_t needed = GetDataSize(width(), height(), m_Format);
+    if (std::ssize(data) < needed)
+    {
+        throw ArgumentError(Format("The texture '{0}' needs {1} bytes, not {2}", name(), needed, data.size()));
+    }
+    m_Data.assign(data.begin(), data.end());
+}
+
+} // namespace Engine
