@@ -1,0 +1,138 @@
+#include "AssetPackage/Loading/ResourceManager.h"
+
+#include "AssetPackage/Operations/OperationQueue.h"
+#include "Base/Collections/Lists.h"
+#include "Base/Errors.h"
+#include "Base/Text/Format.h"
+
+namespace Engine
+{
+
+Ref<Provider> ResourceManager::Provide(const LoadRequest& request, std::uint32_t priority)
+{
+    try
+    {
+        FollowManifest();
+        return FindOrStartProvider(request, priority);
+    }
+    catch (const Error& error)
+    {
+        return New<Provider>(request, std::string(error.what()));
+    }
+}
+
+Ref<Provider> ResourceManager::FindOrStartProvider(const LoadRequest& request, std::uint32_t priority)
+{
+    const BundleInfo* bundle = m_Manifest->FindBundleOfAsset(request.assetPath);
+    if (bundle == nullptr)
+    {
+        throw FileNotFoundError(
+            Format("The package '{0}' has no asset '{1}'.", m_Store->packageName(), request.assetPath));
+    }
+    const Ref<BundleLoader> loader = FindOrStartLoader(*bundle);
+    loader->RaisePriority(priority);
+
+    const auto shared =
+        std::ranges::find_if(loader->providers(), [&](const Ref<Provider>& other) { return other->CanServe(request); });
+    Ref<Provider> provider = shared != loader->providers().end() ? *shared : nullptr;
+    if (!provider)
+    {
+        provider = OperationQueue::Instance().Start(New<Provider>(request, loader), m_Store.Get());
+        loader->AddProvider(provider);
+    }
+    provider->RaisePriority(priority);
+    return provider;
+}
+
+Ref<BundleLoader> ResourceManager::FindOrStartLoader(const BundleInfo& bundle)
+{
+    Ref<BundleLoader> loader = m_LoadersByName.GetOrDefault(bundle.name);
+    if (loader && loader->status() != OperationStatus::Failed)
+    {
+        return loader;
+    }
+
+    std::vector<Ref<BundleLoader>> dependencies;
+    dependencies.reserve(bundle.dependencies.size());
+    for (const std::string& name : bundle.dependencies)
+    {
+        dependencies.push_back(FindOrStartLoader(*m_Manifest->FindBundle(name)));
+    }
+    loader =
+        OperationQueue::Instance().Start(New<BundleLoader>(m_Store, bundle, std::move(dependencies)), m_Store.Get());
+    m_Loaders.push_back(loader);
+    m_LoadersByName.Set(bundle.name, loader);
+    return loader;
+}
+
+void ResourceManager::FollowManifest()
+{
+    if (m_Manifest == m_Store->RequireManifest())
+    {
+        return;
+    }
+    m_Manifest = m_Store->manifest();
+
+    const auto isListed = [&](const Ref<BundleLoader>& loader) { return IsListed(loader); };
+    for (const Ref<BundleLoader>& loader : m_Loaders)
+    {
+        const BundleInfo& loaded = loader->bundle();
+        const BundleInfo* current = m_Manifest->FindBundle(loaded.name);
+        const bool isUnchanged = current != nullptr && current->sha256 == loaded.sha256 &&
+                                 current->assets == loaded.assets &&
+                                 std::ranges::all_of(loader->dependencies(), isListed);
+        if (!isUnchanged && IsListed(loader))
+        {
+            m_LoadersByName.Remove(loaded.name);
+        }
+    }
+}
+
+bool ResourceManager::IsListed(const Ref<BundleLoader>& loader) const
+{
+    return m_LoadersByName.GetOrDefault(loader->bundle().name) == loader;
+}
+
+int ResourceManager::UnloadUnused()
+{
+    if (std::exchange(m_IsUnloading, true))
+    {
+        return 0; // Asked for by an asset that this pass is destroying.
+    }
+    // By index, since destroying an asset runs game code, which may load.
+    for (std::size_t index = 0; index < m_Loaders.size(); ++index)
+    {
+        const Ref<BundleLoader> loader = m_Loaders[index];
+        loader->DestroyUnusedProviders();
+    }
+
+    const auto isUnused = [](const Ref<BundleLoader>& loader) { return loader->canBeDestroyed(); };
+    std::ranges::copy_if(m_Loaders, std::back_inserter(m_LoadersToDestroy), isUnused);
+    std::erase_if(m_Loaders, isUnused);
+    for (const Ref<BundleLoader>& loader : m_LoadersToDestroy)
+    {
+        loader->Destroy();
+        if (IsListed(loader))
+        {
+            m_LoadersByName.Remove(loader->bundle().name);
+        }
+    }
+
+    const int count = CountOf(m_LoadersToDestroy);
+    m_LoadersToDestroy.clear();
+    m_IsUnloading = false;
+    return count;
+}
+
+void ResourceManager::UnloadAll()
+{
+    m_LoadersByName.clear();
+    while (!m_Loaders.empty())
+    {
+        const Ref<BundleLoader> loader = m_Loaders.back();
+        m_Loaders.pop_back();
+        loader->Destroy();
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,201 @@
+#include "Base/Errors.h"
+#include "Base/IO/File.h"
+#include "Base/Reflection/Reflect.h"
+#include "ContentSupport/TestContent.h"
+#include "Engine/Frame/Time.h"
+#include "Engine/Objects/Asset.h"
+#include "Engine/Scenes/Behaviour.h"
+#include "TestSupport/Frames.h"
+#include "TestSupport/LogCapture.h"
+
+#include <gmock/gmock.h>
+
+using namespace Engine;
+using namespace TestSupport;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace LoadingTests
+{
+
+class Sign : public Behaviour
+{
+public:
+    Ref<Asset> shown;
+};
+
+PMR_REFLECT(Sign, Behaviour)
+{
+    PMR_FIELD(shown);
+}
+
+std::string SignShowing(const std::string& reference)
+{
+    return R"({"$components": [{"$type": "LoadingTests.Sign", "shown": {"$asset": ")" + reference + R"("}}]})";
+}
+
+class Loading : public testing::Test
+{
+protected:
+    Loading()
+    {
+        content.Add("packing.json", R"({"rules": [{"path": "Texts", "bundle": "texts.ab"},
+                                                  {"path": "Movie.bin", "raw": true}]})");
+        content.Add("Texts/A.txt", "a");
+        content.Add("Texts/B.txt", "b");
+        content.Add("Movie.bin", "frames");
+        content.Add("Sign.template", SignShowing("Texts/A.txt"));
+        content.Add("Broken.asset", R"({"$type": "No.Such"})");
+        content.Add("Town.scene", R"({"$roots": [)" + SignShowing("Texts/B.txt") + "]}");
+        package = content.StartOffline();
+    }
+
+    TestContent content;
+    Ref<ResourcePackage> package;
+};
+
+TEST_F(Loading, ListenersAreCalledOnceAndNeverAfterARelease)
+{
+    std::vector<std::string> calls;
+    const auto record = [&](std::string name) {
+        return [&calls, name](const Ref<AssetHandle>&) { calls.push_back(name); };
+    };
+    const auto kept = package->LoadAssetAsync<TextAsset>("Texts/A.txt");
+    const auto released = package->LoadAssetAsync<TextAsset>("Texts/A.txt");
+    const auto releasedByListener = package->LoadAssetAsync<TextAsset>("Texts/A.txt");
+    kept->OnCompleted([&](const Ref<AssetHandle>&) { releasedByListener->Release(); });
+    kept->OnCompleted(record("kept"));
+    released->OnCompleted(record("released"));
+    releasedByListener->OnCompleted(record("releasedByListener"));
+    package->LoadAssetAsync("Texts/B.txt")->OnCompleted(record("dropped"));
+    released->Release();
+    released->Release();
+    EXPECT_FALSE(kept->isDone());
+
+    StepFrames(2);
+    kept->OnCompleted(record("late"));
+    released->OnCompleted(record("released"));
+
+    EXPECT_THAT(calls, ElementsAre("kept", "dropped", "late"));
+    EXPECT_EQ(kept->GetAssetObject<TextAsset>()->text(), "a");
+    EXPECT_EQ(released->status(), OperationStatus::None);
+    EXPECT_FALSE(released->assetObject());
+}
+
+TEST_F(Loading, AFailedLoadSaysWhy)
+{
+    EXPECT_THAT(package->LoadAssetSync("Missing.txt")->lastError(), HasSubstr("no asset 'Missing.txt'"));
+    EXPECT_THAT(package->LoadAssetSync<SceneObject>("Texts/A.txt")->lastError(), HasSubstr("not a Engine.SceneObject"));
+    EXPECT_THAT(package->LoadAssetSync("Broken.asset")->lastError(), HasSubstr("No.Such"));
+    EXPECT_THAT(package->LoadAssetSync("Town.scene")->lastError(), HasSubstr("is a scene"));
+    EXPECT_THAT(AssetPackages::CreatePackage("Other")->LoadAssetSync("A")->lastError(), HasSubstr("not initialised"));
+    EXPECT_THROW(AssetPackages::CreatePackage("../Other"), ArgumentError);
+}
+
+TEST_F(Loading, UnloadingFollowsTheDependenciesPassByPass)
+{
+    const auto handle = package->LoadAssetSync<SceneObject>("Sign.template");
+    const auto sign = handle->GetAssetObject<SceneObject>();
+    const auto text = sign->GetComponent<Sign>()->shown;
+    const auto direct = package->LoadAssetSync("Texts/A.txt");
+    EXPECT_EQ(direct->assetObject(), text);
+    direct->Release();
+    EXPECT_EQ(package->LoopUnloadUnusedSync(), 0);
+    EXPECT_TRUE(text);
+
+    handle->Release();
+    EXPECT_TRUE(sign);
+    EXPECT_EQ(package->LoopUnloadUnusedSync(), 1);
+    EXPECT_FALSE(sign);
+    EXPECT_FALSE(text);
+    EXPECT_EQ(package->LoopUnloadUnusedSync(), 1);
+    EXPECT_EQ(package->loadedBundleCount(), 0);
+}
+
+TEST_F(Loading, AnAssetThatWasDestroyedIsReadAgain)
+{
+    DestroyImmediate(package->LoadAssetSync("Texts/A.txt")->assetObject());
+    EXPECT_EQ(package->LoadAssetSync("Texts/A.txt")->GetAssetObject<TextAsset>()->text(), "a");
+}
+
+TEST_F(Loading, GivesWholeBundlesAndRawFiles)
+{
+    EXPECT_EQ(package->LoadAllAssetsSync("Texts/B.txt")->allAssetObjects().size(), 2);
+    EXPECT_EQ(package->LoadRawFileSync("Texts/B.txt")->GetRawFileText(), "b");
+
+    const auto movie = package->LoadRawFileSync("Movie.bin");
+    EXPECT_EQ(movie->GetRawFileData(), ToBytes("frames"));
+    EXPECT_EQ(File::ReadAllText(movie->GetRawFilePath()), "frames");
+}
+
+TEST_F(Loading, TheTimeSliceGoesToTheHighestPriorityFirst)
+{
+    double now = 0.0;
+    Time::SetRealClock([&] { return now += 1.0; }); // Every step overruns the slice.
+    const auto low = package->LoadRawFileAsync("Movie.bin", 1);
+    const auto high = package->LoadAssetAsync("Sign.template", 2);
+
+    StepFrame();
+    EXPECT_FALSE(high->isDone());
+    ASSERT_TRUE(StepUntil([&] { return high->isDone(); }));
+    EXPECT_FALSE(low->isDone());
+    ASSERT_TRUE(StepUntil([&] { return low->isDone(); }));
+    Time::SetRealClock(nullptr);
+}
+
+TEST_F(Loading, ASceneKeepsItsAssetsUntilItIsUnloaded)
+{
+    const auto handle = package->LoadSceneAsync("Town.scene", LoadSceneMode::Additive, true);
+    StepFrames(3);
+    EXPECT_FLOAT_EQ(handle->progress(), 0.9f);
+    handle->UnSuspend();
+    StepFrame();
+    const auto scene = handle->scene();
+    const auto text = Scenes::FindFirst<Sign>()->shown;
+    EXPECT_EQ(package->LoopUnloadUnusedSync(), 0);
+    EXPECT_TRUE(text);
+
+    const auto unload = handle->UnloadAsync();
+    StepFrame();
+    EXPECT_TRUE(unload->hasSucceeded());
+    EXPECT_FALSE(scene);
+    EXPECT_EQ(package->LoopUnloadUnusedSync(), 1);
+    EXPECT_FALSE(text);
+}
+
+TEST_F(Loading, AReplacedSceneLosesItsHandle)
+{
+    const auto first = package->LoadSceneAsync("Town.scene");
+    StepFrame();
+    const auto second = package->LoadSceneAsync("Town.scene");
+    StepFrame();
+    package->LoopUnloadUnusedSync();
+
+    EXPECT_FALSE(first->isValid());
+    EXPECT_TRUE(second->scene());
+    EXPECT_TRUE(Scenes::FindFirst<Sign>()->shown);
+}
+
+TEST_F(Loading, DestroyingThePackageEndsEverything)
+{
+    const LogCapture log;
+    const auto loaded = package->LoadAssetSync("Texts/A.txt");
+    const auto text = loaded->assetObject();
+    const auto destruction = package->DestroyAsync();
+    std::string error;
+    package->LoadAssetAsync("Sign.template")->OnCompleted([&](const Ref<AssetHandle>& handle) {
+        error = handle->lastError();
+    });
+    StepFrame();
+
+    EXPECT_TRUE(destruction->hasSucceeded());
+    EXPECT_EQ(error, "The package was destroyed.");
+    EXPECT_FALSE(loaded->isValid());
+    EXPECT_FALSE(text);
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+
+    package->InitializeAsync({})->WaitForCompletion();
+    EXPECT_TRUE(package->LoadAssetSync("Texts/A.txt")->hasSucceeded());
+}
+
+} // namespace LoadingTests
