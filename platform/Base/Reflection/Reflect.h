@@ -53,12 +53,12 @@ private:                                                                    \
 /// The same for an enum whose values combine, and then read "A, B".
 #define PMR_REFLECT_FLAGS(Enum, ...) PMR_DESCRIBE_ENUMERATORS(Enum, true, __VA_ARGS__)
 
-#define PMR_DESCRIBE_ENUMERATORS(Enum, isFlags, ...)                            \
-    PMR_REFLECT(Enum)                                                           \
-    {                                                                           \
-        using enum Self;                                                        \
-        description.AddEnumerators<Self>(#__VA_ARGS__, {__VA_ARGS__}, isFlags); \
-    }                                                                           \
+#define PMR_DESCRIBE_ENUMERATORS(Enum, isFlags, ...)                                            \
+    PMR_REFLECT(Enum)                                                                           \
+    {                                                                                           \
+        using enum Self;                                                                        \
+        description.AddEnumerators<PmrDescription::Self>(#__VA_ARGS__, {__VA_ARGS__}, isFlags); \
+    }                                                                                           \
     static_assert(true)
 
 /// An authored field: cloned, saved and loaded.

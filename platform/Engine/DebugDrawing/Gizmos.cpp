@@ -25,6 +25,12 @@ void Gizmos::DrawWireSphere(const Vector3& center, float radius)
     FrameRecording<GizmoCommand>().push_back({GizmoCommand::Kind::WireSphere, center, center, radius, color});
 }
 
+void Gizmos::DrawWireCube(const Vector3& center, const Vector3& size)
+{
+    const Vector3 half = size / 2.0f;
+    FrameRecording<GizmoCommand>().push_back({GizmoCommand::Kind::WireCube, center - half, center + half, 0.0f, color});
+}
+
 const std::vector<GizmoCommand>& Gizmos::commands()
 {
     return FrameRecording<GizmoCommand>();

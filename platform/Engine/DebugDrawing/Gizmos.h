@@ -16,10 +16,11 @@ struct GizmoCommand
         Line,
         Sphere,
         WireSphere,
+        WireCube,
     };
 
     Kind kind = Kind::Line;
-    Vector3 start; ///< The centre of a sphere.
+    Vector3 start; ///< The centre of a sphere, or the lowest corner of a cube.
     Vector3 end;
     float radius = 0.0f;
     Color color;
@@ -33,6 +34,7 @@ public:
     static void DrawRay(const Vector3& start, const Vector3& direction);
     static void DrawSphere(const Vector3& center, float radius);
     static void DrawWireSphere(const Vector3& center, float radius);
+    static void DrawWireCube(const Vector3& center, const Vector3& size);
 
     /// The calls of the current frame, in order.
     static const std::vector<GizmoCommand>& commands();

@@ -1,0 +1,56 @@
+#include "Core/Runtime/EasyCollider2D/Trapezoid.h"
+
+namespace Palomir::EasyCollider2D
+{
+void Trapezoid::Setup(Vector3 ct, Vector2 of, float tt, float bb, float ll, float rr, float angle)
+{
+    const float widening = bb - tt;
+    bottomRightLength = (widening * widening + rr * rr - ll * ll) / (2.0f * widening);
+    bottomLeftLength = widening - bottomRightLength;
+    height = std::sqrt(rr * rr - bottomRightLength * bottomRightLength);
+    Place(ct, of, height, angle);
+
+    topLeft = middle().x - tt / 2.0f;
+    topRight = middle().x + tt / 2.0f;
+    bottomLeft = topLeft - bottomLeftLength;
+    bottomRight = topRight + bottomRightLength;
+}
+
+bool Trapezoid::Intersect(Vector3 point) const
+{
+    const Vector2 local = ToBoundsSpace(point.xz() - center);
+    if (local.y < bottom || local.y > top)
+    {
+        return false;
+    }
+    return bottomLeftLength + bottomRightLength > 0.0f ? IsBetweenWideningLegs(local) : IsBetweenNarrowingLegs(local);
+}
+
+bool Trapezoid::IsBetweenWideningLegs(Vector2 local) const
+{
+    const float depth = (top - local.y) / height;
+    return local.x >= topLeft - bottomLeftLength * depth && local.x <= topRight + bottomRightLength * depth;
+}
+
+bool Trapezoid::IsBetweenNarrowingLegs(Vector2 local) const
+{
+    // Compares the slope from each top corner to the point with the slope of that corner's leg.
+    if (local.x < topLeft || local.x > topRight ||
+        (local.y - top) / (local.x - topLeft) < (bottom - top) / (bottomLeft - topLeft))
+    {
+        return false;
+    }
+    return (local.y - top) / (local.x - topRight) <= (top - bottom) / (topRight - bottomRight);
+}
+
+std::vector<Vector2> Trapezoid::Outline() const
+{
+    return OutlineWithDiagonals({topLeft, top}, {topRight, top}, {bottomRight, bottom}, {bottomLeft, bottom});
+}
+
+float Trapezoid::DrawHeight(Vector2, float) const
+{
+    constexpr float Clearance = 0.5f;
+    return GroundHeight(center) + Clearance;
+}
+} // namespace Palomir::EasyCollider2D
