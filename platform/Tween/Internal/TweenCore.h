@@ -162,7 +162,7 @@ private:
 
 // What every tween does in every frame is inline.
 
-void TweenCore::KillOnError(auto step)
+[[gnu::always_inline]] inline void TweenCore::KillOnError(auto step)
 {
     if (!Guard(step))
     {

@@ -26,6 +26,9 @@ protected:
         return loopType() == LoopType::Incremental ? eased + static_cast<float>(moment.loop) : eased;
     }
 
+    // In this order, what an update reads lies together.
+    T m_Start{};
+    T m_End{};
     Action<T> m_Setter;
     Func<T()> m_Getter;
 };
@@ -41,6 +44,9 @@ public:
     }
 
 private:
+    using PropertyTween<T>::m_Start;
+    using PropertyTween<T>::m_End;
+
     float Capture() override
     {
         m_Start = this->m_Getter();
@@ -51,7 +57,7 @@ private:
         return std::sqrt(sqrDistance);
     }
 
-    void Apply(const TweenCore::Moment& moment, bool) override
+    [[gnu::flatten]] void Apply(const TweenCore::Moment& moment, bool) override
     {
         const float progress = this->Progress(moment);
         const T value = progress == 1.0f ? m_End : m_Start + (m_End - m_Start) * progress;
@@ -59,7 +65,7 @@ private:
         this->m_Setter(isPlain ? value : Constrained(value));
     }
 
-    T Constrained(T value) const
+    [[gnu::noinline]] T Constrained(T value) const
     {
         T result = this->m_Getter();
         ForEachAxis([&](int axis) {
@@ -85,8 +91,6 @@ private:
     static float& Component(float& value, int) { return value; }
     static float& Component(auto& value, int axis) { return value[axis]; }
 
-    T m_Start{};
-    T m_End{};
     T m_Goal; ///< The end value as given, which may be relative.
 };
 
@@ -100,8 +104,6 @@ private:
     float Capture() override;
     void Apply(const Moment& moment, bool withCallbacks) override;
 
-    Quaternion m_Start;
-    Quaternion m_End;
     Quaternion m_Goal;
 };
 
@@ -115,7 +117,6 @@ private:
     float Capture() override;
     void Apply(const Moment& moment, bool withCallbacks) override;
 
-    Quaternion m_Start;
     Vector3 m_StartAngles;
     Vector3 m_Turn;
     Vector3 m_Goal;
