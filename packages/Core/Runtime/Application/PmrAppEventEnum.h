@@ -1,0 +1,57 @@
+#pragma once
+
+namespace Palomir
+{
+
+/// The application's milestones. The framework only names them; the game sends them and listens to them.
+enum class PmrAppEventEnum
+{
+    EvtFirstInstallStateBegin,
+    EvtFirstInstallProgress,
+    EvtFirstInstallStateEnd,
+    EvtRequestEntryUrlBegin,
+    EvtRequestEntryUrlEnd,
+    EvtAssetSystemInitializeBegin,
+    EvtAssetSystemInitializeProgress,
+    EvtAssetSystemInitializeEnd,
+    EvtAssetSystemUpdateVersionBegin,
+    EvtAssetSystemUpdateVersionProgress,
+    EvtAssetSystemUpdateVersionEnd,
+    EvtAssetSystemUpdateManifestBegin,
+    EvtAssetSystemUpdateManifestProgress,
+    EvtAssetSystemUpdateManifestEnd,
+    EvtCreateUpdateStateDownloader,
+    EvtUpdateStateDownloaderOnDownloadOver,
+    EvtUpdateStateDownloaderOnDownloadProgress,
+    EvtUpdateStateDownloaderOnDownloadError,
+    EvtUpdateStateDownloaderOnStartDownloadFile,
+    EvtUpdateStateEnter,
+    EvtUpdateStateAssetPackageEnter,
+    EvtUpdateStateAssetPackageLeave,
+    EvtUpdateStateLeave,
+    EvtLoadingStateEnter,
+    EvtLoadingStateProgress,
+    EvtLoadingStateLeave,
+    EvtLoadingStatePreloadRawFileProgress,
+    EvtLoadingStatePreloadTextAssetProgress,
+    EvtLoadingStatePreloadSceneObjectProgress,
+    EvtConnectedToGameServer,
+    EvtDisconnectedFromGameServer,
+    EvtPlayerConnected,
+    EvtPlayerDisconnected,
+    EvtBeforeEnterPlayableState,
+    EvtAfterEnterPlayableState,
+    EvtBeforeLeavePlayableState,
+    EvtAfterLeavePlayableState,
+    EvtBeforeLoadPlayableScene,
+    EvtAfterLoadPlayableScene,
+    EvtBeforeEnterPlayableScene,
+    EvtAfterEnterPlayableScene,
+    EvtBeforeLeavePlayableScene,
+    EvtAfterLeavePlayableScene,
+    EvtBeforeUnLoadPlayableScene,
+    EvtAfterUnLoadPlayableScene,
+    EvtQualityLevelChanged,
+};
+
+} // namespace Palomir
