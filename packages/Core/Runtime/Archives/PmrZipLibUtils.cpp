@@ -1,0 +1,122 @@
+#include "Core/Runtime/Archives/PmrZipLibUtils.h"
+
+#include "Base/Callbacks/FunctionRef.h"
+#include "Base/IO/File.h"
+#include "Base/IO/FileStream.h"
+#include "Base/Numbers.h"
+#include "Base/Text/Format.h"
+
+#include <zlib.h>
+
+#include <array>
+#include <memory>
+
+namespace Palomir
+{
+
+namespace
+{
+
+constexpr size_t WORKING_BUFFER_SIZE = 4096;
+using Block = std::array<std::uint8_t, WORKING_BUFFER_SIZE>;
+
+/// zlib is told the container through the window size.
+int WindowBitsOf(int zipType)
+{
+    constexpr int k_GzipWrapper = 16;
+    return zipType == PmrZipLibUtils::k_Gzip ? MAX_WBITS + k_GzipWrapper : -MAX_WBITS;
+}
+
+/// Moves bytes from a source, through zlib, to a target.
+struct Pump
+{
+    Stream& source;
+    Stream& target;
+    z_stream state{};
+    Block input{};
+
+    /// Reads on when the input is used up; false at the end of the source.
+    bool HasInput()
+    {
+        if (state.avail_in == 0)
+        {
+            state.avail_in = static_cast<uInt>(source.Read(input));
+            state.next_in = input.data();
+        }
+        return state.avail_in > 0;
+    }
+
+    /// Runs `deflate` or `inflate` until one compressed stream is complete.
+    void RunToEnd(int (*step)(z_stream*, int), int flushAtEnd)
+    {
+        Block output;
+        for (int status = Z_OK; status != Z_STREAM_END;)
+        {
+            state.next_out = output.data();
+            state.avail_out = output.size();
+            status = step(&state, HasInput() ? Z_NO_FLUSH : flushAtEnd);
+            if (status != Z_OK && status != Z_STREAM_END)
+            {
+                throw FormatError(Format("Bad compressed data: {0}", state.msg != nullptr ? state.msg : "cut short"));
+            }
+            target.Write(ByteSpan(output).first(output.size() - state.avail_out));
+        }
+    }
+};
+
+using StateGuard = std::unique_ptr<z_stream, int (*)(z_stream*)>;
+
+void Deflate(Pump& pump, int zipType, int level)
+{
+    constexpr int k_MemoryLevel = 8;
+    if (deflateInit2(&pump.state, level, Z_DEFLATED, WindowBitsOf(zipType), k_MemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
+    {
+        throw ArgumentError(Format("Cannot compress at level {0}.", level));
+    }
+    const StateGuard guard(&pump.state, &deflateEnd);
+    pump.RunToEnd(&deflate, Z_FINISH);
+}
+
+void Inflate(Pump& pump, int zipType)
+{
+    if (inflateInit2(&pump.state, WindowBitsOf(zipType)) != Z_OK)
+    {
+        throw std::bad_alloc();
+    }
+    const StateGuard guard(&pump.state, &inflateEnd);
+    pump.RunToEnd(&inflate, Z_NO_FLUSH);
+    // A gzip file may be several members, one after the other.
+    while (zipType == PmrZipLibUtils::k_Gzip && pump.HasInput())
+    {
+        inflateReset(&pump.state);
+        pump.RunToEnd(&inflate, Z_NO_FLUSH);
+    }
+}
+
+/// Answers the target's length.
+int ConvertFile(const std::string& sourceFile, const std::string& targetFile, FunctionRef<void(Pump&)> convert)
+{
+    FileStream source(sourceFile);
+    AtomicFile target(targetFile);
+    Pump pump{source, target};
+    convert(pump);
+    const int length = Narrow<int>(target.length());
+    target.Commit();
+    return length;
+}
+
+} // namespace
+
+void PmrZipLibUtils::Compress(const std::string& sourceFile, const std::string& targetFile, int zipType,
+                              int compressLevel, const Action<int>& onFinish)
+{
+    onFinish(ConvertFile(sourceFile, targetFile, [&](Pump& pump) { Deflate(pump, zipType, compressLevel); }));
+}
+
+void PmrZipLibUtils::Decompress(const std::string& sourceFile, const std::string& targetFile, int zipType,
+                                const Action<int>& onFinish)
+{
+    onFinish(ConvertFile(sourceFile, targetFile, [&](Pump& pump) { Inflate(pump, zipType); }));
+}
+
+} // namespace Palomir

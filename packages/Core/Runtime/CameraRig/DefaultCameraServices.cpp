@@ -1,0 +1,104 @@
+#include "Core/Runtime/CameraRig/DefaultCameraServices.h"
+
+#include "Base/Errors.h"
+#include "Base/Text/Format.h"
+#include "Core/Runtime/CameraRig/PmrCameraLocator.h"
+#include "Engine/Rendering/Camera.h"
+
+namespace Palomir
+{
+
+namespace
+{
+
+Ref<Camera> FindCamera(std::string_view tag)
+{
+    for (const Ref<Camera>& camera : Camera::allCameras())
+    {
+        if (camera->sceneObject()->CompareTag(tag))
+        {
+            return camera;
+        }
+    }
+    return nullptr;
+}
+
+Ref<Camera> RequireCamera(std::string_view tag)
+{
+    Ref<Camera> camera = FindCamera(tag);
+    if (!camera)
+    {
+        throw Error(Format("Unable to find Camera tag : {0}", tag));
+    }
+    return camera;
+}
+
+} // namespace
+
+Ref<Camera> DefaultMainCameraService::mainBaseCamera() const
+{
+    const auto provider = GetMainCameraProvider();
+    return provider ? provider->mainBaseCamera() : FindCamera(PmrCameraLocator::MainBaseCameraTag);
+}
+
+Ref<Camera> DefaultMainCameraService::mainCamera() const
+{
+    return Camera::main();
+}
+
+Ref<Camera> DefaultMainCameraService::mainUICamera() const
+{
+    const auto provider = GetMainCameraProvider();
+    return provider ? provider->mainUICamera() : FindCamera(PmrCameraLocator::MainUICameraTag);
+}
+
+Ref<Transform> DefaultMainCameraService::mainCameraTransform() const
+{
+    const Ref<Camera> camera = mainCamera();
+    return camera ? camera->transform() : nullptr;
+}
+
+Ref<IPmrMapCamera> DefaultMainCameraService::mainMapCamera() const
+{
+    const auto provider = GetMainCameraProvider();
+    return provider ? provider->mainMapCamera() : nullptr;
+}
+
+int DefaultMainCameraService::overlayMainCameraCount() const
+{
+    const auto provider = GetMainCameraProvider();
+    return provider ? provider->overlayMainCameraCount() : 0;
+}
+
+bool DefaultMainCameraService::mainMapCameraIsActiveAndEnabled() const
+{
+    return GetMainCameraProvider() && mainCamera()->isActiveAndEnabled();
+}
+
+Ref<IPmrMainCameraService> DefaultMainCameraService::GetMainCameraProvider() const
+{
+    const Ref<Camera> camera = mainCamera();
+    return camera ? camera->GetComponentInParent<IPmrMainCameraService>() : nullptr;
+}
+
+Ref<Camera> HUDCameraServiceDefault::mainCamera() const
+{
+    return Camera::main();
+}
+
+Ref<Camera> HUDCameraServiceDefault::uiCamera() const
+{
+    return RequireCamera(PmrCameraLocator::MainUICameraTag);
+}
+
+Ref<Camera> HUDCameraServiceDefault::HUD3DCamera() const
+{
+    return RequireCamera(Camera::k_MainTag);
+}
+
+Ref<Camera> HUDCameraServiceDefault::HUD2DCamera() const
+{
+    return uiCamera();
+}
+
+} // namespace Palomir
