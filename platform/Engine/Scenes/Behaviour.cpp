@@ -3,6 +3,8 @@
 #include "Base/Reflection/Reflect.h"
 #include "Base/Text/Format.h"
 
+#include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace Engine
@@ -15,6 +17,29 @@ PMR_REFLECT(Behaviour, Component)
 {
     PMR_FIELD(m_Enabled);
     PMR_PROPERTY(enabled, setEnabled);
+}
+
+namespace
+{
+
+/// The function that a call of the hook would run. The language cannot tell without making the call, so this reads the
+/// virtual table as the platform ABI lays it out: a pointer to a virtual member begins with its offset in the table
+/// (plus one on x86).
+const void* FindImplementation(const Behaviour& behaviour, void (Behaviour::*hook)())
+{
+    const std::size_t offset = std::bit_cast<std::array<std::size_t, 2>>(hook).front();
+    const void* const* table = *reinterpret_cast<const void* const* const*>(&behaviour);
+    return table[offset / sizeof(void*)];
+}
+
+} // namespace
+
+bool Behaviour::hasUpdateHook() const
+{
+    const Ref<Behaviour> plain = New<Behaviour>();
+    return std::ranges::any_of(
+        std::array{&Behaviour::FixedUpdate, &Behaviour::Update, &Behaviour::LateUpdate},
+        [&](auto hook) { return FindImplementation(*this, hook) != FindImplementation(*plain, hook); });
 }
 
 void Behaviour::setEnabled(bool enabled)

@@ -25,6 +25,9 @@ public:
     /// True between `OnEnable` and `OnDisable`.
     bool isActiveAndEnabled() const { return m_IsLive; }
 
+    /// Whether its class overrides `FixedUpdate`, `Update` or `LateUpdate`.
+    bool hasUpdateHook() const;
+
     /// Runs the routine's first step within the call. It is stopped when the object is deactivated or this component is
     /// destroyed, but not by disabling. On an inactive object it logs an error and gives an empty handle.
     RoutineHandle StartRoutine(Routine routine);

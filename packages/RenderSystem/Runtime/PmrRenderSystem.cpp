@@ -1,0 +1,13 @@
+#include "RenderSystem/Runtime/PmrRenderSystem.h"
+
+#include "RenderSystem/Runtime/Shaders/PmrShaderPropertyID.h"
+
+namespace Palomir
+{
+
+void PmrRenderSystem::Initialize()
+{
+    PmrShaderPropertyID::Initialize();
+}
+
+} // namespace Palomir
