@@ -49,6 +49,15 @@ void RemoveAt(std::vector<T>& list, std::int64_t index)
     list.erase(list.begin() + index);
 }
 
+/// Removes the last item and gives it; raises RangeError when there is none.
+template <class T>
+T PopLast(std::vector<T>& list)
+{
+    T last = std::move(At(list, CountOf(list) - 1));
+    list.pop_back();
+    return last;
+}
+
 /// Removes the first equal item; false when there is none.
 template <class T, class Item>
 bool RemoveFirst(std::vector<T>& list, const Item& item)

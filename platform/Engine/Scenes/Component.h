@@ -16,7 +16,7 @@ public:
     Ref<Transform> transform() const;
 
     /// A component goes by the name of its object.
-    const std::string& name() const final;
+    const std::string& name() const override;
     void setName(std::string name) final;
 
     /// Components of a lower order get each of the engine's calls earlier. It must be a constant of the class.
