@@ -1,6 +1,7 @@
 #include "Core/Runtime/Maths/PmrPos2D.h"
 
 #include "Base/Reflection/Reflect.h"
+#include "Core/Runtime/Globals/PmrGlobals.h"
 
 namespace Palomir
 {
@@ -19,6 +20,7 @@ PMR_REFLECT(PmrTilePos2D)
 namespace
 {
 constexpr float CentimetersPerMeter = 100.0f;
+constexpr float CornerToCenter = 0.5f;
 
 std::int32_t FloorCoordinate(float value)
 {
@@ -33,5 +35,15 @@ PmrPos2D::PmrPos2D(float xx, float yy)
 
 PmrTilePos2D::PmrTilePos2D(float xx, float yy) : x(FloorCoordinate(xx)), y(FloorCoordinate(yy))
 {
+}
+
+bool PmrTilePos2D::IsNearCenter() const
+{
+    return CornerToCenter <= PmrGlobals::TILE_EPSILON;
+}
+
+bool PmrTilePos2D::IsAlmostNearCenter() const
+{
+    return CornerToCenter <= PmrGlobals::TILE_EPSILON_LOOSE;
 }
 } // namespace Palomir

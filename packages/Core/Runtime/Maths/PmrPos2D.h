@@ -42,6 +42,11 @@ struct PmrTilePos2D
     constexpr bool IsSame(int xx, int yy) const { return x == xx && y == yy; }
     constexpr bool IsSame(PmrTilePos2D pos) const { return *this == pos; }
 
+    /// Whether the position lies within PmrGlobals::TILE_EPSILON, or TILE_EPSILON_LOOSE, of its tile's centre on both
+    /// axes. Whole coordinates name a corner, half a tile away, so with the default tolerances both are always false.
+    bool IsNearCenter() const;
+    bool IsAlmostNearCenter() const;
+
     constexpr bool operator==(const PmrTilePos2D&) const = default;
 };
 } // namespace Palomir

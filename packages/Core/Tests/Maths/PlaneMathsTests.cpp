@@ -1,3 +1,4 @@
+#include "Core/Runtime/Globals/PmrGlobals.h"
 #include "Core/Runtime/Maths/PmrMath.h"
 #include "Core/Runtime/Maths/PmrPos2D.h"
 #include "Core/Runtime/Maths/ServerMath.h"
@@ -41,5 +42,14 @@ TEST(PlaneMaths, PositionsRoundDownAndNonFiniteOnesBecomeTheSmallestInteger)
     EXPECT_TRUE(PmrTilePos2D(Vector3(2.99f, 7, -0.5f)).IsSame(2, -1));
     EXPECT_EQ(PmrPos2D(Maths::Infinity, std::nanf("")), PmrPos2D(Smallest, Smallest));
     EXPECT_THAT(PmrMath::ToMeter(150, -20), IsNear(Vector2(1.5f, -0.2f)));
+}
+
+TEST(PlaneMaths, TilesAreNearTheirCentreOnlyWithAToleranceOfHalfATile)
+{
+    const PmrTilePos2D tile(3, -4);
+    EXPECT_FALSE(tile.IsAlmostNearCenter());
+    PmrGlobals::TILE_EPSILON_LOOSE = 0.6f;
+    EXPECT_TRUE(tile.IsAlmostNearCenter());
+    EXPECT_FALSE(tile.IsNearCenter());
 }
 } // namespace Palomir
