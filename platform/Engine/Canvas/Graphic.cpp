@@ -1,7 +1,9 @@
 #include "Engine/Canvas/Graphic.h"
 
+#include "Base/Objects/Lifetime.h"
 #include "Base/Reflection/Reflect.h"
 #include "Engine/Frame/Time.h"
+#include "Engine/Rendering/Material.h"
 
 namespace Engine
 {
@@ -10,6 +12,22 @@ PMR_REFLECT(Graphic, Behaviour)
 {
     PMR_FIELD(color);
     PMR_FIELD(raycastTarget);
+    PMR_FIELD(m_Material);
+}
+
+namespace
+{
+
+struct SharedLook
+{
+    Ref<Material> material = New<Material>();
+};
+
+} // namespace
+
+Ref<Material> Graphic::material() const
+{
+    return m_Material ? m_Material : Immortal<SharedLook>().material;
 }
 
 void Graphic::FadeTint(Color target, float seconds, bool ignoreTimeScale, bool useAlpha)

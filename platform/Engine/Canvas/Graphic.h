@@ -16,8 +16,11 @@ class Graphic : public Behaviour
 
 public:
     Color color = Color::white;
-    Ref<Material> material;    ///< Empty for the canvas's default look.
     bool raycastTarget = true; ///< Whether it takes pointer events, and keeps them from what lies behind it.
+
+    /// Its own material, or else the default one that all graphics share.
+    Ref<Material> material() const;
+    void setMaterial(Ref<Material> material) { m_Material = std::move(material); }
 
     Ref<RectTransform> rectTransform() const { return RectTransform::Of(*this); }
 
@@ -44,6 +47,8 @@ protected:
 
 private:
     Routine Fade(float seconds, bool ignoreTimeScale);
+
+    Ref<Material> m_Material;
 
     Color m_Tint = Color::white;
     Color m_TargetTint = Color::white;
