@@ -20,6 +20,8 @@ public:
 
     /// Writes or replaces a file of the content folder.
     void Add(std::string_view assetPath, std::string_view text);
+    /// The same for a white PNG image of 4 by 2 pixels.
+    void AddImage(std::string_view assetPath);
 
     /// Builds the content as it is now into `serverFolder()`.
     Engine::Ref<Engine::PackageManifest> Publish(std::string version);

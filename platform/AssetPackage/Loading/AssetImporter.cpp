@@ -1,6 +1,7 @@
 #include "AssetPackage/Loading/AssetImporter.h"
 
 #include "AssetPackage/Formats/PackageFiles.h"
+#include "AssetPackage/Loading/ImageImporter.h"
 #include "Base/Errors.h"
 #include "Base/IO/Path.h"
 #include "Base/Text/Format.h"
@@ -28,6 +29,8 @@ std::vector<Ref<EngineObject>> AssetImporter::Import(const BundleEntry& entry, c
         throw InvalidOperationError(Format("'{0}' is a scene, which cannot be loaded as an asset.", entry.path));
     case AssetFileKind::Document:
         return {Documents::ReadAsset(AsText(entry.content), entry.path, resolver)};
+    case AssetFileKind::Image:
+        return ImportImage(entry);
     default:
         return {ImportText(entry)};
     }

@@ -4,6 +4,7 @@
 #include "ContentSupport/TestContent.h"
 #include "Engine/Frame/Time.h"
 #include "Engine/Objects/Asset.h"
+#include "Engine/Rendering/Sprite.h"
 #include "Engine/Scenes/Behaviour.h"
 #include "TestSupport/Frames.h"
 #include "TestSupport/LogCapture.h"
@@ -126,6 +127,26 @@ TEST_F(Loading, GivesWholeBundlesAndRawFiles)
     const auto movie = package->LoadRawFileSync("Movie.bin");
     EXPECT_EQ(movie->GetRawFileData(), ToBytes("frames"));
     EXPECT_EQ(File::ReadAllText(movie->GetRawFilePath()), "frames");
+}
+
+TEST_F(Loading, AnImageIsATextureWithSprites)
+{
+    content.AddImage("Icon.png");
+    content.AddImage("Sheet.png");
+    content.Add("Sheet.png.import", R"({"sprites": [{"name": "a"}, {"name": "b", "rect": {"x": 2, "width": 2}}]})");
+    content.Add("Sign.template", SignShowing("Sheet.png#b"));
+    package = content.StartOffline();
+
+    const auto icon = package->LoadAssetSync<Sprite>("Icon.png")->GetAssetObject<Sprite>();
+    EXPECT_EQ(icon->name(), "Icon");
+    EXPECT_EQ(icon->rect.width, 4);
+    EXPECT_EQ(icon->texture, package->LoadAssetSync<Texture>("Icon.png")->assetObject());
+
+    const auto sprites = package->LoadSubAssetsSync<Sprite>("Sheet.png")->GetSubAssetObjects<Sprite>();
+    ASSERT_EQ(sprites.size(), 2);
+    EXPECT_EQ(sprites[1]->rect.x, 2);
+    const auto sign = package->LoadAssetSync("Sign.template")->GetAssetObject<SceneObject>();
+    EXPECT_EQ(sign->GetComponent<Sign>()->shown, sprites[1]);
 }
 
 TEST_F(Loading, TheTimeSliceGoesToTheHighestPriorityFirst)

@@ -18,6 +18,8 @@ class CryptoUtils
 {
 public:
     static constexpr std::string_view k_DefaultKeyPrefix = "Pmr#";
+    /// What the packer scrambles code packages with, and the launcher unscrambles them with, unless told otherwise.
+    static constexpr std::string_view k_DefaultCodeSeed = "Palomir#1";
 
     /// Of the stream's remaining bytes.
     static std::string StreamMD5(Stream& stream);
