@@ -44,6 +44,8 @@ protected:
     /// this.
     virtual void OnRecycle();
 
+    bool m_Started = false; ///< Set by the first `Execute`.
+
 private:
     static constexpr float k_NoTimeout = -1.0f;
 
@@ -52,7 +54,6 @@ private:
     bool m_AlwaysReturnRunning = false;
     PmrRunningState m_RunningState = PmrRunningState::Inactive;
     PmrCommandCompletion m_OnComplete;
-    bool m_Started = false;
     float m_TimeoutPass = 0.0f;
 };
 

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/IActionTarget.h"
+#include "Base/Reflection/Described.h"
+#include "Core/Runtime/Commands/PmrRunningState.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Palomir::AI::BehaviorTree
+{
+
+class ActionRunner;
+class RootActionData;
+
+/// Whether a node that gives this answer has completed.
+constexpr bool IsSuccessOrFailure(PmrRunningState status)
+{
+    return status == PmrRunningState::Success || status == PmrRunningState::Failure;
+}
+
+/// A node of a behaviour tree. Its parent owns it, and an `ActionRunner` owns the root.
+///
+/// In one run a node is awoken, started by its first tick, updated for as long as it answers Running, and completed
+/// with the run. Nodes are pooled: a reset drops the runner, the target and callbacks but keeps the settings, so
+/// whoever takes a node from the `ActionPool` configures it again. What a hook raises fails the run.
+class BehaviorTreeAction : public virtual Object
+{
+    PMR_DESCRIBED;
+
+public:
+    BehaviorTreeAction();
+    BehaviorTreeAction(const BehaviorTreeAction&) = delete;
+    BehaviorTreeAction& operator=(const BehaviorTreeAction&) = delete;
+    ~BehaviorTreeAction() override;
+
+    /// False makes a runner only reset this root when it lets go of it.
+    virtual bool canRecycleByActionRunner() const { return m_CanRecycleByActionRunner; }
+    virtual void setCanRecycleByActionRunner(bool canRecycle) { m_CanRecycleByActionRunner = canRecycle; }
+
+    /// False makes `Recycle` raise.
+    virtual bool recyclable() const { return m_Recyclable; }
+    virtual void setRecyclable(bool recyclable) { m_Recyclable = recyclable; }
+
+    virtual PmrRunningState actionStatus() const { return m_ActionStatus; }
+    bool isStarted() const { return m_HasActionStarted; }
+    Ref<ActionRunner> currentActionRunner() const { return m_ActionRunner.Lock(); }
+
+    /// Readies this node and all below it for a run.
+    void DOAwake(const Ref<ActionRunner>& runner, const Ref<IActionTarget>& target);
+
+    /// One tick: starts the node if need be, then updates it. A node that has stopped answering Running keeps its
+    /// answer until it is restarted. Raises `InvalidOperationError` when the node has not been awoken.
+    virtual PmrRunningState DOUpdate();
+
+    /// Starts the node by hand, without the runner knowing of it.
+    void DOStart();
+
+    /// Makes the next tick start the node again.
+    virtual void Restart();
+
+    /// True while the runner is paused or quitting.
+    bool ShouldSkipUpdate() const;
+
+    /// The given object while it lives, otherwise the target's.
+    Ref<SceneObject> GetDefaultSceneObject(const Ref<SceneObject>& sceneObject) const;
+
+    /// Adds a child; a leaf ignores it.
+    virtual void Append(const Ref<BehaviorTreeAction>& node) {}
+
+    /// Called by the parent once the node has answered Success or Failure, and on a root when its run completes.
+    virtual void OnEnd() {}
+
+    /// A `TimeSequenceAction` opens and cuts its children's windows with the first and the last of these.
+    virtual void OnTimelineStart() {}
+    virtual void OnTimelineFrame(float time) {}
+    virtual void OnTimelineEnd() {}
+
+    /// Resets this node alone. A class that holds callbacks drops them here.
+    virtual void OnResetSelf();
+    /// Resets this node and all below it.
+    virtual void OnReset();
+    /// Gives a pooled node the settings of a new one.
+    virtual void RestoreDefaults();
+
+    /// Pools this node alone, as it is.
+    void OnRecycleSelf();
+    /// Pools this node and all below it. Raises `NotImplementedError` unless it is `recyclable`.
+    virtual void Recycle();
+    /// Resets and pools this node and all below it, `recyclable` or not.
+    virtual void ResetAndRecycle();
+
+    /// The node's settings in a tree file. The two must handle the same fields in the same order.
+    virtual void WriteActionData(RootActionData& data) const {}
+    virtual void ReadActionData(RootActionData& data) {}
+
+    /// Further settings as text. The reader is not called for an empty one.
+    virtual std::string WriteActionJsonData() const { return {}; }
+    virtual void ReadActionJsonData(const std::string& json) {}
+
+    static void OnActionStart(BehaviorTreeAction& node);
+    static void OnActionEnd(BehaviorTreeAction& node);
+    /// Tells a node that was started that its run is over. An empty reference is ignored.
+    static void OnActionComplete(const ActionRunner& runner, const Ref<BehaviorTreeAction>& node);
+
+    static int s_ActionCount;       ///< Node objects that exist, pooled ones included.
+    static int s_ActiveActionCount; ///< For the game's own statistics.
+    static int s_GUID;              ///< The last `guid` handed out.
+
+    std::string name;         ///< On a root, the name of its tree; empty when it has none.
+    std::int64_t localId = 0; ///< The node's id in its authored graph.
+    int guid;                 ///< Identifies the object; pooling does not change it.
+    int typeId = 0;           ///< The node pool's key; 0 for a node that the pool did not make.
+    int executeCount = 0;     ///< Starts since the last awake.
+    bool isComplete = false;  ///< The run in which the node started is over.
+
+protected:
+    /// A class with shared fields hands them the runner here, and takes it back in the second.
+    virtual void BindSharedVariables() {}
+    virtual void UnBindSharedVariables() {}
+
+    /// Once per run, before any node is ticked.
+    virtual void OnAwake() {}
+    virtual void OnStart() {}
+    virtual PmrRunningState OnUpdate() = 0;
+    /// The run is over. Reaches every node that was started, also one that was still running.
+    virtual void OnActionRunnerComplete() {}
+
+    /// The runner's context object.
+    Ref<Object> context() const;
+
+    /// Raises what `Recycle` raises for a node that is not `recyclable`.
+    void CheckRecyclable() const;
+    [[noreturn]] void RaiseNotImplemented(const char* operation) const;
+
+    bool m_HasActionStarted = false;
+    PmrRunningState m_ActionStatus = PmrRunningState::Inactive;
+    Weak<ActionRunner> m_ActionRunner;
+    Weak<IActionTarget> m_TargetObject;
+
+private:
+    ActionRunner& RequireRunner() const;
+
+    bool m_CanRecycleByActionRunner = true;
+    bool m_Recyclable = true;
+};
+
+} // namespace Palomir::AI::BehaviorTree

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/BehaviorTreeAction.h"
+
+#include <vector>
+
+namespace Palomir::AI::BehaviorTree
+{
+
+using ActionList = std::vector<Ref<BehaviorTreeAction>>;
+
+/// A node that has other nodes below it.
+class IParentAction : public virtual Object
+{
+public:
+    /// The children in order; null when the node does not show them.
+    virtual const ActionList* childActions() const = 0;
+};
+
+/// A node that owns an ordered list of children, and passes awake, restart, reset and recycling on to them. A derived
+/// class overrides both `OnStart` and `OnUpdate`: here they raise `NotImplementedError`.
+class ParentAction : public BehaviorTreeAction, public IParentAction
+{
+public:
+    const ActionList* childActions() const override { return &m_ChildActions; }
+
+    /// Answers Failure when the tick reset this node, and Success when it stopped the run.
+    PmrRunningState DOUpdate() override;
+
+    void Append(const Ref<BehaviorTreeAction>& node) override;
+    void Restart() override;
+    /// Does not call this node's own `OnResetSelf`, so a tree that is only reset keeps its parents' conditions.
+    void OnReset() override;
+    void Recycle() override;
+    void ResetAndRecycle() override;
+
+protected:
+    void OnAwake() override;
+    void OnStart() override;
+    PmrRunningState OnUpdate() override;
+
+    /// Ticks a child. When the run was paused or ended earlier in this tick, the child is left alone and counts as
+    /// Running, so that the parent keeps its place.
+    PmrRunningState TickChild(BehaviorTreeAction& child) const;
+
+    /// `TickChild`, then the child's `OnEnd` when it has completed.
+    PmrRunningState UpdateChildAction(Ref<BehaviorTreeAction> child) const;
+
+    int childCount() const { return static_cast<int>(m_ChildActions.size()); }
+
+    ActionList m_ChildActions;
+
+private:
+    template <class Visit>
+    void ForEachChild(Visit visit);
+};
+
+} // namespace Palomir::AI::BehaviorTree

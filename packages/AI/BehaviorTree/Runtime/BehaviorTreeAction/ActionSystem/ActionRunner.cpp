@@ -1,0 +1,358 @@
+#include "AI/BehaviorTree/Runtime/BehaviorTreeAction/ActionSystem/ActionRunner.h"
+
+#include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/InternalAction/BreakPointException.h"
+#include "AI/BehaviorTree/Runtime/BehaviorTreeAction/ActionSystem/ActionSystemConfig.h"
+#include "AI/BehaviorTree/Runtime/BehaviorTreeAction/ActionSystem/ActionTreePool.h"
+#include "AI/BehaviorTree/Runtime/BehaviorTreeGraph/NodeGraphUtils.h"
+#include "Base/Reflection/Reflect.h"
+#include "Engine/Frame/Time.h"
+#include "Engine/Log/EngineLog.h"
+
+#include <optional>
+#include <utility>
+
+namespace Palomir::AI::BehaviorTree
+{
+
+PMR_REFLECT_ENUM(ActionRunner::ActionRecycleMode, None, RecycleAction, RecycleActionTree, ResetAction);
+
+namespace
+{
+
+/// The root's answer. A break point counts as Running; any other error is logged and gives no answer.
+std::optional<PmrRunningState> UpdateGuarded(BehaviorTreeAction& root)
+{
+    try
+    {
+        return root.DOUpdate();
+    }
+    catch (const BreakPointException&)
+    {
+        return PmrRunningState::Running;
+    }
+    catch (...)
+    {
+        EngineLog::CurrentException();
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::uint32_t ActionRunner::s_GUID = 0;
+
+Ref<ActionRunner> ActionRunner::Alloc()
+{
+    Ref<ActionRunner> runner = Alloc(nullptr);
+    runner->guid = ++s_GUID;
+    return runner;
+}
+
+Ref<ActionRunner> ActionRunner::Alloc(const Ref<IActionTarget>& owner, ActionRecycleMode recycleMode)
+{
+    Ref<ActionRunner> runner = ObjectRecyclablePool<ActionRunner>::Get();
+    runner->m_TargetObject = owner;
+    runner->rootActionRecycleMode = recycleMode;
+    return runner;
+}
+
+void ActionRunner::Recycle(const Ref<ActionRunner>& runner)
+{
+    ObjectRecyclablePool<ActionRunner>::Recycle(runner);
+}
+
+void ActionRunner::Recycle()
+{
+    Recycle(this);
+}
+
+void ActionRunner::OnRecycle()
+{
+    ResetStates();
+    ResetCallbacks();
+    RecycleRootAction();
+    ResetContext();
+    ResetVariables();
+}
+
+void ActionRunner::SetRootAction(const std::string& name)
+{
+    // Loaded first, so that a name which cannot be loaded leaves the runner as it was.
+    const Ref<ActionTreePool> pool = PmrBehaviorTree::actionGroupPool();
+    const Ref<ActionDataSource> source = pool->GetActionDataSource(name);
+    BeginSetRuntimeRootAction();
+    m_RootAction = pool->Get(source, allActions);
+    m_ActionSource = source;
+}
+
+Ref<BehaviorTreeAction> ActionRunner::SetRootAction(Ref<ActionDataSource> actionDataSource)
+{
+    BeginSetRuntimeRootAction();
+    m_RootAction = actionDataSource->Create(allActions);
+    m_ActionSource = std::move(actionDataSource);
+    return m_RootAction;
+}
+
+void ActionRunner::SetRootAction(Ref<BehaviorTreeAction> root)
+{
+    BeginSetRuntimeRootAction();
+    m_RootAction = std::move(root);
+}
+
+void ActionRunner::BeginSetRootAction(const std::string& name, bool recycleOldActionToPool)
+{
+    BeginSetRuntimeRootAction();
+}
+
+void ActionRunner::BeginSetRuntimeRootAction()
+{
+    Stop();
+    RecycleRootAction();
+}
+
+void ActionRunner::RecycleRootAction()
+{
+    if (isUpdating)
+    {
+        OnActionRunnerComplete();
+    }
+    if (const Ref<BehaviorTreeAction> root = std::exchange(m_RootAction, nullptr))
+    {
+        EndRun();
+        allActions.clear();
+        m_ActionSource = nullptr;
+        ReleaseRoot(root, rootActionRecycleMode);
+    }
+}
+
+void ActionRunner::ReleaseRoot(const Ref<BehaviorTreeAction>& root, ActionRecycleMode mode)
+{
+    if (mode == ActionRecycleMode::None)
+    {
+        return;
+    }
+    if (mode == ActionRecycleMode::ResetAction || !root->canRecycleByActionRunner())
+    {
+        root->OnReset();
+    }
+    else if (root == m_Tick.root)
+    {
+        // Pooled now, its nodes could become another tree while their methods are still on the stack.
+        root->OnReset();
+        m_Tick.rootRelease = mode;
+    }
+    else if (mode == ActionRecycleMode::RecycleAction)
+    {
+        root->ResetAndRecycle();
+    }
+    else if (mode == ActionRecycleMode::RecycleActionTree)
+    {
+        PmrBehaviorTree::actionGroupPool()->Free(root);
+    }
+}
+
+void ActionRunner::Play()
+{
+    const Ref<BehaviorTreeAction> root = m_RootAction;
+    if (root && EnableAction_Impl())
+    {
+        isQuitting = false;
+        enableTime = Time::unscaledTime();
+        root->DOAwake(this, m_TargetObject.Lock());
+    }
+}
+
+bool ActionRunner::EnableAction_Impl()
+{
+    if (isUpdating)
+    {
+        return false;
+    }
+    isPause = false;
+    isUpdating = true;
+    m_CurrentTaskStatus = PmrRunningState::Running;
+    return true;
+}
+
+PmrRunningState ActionRunner::OnUpdate(float time, float deltaTime)
+{
+    if (!isUpdating)
+    {
+        return PmrRunningState::Inactive;
+    }
+    const Ref<ActionRunner> self = this; // A node or the callback may drop the host's reference.
+    this->time = time;
+    this->deltaTime = deltaTime;
+    return OnUpdate_Internal();
+}
+
+PmrRunningState ActionRunner::OnUpdate_Internal()
+{
+    if (m_CurrentTaskStatus != PmrRunningState::Running || m_Tick.root)
+    {
+        return m_CurrentTaskStatus;
+    }
+    const PmrRunningState status = SafeOnUpdate();
+    if (isUpdating && IsSuccessOrFailure(m_CurrentTaskStatus))
+    {
+        OnActionUpdateComplete();
+    }
+    // A node or the callback may have begun the next run, which the host must go on ticking.
+    return isUpdating ? m_CurrentTaskStatus : status;
+}
+
+PmrRunningState ActionRunner::SafeOnUpdate()
+{
+    m_Tick.root = m_RootAction;
+    const std::optional<PmrRunningState> answer = UpdateGuarded(*m_Tick.root);
+    const PmrRunningState status = answer.value_or(PmrRunningState::Failure);
+    const Tick tick = std::exchange(m_Tick, {});
+    if (tick.hasRunEnded)
+    {
+        ReleaseRoot(tick.root, tick.rootRelease);
+        return status;
+    }
+    if (!isQuitting && (!isPause || !answer))
+    {
+        m_CurrentTaskStatus = status;
+    }
+    return m_CurrentTaskStatus;
+}
+
+void ActionRunner::SetQuit(PmrRunningState state)
+{
+    m_CurrentTaskStatus = state;
+    isQuitting = true;
+}
+
+void ActionRunner::Stop()
+{
+    if (isUpdating || m_CurrentTaskStatus == PmrRunningState::Running)
+    {
+        OnActionRunnerComplete();
+    }
+    ResetVariables();
+}
+
+void ActionRunner::OnActionUpdateComplete()
+{
+    OnCompleteInternal();
+}
+
+void ActionRunner::OnActionRunnerComplete()
+{
+    if (m_RootAction && m_RootAction->currentActionRunner() && !m_RootAction->isComplete)
+    {
+        OnCompleteInternal();
+    }
+}
+
+void ActionRunner::OnCompleteInternal()
+{
+    const Ref<BehaviorTreeAction> root = m_RootAction;
+    if (!root || !root->isStarted())
+    {
+        return;
+    }
+    const Ref<ActionRunner> self = this;
+    const PmrRunningState status = m_CurrentTaskStatus;
+    EndRun();
+    root->OnEnd();
+    for (std::size_t index = 0; index < m_ExecutedActions.size(); ++index)
+    {
+        const Ref<BehaviorTreeAction> node = std::move(m_ExecutedActions[index]);
+        BehaviorTreeAction::OnActionComplete(*this, node);
+    }
+    m_ExecutedActions.clear();
+
+    const Action<PmrRunningState> onComplete = m_OnComplete;
+    if (m_ResetOnCompleteAfterInvoke)
+    {
+        ResetCallbacks();
+    }
+    onComplete.InvokeIfSet(status);
+}
+
+void ActionRunner::EndRun()
+{
+    isUpdating = false;
+    m_Tick.hasRunEnded = m_Tick.root != nullptr;
+}
+
+void ActionRunner::SetOnComplete(Action<PmrRunningState> onComplete, bool isClearCompleteCallbackWhenFinish)
+{
+    m_OnComplete = std::move(onComplete);
+    m_ResetOnCompleteAfterInvoke = isClearCompleteCallbackWhenFinish;
+}
+
+void ActionRunner::SetSharedVariable(int key, Value value)
+{
+    m_SharedVariables.Set(key, std::move(value));
+}
+
+const Value* ActionRunner::FindSharedVariable(int key) const
+{
+    const Value* const value = m_SharedVariables.Find(key);
+    return value == nullptr && m_ActionSource ? m_ActionSource->FindSharedVariable(key) : value;
+}
+
+const Value* ActionRunner::AdoptSharedVariable(int key)
+{
+    const Value* const value = FindSharedVariable(key);
+    if (value != nullptr && !m_SharedVariables.Contains(key))
+    {
+        m_SharedVariables.Add(key, *value);
+    }
+    return value;
+}
+
+void ActionRunner::ResetVariables()
+{
+    EndRun();
+    isQuitting = false;
+    m_CurrentTaskStatus = PmrRunningState::Inactive;
+    m_SharedVariables.clear();
+    m_ExecutedActions.clear();
+}
+
+void ActionRunner::ResetCallbacks()
+{
+    SetOnComplete(nullptr, false);
+}
+
+void ActionRunner::ResetContext()
+{
+    m_Context = nullptr;
+    m_ActionManager = nullptr;
+    m_TargetObject = nullptr;
+}
+
+void ActionRunner::OnDestroy()
+{
+    m_SharedVariables.clear();
+    RecycleRootAction();
+}
+
+void ActionRunner::CleanupForEditor()
+{
+    Stop();
+    m_RootAction = nullptr;
+    m_ActionSource = nullptr;
+}
+
+void ActionRunner::OpenGraphView()
+{
+    NodeGraphUtils::showTree().InvokeIfSet(this, debugName());
+}
+
+void ActionRunner::Run(int behaviorID)
+{
+    ActionSystemConfig::Instance();
+}
+
+const std::string& ActionRunner::debugName() const
+{
+    return m_ActionSource ? m_ActionSource->name : m_DebugName;
+}
+
+} // namespace Palomir::AI::BehaviorTree

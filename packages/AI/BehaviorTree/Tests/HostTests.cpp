@@ -1,0 +1,152 @@
+#include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/Composite/SequenceAction.h"
+#include "AI/BehaviorTree/Runtime/BehaviorTreeAction/ActionSystem/ActionManager.h"
+#include "AI/BehaviorTree/Runtime/BehaviorTreeAction/ActionSystem/ActionRunnerBehaviour.h"
+#include "AI/BehaviorTree/Runtime/BehaviorTreeAction/ActionSystem/GlobalActionRunnerBehaviour.h"
+#include "AI/BehaviorTree/Runtime/BehaviorTreeAction/ActionSystem/PmrActionRunnerQueueBehaviour.h"
+#include "AI/BehaviorTree/Runtime/BehaviorTreeGraph/NodeGraphUtils.h"
+#include "AI/BehaviorTree/Tests/TreeFixture.h"
+#include "TestSupport/Authoring.h"
+
+namespace Palomir::AI::BehaviorTree
+{
+
+namespace
+{
+
+using Queue = PmrActionRunnerQueueBehaviour;
+
+TEST(RunnerQueue, StartsOneTreeAFrameAndStallsOnAFailure)
+{
+    const auto queue = SceneObject::Create()->AddComponent<Queue>();
+    const auto failing = Leaf(Failure);
+    const auto last = Leaf(Success);
+    const auto firstRunner = queue->Append(Leaf(Success));
+    queue->Append(failing);
+    queue->Append(last);
+
+    StepFrame();
+    EXPECT_EQ(ActionRunner::Alloc(), firstRunner);
+    EXPECT_EQ(failing->starts, 0);
+    StepFrames(5);
+    EXPECT_EQ(std::tuple(failing->starts, last->starts), std::tuple(1, 0));
+
+    queue->StopCurrent();
+    StepFrame();
+    EXPECT_EQ(last->starts, 1);
+}
+
+TEST(RunnerQueue, CanPassFailuresAndKeepItsRunners)
+{
+    const auto queue = AddAsleep<Queue>();
+    SetField(queue, "m_StopOnFailure", false);
+    SetField(queue, "m_RecycleActionRunner", false);
+    queue->sceneObject()->SetActive(true);
+    const auto first = queue->Append(Leaf(Failure));
+    const auto second = queue->Append(Leaf(Success));
+
+    StepFrames(2);
+    EXPECT_THAT(GetField<std::vector<Ref<ActionRunner>>>(queue, "m_ExecutedActionRunnerList"),
+                ElementsAre(first, second));
+    EXPECT_TRUE(first->rootAction());
+}
+
+TEST(RunnerQueue, PlaysTheCurrentTreeFromItsBeginningWhenEnabledAgain)
+{
+    const auto queue = SceneObject::Create()->AddComponent<Queue>();
+    const auto first = Leaf(Success);
+    queue->Append(Tree<SequenceAction>(first, Leaf(Running)));
+    StepFrames(2);
+
+    queue->setEnabled(false);
+    queue->setEnabled(true);
+    StepFrame();
+    EXPECT_EQ(std::tuple(first->starts, first->completions), std::tuple(2, 1));
+    EXPECT_EQ(first->GetDefaultSceneObject(nullptr), queue->sceneObject());
+}
+
+TEST(GlobalRunner, TreesMayStartAndStopOthersDuringThePass)
+{
+    const auto host = GlobalActionRunnerBehaviour::Instance();
+    const auto first = Leaf(Success);
+    const auto victim = Leaf(Running);
+    const auto bystander = Leaf(Running);
+    const auto newcomer = Leaf(Running);
+    const auto neverTicked = Leaf(Running);
+    host->Run(first);
+    const auto victimGuid = host->Run(victim)->guid;
+    host->Run(bystander);
+    host->Stop(host->Run(neverTicked)->guid);
+    first->onUpdate = [&] {
+        host->Stop(victimGuid);
+        host->Run(newcomer);
+    };
+
+    StepFrames(3);
+    EXPECT_EQ(std::tuple(first->updates, victim->updates, neverTicked->updates), std::tuple(1, 0, 0));
+    EXPECT_EQ(std::tuple(bystander->updates, newcomer->updates), std::tuple(3, 2));
+}
+
+TEST(GlobalRunner, ARunnerStoppedFromItsOwnTickIsRecycledOnce)
+{
+    const LogCapture log;
+    const auto host = GlobalActionRunnerBehaviour::Instance();
+    std::uint32_t guid = 0;
+    const auto root = Builder().Sequence().Do([&] { host->Stop(guid); }).Log("unreached").End().Build();
+    const auto runner = host->Run(root);
+    guid = runner->guid;
+
+    StepFrames(2);
+    EXPECT_THAT(log.messages(), IsEmpty());
+    EXPECT_EQ(ActionRunner::Alloc(), runner);
+    EXPECT_NE(ActionRunner::Alloc(), runner);
+    EXPECT_EQ(Tree<SequenceAction>(), root);
+    EXPECT_NE(Tree<SequenceAction>(), root);
+}
+
+TEST(RunnerBehaviour, RunsItsAssetWhileEnabledAndOpensItInTheEditor)
+{
+    const auto host = AddAsleep<ActionRunnerBehaviour>();
+    SetField(host, "m_DataSource",
+             TreeAsset("idle", ActionDataWriter::Write(*Tree<IdleAction>(), {}, {"abc", "hash"})));
+    host->sceneObject()->SetActive(true);
+    StepFrame();
+    EXPECT_EQ(host->runner()->rootAction()->actionStatus(), Running);
+
+    host->setEnabled(false);
+    EXPECT_EQ(host->runner()->actionStatus(), Inactive);
+    host->setEnabled(true);
+    EXPECT_EQ(host->runner()->actionStatus(), Running);
+
+    std::string shown;
+    NodeGraphUtils::openNodeGraphEditor() = [&](const std::string& guid, const Ref<ActionRunner>&) { shown += guid; };
+    NodeGraphUtils::showTree() = [&](const Ref<ActionRunner>&, const std::string& name) { shown += name; };
+    host->OpenEditor();
+    host->runner()->OpenGraphView();
+    EXPECT_EQ(shown, "abcidle");
+}
+
+TEST(ActionManager, TicksItsNamedTreeOnlyBetweenPlayAndStop)
+{
+    Publish("wait", Builder().Sequence().Wait(1).End().Build());
+    const auto manager = SceneObject::Create()->AddComponent<ActionManager>();
+    const auto runner = manager->SetRootAction("wait");
+    EXPECT_FALSE(manager->enabled());
+
+    manager->PlayAction();
+    StepSeconds(0.8f);
+    manager->PlayAction(true);
+    StepSeconds(0.8f);
+    manager->PlayAction(false);
+    EXPECT_EQ(manager->CurrentActionStatus(), Running);
+    StepSeconds(0.4f);
+    EXPECT_EQ(manager->CurrentActionStatus(), Success);
+
+    manager->StopAction();
+    EXPECT_FALSE(manager->enabled());
+    DestroyImmediate(manager);
+    EXPECT_EQ(ActionRunner::Alloc(), runner);
+}
+
+} // namespace
+
+} // namespace Palomir::AI::BehaviorTree

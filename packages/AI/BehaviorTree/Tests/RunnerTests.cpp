@@ -1,0 +1,216 @@
+#include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/Composite/ParallelAction.h"
+#include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/Composite/SequenceAction.h"
+#include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/InternalAction/BreakPointException.h"
+#include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/TaskAction/DoAction.h"
+#include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/TaskAction/QuitAction.h"
+#include "AI/BehaviorTree/Tests/TreeFixture.h"
+#include "TestSupport/AllocationCounter.h"
+
+namespace Palomir::AI::BehaviorTree
+{
+
+namespace
+{
+
+using Mode = ActionRunner::ActionRecycleMode;
+
+/// Adds the status of each completed run to the list.
+void Record(const Ref<ActionRunner>& runner, std::vector<State>& results, bool onlyOnce = false)
+{
+    runner->SetOnComplete([&results](State state) { results.push_back(state); }, onlyOnce);
+}
+
+TEST(Runner, CompletesInTheLastTickAndCanPlayAgain)
+{
+    const auto leaf = Leaf(Success);
+    const auto runner = Play(leaf);
+    std::vector<State> results;
+    Record(runner, results, true);
+
+    EXPECT_EQ(Tick(runner), Success);
+    EXPECT_EQ(Tick(runner), Inactive);
+    runner->Play();
+    EXPECT_EQ(Tick(runner), Success);
+
+    EXPECT_THAT(results, ElementsAre(Success));
+    EXPECT_EQ(std::tuple(leaf->starts, leaf->ends, leaf->completions), std::tuple(2, 2, 2));
+}
+
+TEST(Runner, ABreakPointEndsOnlyTheTick)
+{
+    const LogCapture log;
+    const auto leaf = Leaf(Success);
+    leaf->onUpdate = [] { throw BreakPointException(); };
+    const auto runner = Play(Tree<SequenceAction>(leaf));
+
+    EXPECT_EQ(Tick(runner), Running);
+    leaf->onUpdate = nullptr;
+    EXPECT_EQ(Tick(runner), Success);
+    EXPECT_THAT(log.lines(), IsEmpty());
+}
+
+TEST(Runner, AQuitEndsTheRunInItsTickAndDoesNotSpoilTheNext)
+{
+    const auto quit = Tree<QuitAction>();
+    quit->quitRunningState = Failure;
+    const auto before = Leaf(Success);
+    const auto after = Leaf(Running);
+    const auto runner = Play(Tree<ParallelAction>(before, quit, after));
+
+    EXPECT_EQ(Tick(runner), Failure);
+    runner->Play();
+    EXPECT_EQ(Tick(runner), Failure);
+    EXPECT_EQ(std::tuple(before->completions, after->starts), std::tuple(2, 0));
+}
+
+TEST(Runner, EveryWayOfEndingARunCompletesItFirst)
+{
+    Publish("named", Tree<IdleAction>());
+    const std::vector<std::pair<Action<ActionRunner&>, State>> endings{
+        {[](ActionRunner& runner) { runner.Stop(); }, Running},
+        {[](ActionRunner& runner) { runner.SetRootAction(Leaf(Success)); }, Running},
+        {[](ActionRunner& runner) { runner.SetRootAction("named"); }, Running},
+        {[](ActionRunner& runner) {
+             runner.SetQuit(Failure);
+             EXPECT_EQ(runner.OnUpdate(0, 0), Failure);
+             runner.Stop();
+         },
+         Failure},
+    };
+    for (const auto& [end, expected] : endings)
+    {
+        const auto leaf = Leaf(Running);
+        const auto runner = Play(leaf);
+        std::vector<State> results;
+        Record(runner, results);
+        runner->SetSharedVariable(1, 1);
+        Tick(runner);
+
+        end(*runner);
+        EXPECT_THAT(results, ElementsAre(expected));
+        EXPECT_EQ(std::tuple(leaf->updates, leaf->completions), std::tuple(1, 1));
+        EXPECT_EQ(runner->actionStatus(), Inactive);
+        EXPECT_TRUE(runner->sharedVariables().empty());
+    }
+}
+
+TEST(Runner, StoppedFromItsOwnTickCompletesOnceAndRunsNoFurtherNode)
+{
+    const auto stopper = Leaf(Success);
+    const auto next = Leaf(Success);
+    const auto runner = Play(Tree<SequenceAction>(stopper, next));
+    stopper->onUpdate = [&] { runner->Stop(); };
+    std::vector<State> results;
+    Record(runner, results);
+
+    EXPECT_EQ(Tick(runner), Success);
+    EXPECT_THAT(results, ElementsAre(Running));
+    EXPECT_EQ(next->starts, 0);
+}
+
+TEST(Runner, ANodeCanSwitchItsRunnerToAnotherTree)
+{
+    const LogCapture log;
+    const auto runner = ActionRunner::Alloc();
+    const auto switchTree = [&] {
+        runner->RecycleRootAction();
+        runner->SetRootAction(Builder().Sequence().Log("first").Log("second").End().Build());
+        runner->Play();
+    };
+    const auto old = Builder().Sequence().Do(switchTree).Log("old").End().Build();
+    runner->SetRootAction(old);
+    runner->Play();
+
+    EXPECT_THAT(RunToEnd(runner), ElementsAre(Running, Success));
+    EXPECT_THAT(log.messages(), ElementsAre("first", "second"));
+    EXPECT_EQ(ActionPool::Instance()->Alloc<SequenceAction>(), old);
+}
+
+TEST(Runner, LetsGoOfItsRootByTheRecycleMode)
+{
+    struct Case
+    {
+        Mode mode;
+        bool canRecycle;
+        bool isReset, isInNodePool, isInTreePool;
+    };
+    for (const Case& c :
+         {Case{Mode::None, true, false, false, false}, Case{Mode::RecycleAction, true, true, true, false},
+          Case{Mode::RecycleActionTree, true, true, false, true}, Case{Mode::ResetAction, true, true, false, false},
+          Case{Mode::RecycleAction, false, true, false, false}})
+    {
+        SCOPED_TRACE(ToText(c.mode));
+        const auto root = Builder().Sequence().End().Build("tree");
+        root->setCanRecycleByActionRunner(c.canRecycle);
+        const auto runner = Play(root);
+        EXPECT_EQ(runner->rootActionRecycleMode, Mode::RecycleAction); // Whatever the pooled runner had last.
+        runner->rootActionRecycleMode = c.mode;
+        runner->Recycle();
+
+        EXPECT_FALSE(runner->rootAction());
+        EXPECT_EQ(!root->currentActionRunner(), c.isReset);
+        EXPECT_EQ(Tree<SequenceAction>() == root, c.isInNodePool);
+        EXPECT_EQ(PmrBehaviorTree::actionGroupPool()->GetCachedRootAction("tree") == root, c.isInTreePool);
+    }
+}
+
+TEST(Runner, AWarmTreeIsBuiltRunAndRecycledWithoutAllocating)
+{
+    const auto cycle = [] {
+        const auto runner = Play(Builder().Parallel().LOOP(1).Do([] {}).END().Wait(-1).End().Build());
+        EXPECT_EQ(Tick(runner), Success);
+        runner->Recycle();
+    };
+    cycle();
+    cycle();
+
+    const AllocationCounter allocations;
+    cycle();
+    EXPECT_EQ(allocations.count(), 0u);
+}
+
+TEST(SharedVariables, FallBackFromTheRunToTheFileToTheLocalValue)
+{
+    Publish("tree", Tree<IdleAction>(), {{1, 10}, {2, 20}});
+    const auto runner = ActionRunner::Alloc();
+    runner->SetRootAction("tree");
+    const auto bound = [&](int id) {
+        SharedInt variable;
+        variable.SetSharedValue(id, -1);
+        variable.Bind(runner);
+        return variable;
+    };
+
+    bound(1).setSharedValue(7);
+    bound(0).setSharedValue(8);
+    EXPECT_EQ(bound(1).ToString(), "7");
+    EXPECT_EQ(bound(2).sharedValue(), 20);
+    EXPECT_EQ(bound(3).sharedValue(), -1);
+    EXPECT_EQ(bound(0).sharedValue(), -1);
+
+    EXPECT_EQ(runner->sharedVariables().size(), 1u);
+    EXPECT_EQ(runner->GetSharedVariable<int>(2), 20);
+    EXPECT_EQ(runner->GetSharedVariable<int>(3), 0);
+    EXPECT_EQ(runner->sharedVariables().size(), 2u);
+    EXPECT_THROW(runner->GetSharedVariable<float>(1), CastError);
+}
+
+TEST(NodePool, ReusesNodesAndCountsThem)
+{
+    const auto pool = ActionPool::Instance();
+    const auto node = pool->Alloc(ActionCreator::DoAction);
+    const auto other = pool->Alloc<DoAction>();
+    node->Recycle();
+    EXPECT_THROW(pool->Alloc(12345), KeyError);
+
+    std::string summary;
+    pool->GetSummary(summary);
+    EXPECT_EQ(summary, Format("ActionPool : \n\t{0} : \n\t\tpoolCount : 1, aliveCount : 1, totalCount : 2\n",
+                              ActionCreator::DoAction));
+    EXPECT_EQ(pool->Alloc<DoAction>(), node);
+    EXPECT_EQ(other->guid, node->guid + 1);
+}
+
+} // namespace
+
+} // namespace Palomir::AI::BehaviorTree
