@@ -13,13 +13,13 @@ using SharedInts = std::shared_ptr<const std::vector<int>>;
 
 struct SharedArrays
 {
-    SharedInts empty = std::make_shared<std::vector<int>>();
-    HashMap<int, SharedInts> singles;
+    SharedInts s_EmptyIntArray = std::make_shared<std::vector<int>>();
+    HashMap<int, SharedInts> s_IntArrayCache;
 };
 
 const SharedInts& SingleIntArray(int value)
 {
-    SharedInts& array = Immortal<SharedArrays>().singles[value];
+    SharedInts& array = Immortal<SharedArrays>().s_IntArrayCache[value];
     if (!array)
     {
         array = std::make_shared<std::vector<int>>(1, value);
@@ -126,7 +126,7 @@ std::shared_ptr<const std::vector<int>> PmrBinaryDataReader::ReadIntArray()
     const int count = ReadSize();
     if (count <= 1)
     {
-        return count == 0 ? Immortal<SharedArrays>().empty : SingleIntArray(ReadInt());
+        return count == 0 ? Immortal<SharedArrays>().s_EmptyIntArray : SingleIntArray(ReadInt());
     }
     return std::make_shared<std::vector<int>>(ReadItems(count, &PmrBinaryDataReader::ReadInt));
 }
