@@ -5,6 +5,7 @@
 #include "Base/Reflection/Type.h"
 #include "Core/Runtime/Pools/ObjectPoolStatistics.h"
 
+#include <algorithm>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -49,12 +50,23 @@ public:
 
     /// Registers under the full name of `T`.
     explicit ObjectPool(int maxPoolSize) : ObjectPool(TypeOf<T>().fullName(), maxPoolSize) {}
-    ObjectPool(std::string poolType, int maxPoolSize) : ObjectPoolBase(std::move(poolType), maxPoolSize) {}
+    ObjectPool(std::string poolType, int maxPoolSize) : ObjectPoolBase(std::move(poolType), maxPoolSize)
+    {
+        // So that recycling does not allocate, up to the usual size.
+        m_Stack.reserve(std::clamp(maxPoolSize, 0, ObjectPoolDefines::MAX_POOL_SIZE) + 1);
+    }
 
     int countInactive() const override { return static_cast<int>(m_Stack.size()); }
 
     /// Drops the spare elements. `countAll` stays, so they count as active from then on.
-    void ClearObjectPool() override { std::exchange(m_Stack, {}); }
+    void ClearObjectPool() override
+    {
+        // One by one, since an element's destructor may use the pool.
+        while (!m_Stack.empty())
+        {
+            Pop();
+        }
+    }
 
     /// Takes the element back, and answers whether it was kept; only then is the action called. The size is tested
     /// before the push, so the pool keeps its maximum plus one. Releasing the top element again is logged and ignored.
