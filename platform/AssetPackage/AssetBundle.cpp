@@ -3,6 +3,7 @@
 #include "AssetPackage/Formats/PackageFiles.h"
 #include "AssetPackage/Loading/AssetImporter.h"
 #include "Base/IO/File.h"
+#include "Base/Objects/Lifetime.h"
 #include "Base/ScopeExit.h"
 
 namespace Engine
@@ -36,6 +37,12 @@ Ref<EngineObject> AssetBundle::LoadAsset(const std::string& path)
     }
     const Ref<LoadedAsset>& asset = m_Assets.At(entry->path);
     return target.subAssetName.empty() ? asset->objects().front() : asset->FindSubAsset(target.subAssetName);
+}
+
+void AssetBundle::Unload()
+{
+    Lifetime::MarkDestroyed(*this);
+    std::exchange(m_Assets, {});
 }
 
 void AssetBundle::Import(const BundleEntry& entry)

@@ -20,6 +20,9 @@ public:
     /// The same object for every call, which is destroyed with the bundle; empty when the bundle has no such asset.
     Ref<EngineObject> LoadAsset(const std::string& path);
 
+    /// Destroys the assets loaded from it. From then on the bundle reads as empty through every reference.
+    void Unload();
+
 private:
     void Import(const BundleEntry& entry);
 

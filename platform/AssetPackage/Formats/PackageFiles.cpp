@@ -42,8 +42,10 @@ std::string_view PackageFiles::CheckName(std::string_view name, std::string_view
 AssetFileKind PackageFiles::GetKind(std::string_view assetPath)
 {
     static constexpr std::pair<std::string_view, AssetFileKind> k_Kinds[] = {
-        {".scene", AssetFileKind::Scene}, {".template", AssetFileKind::Document}, {".asset", AssetFileKind::Document},
-        {".png", AssetFileKind::Image},   {".jpg", AssetFileKind::Image},         {".jpeg", AssetFileKind::Image},
+        {".scene", AssetFileKind::Scene},     {".template", AssetFileKind::Document},
+        {".prefab", AssetFileKind::Document}, {".asset", AssetFileKind::Document},
+        {".png", AssetFileKind::Image},       {".jpg", AssetFileKind::Image},
+        {".jpeg", AssetFileKind::Image},
     };
     for (const auto& [extension, kind] : k_Kinds)
     {

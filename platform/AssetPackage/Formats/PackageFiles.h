@@ -10,7 +10,7 @@ namespace Engine
 enum class AssetFileKind
 {
     Scene,    ///< ".scene"
-    Document, ///< ".template" and ".asset"
+    Document, ///< ".template", ".prefab" and ".asset"
     Image,    ///< ".png", ".jpg" and ".jpeg"
     Other,
 };

@@ -8,7 +8,7 @@ namespace Palomir
 
 int PmrCameraLookupService::AddCamera(const Ref<IPmrCamera>& camera)
 {
-    m_NameForCamera[camera->cameraName()].push_back(camera);
+    m_NameForCamera[camera->name()].push_back(camera);
     CameraList& group = m_GroupForCamera[camera->group()];
     group.push_back(camera);
     return CountOf(group);
@@ -17,7 +17,7 @@ int PmrCameraLookupService::AddCamera(const Ref<IPmrCamera>& camera)
 void PmrCameraLookupService::RemoveCamera(const Ref<IPmrCamera>& camera)
 {
     Remove(m_GroupForCamera, camera->group(), camera);
-    Remove(m_NameForCamera, camera->cameraName(), camera);
+    Remove(m_NameForCamera, camera->name(), camera);
 }
 
 bool PmrCameraLookupService::TryGetCameras(std::string_view name, const CameraList*& list) const

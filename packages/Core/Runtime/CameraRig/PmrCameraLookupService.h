@@ -21,8 +21,7 @@ class IPmrCamera : public virtual Object
 public:
     virtual Ref<Camera> targetCamera() const = 0;
     virtual const std::string& group() const = 0;
-    /// The name it is found by. (A component's own `name` cannot be overridden.)
-    virtual const std::string& cameraName() const = 0;
+    virtual const std::string& name() const = 0;
     /// The state of the registering component, not of its target camera.
     virtual bool isActiveAndEnabled() const = 0;
     virtual int priority() const = 0;
