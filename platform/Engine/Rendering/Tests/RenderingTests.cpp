@@ -1,0 +1,175 @@
+#include "Base/Reflection/Reflect.h"
+#include "Engine/Documents/Documents.h"
+#include "Engine/Rendering/LineRenderer.h"
+#include "Engine/Rendering/PipelineCameraData.h"
+#include "Engine/Rendering/RenderPipeline.h"
+#include "Engine/Rendering/SpriteRenderer.h"
+#include "Engine/Scenes/Instantiate.h"
+#include "TestSupport/AllocationCounter.h"
+#include "TestSupport/Frames.h"
+#include "TestSupport/MathsMatchers.h"
+
+#include <gmock/gmock.h>
+
+namespace Engine
+{
+
+namespace
+{
+
+using namespace TestSupport;
+
+using testing::ElementsAre;
+
+struct VisibilityLog : Component, IRendererReceiver
+{
+    void OnBeforeObjectRender() override { text += "draw "; }
+    void OnBecomeVisible() override { text += "visible "; }
+    void OnBecomeInvisible() override { text += "invisible "; }
+
+    std::string text;
+};
+
+struct CameraBreaker : Component, ICameraReceiver
+{
+    void OnCameraBeforeCull() override { DestroyImmediate(sceneObject()); }
+};
+
+Ref<Camera> AddCamera(std::string name = "Camera", float depth = 0)
+{
+    Ref<Camera> camera = SceneObject::Create(std::move(name))->AddComponent<Camera>();
+    camera->depth = depth;
+    return camera;
+}
+
+TEST(Cameras, ProjectPointsAsTheirMatricesDo)
+{
+    const auto camera = AddCamera();
+    camera->fieldOfView = 90;
+    camera->transform()->SetPositionAndRotation({-10, 0, 0}, Quaternion::Euler(0, 90, 0));
+    const Vector3 point(0, 2.5f, -5); // Ten ahead and five to the right.
+
+    for (const auto& [isOrthographic, pixel] : {std::pair(false, Vector2(1230, 675)), {true, {1500, 810}}})
+    {
+        camera->orthographic = isOrthographic;
+        const Vector3 clip = (camera->projectionMatrix() * camera->worldToCameraMatrix()).MultiplyPoint(point);
+        const Ray ray = camera->ScreenPointToRay(pixel);
+
+        EXPECT_THAT(camera->WorldToScreenPoint(point), IsNear(Vector3(pixel, 10), 0.01f));
+        EXPECT_THAT(Vector2((clip.x + 1) * 960, (clip.y + 1) * 540), IsNear(pixel, 0.01f));
+        EXPECT_THAT(camera->ScreenToWorldPoint(Vector3(pixel, 10)), IsNear(point));
+        EXPECT_THAT(ray.GetPoint(Vector3::Distance(ray.origin, point)), IsNear(point));
+        EXPECT_NEAR(ray.origin.x, -10 + camera->nearClipPlane, 1e-4f);
+    }
+}
+
+TEST(Cameras, MainIsTheFirstEnabledOneWithTheTag)
+{
+    AddCamera();
+    const auto first = AddCamera();
+    const auto second = AddCamera();
+    EXPECT_EQ(Camera::main(), nullptr);
+
+    first->sceneObject()->setTag("MainCamera");
+    second->sceneObject()->setTag("MainCamera");
+    EXPECT_EQ(Camera::main(), first);
+    first->setEnabled(false);
+    EXPECT_EQ(Camera::main(), second);
+    DestroyImmediate(second);
+    EXPECT_EQ(Camera::main(), nullptr);
+}
+
+TEST(RenderPass, VisitsBaseCamerasByDepthEachFollowedByItsStack)
+{
+    const auto overlay = [](std::string name) {
+        Ref<Camera> camera = AddCamera(std::move(name), -5);
+        PipelineCameraData::Of(camera)->renderType = CameraRenderType::Overlay;
+        return camera;
+    };
+    AddCamera("late", 2);
+    AddCamera("broken", 3)->AddComponent<CameraBreaker>();
+    overlay("unstacked");
+    const auto off = overlay("off");
+    off->setEnabled(false);
+    PipelineCameraData::Of(AddCamera("early", 1))->cameraStack = {off, overlay("hud"), nullptr};
+    std::vector<std::string> begun;
+    int endCount = 0;
+    RenderPipeline::onBeginCameraRendering() += [&](const Ref<Camera>& camera) { begun.push_back(camera->name()); };
+    RenderPipeline::onEndCameraRendering() += [&](const Ref<Camera>&) { ++endCount; };
+
+    StepFrame();
+
+    EXPECT_THAT(begun, ElementsAre("early", "hud", "late", "broken"));
+    EXPECT_EQ(endCount, 4);
+}
+
+TEST(RenderPass, CullsByFrustumAndLayerWithoutAllocating)
+{
+    const auto camera = AddCamera();
+    AddCamera()->cullingMask = Layers::MaskOf(0);
+    const auto line = SceneObject::Create()->AddComponent<LineRenderer>();
+    const auto log = line->AddComponent<VisibilityLog>();
+    const auto step = [&] {
+        StepFrame();
+        return std::exchange(log->text, {});
+    };
+
+    line->positions = {{0, 0, 10}};
+    EXPECT_EQ(step(), "visible draw draw ");
+    line->sceneObject()->setLayer(3);
+    EXPECT_EQ(step(), "draw ");
+    line->positions = {{0, 0, -10}};
+    EXPECT_EQ(step(), "invisible ");
+    camera->transform()->LookAt(Vector3::back);
+    EXPECT_EQ(step(), "visible draw ");
+
+    const AllocationCounter allocations;
+    step();
+    EXPECT_EQ(allocations.count(), 0u);
+    line->setEnabled(false);
+    EXPECT_EQ(step(), "invisible ");
+}
+
+TEST(Renderers, CopyASharedMaterialOnceAndPropertyBlocksEveryTime)
+{
+    const auto shared = New<Material>(Shader::CreateBuiltin("Lit"));
+    shared->SetFloat("_Alpha", 1);
+    const auto renderer = SceneObject::Create()->AddComponent<SpriteRenderer>();
+    renderer->setSharedMaterial(shared);
+
+    renderer->material()->EnableKeyword("FOG");
+    EXPECT_TRUE(renderer->materials()[0]->IsKeywordEnabled("FOG"));
+    EXPECT_FALSE(shared->IsKeywordEnabled("FOG"));
+    EXPECT_EQ(renderer->material()->name(), "Lit (Instance)");
+    EXPECT_EQ(renderer->material()->GetFloat(Shader::PropertyToID("_Alpha")), 1);
+
+    const auto block = New<MaterialPropertyBlock>();
+    block->SetColor("_Color", Color::red);
+    renderer->SetPropertyBlock(block);
+    block->SetColor("_Color", Color::blue);
+    renderer->GetPropertyBlock(block);
+    EXPECT_EQ(block->GetColor("_Color"), Color::red);
+    renderer->SetPropertyBlock(nullptr);
+    EXPECT_FALSE(renderer->HasPropertyBlock());
+}
+
+TEST(Materials, KeepTheirValuesThroughCloningAndDocuments)
+{
+    const auto material = New<Material>(Shader::CreateBuiltin("Lit"));
+    material->setColor(Color::green);
+    material->SetFloat("_Alpha", 0.5f);
+    material->setMainTexture(New<Texture2D>(4, 2));
+
+    const auto read = Documents::ReadAsset(Documents::WriteAsset(material), "Lit.asset").Cast<Material>();
+    for (const Ref<Material>& copy : {Instantiate(material), read})
+    {
+        EXPECT_EQ(copy->color(), Color::green);
+        EXPECT_EQ(copy->GetFloat("_Alpha"), 0.5f);
+        EXPECT_EQ(copy->mainTexture()->width(), 4);
+        EXPECT_EQ(copy->shader->name(), "Lit");
+    }
+}
+
+} // namespace
+
+} // namespace Engine
