@@ -1,6 +1,7 @@
 #include "AssetPackage/AssetPackages.h"
 
 #include "AssetPackage/Operations/OperationQueue.h"
+#include "AssetPackage/Storage/PackageStore.h"
 #include "Base/Collections/HashMap.h"
 #include "Base/Errors.h"
 
@@ -68,6 +69,11 @@ bool AssetPackages::RemovePackage(std::string_view packageName)
     }
     package->DestroyNow();
     return true;
+}
+
+std::string AssetPackages::defaultCacheRoot()
+{
+    return PackageStore::GetCacheRoot(false);
 }
 
 Ref<ResourcePackage> AssetPackages::defaultPackage()

@@ -26,6 +26,9 @@ public:
     /// Destroys the package and forgets it; answers whether there was one.
     static bool RemovePackage(std::string_view packageName);
 
+    /// The folder below which all packages keep what they have downloaded, unless they run in web mode.
+    static std::string defaultCacheRoot();
+
     /// Raises `InvalidOperationError` while none is set.
     static Ref<ResourcePackage> defaultPackage();
     static void SetDefaultPackage(Ref<ResourcePackage> package);

@@ -32,10 +32,15 @@ bool HasSize(const std::string& path, std::int64_t size)
 PackageStore::PackageStore(std::string packageName, PackageParameters parameters)
     : m_PackageName(std::move(packageName)), m_Parameters(std::move(parameters))
 {
+    m_BuiltinFolder = Path::Combine(Application::environment().streamingAssetsPath, m_PackageName);
+    m_CacheFolder = Path::Combine(GetCacheRoot(isWeb()), m_PackageName);
+}
+
+std::string PackageStore::GetCacheRoot(bool isWebMode)
+{
     const Environment& environment = Application::environment();
-    m_BuiltinFolder = Path::Combine(environment.streamingAssetsPath, m_PackageName);
-    m_CacheFolder = Path::Combine(isWeb() ? environment.temporaryCachePath : environment.persistentDataPath,
-                                  k_CacheFolderName, m_PackageName);
+    return Path::Combine(isWebMode ? environment.temporaryCachePath : environment.persistentDataPath,
+                         k_CacheFolderName);
 }
 
 void PackageStore::Open()

@@ -17,6 +17,9 @@ class PackageStore final : public virtual Object
 public:
     PackageStore(std::string packageName, PackageParameters parameters);
 
+    /// The folder that holds every package's cache folder.
+    static std::string GetCacheRoot(bool isWebMode);
+
     const std::string& packageName() const { return m_PackageName; }
     const PackageParameters& parameters() const { return m_Parameters; }
     bool canDownload() const { return m_Parameters.playMode != AssetPackagePlayMode::OfflinePlayMode; }

@@ -34,13 +34,13 @@ bool BeginsRawData(std::string_view line)
     return TrimStart(line).starts_with(PropertiesReader::k_RawDataKey);
 }
 
-std::string Unquote(std::string_view text)
+std::string ReadSide(std::string_view text, bool keepsQuotes)
 {
-    return Replace(Trim(text), "\"", "");
+    return keepsQuotes ? std::string(Trim(text)) : Replace(Trim(text), "\"", "");
 }
 
 /// None for a line that is skipped.
-std::optional<Pair> ReadPair(std::string_view line, char split)
+std::optional<Pair> ReadPair(std::string_view line, char split, bool keepsQuotes)
 {
     line = Trim(line);
     const size_t separator = line.find(split);
@@ -48,15 +48,16 @@ std::optional<Pair> ReadPair(std::string_view line, char split)
     {
         return std::nullopt;
     }
-    Pair pair{Unquote(line.substr(0, separator)), Unquote(line.substr(separator + 1))};
+    Pair pair{ReadSide(line.substr(0, separator), keepsQuotes), ReadSide(line.substr(separator + 1), keepsQuotes)};
     return pair.key.empty() ? std::nullopt : std::optional(std::move(pair));
 }
 
 /// The line of one pair. `readKeys` holds what the reader will make of the keys written so far.
-std::string WritePair(const std::string& key, const std::string& value, HashSet<std::string>& readKeys)
+std::string WritePair(const std::string& key, const std::string& value, bool keepsQuotes,
+                      HashSet<std::string>& readKeys)
 {
     const std::string line = key + k_WrittenSeparator + value;
-    const std::optional<Pair> readBack = ReadPair(line, k_WrittenSeparator);
+    const std::optional<Pair> readBack = ReadPair(line, k_WrittenSeparator, keepsQuotes);
     const bool isSplit =
         line.find_first_of(k_LineBreaks) != std::string::npos || key.find(k_WrittenSeparator) != std::string::npos;
     if (isSplit || BeginsRawData(line) || !readBack || !readKeys.Add(readBack->key))
@@ -85,7 +86,7 @@ void PropertiesReader::LoadFromReader(std::string_view text, char split)
             _properties.Add(std::string(k_RawDataKey), std::string(text));
             return;
         }
-        if (std::optional<Pair> pair = ReadPair(line, split))
+        if (std::optional<Pair> pair = ReadPair(line, split, keepsQuotes))
         {
             _properties.Add(pair->key, std::move(pair->value));
         }
@@ -155,7 +156,7 @@ std::string PropertiesReader::Serialize() const
     {
         if (key != k_RawDataKey)
         {
-            text += WritePair(key, value, readKeys);
+            text += WritePair(key, value, keepsQuotes, readKeys);
         }
     }
     return text + rawData;

@@ -33,6 +33,9 @@ public:
     PropertiesReader() = default;
     PropertiesReader(std::string_view text, char split);
 
+    /// Reads double quotes as part of keys and values, for files that only a program writes.
+    bool keepsQuotes = false;
+
     /// Replaces the store with the text's pairs. A key that occurs twice raises `DuplicateKeyError`; the pairs before
     /// it stay.
     void LoadFromReader(std::string_view text, char split);

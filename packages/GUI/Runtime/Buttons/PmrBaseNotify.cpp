@@ -17,7 +17,7 @@ template <bool IsSelected>
 void PmrBaseNotify::OnClick()
 {
     setSelected(IsSelected);
-    Notify(selected);
+    m_selectDge.InvokeIfSet(selected);
 }
 
 void PmrBaseNotify::Awake()
@@ -42,21 +42,13 @@ void PmrBaseNotify::SetDelegate(SelectDge func, bool atOnce)
     m_selectDge = std::move(func);
     if (atOnce)
     {
-        Notify(selected);
+        m_selectDge.InvokeIfSet(selected);
     }
 }
 
 void PmrBaseNotify::DispatchByIsOn(bool isOn) const
 {
-    Notify(isOn);
-}
-
-void PmrBaseNotify::Notify(bool& flag) const
-{
-    if (m_selectDge)
-    {
-        m_selectDge(flag);
-    }
+    m_selectDge.InvokeIfSet(isOn);
 }
 
 void PmrBaseNotify::SetToggleText(std::string text) const

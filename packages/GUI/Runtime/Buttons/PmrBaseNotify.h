@@ -39,7 +39,6 @@ protected:
 private:
     template <bool IsSelected>
     void OnClick();
-    void Notify(bool& flag) const;
 
     Ref<Button> m_UpBtn;
     Ref<Button> m_SelectBtn;

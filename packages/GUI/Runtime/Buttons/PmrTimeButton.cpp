@@ -67,9 +67,9 @@ void PmrTimeButton::OnPointerUp(const PointerEvent&)
     }
     StopTimer();
     ShowFill(false, 0);
-    if (std::exchange(btnState, BtnState::None) == BtnState::BeginClick && OnClickAction)
+    if (std::exchange(btnState, BtnState::None) == BtnState::BeginClick)
     {
-        OnClickAction();
+        OnClickAction.InvokeIfSet();
     }
 }
 
@@ -118,10 +118,7 @@ Routine PmrTimeButton::Hold()
 
     ShowFill(true, 1);
     btnState = BtnState::EndFillHandle;
-    if (OnTimeEndAction)
-    {
-        OnTimeEndAction();
-    }
+    OnTimeEndAction.InvokeIfSet();
 }
 
 } // namespace Palomir
