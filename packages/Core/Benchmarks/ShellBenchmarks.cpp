@@ -110,7 +110,7 @@ void RaiseSignal(benchmark::State& state)
 
 PMR_COMPARE("Shell/Message", SendMessage, RaiseSignal, {.minSpeedup = 5, .allocates = false});
 
-/// The worst case: every timer is in the manager that looks at its timers in each frame.
+/// Every timer is in the manager that runs in each frame.
 void IdleTimers(benchmark::State& state)
 {
     const auto timers = PmrTimerManagerBehavoiur::Instance();

@@ -32,6 +32,8 @@ public:
     static Ref<PmrTimerEntry> Create(float interval, Action<> callback, int count);
     void Recycle();
 
+    float nextUpdateTime() const { return m_NextUpdateTime; }
+
     bool Update(float time) override
     {
         if (!IsDead() && time >= m_NextUpdateTime) [[unlikely]]

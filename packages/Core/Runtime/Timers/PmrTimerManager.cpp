@@ -3,14 +3,17 @@
 #include "Base/Collections/Lists.h"
 #include "Engine/Frame/Time.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Palomir
 {
 
 PmrTimerManager::PmrTimerManager(int id, float interval) : timerManagerId(id), m_Interval(interval)
 {
     constexpr std::size_t k_InitialCapacity = 16;
-    UpdateTimerEntryList.reserve(k_InitialCapacity);
-    LateUpdateTimerEntryList.reserve(k_InitialCapacity);
+    UpdateTimerEntryList.entries.reserve(k_InitialCapacity);
+    LateUpdateTimerEntryList.entries.reserve(k_InitialCapacity);
     m_ActiveTimerEntry.reserve(k_InitialCapacity);
 }
 
@@ -25,7 +28,9 @@ std::uint32_t PmrTimerManager::StartTimer(float duration, Action<> callback, Pmr
 void PmrTimerManager::_StartTimer(const Ref<PmrTimerEntry>& entry, PmrTimerUpdateStage stage)
 {
     m_ActiveTimerEntry.Add(entry->timerId(), entry);
-    (stage == PmrTimerUpdateStage::eLateUpdate ? LateUpdateTimerEntryList : UpdateTimerEntryList).push_back(entry);
+    (stage == PmrTimerUpdateStage::eLateUpdate ? LateUpdateTimerEntryList : UpdateTimerEntryList)
+        .entries.push_back(entry);
+    WakeLists();
 }
 
 void PmrTimerManager::_StopTimer(std::uint32_t id)
@@ -33,6 +38,7 @@ void PmrTimerManager::_StopTimer(std::uint32_t id)
     if (const auto entry = m_ActiveTimerEntry.GetOrDefault(id))
     {
         entry->MarkDead();
+        WakeLists();
     }
 }
 
@@ -41,6 +47,7 @@ void PmrTimerManager::_PauseTimer(std::uint32_t id, bool flag)
     if (const auto entry = m_ActiveTimerEntry.GetOrDefault(id))
     {
         entry->setPaused(flag);
+        WakeLists();
     }
 }
 
@@ -50,6 +57,7 @@ void PmrTimerManager::_StopAllTimers()
     {
         entry->MarkDead();
     }
+    WakeLists();
 }
 
 PmrTimerState PmrTimerManager::_GetState(std::uint32_t id) const
@@ -103,14 +111,33 @@ void PmrTimerManager::LateUpdate()
     }
 }
 
+void PmrTimerManager::WakeLists()
+{
+    UpdateTimerEntryList.idleUntil = 0.0f;
+    LateUpdateTimerEntryList.idleUntil = 0.0f;
+}
+
 void PmrTimerManager::UpdateTimeList(EntryList& list)
 {
     const float time = timerUpdateTime();
-    // Backwards, so that neither a removal nor a timer started by a callback disturbs the rest of the walk.
-    for (int i = CountOf(list) - 1; i >= 0; --i)
+    if (time < list.idleUntil)
     {
-        PmrTimerEntry& entry = *list[i];
-        if (!entry.paused() && !entry.Update(time))
+        return;
+    }
+    list.idleUntil = std::numeric_limits<float>::infinity();
+    // Backwards, so that neither a removal nor a timer started by a callback disturbs the rest of the walk.
+    for (int i = CountOf(list.entries) - 1; i >= 0; --i)
+    {
+        PmrTimerEntry& entry = *list.entries[i];
+        if (entry.paused())
+        {
+            continue;
+        }
+        if (entry.Update(time))
+        {
+            list.idleUntil = std::min(list.idleUntil, entry.nextUpdateTime());
+        }
+        else
         {
             RemoveEntry(list, i);
         }
@@ -119,9 +146,9 @@ void PmrTimerManager::UpdateTimeList(EntryList& list)
 
 void PmrTimerManager::RemoveEntry(EntryList& list, int index)
 {
-    const Ref<PmrTimerEntry> entry = At(list, index);
+    const Ref<PmrTimerEntry> entry = At(list.entries, index);
     m_ActiveTimerEntry.Remove(entry->timerId());
-    RemoveAt(list, index);
+    RemoveAt(list.entries, index);
     entry->Recycle();
 }
 

@@ -40,7 +40,11 @@ public:
     const int timerManagerId;
 
 private:
-    using EntryList = std::vector<Ref<PmrTimerEntry>>;
+    struct EntryList
+    {
+        std::vector<Ref<PmrTimerEntry>> entries;
+        float idleUntil = 0.0f; ///< Before this real time a pass would find nothing to do, and is skipped.
+    };
 
     void _StartTimer(const Ref<PmrTimerEntry>& entry, PmrTimerUpdateStage stage);
     void _StopTimer(std::uint32_t id);
@@ -48,6 +52,8 @@ private:
     void _StopAllTimers();
     PmrTimerState _GetState(std::uint32_t id) const;
 
+    /// Makes the next passes look at every timer.
+    void WakeLists();
     void UpdateTimeList(EntryList& list);
     void RemoveEntry(EntryList& list, int index);
 

@@ -70,6 +70,18 @@ TEST_F(Timers, StoppedTimersAreDeadUntilTheNextPass)
     EXPECT_EQ(firings, 0);
 }
 
+TEST_F(Timers, ChangesAreNoticedWhileALongTimerIsAllThatWaits)
+{
+    const PmrTimer waiting = timers->StartFrameTimer(60, count, 1);
+    StepFrames(2);
+    timers->DelayCall(0, count);
+    StepFrames(2);
+    EXPECT_EQ(firings, 1);
+    waiting.Stop();
+    StepFrame();
+    EXPECT_EQ(waiting.GetState(), PmrTimerState::None);
+}
+
 TEST_F(Timers, AReusedEntryIsNotBornPaused)
 {
     PmrTimer first;
