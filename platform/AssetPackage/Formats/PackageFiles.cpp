@@ -45,7 +45,7 @@ AssetFileKind PackageFiles::GetKind(std::string_view assetPath)
         {".scene", AssetFileKind::Scene},     {".template", AssetFileKind::Document},
         {".prefab", AssetFileKind::Document}, {".asset", AssetFileKind::Document},
         {".png", AssetFileKind::Image},       {".jpg", AssetFileKind::Image},
-        {".jpeg", AssetFileKind::Image},
+        {".jpeg", AssetFileKind::Image},      {".mp3", AssetFileKind::Sound},
     };
     for (const auto& [extension, kind] : k_Kinds)
     {

@@ -12,6 +12,7 @@ enum class AssetFileKind
     Scene,    ///< ".scene"
     Document, ///< ".template", ".prefab" and ".asset"
     Image,    ///< ".png", ".jpg" and ".jpeg"
+    Sound,    ///< ".mp3"
     Other,
 };
 

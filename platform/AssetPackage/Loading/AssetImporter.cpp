@@ -5,6 +5,7 @@
 #include "Base/Errors.h"
 #include "Base/IO/Path.h"
 #include "Base/Text/Format.h"
+#include "Engine/Audio/Mp3Reader.h"
 #include "Engine/Objects/Asset.h"
 
 namespace Engine
@@ -12,9 +13,8 @@ namespace Engine
 namespace
 {
 
-Ref<TextAsset> ImportText(const BundleEntry& entry)
+Ref<Asset> NameAfterFile(Ref<Asset> asset, const BundleEntry& entry)
 {
-    auto asset = New<TextAsset>(AsText(entry.content));
     asset->setName(Path::GetFileNameWithoutExtension(entry.path));
     return asset;
 }
@@ -31,8 +31,10 @@ std::vector<Ref<EngineObject>> AssetImporter::Import(const BundleEntry& entry, c
         return {Documents::ReadAsset(AsText(entry.content), entry.path, resolver)};
     case AssetFileKind::Image:
         return ImportImage(entry);
+    case AssetFileKind::Sound:
+        return {NameAfterFile(Mp3Reader::Read(entry.content), entry)};
     default:
-        return {ImportText(entry)};
+        return {NameAfterFile(New<TextAsset>(AsText(entry.content)), entry)};
     }
 }
 

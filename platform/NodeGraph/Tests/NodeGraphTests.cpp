@@ -1,5 +1,6 @@
 #include "Base/Errors.h"
 #include "Base/Reflection/Reflect.h"
+#include "Engine/Documents/Documents.h"
 #include "Engine/Scenes/Instantiate.h"
 #include "NodeGraph/NodeGraph.h"
 #include "TestSupport/Authoring.h"
@@ -82,6 +83,22 @@ TEST(NodeGraph, ACloneLinksToItsOwnNodes)
     EXPECT_TRUE(clonedRoot->graph() == clone);
     EXPECT_TRUE(clonedRoot->partner == clone->nodes()[3]);
     EXPECT_TRUE(clonedRoot->children.connectedNodes().at(0) == clone->nodes()[2]);
+}
+
+TEST(NodeGraph, IsReadFromADocumentAndWrittenBack)
+{
+    const auto read = Documents::ReadAsset(R"({
+        "$type": "Engine.NodeGraph",
+        "m_Nodes": [{"$type": "Engine.StepNode", "$id": "root", "partner": {"$ref": "leaf"}},
+                    {"$type": "Engine.StepNode", "$id": "leaf", "m_Name": "a"}],
+        "m_Connections": [{"from": {"$ref": "root"}, "output": "children", "to": {"$ref": "leaf"}, "input": "parent"}]
+    })",
+                                           "Steps.asset");
+
+    const auto graph = Documents::ReadAsset(Documents::WriteAsset(read), "Steps.asset").Cast<NodeGraph>();
+    const auto root = graph->FindNode<StepNode>();
+    EXPECT_EQ(OutputNames(*root), "a");
+    EXPECT_TRUE(root->partner == graph->nodes().at(1));
 }
 
 TEST(NodeGraph, RefusesConnectionsThatJoinNoOutputAndInputOfItsOwn)
