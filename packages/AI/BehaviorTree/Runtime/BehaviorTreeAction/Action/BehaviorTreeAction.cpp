@@ -45,22 +45,6 @@ BehaviorTreeAction::~BehaviorTreeAction()
     --s_ActionCount;
 }
 
-void BehaviorTreeAction::DOAwake(const Ref<ActionRunner>& runner, const Ref<IActionTarget>& target)
-{
-    // A tree that is played again has both already, and comparing is cheaper than counting references.
-    if (m_ActionRunner != runner || m_TargetObject != target)
-    {
-        m_ActionRunner = runner;
-        m_TargetObject = target;
-    }
-    m_HasActionStarted = false;
-    m_ActionStatus = PmrRunningState::Inactive;
-    isComplete = false;
-    executeCount = 0;
-    BindSharedVariables();
-    OnAwake();
-}
-
 PmrRunningState BehaviorTreeAction::DOUpdate()
 {
     if (ShouldSkipUpdate() || (m_HasActionStarted && m_ActionStatus != PmrRunningState::Running))

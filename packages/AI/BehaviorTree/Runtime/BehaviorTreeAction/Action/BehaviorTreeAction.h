@@ -6,12 +6,16 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Palomir::AI::BehaviorTree
 {
 
 class ActionRunner;
+class BehaviorTreeAction;
 class RootActionData;
+
+using ActionList = std::vector<Ref<BehaviorTreeAction>>;
 
 /// Whether a node that gives this answer has completed.
 constexpr bool IsSuccessOrFailure(PmrRunningState status)
@@ -144,5 +148,23 @@ private:
     bool m_CanRecycleByActionRunner = true;
     bool m_Recyclable = true;
 };
+
+// Inline, since a parent calls it for each of its children in every run.
+
+inline void BehaviorTreeAction::DOAwake(const Ref<ActionRunner>& runner, const Ref<IActionTarget>& target)
+{
+    // A tree that is played again has both already, and comparing is cheaper than counting references.
+    if (m_ActionRunner != runner || m_TargetObject != target)
+    {
+        m_ActionRunner = runner;
+        m_TargetObject = target;
+    }
+    m_HasActionStarted = false;
+    m_ActionStatus = PmrRunningState::Inactive;
+    isComplete = false;
+    executeCount = 0;
+    BindSharedVariables();
+    OnAwake();
+}
 
 } // namespace Palomir::AI::BehaviorTree

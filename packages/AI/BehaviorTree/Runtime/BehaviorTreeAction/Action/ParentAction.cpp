@@ -1,6 +1,5 @@
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/ParentAction.h"
 
-#include "AI/BehaviorTree/Runtime/BehaviorTreeAction/ActionSystem/ActionRunner.h"
 #include "Base/Reflection/Reflect.h"
 
 namespace Palomir::AI::BehaviorTree
@@ -78,23 +77,6 @@ void ParentAction::OnStart()
 PmrRunningState ParentAction::OnUpdate()
 {
     RaiseNotImplemented("OnUpdate");
-}
-
-PmrRunningState ParentAction::TickChild(BehaviorTreeAction& child) const
-{
-    const ActionRunner* const runner = m_ActionRunner.Get();
-    return runner == nullptr || runner->isTickCutShort() ? PmrRunningState::Running : child.DOUpdate();
-}
-
-PmrRunningState ParentAction::UpdateChildAction(Ref<BehaviorTreeAction> child) const
-{
-    BehaviorTreeAction& node = *child;
-    const PmrRunningState status = TickChild(node);
-    if (IsSuccessOrFailure(status))
-    {
-        node.OnEnd();
-    }
-    return status;
 }
 
 } // namespace Palomir::AI::BehaviorTree

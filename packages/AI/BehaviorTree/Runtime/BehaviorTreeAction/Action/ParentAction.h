@@ -1,13 +1,10 @@
 #pragma once
 
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/BehaviorTreeAction.h"
-
-#include <vector>
+#include "AI/BehaviorTree/Runtime/BehaviorTreeAction/ActionSystem/ActionRunner.h"
 
 namespace Palomir::AI::BehaviorTree
 {
-
-using ActionList = std::vector<Ref<BehaviorTreeAction>>;
 
 /// A node that has other nodes below it.
 class IParentAction : public virtual Object
@@ -54,5 +51,24 @@ private:
     template <class Visit>
     void ForEachChild(Visit visit);
 };
+
+// Inline, since these are the inner loop of every composite.
+
+inline PmrRunningState ParentAction::TickChild(BehaviorTreeAction& child) const
+{
+    const ActionRunner* const runner = m_ActionRunner.Get();
+    return runner == nullptr || runner->isTickCutShort() ? PmrRunningState::Running : child.DOUpdate();
+}
+
+inline PmrRunningState ParentAction::UpdateChildAction(Ref<BehaviorTreeAction> child) const
+{
+    BehaviorTreeAction& node = *child;
+    const PmrRunningState status = TickChild(node);
+    if (IsSuccessOrFailure(status))
+    {
+        node.OnEnd();
+    }
+    return status;
+}
 
 } // namespace Palomir::AI::BehaviorTree

@@ -1,5 +1,6 @@
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/ActionSystem/ActionDataWriter.h"
 
+#include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/ParentAction.h"
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/ActionSystem/RootActionData.h"
 #include "Base/Collections/Lists.h"
 #include "Base/Errors.h"

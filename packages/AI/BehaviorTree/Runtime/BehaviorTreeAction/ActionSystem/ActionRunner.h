@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/ParentAction.h"
+#include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/BehaviorTreeAction.h"
 #include "Base/Callbacks/Delegate.h"
 #include "Base/Collections/HashMap.h"
 #include "Base/Reflection/Value.h"
