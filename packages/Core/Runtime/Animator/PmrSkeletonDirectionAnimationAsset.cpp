@@ -88,14 +88,16 @@ int PmrSkeletonDirectionAnimationAsset::GetShiftedAngle(int shift, int roundAngl
 int PmrSkeletonDirectionAnimationAsset::GetWorldDirection(const Ref<Transform>& rotationRoot, float angleOffset) const
 {
     const float angle = rotationRoot->eulerAngles().y + angleOffset;
-    return Maths::FloorToInt((angle < 0.0f ? angle + k_FullTurn : angle) / degreeFactor());
+    const int direction = Maths::FloorToInt(Maths::Repeat(angle, k_FullTurn) / degreeFactor());
+
+    // An angle just short of a full turn can round up to it.
+    return direction == m_DirectionCount ? 0 : direction;
 }
 
 int PmrSkeletonDirectionAnimationAsset::GetAngle(const Ref<Transform>& rotationRoot, float angleOffset) const
 {
-    const int unwrapped = GetWorldDirection(rotationRoot, angleOffset);
-    DebugExtension::DebugArrow(rotationRoot->position(), RotationOf(unwrapped) * Vector3::forward);
-    const int direction = unwrapped == m_DirectionCount ? 0 : unwrapped;
+    const int direction = GetWorldDirection(rotationRoot, angleOffset);
+    DebugExtension::DebugArrow(rotationRoot->position(), RotationOf(direction) * Vector3::forward);
     rotationRoot->setRotation(RotationOf(direction));
     return direction;
 }

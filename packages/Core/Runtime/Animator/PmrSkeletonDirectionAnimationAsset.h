@@ -52,10 +52,10 @@ public:
     /// The direction `roundAngle` turned back by `shift` places. Raises `RangeError` unless both are directions.
     int GetShiftedAngle(int shift, int roundAngle) const;
 
-    /// The direction of the root's yaw plus the offset. Past a full turn it is not wrapped.
+    /// The direction of the root's yaw plus the offset, from 0 to one less than the direction count.
     int GetWorldDirection(const Ref<Transform>& rotationRoot, float angleOffset) const;
 
-    /// The same with a full turn as direction 0; it also turns the root to face exactly that way.
+    /// The same; it also turns the root to face exactly that way.
     int GetAngle(const Ref<Transform>& rotationRoot, float angleOffset) const;
 
 private:

@@ -26,7 +26,9 @@ TEST(DirectionAnimations, AYawSnapsToItsDirection)
     const auto asset = CreateAsset<PmrSkeletonDirectionAnimationAsset>();
     const auto root = SceneObject::Create()->transform();
     root->setEulerAngles({0.0f, 350.0f, 0.0f});
-    EXPECT_EQ(asset->GetWorldDirection(root, 45.0f), 4);
+    EXPECT_EQ(asset->GetWorldDirection(root, 45.0f), 0);
+    EXPECT_EQ(asset->GetWorldDirection(root, 135.0f), 1);
+    EXPECT_EQ(asset->GetWorldDirection(root, -790.0f), 3);
     EXPECT_EQ(asset->GetAngle(root, 45.0f), 0);
     EXPECT_EQ(asset->GetAngle(root, -10.0f), 3);
     EXPECT_NEAR(root->eulerAngles().y, 270.0f, 0.01f);

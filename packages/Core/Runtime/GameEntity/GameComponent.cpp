@@ -1,0 +1,12 @@
+#include "Core/Runtime/GameEntity/GameComponent.h"
+
+#include "Base/Reflection/Reflect.h"
+
+namespace Palomir
+{
+
+PMR_REFLECT(GameComponent, Behaviour)
+{
+}
+
+} // namespace Palomir
