@@ -147,7 +147,8 @@ public:
 
     /// Raises `NullReferenceError` when not set. When the bound object is gone, gives a default result instead of
     /// calling.
-    Result operator()(Args... args) const
+    // Always inline: out of line, its own call and return cost half as much again as the call it makes.
+    [[gnu::always_inline]] Result operator()(Args... args) const
     {
         Detail::Lifeline* const lifeline = m_Callee.object.identity();
         if (lifeline == nullptr)
