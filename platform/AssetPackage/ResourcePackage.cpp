@@ -159,6 +159,11 @@ int ResourcePackage::LoopUnloadUnusedSync()
     return Ref(m_Resources)->UnloadUnused();
 }
 
+void ResourcePackage::UnloadAssetIfUnused(std::string_view location)
+{
+    Ref(m_Resources)->UnloadAssetIfUnused(location);
+}
+
 int ResourcePackage::loadedBundleCount() const
 {
     return m_Resources->loaderCount();

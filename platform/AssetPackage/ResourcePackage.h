@@ -109,6 +109,8 @@ public:
     /// One unload pass: destroys the providers without handles, then the bundle loaders that nothing references, and
     /// answers how many loaders that were. The bundles that those depended on are left for the next pass.
     int LoopUnloadUnusedSync();
+    /// Destroys one asset now, unless a handle or another asset still keeps it. Its bundle stays until the next pass.
+    void UnloadAssetIfUnused(std::string_view location);
     int loadedBundleCount() const;
 
 private:

@@ -201,13 +201,13 @@ BundleLoader* BundleLoader::FindLoaderOf(std::string_view assetPath)
     return found != m_Dependencies.end() ? found->Get() : nullptr;
 }
 
-void BundleLoader::DestroyUnusedProviders()
+void BundleLoader::DestroyUnusedProviders(std::string_view assetPath)
 {
     // By index, since destroying an asset runs game code, which may load and unload.
     for (int index = CountOf(m_Providers) - 1; index >= 0; index = std::min(index, CountOf(m_Providers)) - 1)
     {
         const Ref<Provider> provider = At(m_Providers, index);
-        if (!provider->isReferenced())
+        if (!provider->isReferenced() && (assetPath.empty() || provider->assetPath() == assetPath))
         {
             RemoveAt(m_Providers, index);
             provider->Destroy();

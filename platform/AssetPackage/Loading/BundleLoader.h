@@ -41,7 +41,8 @@ public:
 
     const std::vector<Ref<Provider>>& providers() const { return m_Providers; }
     void AddProvider(Ref<Provider> provider) { m_Providers.push_back(std::move(provider)); }
-    void DestroyUnusedProviders();
+    /// Those of one asset, or with the empty path all of them.
+    void DestroyUnusedProviders(std::string_view assetPath = {});
     bool canBeDestroyed() const { return m_Providers.empty() && m_DependentCount == 0; }
     /// Destroys its providers, frees the bundle and lets go of its dependencies.
     void Destroy();

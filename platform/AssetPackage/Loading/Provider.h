@@ -41,6 +41,7 @@ public:
     /// For a load that has no bundle to go to: it has failed from the start.
     Provider(LoadRequest request, std::string error);
 
+    const std::string& assetPath() const { return m_Request.assetPath; }
     /// Whether a new load can share this one.
     bool CanServe(const LoadRequest& request) const;
 

@@ -124,6 +124,15 @@ int ResourceManager::UnloadUnused()
     return count;
 }
 
+void ResourceManager::UnloadAssetIfUnused(std::string_view assetPath)
+{
+    const BundleInfo* bundle = m_Manifest ? m_Manifest->FindBundleOfAsset(assetPath) : nullptr;
+    if (const Ref<BundleLoader> loader = bundle != nullptr ? m_LoadersByName.GetOrDefault(bundle->name) : nullptr)
+    {
+        loader->DestroyUnusedProviders(assetPath);
+    }
+}
+
 void ResourceManager::UnloadAll()
 {
     m_LoadersByName.clear();

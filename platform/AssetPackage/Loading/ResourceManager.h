@@ -18,6 +18,7 @@ public:
 
     /// One unload pass; answers how many bundle loaders it destroyed.
     int UnloadUnused();
+    void UnloadAssetIfUnused(std::string_view assetPath);
     void UnloadAll();
 
     int loaderCount() const { return static_cast<int>(m_Loaders.size()); }
