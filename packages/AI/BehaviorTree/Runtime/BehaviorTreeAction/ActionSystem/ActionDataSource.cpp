@@ -61,6 +61,7 @@ Ref<ActionDataSource> ActionDataSource::CreateFromDataAsset(const Ref<BehaviorTr
     source->Read(reader);
     source->name = asset->sourceName();
     source->dataSourceAsset = asset;
+    asset->OnLoad();
     sourceName() = asset->sourceName();
     return source;
 }

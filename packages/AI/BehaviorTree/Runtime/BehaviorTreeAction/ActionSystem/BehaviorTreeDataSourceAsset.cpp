@@ -5,7 +5,7 @@
 namespace Palomir::AI::BehaviorTree
 {
 
-PMR_REFLECT(BehaviorTreeDataSourceAsset, SettingsAsset)
+PMR_REFLECT(BehaviorTreeDataSourceAsset, DataSourceAsset)
 {
     PMR_FIELD(m_SourceGraphName);
     PMR_FIELD(m_ActionDataBytes);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/IO/Bytes.h"
-#include "Engine/Objects/Asset.h"
+#include "DataStructure/Runtime/Assets/DataSourceAsset.h"
 
 #include <string>
 
@@ -9,7 +9,7 @@ namespace Palomir::AI::BehaviorTree
 {
 
 /// The asset in which one tree's data is shipped.
-class BehaviorTreeDataSourceAsset : public SettingsAsset
+class BehaviorTreeDataSourceAsset : public DataSourceAsset
 {
     PMR_DESCRIBED;
 
@@ -17,9 +17,16 @@ public:
     /// Fills the asset, as an export does.
     void CreateAsset(std::string guid, std::string md5, std::string sourceName, Bytes bytes);
 
+    /// Runs the lazy initialisation, as reading the tree data does.
+    void OnLoad() { LazyInitialize(); }
+
     /// The name by which the tree is asked for.
     const std::string& sourceName() const { return m_SourceGraphName; }
     const Bytes& bytes() const { return m_ActionDataBytes; }
+
+protected:
+    /// A tree spawns nothing, so it builds none of the template pools of its base.
+    void OnLazyInitialize() override {}
 
 private:
     std::string m_SourceGraphName;
