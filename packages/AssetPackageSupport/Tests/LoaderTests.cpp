@@ -5,6 +5,7 @@
 #include "AssetPackageSupport/Runtime/Loaders/SubAssetsRefLoader.h"
 #include "Base/IO/File.h"
 #include "Core/Runtime/Disposal/DisposeQueues.h"
+#include "Engine/Objects/Asset.h"
 #include "FacadeSupport/GameContent.h"
 #include "TestSupport/Authoring.h"
 #include "TestSupport/Frames.h"
