@@ -1,0 +1,121 @@
+#include "AI/TimeSequence/Runtime/Animators/PmrTimeSequenceAnimatorPlayer.h"
+
+#include "AI/TimeSequence/Runtime/Clips/PmrTimeSequenceClip.h"
+#include "Base/Reflection/Reflect.h"
+
+#include <utility>
+
+namespace Palomir
+{
+
+PMR_REFLECT_ENUM(PmrAnimatorPlayState, None, Playing, Paused, Finished);
+
+PMR_REFLECT(PmrAnimatorEvents)
+{
+    PMR_FIELD(onPlay);
+    PMR_FIELD(onPause);
+    PMR_FIELD(onResume);
+    PMR_FIELD(onStop);
+    PMR_FIELD(onComplete);
+    PMR_FIELD(onOneLoopCompleted);
+}
+
+PMR_REFLECT(PmrTimeSequenceAnimatorPlayer, PmrTimeSequenceAnimator)
+{
+    PMR_FIELD(loop);
+    PMR_FIELD(events);
+}
+
+void PmrTimeSequenceAnimatorPlayer::Play(Action<> completeCallback)
+{
+    setTimelineTime(0.0f);
+    _completeCallback = std::move(completeCallback);
+    PlayState = PmrAnimatorPlayState::Playing;
+    ForEachClip(clips, [](PmrTimeSequenceClip& clip) {
+        clip.OnTimelineStarted();
+        clip.OnAnimatorStartPlaying();
+    });
+    Evaluate(0.0f, false);
+    events.onPlay();
+}
+
+void PmrTimeSequenceAnimatorPlayer::Stop()
+{
+    setTimelineTime(0.0f);
+    PlayState = PmrAnimatorPlayState::Finished;
+    events.onStop();
+}
+
+void PmrTimeSequenceAnimatorPlayer::Pause()
+{
+    PlayState = PmrAnimatorPlayState::Paused;
+    events.onPause();
+}
+
+void PmrTimeSequenceAnimatorPlayer::Resume()
+{
+    PlayState = PmrAnimatorPlayState::Playing;
+    events.onResume();
+}
+
+void PmrTimeSequenceAnimatorPlayer::Restart()
+{
+    ForEachClip(clips, [](PmrTimeSequenceClip& clip) { clip.OnTimelineCompleted(true); });
+    setTimelineTime(0.0f);
+    PlayState = PmrAnimatorPlayState::Playing;
+    ForEachClip(clips, [](PmrTimeSequenceClip& clip) {
+        clip.OnTimelineStarted();
+        clip.Reset();
+    });
+}
+
+void PmrTimeSequenceAnimatorPlayer::OnComplete()
+{
+    PlayState = PmrAnimatorPlayState::Finished;
+    std::exchange(_completeCallback, nullptr).InvokeIfSet();
+    events.onComplete();
+    ForEachClip(clips, [](PmrTimeSequenceClip& clip) {
+        clip.OnTimelineCompleted(false);
+        clip.OnAnimatorCompletePlaying();
+    });
+}
+
+Routine PmrTimeSequenceAnimatorPlayer::WaitForComplete() const
+{
+    while (PlayState != PmrAnimatorPlayState::Finished)
+    {
+        co_await NextFrame();
+    }
+}
+
+void PmrTimeSequenceAnimatorPlayer::OnEnable()
+{
+    if (PlayOnEnable())
+    {
+        Play();
+    }
+}
+
+void PmrTimeSequenceAnimatorPlayer::Update()
+{
+    if (PlayState != PmrAnimatorPlayState::Playing)
+    {
+        return;
+    }
+    Simulate(false);
+    if (TimelineTime() < fullDuration)
+    {
+        return;
+    }
+    if (loop)
+    {
+        events.onOneLoopCompleted();
+        Restart();
+    }
+    else
+    {
+        OnComplete();
+    }
+}
+
+} // namespace Palomir
