@@ -1,0 +1,16 @@
+#include "Base/Reflection/Attribute.h"
+
+#include "Base/Reflection/Reflect.h"
+
+namespace Engine
+{
+
+PMR_REFLECT(Attribute)
+{
+}
+
+PMR_REFLECT(FieldDrawerAttribute, Attribute)
+{
+}
+
+} // namespace Engine
