@@ -182,7 +182,10 @@ void PmrApplicationBehaviourAbstract::ReleaseApplicationAssets()
     // By index: disposing of one asset may add another.
     for (std::size_t i = 0; i < m_ApplicationAssetList.size(); ++i)
     {
-        m_ApplicationAssetList[i]->Dispose();
+        if (const Ref<IDisposable> asset = m_ApplicationAssetList[i])
+        {
+            asset->Dispose();
+        }
     }
 }
 

@@ -56,7 +56,7 @@ public:
     /// to a phase that is running.
     void RemoveUpdateEvent(const Action<>& action);
 
-    /// Disposes of the handle when the application quits.
+    /// Disposes of the handle when the application quits, unless it has been destroyed by then.
     void AddApplicationAsset(Ref<IDisposable> handle);
 
     /// Gives unused memory back over the next frames. A request made meanwhile is dropped.

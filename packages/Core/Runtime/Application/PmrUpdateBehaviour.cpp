@@ -85,7 +85,8 @@ void PmrUpdateBehaviour::RunPass(const std::vector<PmrApplicationEventAction>& l
     const std::size_t length = list.size();
     for (std::size_t i = 0; i < length; ++i)
     {
-        Guard(list[i].action);
+        // Out of line, the guard would double the cost of a pass.
+        [[clang::always_inline]] Guard(list[i].action);
     }
     m_IsUpdating = false;
 }

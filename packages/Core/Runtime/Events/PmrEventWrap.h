@@ -81,7 +81,8 @@ public:
         ++m_notifyLevel;
         for (const Listener& listener : walked->listeners)
         {
-            Guard([&] { listener(message); });
+            // Inline, the guard is free; out of line it adds a call for every listener.
+            [[clang::always_inline]] Guard([&] { listener(message); });
         }
         if (--m_notifyLevel == 0 && std::exchange(m_isCreateNewEventList, false))
         {

@@ -42,13 +42,19 @@ void JoinPending(Modules<Module>& list, Modules<Module>& pending, int (Module::*
     }
 }
 
-/// By index, since a module may create another.
+/// By index, since a module may create another. That may sort the list, so the walk goes on from wherever the module
+/// that it has just called now stands.
 template <class Module, class... Args>
 void CallEach(const Modules<Module>& list, void (Module::*method)(Args...), Args... args)
 {
     for (size_t index = 0; index < list.size(); ++index)
     {
-        (*list[index].*method)(args...);
+        Module* const module = &*list[index];
+        (module->*method)(args...);
+        if (list[index] != module) [[unlikely]]
+        {
+            index = static_cast<size_t>(IndexOf(list, module));
+        }
     }
 }
 

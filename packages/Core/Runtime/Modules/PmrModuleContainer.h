@@ -9,7 +9,8 @@ namespace Palomir
 {
 
 /// Owns an actor's modules, at most one of each class, and passes the actor's calls on to them. Modules are never
-/// removed. Nothing is guarded: a module's error ends the pass and reaches the caller.
+/// removed. Nothing is guarded: a module's error ends the pass and reaches the caller. A module that is created
+/// during a call gets that call too, unless its order places it ahead of the module that is running.
 class PmrModuleContainer : public virtual Object
 {
 public:

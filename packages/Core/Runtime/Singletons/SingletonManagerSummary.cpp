@@ -25,6 +25,7 @@ std::string SingletonManagerSummary::GetSummary()
         m_StringBuilder.clear();
         AppendLine(m_StringBuilder, "SingletonManagerSummary:");
         ObjectPoolStatistics::GetStatistics(m_StringBuilder);
+        std::erase(m_SingletonManagers, nullptr); // Components that have been destroyed.
         for (const auto& manager : std::vector(m_SingletonManagers))
         {
             manager->GetSummary(m_StringBuilder);

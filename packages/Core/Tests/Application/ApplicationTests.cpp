@@ -4,6 +4,7 @@
 #include "Engine/Application/Application.h"
 #include "Engine/Canvas/EventSystem.h"
 #include "Engine/Canvas/Graphic.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "TestSupport/AllocationCounter.h"
 #include "TestSupport/Frames.h"
@@ -26,6 +27,24 @@ struct Disposable : IDisposable
     void Dispose() override { ++disposals; }
 
     int disposals = 0;
+};
+
+struct DisposableComponent : Behaviour, Disposable
+{
+};
+
+struct QuitWatcher : IPmrApplicationEvent
+{
+    explicit QuitWatcher(Action<> report) : report(std::move(report)) {}
+
+    void OnRegisterApplicationEvent() override
+    {
+        PmrApplication::ListenApplicationQuitEvent(0, Bind(this, &QuitWatcher::OnQuit), "");
+    }
+
+    void OnQuit() const { report(); }
+
+    Action<> report;
 };
 
 class Shell : public testing::Test
@@ -132,7 +151,7 @@ TEST_F(Shell, NotificationsReachListenersThenEventsThenAssets)
     application->ListenApplicationFocusEvent(0, [&](bool focused) { calls += focused ? "F" : "f"; }, "");
     PmrApplication::onApplicationPause() += [&](bool) { calls += "1"; };
     PmrApplication::onApplicationFocus() += [&](bool) { calls += "2"; };
-    PmrApplication::ListenApplicationQuitEvent(0, Note("Q"), "");
+    PmrApplication::ListenApplicationEvent(New<QuitWatcher>(Note("Q")));
     PmrApplication::onApplicationQuit() += [&] { calls += ToText(asset->disposals); };
     PmrApplication::AddApplicationAsset(asset);
 
@@ -145,6 +164,17 @@ TEST_F(Shell, NotificationsReachListenersThenEventsThenAssets)
     EXPECT_EQ(asset->disposals, 1);
     EXPECT_FALSE(PmrApplication::isGameModePlaying);
     EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(Shell, ADestroyedAssetDoesNotKeepTheOthersFromBeingDisposed)
+{
+    const auto destroyed = SceneObject::Create()->AddComponent<DisposableComponent>();
+    const auto asset = New<Disposable>();
+    PmrApplication::AddApplicationAsset(destroyed);
+    PmrApplication::AddApplicationAsset(asset);
+    DestroyImmediate(destroyed);
+    Application::NotifyQuit();
+    EXPECT_EQ(asset->disposals, 1);
 }
 
 TEST_F(Shell, AQuitListenerThatChangesTheListEndsTheNotification)
@@ -195,12 +225,15 @@ TEST_F(Shell, InputComesBackWithTheLastReasonOrAfterTheDelay)
 
 TEST_F(Shell, TheCensusCountsActiveObjectsByWhatTheyDraw)
 {
-    SceneObject::Create()->AddComponent<MeshRenderer>();
+    application->AddComponent<Camera>();
+    SceneObject::Create()->AddComponent<MeshRenderer>()->transform()->setPosition({0, 0, 5});
+    SceneObject::Create()->AddComponent<MeshRenderer>()->transform()->setPosition({0, 0, -5});
     SceneObject::Create()->AddComponent<Graphic>();
     SceneObject::Create()->SetActive(false);
+    StepFrame();
     EXPECT_THAT(
         MemoryStatistics::GetMemoryStatistics(true, true),
-        testing::EndsWith("\tgameObject\\renderObject\\visibleObject\\ui.graphic\n\t3\\1\\0\\1\t\nObjectPools:\n"));
+        testing::EndsWith("\tgameObject\\renderObject\\visibleObject\\ui.graphic\n\t4\\2\\1\\1\t\nObjectPools:\n"));
 }
 
 } // namespace

@@ -86,6 +86,13 @@ TEST_F(FileLog, ARunThatStartsSwitchedOffNeverHasAFile)
     EXPECT_TRUE(WebRequestLogger::hasInstance());
 }
 
+TEST_F(FileLog, TheWebPlatformHasNoFile)
+{
+    Application::environment().platform = RuntimePlatform::WebGL;
+    PmrFileLog::Initialize(path, 0, true);
+    EXPECT_TRUE(Directory::GetFiles(folder.path()).empty());
+}
+
 TEST_F(FileLog, AMissingFolderReachesTheCaller)
 {
     EXPECT_THROW(PmrFileLog::Initialize(folder.PathOf("missing/PmrLog"), 0, true), FileNotFoundError);

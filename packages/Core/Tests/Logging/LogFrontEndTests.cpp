@@ -164,6 +164,10 @@ TEST(DebugShapes, GizmosFillTheirBoundsAndRestoreTheColour)
     expectReach({0, 0, -1}, {2, 0, 1});
     DebugExtension::DrawCone(Vector3::zero, Vector3(0, 0, 2), Color::red, 45);
     expectReach({-2, -2, 0}, {2, 2, 2});
+    DebugExtension::DrawCylinder(Vector3::zero, Vector3(3, 0, 0), Color::red, 1);
+    expectReach({0, -1, -1}, {3, 1, 1});
+    DebugExtension::DrawArrow(Vector3::zero, Vector3(0, 3, 0), Color::red);
+    expectReach({-0.268f, 0, -0.268f}, {0.268f, 3, 0.268f});
     DebugExtension::DrawLocalCube(Matrix4x4::Translate({5, 0, 0}), {2, 2, 2}, Color::red, Vector3::up);
     expectReach({4, 0, -1}, {6, 2, 1});
     EXPECT_EQ(Gizmos::color, Color::blue);

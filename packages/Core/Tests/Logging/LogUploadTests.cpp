@@ -102,5 +102,24 @@ TEST_F(LogUpload, ARefusedLineIsReportedAndTriedOnceMore)
     EXPECT_THAT(errors, ElementsAre("0", testing::HasSubstr("500")));
 }
 
+TEST_F(LogUpload, TheErrorCallbackMayRedirectTheUploaderOrFail)
+{
+    server.Route("/log", {.status = 500});
+    int failures = 0;
+    logger->onErrorCallback = [&](const std::string&) {
+        if (++failures == 1)
+        {
+            throw Error("boom");
+        }
+        logger->ResetRequest("", true);
+    };
+    EngineLog::Error("first");
+    EngineLog::Error("second");
+    EngineLog::Error("dropped");
+    ASSERT_TRUE(StepUntil([&] { return failures == 2; }));
+    EXPECT_THAT(Uploaded(&LoopbackServer::Request::body),
+                ElementsAre(testing::HasSubstr("first"), testing::HasSubstr("second")));
+}
+
 } // namespace
 } // namespace Palomir

@@ -75,6 +75,24 @@ TEST(Modules, RunByDescendingOrderFromThePassAfterTheirCreation)
     EXPECT_THAT(seen, ElementsAre(5, 1, 5, 3, 1, 5, 3, 1));
 }
 
+TEST(Modules, NoneIsCalledTwiceWhenANewOneIsSortedInDuringACall)
+{
+    std::vector<int> seen;
+    const Action<int> report = [&](int order) { seen.push_back(order); };
+    const auto container = New<PmrModuleContainer>();
+    container->OnModuleCreate(New<Module<1>>(report));
+    container->OnModuleCreate(New<Module<5>>([&](int order) {
+        if (seen.empty())
+        {
+            container->OnModuleCreate(New<Module<9>>(report));
+            container->OnModuleCreate(New<Module<3>>(report));
+        }
+        report(order);
+    }));
+    container->OnDespawn();
+    EXPECT_THAT(seen, ElementsAre(5, 3, 1));
+}
+
 TEST(Modules, AreKnownByTheirExactClass)
 {
     const auto container = New<PmrModuleContainer>();

@@ -27,8 +27,9 @@ struct Manager : SingletonManager<Manager>, IPmrDebugDrawGizmos
     std::string drawnAt;
 };
 
-struct Service : SingletonBehaviour<Service>
+struct Service : SingletonBehaviour<Service>, ISingletonSummary
 {
+    void GetSummary(std::string& text) override { text += "service"; }
 };
 
 struct Placed : SharedSingletonBehaviour<Placed>
@@ -81,10 +82,12 @@ TEST(Singletons, AProjectAssetIsTheInstanceOnceLoaded)
     EXPECT_FALSE(ProjectSettings::Instance());
 }
 
-TEST(Singletons, TheSummaryCanBeFrozen)
+TEST(Singletons, TheSummaryLeavesOutWhatIsDestroyedAndCanBeFrozen)
 {
     const auto summary = SingletonManagerSummary::Instance();
     summary->AddSingletonManager(Manager::Instance());
+    summary->AddSingletonManager(Service::Instance());
+    DestroyImmediate(Service::Instance());
     const std::string text = summary->GetSummary();
     EXPECT_EQ(text, "SingletonManagerSummary:\nObjectPools:\nmanager");
     SetField(summary, "m_UpdateSummary", false);
