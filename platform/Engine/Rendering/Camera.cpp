@@ -25,6 +25,7 @@ PMR_REFLECT(Camera, EngineComponent)
     PMR_FIELD(rect);
     PMR_FIELD(targetTexture);
     PMR_FIELD(cameraType);
+    PMR_FIELD(layerCullDistances);
 }
 
 namespace

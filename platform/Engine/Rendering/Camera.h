@@ -80,6 +80,9 @@ public:
     Ref<RenderTexture> targetTexture;  ///< Empty for the screen.
     CameraType cameraType = CameraType::Game;
 
+    /// By layer, a nearer far plane for that layer's renderers; 0, or no entry, leaves the camera's own.
+    std::vector<float> layerCullDistances = std::vector<float>(Layers::k_Count);
+
 protected:
     LiveComponents& liveList() const final;
 

@@ -63,6 +63,19 @@ bool CanRender(const Ref<Camera>& camera)
     return camera && camera->isActiveAndEnabled();
 }
 
+bool IsWithinLayerDistance(const Camera& camera, Renderer& renderer)
+{
+    const size_t layer = renderer.sceneObject()->layer();
+    const float distance = layer < camera.layerCullDistances.size() ? camera.layerCullDistances[layer] : 0.0f;
+    if (distance <= 0.0f)
+    {
+        return true;
+    }
+    const Vector3 forward = camera.transform()->forward();
+    const Plane farPlane(-forward, camera.transform()->position() + forward * distance);
+    return TestPlanesAABB({&farPlane, 1}, renderer.bounds());
+}
+
 } // namespace
 
 const Ref<RenderPipelineAsset>& RenderPipeline::asset()
@@ -133,7 +146,7 @@ void RenderPipeline::Cull(const Camera& camera)
     const FrustumPlanes frustum = camera.frustumPlanes();
     Renderer::live().ForEach<Renderer>([&](Renderer& renderer) {
         if (!Layers::IsInMask(renderer.sceneObject()->layer(), camera.cullingMask) ||
-            !TestPlanesAABB(frustum, renderer.bounds()))
+            !TestPlanesAABB(frustum, renderer.bounds()) || !IsWithinLayerDistance(camera, renderer))
         {
             return;
         }

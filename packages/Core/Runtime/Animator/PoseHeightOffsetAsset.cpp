@@ -1,6 +1,7 @@
 #include "Core/Runtime/Animator/PoseHeightOffsetAsset.h"
 
 #include "Base/Reflection/Reflect.h"
+#include "Core/Runtime/CameraRig/RigMapCameraDampingCurveAsset.h"
 
 namespace Palomir
 {
@@ -12,6 +13,7 @@ PMR_REFLECT(PoseHeightOffsetAsset, SettingsAsset)
     PMR_FIELD(cameraDistanceOffset);
     PMR_FIELD(cameraFrameYOffset);
     PMR_FIELD(footHeight);
+    PMR_FIELD(cameraDampConfig);
 }
 
 } // namespace Palomir

@@ -12,7 +12,40 @@ class Transform;
 namespace Palomir
 {
 
-class ICameraDistanceModifier;
+/// A map camera's zoom. A "distance" is the orthographic size in an orthographic rig, else the distance to the target.
+class ICameraDistanceModifier : public virtual Object
+{
+public:
+    virtual bool isOrthographic() const = 0;
+
+    virtual float minimumDistance() const = 0;
+    virtual void setMinimumDistance(float distance) = 0;
+    virtual float maximumDistance() const = 0;
+    virtual void setMaximumDistance(float distance) = 0;
+
+    /// The distance aimed at. Setting it ignores the limits.
+    virtual float distance() const = 0;
+    virtual void setDistance(float distance) = 0;
+    /// The distance shown, with its offsets and smoothing.
+    virtual float currentDistance() const = 0;
+
+    /// Roughly the seconds that a smoothed size takes to reach its target.
+    virtual float orthographicSmoothTime() const = 0;
+    virtual void setOrthographicSmoothTime(float seconds) = 0;
+    virtual bool enableOrthographicSmooth() const = 0;
+    virtual void setEnableOrthographicSmooth(bool enable) = 0;
+
+    /// These two keep to the limits. Unless `immediate`, an orthographic lens follows only through smoothing.
+    virtual void SetCameraDistance(float distance, bool immediate) = 0;
+    virtual void AddCameraDistance(float deltaDistance) = 0;
+
+    /// These two bring the smoothing to rest: where the lens is, or at a size within the limits.
+    virtual void ResetOrthographicSizeSmoothDamp() = 0;
+    virtual void ResetOrthographicSizeSmoothDamp(float distance) = 0;
+
+    /// Called late in every frame.
+    virtual void OnUpdate() = 0;
+};
 
 /// The camera that shows a scene's map and follows a target through it. Positions are in world space.
 class IPmrMapCamera : public virtual Object

@@ -1,44 +1,16 @@
 #include "Core/Runtime/CameraRig/DefaultCameraServices.h"
 
-#include "Base/Errors.h"
-#include "Base/Text/Format.h"
+#include "Core/Runtime/CameraRig/CameraRigUtils.h"
 #include "Core/Runtime/CameraRig/PmrCameraLocator.h"
 #include "Engine/Rendering/Camera.h"
 
 namespace Palomir
 {
 
-namespace
-{
-
-Ref<Camera> FindCamera(std::string_view tag)
-{
-    for (const Ref<Camera>& camera : Camera::allCameras())
-    {
-        if (camera->sceneObject()->CompareTag(tag))
-        {
-            return camera;
-        }
-    }
-    return nullptr;
-}
-
-Ref<Camera> RequireCamera(std::string_view tag)
-{
-    Ref<Camera> camera = FindCamera(tag);
-    if (!camera)
-    {
-        throw Error(Format("Unable to find Camera tag : {0}", tag));
-    }
-    return camera;
-}
-
-} // namespace
-
 Ref<Camera> DefaultMainCameraService::mainBaseCamera() const
 {
     const auto provider = GetMainCameraProvider();
-    return provider ? provider->mainBaseCamera() : FindCamera(PmrCameraLocator::MainBaseCameraTag);
+    return provider ? provider->mainBaseCamera() : CameraRigUtils::FindCamera(PmrCameraLocator::MainBaseCameraTag);
 }
 
 Ref<Camera> DefaultMainCameraService::mainCamera() const
@@ -49,7 +21,7 @@ Ref<Camera> DefaultMainCameraService::mainCamera() const
 Ref<Camera> DefaultMainCameraService::mainUICamera() const
 {
     const auto provider = GetMainCameraProvider();
-    return provider ? provider->mainUICamera() : FindCamera(PmrCameraLocator::MainUICameraTag);
+    return provider ? provider->mainUICamera() : CameraRigUtils::FindCamera(PmrCameraLocator::MainUICameraTag);
 }
 
 Ref<Transform> DefaultMainCameraService::mainCameraTransform() const
@@ -88,12 +60,12 @@ Ref<Camera> HUDCameraServiceDefault::mainCamera() const
 
 Ref<Camera> HUDCameraServiceDefault::uiCamera() const
 {
-    return RequireCamera(PmrCameraLocator::MainUICameraTag);
+    return CameraRigUtils::RequireCamera(PmrCameraLocator::MainUICameraTag);
 }
 
 Ref<Camera> HUDCameraServiceDefault::HUD3DCamera() const
 {
-    return RequireCamera(Camera::k_MainTag);
+    return CameraRigUtils::RequireCamera(Camera::k_MainTag);
 }
 
 Ref<Camera> HUDCameraServiceDefault::HUD2DCamera() const

@@ -1,7 +1,10 @@
 #include "Core/Runtime/CameraRig/PmrCameraLocator.h"
 
 #include "Base/Objects/Lifetime.h"
+#include "CameraRig/RigBrain.h"
+#include "CameraRig/VirtualCameraBase.h"
 #include "Core/Runtime/CameraRig/DefaultCameraServices.h"
+#include "Engine/Rendering/Camera.h"
 
 namespace Palomir
 {
@@ -56,6 +59,14 @@ void PmrCameraLocator::SetupDefaultServices()
 Ref<IPmrMapCamera> PmrCameraLocator::mainMapCamera()
 {
     return mainCameraService()->mainMapCamera();
+}
+
+Ref<Component> PmrCameraLocator::FindLiveVirtualCamera()
+{
+    const auto mapCamera = mainMapCamera().As<IPmrCamera>();
+    const Ref<Camera> camera = mapCamera ? mapCamera->targetCamera() : nullptr;
+    const Ref<RigBrain> brain = camera ? camera->GetComponent<RigBrain>() : nullptr;
+    return brain ? brain->liveCamera() : nullptr;
 }
 
 } // namespace Palomir

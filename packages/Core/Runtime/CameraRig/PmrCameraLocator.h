@@ -2,6 +2,7 @@
 
 #include "Core/Runtime/CameraRig/CameraServices.h"
 #include "Core/Runtime/CameraRig/PmrCameraLookupService.h"
+#include "Engine/Scenes/Component.h"
 
 #include <string_view>
 
@@ -34,6 +35,18 @@ public:
     static void RuntimeInitializeOnLoadMethod() { SetupDefaultServices(); }
 
     static Ref<IPmrMapCamera> mainMapCamera();
+
+    /// Finds a `T` on the object of the virtual camera that the map camera's brain shows. Every miss is false.
+    template <class T>
+    static bool GetCameraRigExtension(Ref<T>& component)
+    {
+        const Ref<Component> live = FindLiveVirtualCamera();
+        component = live ? live->GetComponent<T>() : nullptr;
+        return component != nullptr;
+    }
+
+private:
+    static Ref<Component> FindLiveVirtualCamera();
 };
 
 } // namespace Palomir
