@@ -12,8 +12,9 @@ namespace Palomir
 
 /// Whole files into and out of zip archives.
 ///
-/// A missing file raises `FileNotFoundError` and a damaged archive `FormatError`. The finish action, which is optional,
-/// is then not called, and the file that was being written stays as it was.
+/// A missing file raises `FileNotFoundError`; a damaged archive, or one that expands further than deflated data can,
+/// raises `FormatError`. The finish action, which is optional, is then not called, and the file that was being written
+/// stays as it was.
 class PmrZipFileUtils
 {
 public:

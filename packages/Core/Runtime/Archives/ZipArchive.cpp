@@ -80,13 +80,13 @@ std::int64_t ZipArchive::OnStream(void* self, Work work)
     }
 }
 
-ZipReader::ZipReader(Stream& source, Access access) : ZipArchive(source, archive_read_new())
+ZipReader::ZipReader(Stream& source, Access access) : ZipArchive(source, archive_read_new()), m_Access(access)
 {
     const auto read = [](archive*, void* self, const void** block) -> la_ssize_t {
         return OnStream(self, [block](ZipArchive& zip, Stream& stream) {
-            Bytes& buffer = static_cast<ZipReader&>(zip).m_Block;
-            *block = buffer.data();
-            return stream.Read(buffer);
+            auto& reader = static_cast<ZipReader&>(zip);
+            *block = reader.m_Block.data();
+            return reader.ReadBlock(stream);
         });
     };
     const auto seek = [](archive*, void* self, la_int64_t offset, int whence) -> la_int64_t {
@@ -95,6 +95,7 @@ ZipReader::ZipReader(Stream& source, Access access) : ZipArchive(source, archive
 
     if (access == Access::Seekable)
     {
+        m_ArchiveLength = source.length();
         Check(archive_read_set_seek_callback(handle(), seek));
     }
     Check(archive_read_support_format_zip(handle()));
@@ -115,10 +116,33 @@ std::optional<ZipReader::Entry> ZipReader::NextEntry()
 
 void ZipReader::CopyEntryTo(Stream& target)
 {
-    std::array<std::uint8_t, k_BlockSize> block;
+    std::array<std::uint8_t, WORKING_BUFFER_SIZE> block;
     while (const std::int64_t count = Check(archive_read_data(handle(), block.data(), block.size())))
     {
+        CountExtracted(count);
         target.Write(ByteSpan(block).first(count));
+    }
+}
+
+size_t ZipReader::ReadBlock(Stream& source)
+{
+    const size_t count = source.Read(m_Block);
+    if (m_Access == Access::Sequential)
+    {
+        m_ArchiveLength += static_cast<std::int64_t>(count);
+    }
+    return count;
+}
+
+void ZipReader::CountExtracted(std::int64_t count)
+{
+    // Deflate's best is 258 bytes from two bits. Only overlapping entries, or another method on next to no content, get
+    // beyond that.
+    constexpr std::int64_t k_MaxExpansion = 1032;
+    m_ExtractedLength += count;
+    if (m_ExtractedLength > m_ArchiveLength * k_MaxExpansion)
+    {
+        throw FormatError(Format("Bad zip archive: it expands to more than {0} times its size.", k_MaxExpansion));
     }
 }
 
@@ -162,7 +186,7 @@ void ZipWriter::AddEntry(const std::string& name, Stream& source, std::optional<
     }
     Check(archive_write_header(handle(), entry.get()));
 
-    std::array<std::uint8_t, k_BlockSize> block;
+    std::array<std::uint8_t, WORKING_BUFFER_SIZE> block;
     while (const size_t count = source.Read(block))
     {
         Check(archive_write_data(handle(), block.data(), count));

@@ -17,7 +17,7 @@ namespace Palomir
 class ZipArchive
 {
 public:
-    static constexpr size_t k_BlockSize = 4096;
+    static constexpr size_t WORKING_BUFFER_SIZE = 4096;
 
     ZipArchive(const ZipArchive&) = delete;
     ZipArchive& operator=(const ZipArchive&) = delete;
@@ -41,7 +41,8 @@ private:
     std::unique_ptr<archive, int (*)(archive*)> m_Handle;
 };
 
-/// Reads a zip archive entry by entry from a stream that outlives it. A damaged archive raises `FormatError`.
+/// Reads a zip archive entry by entry from a stream that outlives it. A damaged archive raises `FormatError`, and so
+/// does one that yields more than deflated data of its length could: the work on any input is bounded by its size.
 class ZipReader final : private ZipArchive
 {
 public:
@@ -66,7 +67,13 @@ public:
     void CopyEntryTo(Stream& target);
 
 private:
-    Bytes m_Block = Bytes(k_BlockSize);
+    size_t ReadBlock(Stream& source);
+    void CountExtracted(std::int64_t count);
+
+    Bytes m_Block = Bytes(WORKING_BUFFER_SIZE);
+    Access m_Access;
+    std::int64_t m_ArchiveLength = 0;   ///< For sequential access, as far as it has been read.
+    std::int64_t m_ExtractedLength = 0; ///< Of all entries so far.
 };
 
 /// Writes a zip archive to a stream that outlives it. Without `Finish` the archive stays incomplete.

@@ -1,13 +1,13 @@
 #include "Core/Runtime/Extensions/StringUtils.h"
 
+#include "Base/Collections/HashMap.h"
 #include "Base/Errors.h"
 #include "Base/Objects/Lifetime.h"
 #include "Base/Text/Regex.h"
 #include "Base/Text/Unicode.h"
 
 #include <array>
-#include <queue>
-#include <unordered_map>
+#include <list>
 
 namespace Palomir
 {
@@ -35,24 +35,42 @@ public:
     }
 
 private:
+    struct Entry
+    {
+        Number number;
+        std::string text;
+    };
+
+    using Entries = std::list<Entry>;
+
+    /// Makes the number the latest, so that the next calls cannot take away a text that was just handed out.
     std::string& SlotOf(Number number)
     {
-        const auto [entry, isNew] = m_Keyed.try_emplace(number);
-        if (isNew)
+        const auto* known = m_Keyed.Find(number);
+        const auto entry = known != nullptr ? *known : AddEntry(number);
+        m_OldestFirst.splice(m_OldestFirst.end(), m_OldestFirst, entry);
+        return entry->text;
+    }
+
+    /// A full cache gives the number its oldest entry.
+    typename Entries::iterator AddEntry(Number number)
+    {
+        if (m_OldestFirst.size() < k_MaxDictCount)
         {
-            m_OldestFirst.push(number);
+            m_OldestFirst.emplace_front();
         }
-        if (m_Keyed.size() > k_MaxDictCount)
+        else
         {
-            m_Keyed.erase(m_OldestFirst.front());
-            m_OldestFirst.pop();
+            m_Keyed.Remove(m_OldestFirst.front().number);
         }
-        return entry->second;
+        m_OldestFirst.front() = {number, {}};
+        m_Keyed.Add(number, m_OldestFirst.begin());
+        return m_OldestFirst.begin();
     }
 
     std::array<std::string, k_MaxArrayCount> m_Small;
-    std::unordered_map<Number, std::string> m_Keyed; ///< A node map, since the texts must not move.
-    std::queue<Number> m_OldestFirst;
+    Entries m_OldestFirst;
+    HashMap<Number, typename Entries::iterator> m_Keyed;
 };
 
 struct State

@@ -78,8 +78,9 @@ bool PmrTransformSpawnPool::Spawn(const Ref<Transform>& parent, Vector3 localPos
 bool PmrTransformSpawnPool::Spawn(const Ref<Transform>& parent, Vector3 localPosition, Quaternion localRotation,
                                   Ref<SceneObject>& instance)
 {
-    return SpawnAndPlace(instance, [&](Transform& node, bool) {
-        node.SetParent(parent, false);
+    return SpawnAndPlace(instance, [&](Transform& node, bool isNew) {
+        // Despawning kept the world scale. Unless that is undone here, the parent's scale compounds with every reuse.
+        node.SetParent(parent, !isNew);
         node.setLocalPosition(localPosition);
         node.setLocalRotation(localRotation);
     });

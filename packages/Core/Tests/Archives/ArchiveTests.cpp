@@ -107,6 +107,27 @@ TEST_F(Archives, NoEntryEscapesTheTargetFolder)
     }
 }
 
+TEST_F(Archives, NoArchiveExpandsFurtherThanDeflatedDataCan)
+{
+    constexpr int k_Length = 20'000'000;
+    ASSERT_TRUE(
+        Shell(Format("truncate -s {0} zeros && zip -qX9 best.zip zeros && zip -qZ bzip2 bomb.zip zeros", k_Length)));
+    const auto unzipStream = [&](std::string_view name) {
+        FileStream zip(PathOf(name));
+        MemoryStream output;
+        PmrZipFileUtils::UnzipOneFileStream(zip, output);
+        return output.length();
+    };
+
+    EXPECT_THROW(unzipStream("bomb.zip"), FormatError);
+    EXPECT_THROW(PmrZipFileUtils::UnzipFile(PathOf("bomb.zip"), PathOf("out")), FormatError);
+    EXPECT_FALSE(folder.Contains("out/zeros"));
+
+    EXPECT_EQ(unzipStream("best.zip"), k_Length);
+    PmrZipFileUtils::UnzipFile(PathOf("best.zip"), PathOf("out"));
+    EXPECT_EQ(File::GetLength(PathOf("out/zeros")), k_Length);
+}
+
 TEST_F(Archives, AFailureLeavesTheTargetAsItWas)
 {
     const auto fail = [](auto&&) { ADD_FAILURE(); };

@@ -99,6 +99,17 @@ TEST(StringUtils, NumberTextsStayRightWhileTheCacheTurnsOver)
     EXPECT_EQ(StringUtils::ToNumberString(std::optional<int>(), "-"), "-");
 }
 
+TEST(StringUtils, ATextThatWasJustHandedOutSurvivesTheNextNumber)
+{
+    for (int number = 1000; number < 2000; ++number)
+    {
+        StringUtils::ToNumberString(number);
+    }
+    const std::string& oldest = StringUtils::ToNumberString(1000);
+    const std::string& added = StringUtils::ToNumberString(2000);
+    EXPECT_EQ(oldest + "/" + added, "1000/2000");
+}
+
 TEST(StringUtils, WorksOnCharactersNotBytes)
 {
     EXPECT_TRUE(StringUtils::ContainsChinese("a\u4e2db"));

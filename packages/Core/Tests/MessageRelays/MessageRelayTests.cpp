@@ -1,11 +1,19 @@
 #include "Base/Text/Format.h"
+#include "Core/Runtime/MessageRelays/PmrBehaviourAnimatorMessage.h"
+#include "Core/Runtime/MessageRelays/PmrBehaviourApplicationMessage.h"
+#include "Core/Runtime/MessageRelays/PmrBehaviourAudioMessage.h"
 #include "Core/Runtime/MessageRelays/PmrBehaviourCameraMessage.h"
+#include "Core/Runtime/MessageRelays/PmrBehaviourCollision2DMessage.h"
 #include "Core/Runtime/MessageRelays/PmrBehaviourCollisionMessage.h"
 #include "Core/Runtime/MessageRelays/PmrBehaviourInputMessage.h"
+#include "Core/Runtime/MessageRelays/PmrBehaviourRendererMessage.h"
 #include "Core/Runtime/MessageRelays/PmrBehaviourTransformMessage.h"
+#include "Engine/Animation/AnimatorController.h"
+#include "Engine/Application/Application.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Rendering/MeshRenderer.h"
 #include "TestSupport/Frames.h"
 
 #include <gmock/gmock.h>
@@ -69,13 +77,52 @@ struct ContactScript : Listener<IPmrBehaviourCollisionMessageScript>
 
     void OnContactEnd(const Collision&) override { heard += "end "; }
     void OnContactStay(const Collision&) override { heard += "stay "; }
-    void OnJointBroken(float) override {}
-    void OnCharacterControllerHit(const CharacterControllerHit&) override {}
-    void OnParticleHit(const Ref<SceneObject>&) override {}
+    void OnJointBroken(float force) override { heard += Format("break {0} ", force); }
+    void OnCharacterControllerHit(const CharacterControllerHit&) override { heard += "walk "; }
+    void OnParticleHit(const Ref<SceneObject>& other) override { heard += "hit " + other->name() + " "; }
     void OnOverlapBegin(const Ref<Collider>& other) override { heard += "in " + other->name() + " "; }
     void OnOverlapEnd(const Ref<Collider>&) override { heard += "out "; }
     void OnOverlapStay(const Ref<Collider>&) override { heard += "within "; }
-    void OnParticleOverlap() override {}
+    void OnParticleOverlap() override { heard += "particles "; }
+};
+
+struct Contact2DScript : Listener<IPmrBehaviourCollision2DMessageScript>
+{
+    void OnContactBegin2D(const Collision2D& collision) override
+    {
+        heard += Format("begin {0} ", collision.points.size());
+    }
+    void OnContactEnd2D(const Collision2D&) override { heard += "end "; }
+    void OnContactStay2D(const Collision2D&) override { heard += "stay "; }
+    void OnJointBroken2D(const Ref<Joint2D>&) override { heard += "break "; }
+    void OnOverlapBegin2D(const Ref<Collider2D>&) override { heard += "in "; }
+    void OnOverlapEnd2D(const Ref<Collider2D>&) override { heard += "out "; }
+    void OnOverlapStay2D(const Ref<Collider2D>&) override { heard += "within "; }
+};
+
+struct AnimatorScript : Listener<IPmrBehaviourAnimatorMessageScript>
+{
+    void OnAnimatorInverseKinematics(int layerIndex) override { heard += Format("layer {0} ", layerIndex); }
+    void OnAnimatorRootMotion() override { heard += "motion "; }
+};
+
+struct ApplicationScript : Listener<IPmrBehaviourApplicationMessageScript>
+{
+    void OnAppFocusChanged(bool focus) override { heard += Format("focus {0} ", focus); }
+    void OnAppPauseChanged(bool pause) override { heard += Format("pause {0} ", pause); }
+    void OnAppQuitting() override { heard += "quit "; }
+};
+
+struct MuteLastChannelScript : Listener<IPmrBehaviourAudioMessageScript>
+{
+    void OnAudioSamples(std::span<float> data, int channels) override { data[channels - 1] = 0.0f; }
+};
+
+struct RendererScript : Listener<IPmrBehaviourRendererMessageScript>
+{
+    void OnBeforeObjectRender() override { heard += "draw "; }
+    void OnBecomeVisible() override { heard += "visible "; }
+    void OnBecomeInvisible() override { heard += "invisible "; }
 };
 
 template <class Relay, class Script>
@@ -152,6 +199,71 @@ TEST(MessageRelays, PassOnContactsAsTheirSideSeesThem)
         Physics::InjectOverlap(phase, floor, ball);
     }
     EXPECT_EQ(script->Take(), "begin Ball -1 in Ball stay within end out ");
+
+    floor->Send<IContactReceiver>([&](IContactReceiver& receiver) {
+        receiver.OnJointBroken(2.5f);
+        receiver.OnCharacterControllerHit({});
+        receiver.OnParticleHit(ball->sceneObject());
+        receiver.OnParticleOverlap();
+    });
+    EXPECT_EQ(script->Take(), "break 2.5 walk hit Ball particles ");
+}
+
+TEST(MessageRelays, PassOnEach2DMessageUnderItsOwnName)
+{
+    const auto node = SceneObject::Create()->transform();
+    const auto script = Listen<PmrBehaviourCollision2DMessage, Contact2DScript>(node);
+    node->Send<IContact2DReceiver>([](IContact2DReceiver& receiver) {
+        receiver.OnContactBegin2D({.points = {Vector2::zero}});
+        receiver.OnContactStay2D({});
+        receiver.OnContactEnd2D({});
+        receiver.OnJointBroken2D(nullptr);
+        receiver.OnOverlapBegin2D(nullptr);
+        receiver.OnOverlapStay2D(nullptr);
+        receiver.OnOverlapEnd2D(nullptr);
+    });
+    EXPECT_EQ(script->Take(), "begin 1 stay end break in within out ");
+}
+
+TEST(MessageRelays, FollowAnAnimatorsStep)
+{
+    const auto controller = New<AnimatorController>();
+    controller->layers = {{.name = "Body", .states = {{.name = "Idle"}}},
+                          {.name = "Hands", .states = {{.name = "Hold"}}, .hasInverseKinematics = true}};
+    const auto animator = SceneObject::Create()->AddComponent<Animator>();
+    animator->setController(controller);
+    const auto script = Listen<PmrBehaviourAnimatorMessage, AnimatorScript>(animator);
+    StepFrame();
+    EXPECT_EQ(script->Take(), "motion layer 1 ");
+}
+
+TEST(MessageRelays, FollowTheApplication)
+{
+    const auto script = Listen<PmrBehaviourApplicationMessage, ApplicationScript>(SceneObject::Create()->transform());
+    Application::NotifyFocus(false);
+    Application::NotifyPause(true);
+    Application::NotifyQuit();
+    EXPECT_THAT(script->Take(), testing::StartsWith("focus False pause True quit "));
+}
+
+TEST(MessageRelays, LetAScriptChangeSamplesInPlace)
+{
+    const auto node = SceneObject::Create()->transform();
+    Listen<PmrBehaviourAudioMessage, MuteLastChannelScript>(node);
+    std::array samples{0.5f, 0.5f};
+    node->Send<IAudioFilter>([&](IAudioFilter& filter) { filter.OnAudioSamples(samples, 2); });
+    EXPECT_THAT(samples, testing::ElementsAre(0.5f, 0.0f));
+}
+
+TEST(MessageRelays, FollowARendererIntoAndOutOfView)
+{
+    SceneObject::Create()->AddComponent<Camera>()->transform()->setPosition({0, 0, -10});
+    const auto renderer = SceneObject::Create()->AddComponent<MeshRenderer>();
+    const auto script = Listen<PmrBehaviourRendererMessage, RendererScript>(renderer);
+    StepFrame();
+    renderer->transform()->setPosition({0, 0, -20});
+    StepFrame();
+    EXPECT_EQ(script->Take(), "visible draw invisible ");
 }
 
 } // namespace

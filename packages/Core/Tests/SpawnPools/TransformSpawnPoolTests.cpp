@@ -56,6 +56,17 @@ TEST_F(TransformSpawnPools, PlacedSpawnsMoveAReusedInstanceUnderTheParent)
     EXPECT_EQ(instance->transform()->localScale(), Vector3(2, 2, 2));
 }
 
+TEST_F(TransformSpawnPools, AnInstanceDoesNotGrowByBeingReusedUnderAScaledParent)
+{
+    parent->setLocalScale({2, 2, 2});
+    for (int use = 0; use < 3; ++use)
+    {
+        pool->Spawn(parent, Vector3::zero, Quaternion::identity, instance);
+        EXPECT_EQ(instance->transform()->localScale(), Vector3::one);
+        pool->Despawn(instance->transform());
+    }
+}
+
 TEST_F(TransformSpawnPools, AnInstanceDestroyedWhileItWaitsIsNotHandedOut)
 {
     pool->Spawn(instance);
