@@ -26,6 +26,7 @@ function(palomir_library name)
     else()
         add_library(${name} SHARED ${runtimeSources})
         palomir_install(${name})
+        target_link_libraries(PalomirLibraries INTERFACE ${name})
     endif()
     add_library(Palomir::${name} ALIAS ${name})
     set_target_properties(${name} PROPERTIES OUTPUT_NAME Palomir.${name})
@@ -180,6 +181,9 @@ target_include_directories(PalomirOptions INTERFACE
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/tests>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/Palomir>)
 palomir_install(PalomirOptions)
+
+# Every shared library, for a host: game code that it loads may need any of them.
+add_library(PalomirLibraries INTERFACE)
 
 _palomir_add_precompiled_headers(PalomirHeaders cmake/Precompiled.h)
 _palomir_add_precompiled_headers(PalomirTestHeaders cmake/PrecompiledForTests.h GTest::gmock)

@@ -46,6 +46,7 @@ void AppCommonPopupWindow::Awake()
 
 void AppCommonPopupWindow::ShowWin(std::string content, std::string confirmBtnText, ButtonAction confirmBtnAction)
 {
+    m_IsNotice = false;
     SetVisible(true);
     SetMessage(std::move(content));
     SetConfirmBtnText(std::move(confirmBtnText));
@@ -72,6 +73,13 @@ void AppCommonPopupWindow::ShowWin(std::string content, ButtonAction confirmBtnA
 {
     ShowWin(std::move(content), Texts::Get(Texts::k_Confirm), std::move(confirmBtnAction), Texts::Get(Texts::k_Cancel),
             std::move(cancleBtnAction));
+}
+
+void AppCommonPopupWindow::ShowNotice(std::string content, std::string confirmBtnText)
+{
+    ShowWin(std::move(content), std::move(confirmBtnText),
+            [](const Ref<AppCommonPopupWindow>& popup) { popup->SetVisible(false); });
+    m_IsNotice = true;
 }
 
 void AppCommonPopupWindow::SetVisible(bool active) const

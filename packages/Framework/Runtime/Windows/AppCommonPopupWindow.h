@@ -27,6 +27,11 @@ public:
                  std::string cancleBtnText, ButtonAction cancleBtnAction);
     void ShowWin(std::string content, ButtonAction confirmBtnAction, ButtonAction cancleBtnAction);
 
+    /// With one button that only hides the popup: nothing waits for it.
+    void ShowNotice(std::string content, std::string confirmBtnText);
+    /// Whether the last show was a notice.
+    bool isNotice() const { return m_IsNotice; }
+
     void SetVisible(bool active) const;
     void SetMessage(std::string text) const;
 
@@ -55,6 +60,8 @@ protected:
 
 private:
     void SetAction(Button& button, ButtonAction action);
+
+    bool m_IsNotice = false;
 };
 
 } // namespace Palomir

@@ -1,5 +1,6 @@
 #include "Framework/Runtime/Windows/NetworkHelper.h"
 
+#include "Base/Text/Strings.h"
 #include "Framework/Runtime/Windows/GameLauncherLanguageHelper.h"
 
 namespace Palomir
@@ -13,6 +14,11 @@ bool NetworkHelper::HasNetwork()
 NetworkReachability NetworkHelper::GetNetworkMode()
 {
     return Application::environment().internetReachability;
+}
+
+bool NetworkHelper::IsHttpAddress(std::string_view url)
+{
+    return StartsWithIgnoreCase(url, "http://") || StartsWithIgnoreCase(url, "https://");
 }
 
 void NetworkHelper::ShowNotNetworkDialog(AppCommonPopupWindow::ButtonAction confirmBtnAction)

@@ -13,6 +13,9 @@ public:
     static bool HasNetwork();
     static NetworkReachability GetNetworkMode();
 
+    /// Whether the address is an http or https one. A web request takes any other for a local file.
+    static bool IsHttpAddress(std::string_view url);
+
     /// Offers to retry, with an action that must hide the popup, or to quit. Without a popup nothing happens.
     static void ShowNotNetworkDialog(AppCommonPopupWindow::ButtonAction confirmBtnAction);
     static void NotNetworkCancleBtnAction(Ref<AppCommonPopupWindow> popup);

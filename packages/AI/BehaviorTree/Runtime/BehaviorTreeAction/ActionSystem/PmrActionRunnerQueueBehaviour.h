@@ -23,6 +23,9 @@ public:
     /// Stops and forgets the current runner, so that the next frame starts the next one.
     void StopCurrent();
 
+    /// The runner that is running, or that has failed and stalls the queue; otherwise empty.
+    const Ref<ActionRunner>& currentRunner() const { return m_ActionRunner; }
+
     int targetObjectType() const override { return m_TargetObjectType; }
     void setTargetObjectType(int type) { m_TargetObjectType = type; }
 
