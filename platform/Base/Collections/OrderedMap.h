@@ -14,7 +14,7 @@ namespace Engine
 /// A hash map that is walked in insertion order; see MapOperations for `Add`, `Set`, `At` and the like.
 ///
 /// Adding or removing an entry moves the others: pointers into the map end there, and a pass in progress raises
-/// InvalidOperationError at its next step. A pass may change values, never keys. Removal takes linear time.
+/// InvalidOperationError at its next step. A pass may change values, never keys. `Remove` takes linear time.
 template <class K, class V>
 class OrderedMap : public MapOperations<OrderedMap<K, V>, K, V>
 {
@@ -68,19 +68,9 @@ public:
     }
 
     /// False when the key was missing.
-    bool Remove(KeyView key)
-    {
-        auto entry = m_Entries.find(key);
-        if (entry == m_Entries.end())
-        {
-            return false;
-        }
-        // The value ends after the map is whole again, since its destructor may use the map.
-        [[maybe_unused]] const V removed = std::move(entry.value());
-        m_Entries.erase(entry);
-        m_Version.Advance();
-        return true;
-    }
+    bool Remove(KeyView key) { return RemoveEntry(key, true); }
+    /// The same in constant time: the last entry takes the place of the removed one.
+    bool RemoveUnordered(KeyView key) { return RemoveEntry(key, false); }
 
     /// The entry at a position of the insertion order; raises RangeError.
     const value_type& EntryAt(std::int64_t index) const { return m_Entries.data()[CheckIndex(index, size())]; }
@@ -108,6 +98,20 @@ public:
     bool operator==(const OrderedMap& other) const { return m_Entries == other.m_Entries; }
 
 private:
+    bool RemoveEntry(KeyView key, bool keepsOrder)
+    {
+        auto entry = m_Entries.find(key);
+        if (entry == m_Entries.end())
+        {
+            return false;
+        }
+        // The value ends after the map is whole again, since its destructor may use the map.
+        [[maybe_unused]] const V removed = std::move(entry.value());
+        keepsOrder ? m_Entries.erase(entry) : m_Entries.unordered_erase(entry);
+        m_Version.Advance();
+        return true;
+    }
+
     tsl::ordered_map<K, V, typename KeyTraits<K>::Hash, typename KeyTraits<K>::Equal, std::allocator<value_type>,
                      std::vector<value_type>>
         m_Entries;
