@@ -9,6 +9,7 @@ namespace Palomir
 
 PMR_REFLECT(PmrAnimationClipPlayableBehaviour, Behaviour)
 {
+    PMR_RUNTIME_FIELD(m_PlayableGraph);
     PMR_FIELD(m_AnimationClip);
 }
 

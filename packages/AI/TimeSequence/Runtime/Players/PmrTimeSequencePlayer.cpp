@@ -122,6 +122,14 @@ void PmrTimeSequencePlayer::Reset()
     m_CurrentState = PmrEvaluateState::None;
 }
 
+void PmrTimeSequencePlayer::ClearTargetConextRuntimeData() const
+{
+    if (m_Target)
+    {
+        m_Target->Clear();
+    }
+}
+
 void PmrTimeSequencePlayer::Evaluate(float time)
 {
     m_TimelineTime = time;

@@ -62,6 +62,9 @@ protected:
     void BeginPlay(float playTime);
     void Reset();
 
+    /// For subclasses: empties the target's blackboard, which a play leaves as it is.
+    void ClearTargetConextRuntimeData() const;
+
     virtual void Evaluate(float time);
     virtual void FinishEvaluate();
     virtual void Interrupt();
