@@ -2,6 +2,7 @@
 #include "Core/Runtime/GameEntity/PmrEntityBehaviour.h"
 #include "Core/Runtime/GameEntity/PmrEntityPtr.h"
 #include "Core/Runtime/GameEntity/PmrEntityWorldBehaviour.h"
+#include "Core/Tests/GameEntity/BallEntity.h"
 #include "Engine/DebugDrawing/DebugLines.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/Physics.h"
@@ -21,31 +22,6 @@ namespace
 
 using namespace TestSupport;
 using testing::ElementsAre;
-
-/// A ball of radius 1, two units above the origin.
-class BallEntity : public PmrObject, public IPmrEntity
-{
-public:
-    Ref<SceneObject> cachedSceneObject() const override { return nullptr; }
-    Ref<Transform> cachedTransform() const override { return nullptr; }
-    Ref<Transform> cameraFollowTarget() const override { return nullptr; }
-    std::int64_t handleId() const override { return 1; }
-    bool hasEntityCollider3D() const override { return false; }
-    Vector3 hitMassCenter() const override { return Vector3::up * 2.0f; }
-    Vector3 localHitMassCenter() const override { return Vector3::up; }
-    Ref<Collider> entityCollider3D() const override { return nullptr; }
-    int effectQualityLevel() const override { return 0; }
-    Ref<PmrEntityPtr> entityPtr() const override { return m_Pointer; }
-    bool IsInHitMassRadius(Vector3 point) const override { return Vector3::Distance(point, hitMassCenter()) < 1.0f; }
-    void OnCreateFromEntityPool() override { m_Pointer = New<PmrEntityPtr>(Ref<IPmrEntity>(this)); }
-    void OnDespawnToEntityPool() override { m_Pointer->Clean(); }
-    void OnRespawnFromEntityPool() override { OnCreateFromEntityPool(); }
-    Ref<IActorAnimatorModule> GetAnimatorModule() const override { return nullptr; }
-    void SetPosXZ(Vector3) override {}
-
-private:
-    Ref<PmrEntityPtr> m_Pointer;
-};
 
 TEST(Entities, PointerDoesNotReachTheEntitysNextLife)
 {
