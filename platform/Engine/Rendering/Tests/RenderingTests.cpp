@@ -1,6 +1,7 @@
 #include "Base/Reflection/Reflect.h"
 #include "Engine/Documents/Documents.h"
 #include "Engine/Rendering/LineRenderer.h"
+#include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Rendering/PipelineCameraData.h"
 #include "Engine/Rendering/RenderPipeline.h"
 #include "Engine/Rendering/SpriteRenderer.h"
@@ -168,6 +169,26 @@ TEST(Materials, KeepTheirValuesThroughCloningAndDocuments)
         EXPECT_EQ(copy->mainTexture()->width(), 4);
         EXPECT_EQ(copy->shader->name(), "Lit");
     }
+}
+
+TEST(Culling, LayerDistanceIsANearerFarPlaneForThatLayerOnly)
+{
+    const auto camera = SceneObject::Create()->AddComponent<Camera>();
+    camera->layerCullDistances[3] = 20.0f;
+    const auto add = [](int layer, Vector3 position) {
+        const auto renderer = SceneObject::Create()->AddComponent<MeshRenderer>();
+        renderer->sceneObject()->setLayer(layer);
+        renderer->transform()->setPosition(position);
+        return renderer;
+    };
+    const auto within = add(3, {10, 0, 19});
+    const auto beyond = add(3, {0, 0, 21});
+    const auto otherLayer = add(4, {0, 0, 21});
+    StepFrame();
+
+    EXPECT_TRUE(within->isVisible());
+    EXPECT_FALSE(beyond->isVisible());
+    EXPECT_TRUE(otherLayer->isVisible());
 }
 
 } // namespace
