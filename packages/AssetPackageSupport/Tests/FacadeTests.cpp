@@ -155,6 +155,16 @@ TEST(AssetFacade, AProxyWaitsOnlyForMoreThanAThirtiethOfASecond)
     EXPECT_TRUE(delayed->operation);
 }
 
+TEST(AssetFacade, AFinishedProxyIsNotKeptAliveByItsOwnCallbacks)
+{
+    auto proxy = New<ManualProxy>();
+    proxy->Run("", [proxy](int, const std::string&, const std::string&) {}, [proxy](float) {});
+    proxy->operation->Succeed();
+    const Weak<ManualProxy> dropped = std::exchange(proxy, nullptr);
+    StepFrames(2);
+    EXPECT_FALSE(dropped);
+}
+
 TEST(AssetFacade, AProxyReportsEachProgressOnceAndNoneAfterTheEnd)
 {
     Report report;

@@ -105,6 +105,12 @@ TEST_F(FileDownload, AFileThatCannotBeWrittenGivesTheWritersError)
     EXPECT_THAT(Download(0), AllOf(HasSubstr(folder.path()), testing::Not(HasSubstr("[WREQ]"))));
 }
 
+TEST_F(FileDownload, AnOldFileThatCannotBeDeletedEndsItWithAnError)
+{
+    path = "/proc/self/status";
+    EXPECT_THAT(Download(0), HasSubstr(path));
+}
+
 TEST_F(FileDownload, StoppingTheRoutineStopsTheTransfer)
 {
     server.Route("/file", {.held = true});

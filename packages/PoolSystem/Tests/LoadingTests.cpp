@@ -192,6 +192,24 @@ TEST_F(TemplateLoading, ASpawnerKeepsOnlyTheAnswerToItsLatestRequest)
     EXPECT_EQ(pool->Count(), 0);
 }
 
+TEST_F(TemplateLoading, ASpawnerKeepsTheInstanceThatALimitHandsItAgain)
+{
+    const auto spawner = New<SceneObjectSpawner>();
+    spawner->poolName = "Effects";
+    spawner->StartSpawnRequest(k_Spark);
+    StepFrames(2);
+    const auto sparks = pool->GetTemplatePool(k_Spark);
+    sparks->limitInstances = true;
+    sparks->limitFIFO = true;
+    sparks->limitAmount = 1;
+
+    spawner->StartSpawnRequest(k_Smoke);
+    spawner->StartSpawnRequest(k_Spark);
+    StepFrames(2);
+    EXPECT_TRUE(spawner->pooledAsset()->isSpawned());
+    EXPECT_EQ(pool->ToString(), k_Spark);
+}
+
 } // namespace
 
 } // namespace Palomir

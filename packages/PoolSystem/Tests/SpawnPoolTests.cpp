@@ -1,4 +1,5 @@
 #include "Engine/Frame/Time.h"
+#include "Engine/Scenes/Instantiate.h"
 #include "PoolSystem/Runtime/Registry/SpawnPoolInfo.h"
 #include "PoolSystem/Runtime/SpawnPools/RuntimeTemplatePoolOptionBehaviour.h"
 #include "PoolSystem/Tests/PoolStage.h"
@@ -20,6 +21,16 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
 using testing::ThrowsMessage;
+
+/// Forgets its own instance as soon as that is hidden.
+class Forgetful : public Behaviour
+{
+public:
+    Ref<Transform> instance;
+
+protected:
+    void OnDisable() override { instance = nullptr; }
+};
 
 class SpawnPools : public testing::Test
 {
@@ -95,6 +106,10 @@ TEST_F(SpawnPools, AtTheLimitRefuseOrTakeBackTheOldest)
     sparks->limitFIFO = true;
     EXPECT_THAT(SpawnMany(sparks, 3), ElementsAre(out[0], out[1], out[0]));
     EXPECT_EQ(pool->Count(), 2);
+
+    DestroyImmediate(out[1]->sceneObject());
+    const auto replacement = Spawn(sparks);
+    EXPECT_THAT(sparks->spawned(), ElementsAre(out[0], replacement));
 }
 
 TEST_F(SpawnPools, CullInPassesThenRemoveTheEmptyPoolsInOrder)
@@ -290,6 +305,53 @@ TEST_F(SpawnPools, AWarmPoolDoesNotAllocate)
         cycle();
     }
     EXPECT_EQ(allocations.count(), 0u);
+}
+
+TEST_F(SpawnPools, TakeBackAnInstanceWhoseHookClearsTheCallersReference)
+{
+    const auto sparks = AddTemplate(pool, "Spark");
+    const auto holder = Spawn(sparks)->sceneObject()->AddComponent<Forgetful>();
+    holder->instance = holder->transform();
+    pool->Despawn(holder->instance);
+    EXPECT_EQ(pool->Count(), 0);
+
+    holder->instance = Spawn(sparks);
+    pool->Despawn(holder->instance, pool->behaviour->inactiveRoot());
+    EXPECT_EQ(pool->Count(), 0);
+}
+
+TEST_F(SpawnPools, RemovingATemplateHidesOnlyItsName)
+{
+    const auto sparks = AddTemplate(pool, "Spark");
+    pool->RemoveTemplate(sparks);
+    EXPECT_FALSE(pool->GetTemplate("Spark"));
+    EXPECT_TRUE(Spawn(sparks));
+
+    pool->RemoveTemplatePool(sparks);
+    EXPECT_THROW(Spawn(sparks), NotImplementedError);
+}
+
+TEST_F(SpawnPools, ForgetAnInstanceThatIsDestroyedBeforeItWasEverShown)
+{
+    const auto hidden = New<SpawnPool>();
+    hidden->inActiveRoot = true;
+    const auto sparks = AddTemplate(WakeSpawnPool("Hidden", hidden), "Spark");
+    Destroy(SpawnAsset(sparks)->sceneObject());
+    StepFrame();
+    EXPECT_EQ(sparks->totalCount(), 0);
+    EXPECT_THAT(log.errors(), IsEmpty());
+}
+
+TEST_F(SpawnPools, EachCloneOfTheirComponentHasItsOwn)
+{
+    const auto authored = New<SpawnPool>();
+    authored->templatePoolConfig.cullDelay = 7;
+    const auto original = AddAsleep<SpawnPoolBehaviour>("ShadowPool");
+    SetField(original, "m_SpawnPool", std::vector{authored});
+    Instantiate(original->sceneObject())->SetActive(true);
+
+    EXPECT_NE(PoolManager::GetSpawnPool("Shadow"), authored);
+    EXPECT_EQ(PoolManager::GetSpawnPool("Shadow")->templatePoolConfig.cullDelay, 7);
 }
 
 } // namespace

@@ -24,10 +24,15 @@ class Token : public Behaviour, public IPoolableBehaviour<int>
 public:
     int poolID() const override { return m_PoolID; }
     void setPoolID(int poolID) override { m_PoolID = poolID; }
-    void OnDespawn() override { heard += "D"; }
+    void OnDespawn() override
+    {
+        heard += "D";
+        onDespawn.InvokeIfSet();
+    }
     void OnRespawn() override { heard += "R"; }
 
     std::string heard;
+    Action<> onDespawn;
 
 private:
     int m_PoolID = -1;
@@ -144,6 +149,14 @@ TEST_F(TransformPools, ASceneObjectSpawnPoolTakesObjectsBackAfterTheirLifetime)
     pings->Spawn("Ping");
     EXPECT_EQ(pool->transform()->childCount(), 1);
     EXPECT_TRUE(pool->transform()->GetChild(0)->sceneObject()->activeSelf());
+}
+
+TEST_F(TransformPools, FreeAnObjectWhoseNoticeClearsTheCallersReference)
+{
+    Ref<Token> current = Spawn();
+    current->onDespawn = [&] { current = nullptr; };
+    pool->Despawn(current);
+    EXPECT_EQ(pool->TransformCount(), 1);
 }
 
 } // namespace

@@ -83,7 +83,9 @@ void AsyncOperationProxy::Finish(int status)
 {
     m_MainRoutine = nullptr;
     m_ProgressRoutine = nullptr;
-    m_OnFinishAction.InvokeIfSet(status, status == k_Succeeded ? result : error, extraResult);
+    // Dropped, since a callback that reads the proxy holds it.
+    m_ProgressAction = nullptr;
+    std::exchange(m_OnFinishAction, nullptr).InvokeIfSet(status, status == k_Succeeded ? result : error, extraResult);
 }
 
 } // namespace Palomir

@@ -10,6 +10,9 @@ namespace Palomir
 class PooledAssetOwnerBehaviour : public Behaviour, public IPooledAssetOwner
 {
 public:
+    /// An instance that was never active, as under an inactive pool root, gets no `OnDestroy` and reports here.
+    ~PooledAssetOwnerBehaviour() override;
+
     /// Empty until the object is first spawned through a pool.
     Ref<PooledAsset> pooledAsset() const override { return m_PooledAsset; }
     void setPooledAsset(Ref<PooledAsset> asset) override { m_PooledAsset = std::move(asset); }
@@ -22,6 +25,7 @@ protected:
 
 private:
     Ref<PooledAsset> m_PooledAsset;
+    bool m_HasReportedDestruction = false;
 };
 
 } // namespace Palomir

@@ -29,7 +29,12 @@ std::string SpawnPoolInfo::EditorGetInActive()
 
 std::string SpawnPoolInfo::EditorGetTemplate()
 {
-    return Join("\n", shownPool()->templates.Keys());
+    std::vector<std::string> names;
+    for (const Ref<TemplatePool>& templatePool : shownPool()->templatePools())
+    {
+        names.push_back(templatePool->templatePoolName);
+    }
+    return Join("\n", names);
 }
 
 Ref<SpawnPool> SpawnPoolInfo::shownPool()

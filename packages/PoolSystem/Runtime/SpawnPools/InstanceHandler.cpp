@@ -26,7 +26,14 @@ Ref<SceneObject> InstanceHandler::InstantiateTemplate(const Ref<SceneObject>& te
 
 void InstanceHandler::DestroyInstance(const Ref<SceneObject>& instance)
 {
-    DestroyDelegates() ? DestroyDelegates()(instance) : Destroy(instance);
+    if (DestroyDelegates())
+    {
+        DestroyDelegates()(instance);
+    }
+    else
+    {
+        Destroy(instance);
+    }
 }
 
 void InstanceHandler::SetParent(const Ref<Transform>& instance, const Ref<Transform>& parent)

@@ -177,13 +177,23 @@ void SpawnPool::Despawn(const Ref<Transform>& instance)
         return;
     }
 
-    // The instance's hooks may destroy it or spawn it again.
-    const bool isAccepted = pool->DespawnInstance(instance);
-    if (isAccepted && pool->_spawned.Contains(instance))
+    TakeBack(*pool, instance);
+}
+
+void SpawnPool::TakeBack(TemplatePool& pool, Ref<Transform> instance)
+{
+    if (!pool.DespawnInstance(instance))
     {
-        return;
+        LogNotFound(instance);
     }
-    isAccepted ? _spawned.Remove(instance) : LogNotFound(instance);
+    else if (pool._spawned.Contains(instance))
+    {
+        return; // Its own hooks have spawned it again.
+    }
+    else
+    {
+        _spawned.Remove(instance);
+    }
     if (!m_DontReparent && instance)
     {
         instance->SetParent(m_SpawnPoolRoot, false);
@@ -192,10 +202,11 @@ void SpawnPool::Despawn(const Ref<Transform>& instance)
 
 void SpawnPool::Despawn(const Ref<Transform>& instance, const Ref<Transform>& parent)
 {
-    if (instance)
+    // A copy, since an inactive parent runs the instance's hooks, which may clear the caller's reference.
+    if (const Ref<Transform> held = instance)
     {
-        InstanceHandler::SetParent(instance, parent);
-        Despawn(instance);
+        InstanceHandler::SetParent(held, parent);
+        Despawn(held);
     }
 }
 
@@ -220,7 +231,14 @@ Routine SpawnPool::DoDespawnAfterSeconds(Ref<Transform> instance, float seconds,
         }
         seconds -= Time::deltaTime();
     }
-    parent ? Despawn(instance, *parent) : Despawn(instance);
+    if (parent)
+    {
+        Despawn(instance, *parent);
+    }
+    else
+    {
+        Despawn(instance);
+    }
 }
 
 void SpawnPool::DespawnAll()
@@ -323,12 +341,17 @@ void SpawnPool::CreateTemplatePool(const Ref<TemplatePool>& templatePool)
 void SpawnPool::RemoveTemplatePool(const Ref<TemplatePool>& templatePool)
 {
     const Ref<TemplatePool> held = templatePool;
-    if (!RemoveFirst(_templatePools, held))
+    if (RemoveFirst(_templatePools, held))
     {
-        return;
+        ForgetContentsOf(held);
     }
-    RemoveTemplate(held);
-    for (const InstanceList* instances : {&held->_spawned, &held->_despawned})
+}
+
+void SpawnPool::ForgetContentsOf(const Ref<TemplatePool>& templatePool)
+{
+    RemoveTemplate(templatePool);
+    m_PoolOfTemplate.Remove(templatePool->templateTransform);
+    for (const InstanceList* instances : {&templatePool->_spawned, &templatePool->_despawned})
     {
         for (const Ref<Transform>& instance : instances->ToVector())
         {
@@ -341,7 +364,6 @@ void SpawnPool::RemoveTemplatePool(const Ref<TemplatePool>& templatePool)
 void SpawnPool::RemoveTemplate(const Ref<TemplatePool>& templatePool)
 {
     templates._Remove(templatePool->templatePoolName);
-    m_PoolOfTemplate.Remove(templatePool->templateTransform);
 }
 
 void SpawnPool::ClearTemplates()
@@ -450,7 +472,14 @@ Ref<SceneObject> SpawnPool::InstantiateTemplate(const Ref<SceneObject>& template
 
 void SpawnPool::DestroyInstance(const Ref<SceneObject>& instance) const
 {
-    destroyDelegates ? destroyDelegates(instance) : InstanceHandler::DestroyInstance(instance);
+    if (destroyDelegates)
+    {
+        destroyDelegates(instance);
+    }
+    else
+    {
+        InstanceHandler::DestroyInstance(instance);
+    }
 }
 
 void SpawnPool::ForceClearDespawned(int cullCount, bool cullSelf)

@@ -88,7 +88,7 @@ public:
     /// Adds the pool and preloads it. Raises `ArgumentError` when it has no name, or its name or template is taken.
     void CreateTemplatePool(const Ref<TemplatePool>& templatePool);
     void RemoveTemplatePool(const Ref<TemplatePool>& templatePool);
-    /// Takes the pool's template out of use, but leaves the pool in `templatePools`.
+    /// Only takes the pool's name out of `templates`; its template can still be spawned.
     void RemoveTemplate(const Ref<TemplatePool>& templatePool);
     /// Destroys every template pool with all its instances.
     void ClearTemplates();
@@ -148,6 +148,10 @@ private:
 
     /// The template pool that lists the instance; when there is none, that is logged as an error.
     Ref<TemplatePool> FindPoolOrLog(const Ref<Transform>& instance) const;
+    /// `instance` is a copy, since its hooks may clear the reference that the caller passed.
+    void TakeBack(TemplatePool& pool, Ref<Transform> instance);
+    /// Drops the pool's name, template and instances from the look-ups, but not the pool from `_templatePools`.
+    void ForgetContentsOf(const Ref<TemplatePool>& templatePool);
     void LogNotFound(const Ref<Transform>& instance) const;
     void LogAlreadyDespawned(LogType type, const Ref<Transform>& instance) const;
     void ApplyToPool(std::string_view name, const TemplatePoolConfig& option) const;

@@ -81,6 +81,11 @@ void TemplatePool::TakeBackOldestAtLimit()
     if (limitInstances && limitFIFO && _spawned.count() >= limitAmount && !_spawned.empty())
     {
         const Ref<Transform> oldest = _spawned.oldest();
+        if (!oldest)
+        {
+            Forget(oldest); // Destroyed without a pooled asset to report it, so its place is free.
+            return;
+        }
         m_SpawnPool->_spawned.Remove(oldest);
         DespawnInstance(oldest);
     }
@@ -338,7 +343,14 @@ void TemplatePool::SelfCleanup(bool fromUpdate)
     }
     if (const Ref<SpawnPool> owner = spawnPool())
     {
-        fromUpdate ? owner->RemoveTemplate(this) : owner->RemoveTemplatePool(this);
+        if (fromUpdate)
+        {
+            owner->ForgetContentsOf(this);
+        }
+        else
+        {
+            owner->RemoveTemplatePool(this);
+        }
     }
     DropTemplate();
     m_CullDelayTimePassed = 0.0f;

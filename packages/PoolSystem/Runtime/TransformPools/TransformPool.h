@@ -49,8 +49,9 @@ public:
     template <std::derived_from<IPoolableBehaviour<K>> T>
     void Despawn(const Ref<T>& behaviour)
     {
-        behaviour->OnDespawn();
-        _FreeBehaviour(behaviour->poolID(), behaviour->transform());
+        const Ref<T> held = behaviour; // The notice may clear the caller's reference.
+        held->OnDespawn();
+        _FreeBehaviour(held->poolID(), held->transform());
     }
 
     /// Frees its object after that much game time, without telling it.
@@ -209,7 +210,8 @@ private:
         float despawnTime = 0.0f; ///< In game time.
     };
 
-    void _FreeBehaviour(const K& poolID, const Ref<Transform>& instance)
+    /// Takes copies, since the object's hooks may reset the members that the caller passed.
+    void _FreeBehaviour(K poolID, Ref<Transform> instance)
     {
         if (reparentWhenDespawn)
         {
