@@ -106,7 +106,7 @@ void RenderPipeline::RenderFrame()
         if (CanRender(camera))
         {
             RaiseGuarded(onBeginCameraRendering(), camera);
-            RenderCamera(camera);
+            Guard([&] { RenderCamera(camera); });
             RaiseGuarded(onEndCameraRendering(), camera);
         }
     }
@@ -145,7 +145,8 @@ void RenderPipeline::Cull(const Camera& camera)
 {
     const FrustumPlanes frustum = camera.frustumPlanes();
     Renderer::live().ForEach<Renderer>([&](Renderer& renderer) {
-        if (!Layers::IsInMask(renderer.sceneObject()->layer(), camera.cullingMask) ||
+        // A renderer's receiver may have ended the camera's turn.
+        if (!camera.isActiveAndEnabled() || !Layers::IsInMask(renderer.sceneObject()->layer(), camera.cullingMask) ||
             !TestPlanesAABB(frustum, renderer.bounds()) || !IsWithinLayerDistance(camera, renderer))
         {
             return;

@@ -1,6 +1,7 @@
 #include "Core/Runtime/CameraRig/CameraRigUtils.h"
 
 #include "Base/Errors.h"
+#include "Base/Objects/Lifetime.h"
 #include "Base/Text/Format.h"
 #include "Engine/Rendering/Camera.h"
 
@@ -9,7 +10,10 @@ namespace Palomir
 
 Ref<Camera> CameraRigUtils::FindCamera(std::string_view tag)
 {
-    for (const Ref<Camera>& camera : Camera::allCameras())
+    // The list is kept for its storage: the default services search again at every read, in every frame.
+    auto& cameras = Immortal<std::vector<Ref<Camera>>, CameraRigUtils>();
+    Camera::GetAllCameras(cameras);
+    for (const Ref<Camera>& camera : cameras)
     {
         if (camera->sceneObject()->CompareTag(tag))
         {

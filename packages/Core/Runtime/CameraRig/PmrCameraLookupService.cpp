@@ -46,14 +46,20 @@ bool PmrCameraLookupService::TryGetActiveCamerasByGroup(std::string_view group, 
 void PmrCameraLookupService::UpdatePriorityMutexGroup(std::string_view group)
 {
     const CameraList* list = Find(m_GroupForCamera, group);
-    bool isFree = true;
-    // By index: switching a camera may wake objects that register cameras of their own.
-    for (size_t index = 0; list != nullptr && index < list->size(); ++index)
+    if (list == nullptr)
     {
-        const Ref<IPmrCamera> camera = (*list)[index];
-        const bool isActive = camera->isActiveAndEnabled();
-        camera->SetCameraEnable(isFree && isActive);
-        isFree = isFree && !isActive;
+        return;
+    }
+    bool isFree = true;
+    // Over a copy: switching a camera may wake or destroy others of the group.
+    for (const Ref<IPmrCamera>& camera : CameraList(*list))
+    {
+        if (camera)
+        {
+            const bool isActive = camera->isActiveAndEnabled();
+            camera->SetCameraEnable(isFree && isActive);
+            isFree = isFree && !isActive;
+        }
     }
 }
 
@@ -70,9 +76,14 @@ const PmrCameraLookupService::CameraList* PmrCameraLookupService::Find(const Cam
 
 void PmrCameraLookupService::Remove(CameraLists& lists, std::string_view key, const Ref<IPmrCamera>& camera)
 {
-    if (const auto entry = lists.find(key); entry != lists.end())
+    if (const auto entry = lists.find(key); entry != lists.end() && RemoveFirst(entry->second, camera))
     {
-        RemoveFirst(entry->second, camera);
+        return;
+    }
+    // A camera that was renamed after it registered is still listed under its old name.
+    for (auto& [oldKey, list] : lists)
+    {
+        RemoveFirst(list, camera);
     }
 }
 
@@ -82,7 +93,6 @@ bool PmrCameraLookupService::AppendActive(const CameraList* list, CameraList& re
     {
         return false;
     }
-    // A camera that was renamed after it registered stays listed under its old name, even once it is destroyed.
     std::ranges::copy_if(*list, std::back_inserter(result),
                          [](const Ref<IPmrCamera>& camera) { return camera && camera->IsCameraActiveAndEnabled(); });
     if (sortPriority)

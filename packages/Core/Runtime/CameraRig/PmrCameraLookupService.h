@@ -39,6 +39,7 @@ public:
 
     /// Answers how many entries the camera's group now has. Adding a camera twice lists it twice.
     int AddCamera(const Ref<IPmrCamera>& camera);
+    /// Also finds a camera that has been renamed since it was added.
     void RemoveCamera(const Ref<IPmrCamera>& camera);
 
     /// These two give the live list, which lasts as long as the lookup; false for a key that was never registered.

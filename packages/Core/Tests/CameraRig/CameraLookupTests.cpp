@@ -20,12 +20,20 @@ struct View : IPmrCamera
     bool isActiveAndEnabled() const override { return isActive; }
     int priority() const override { return rank; }
     bool IsCameraActiveAndEnabled() const override { return isOn; }
-    void SetCameraEnable(bool flag) override { isOn = flag; }
+    void SetCameraEnable(bool flag) override
+    {
+        isOn = flag;
+        if (leavesWhenSwitched)
+        {
+            PmrCameraLocator::cameraLookupService()->RemoveCamera(this);
+        }
+    }
 
     std::string key = "World";
     int rank;
     bool isActive;
     bool isOn = true;
+    bool leavesWhenSwitched = false;
 };
 
 } // namespace
@@ -52,6 +60,21 @@ TEST(CameraLookup, PriorityOrdersTheListButRegistrationDecidesTheMutex)
     lookup->RemoveCamera(b);
     EXPECT_TRUE(lookup->TryGetActiveCamerasByGroup("World", found, false));
     EXPECT_TRUE(found.empty());
+}
+
+TEST(CameraLookup, MutexSkipsNoCameraWhenOneLeavesDuringTheUpdate)
+{
+    const auto lookup = PmrCameraLocator::cameraLookupService();
+    const std::array views{New<View>(0, false), New<View>(0, true), New<View>(0, true)};
+    for (const Ref<View>& view : views)
+    {
+        lookup->AddCamera(view);
+    }
+    views[0]->leavesWhenSwitched = true;
+
+    lookup->UpdatePriorityMutexGroup("World");
+    EXPECT_TRUE(views[1]->isOn);
+    EXPECT_FALSE(views[2]->isOn);
 }
 
 } // namespace Palomir

@@ -2,6 +2,7 @@
 #include "Core/Runtime/CameraRig/CameraStateModule.h"
 #include "Core/Runtime/CameraRig/PmrCamera.h"
 #include "Core/Tests/CameraRig/TestRig.h"
+#include "TestSupport/AllocationCounter.h"
 
 namespace Palomir
 {
@@ -26,6 +27,10 @@ TEST(CameraLocator, DefaultsAnswerFromTagsUntilThereIsAProvider)
     EXPECT_EQ(service->mainBaseCamera(), tagged);
     EXPECT_EQ(hud->HUD2DCamera(), ui);
     EXPECT_FALSE(service->mainMapCameraIsActiveAndEnabled());
+
+    const AllocationCounter allocations;
+    service->mainUICamera();
+    EXPECT_EQ(allocations.count(), 0u);
 
     const TestRig rig;
     SetField(rig.map, "m_DefaultOverlayMainCameras", std::vector{ui});
@@ -88,6 +93,21 @@ TEST(CameraLookup, FirstEnabledComponentOfAMutexGroupWins)
     const PmrCameraLookupService::CameraList* listed = nullptr;
     ASSERT_TRUE(PmrCameraLocator::cameraLookupService()->TryGetCamerasByGroup("Default", listed));
     EXPECT_THAT(*listed, ElementsAre(entries[0], entries[2]));
+}
+
+TEST(CameraLookup, RenamedCameraLeavesItsOldNameWhenDestroyed)
+{
+    const auto renamed = AddMutexCamera("Screen");
+    const auto next = AddMutexCamera("Screen");
+    renamed->sceneObject()->setName("Old screen");
+    DestroyImmediate(renamed->sceneObject());
+
+    const PmrCameraLookupService::CameraList* listed = nullptr;
+    ASSERT_TRUE(PmrCameraLocator::cameraLookupService()->TryGetCameras("Screen", listed));
+    EXPECT_THAT(*listed, ElementsAre(next));
+
+    PmrCameraLocator::RuntimeInitializeOnLoadMethod();
+    EXPECT_FALSE(PmrCameraLocator::cameraLookupService()->TryGetCameras("Screen", listed));
 }
 
 TEST(CameraLookup, SwitchingReachesWhatIsRelatedOnlyOnAChange)

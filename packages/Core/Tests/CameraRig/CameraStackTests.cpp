@@ -125,12 +125,19 @@ TEST_F(CameraStack, HugeOrderTakesTheLastPlaceAndRestartsTheNumbering)
     EXPECT_EQ(stack(), "HUbac");
 }
 
-TEST(CameraKeywords, HoldWhileTheTargetOrAPreviewRenders)
+/// A controller of the keyword "FOG", beside a new camera called "Target".
+Ref<PmrCameraRenderingController> AddFoggyCamera()
 {
     const auto action = New<PmrCameraRenderingKeywordAction>();
     SetField(action, "m_Keywords", std::vector<std::string>{"FOG"});
     const auto controller = AddCamera("Target")->AddComponent<PmrCameraRenderingController>();
     SetField(controller, "m_CameraRenderingAction", std::vector<Ref<PmrCameraRenderingAction>>{action});
+    return controller;
+}
+
+TEST(CameraKeywords, HoldWhileTheTargetOrAPreviewRenders)
+{
+    const auto controller = AddFoggyCamera();
     AddCamera("Other");
     AddCamera("Preview")->cameraType = CameraType::Preview;
     std::vector<std::string> foggy;
@@ -148,6 +155,24 @@ TEST(CameraKeywords, HoldWhileTheTargetOrAPreviewRenders)
     controller->setEnabled(true);
     StepFrame();
     EXPECT_THAT(foggy, ElementsAre("Target", "Preview"));
+}
+
+TEST(CameraKeywords, DoNotOutlastWhatIsDestroyedDuringTheTurn)
+{
+    for (const bool destroysController : {false, true})
+    {
+        const auto controller = AddFoggyCamera();
+        RenderPipeline::onBeginCameraRendering() += [=](const Ref<Camera>& camera) {
+            if (controller && camera && camera == controller->GetComponent<Camera>())
+            {
+                EXPECT_TRUE(Shader::IsKeywordEnabled("FOG"));
+                destroysController ? DestroyImmediate(camera->sceneObject()) : DestroyImmediate(camera);
+            }
+        };
+        StepFrame();
+        EXPECT_EQ(controller.isDestroyed(), destroysController);
+        EXPECT_FALSE(Shader::IsKeywordEnabled("FOG"));
+    }
 }
 
 } // namespace

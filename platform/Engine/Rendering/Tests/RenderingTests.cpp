@@ -8,6 +8,7 @@
 #include "Engine/Scenes/Instantiate.h"
 #include "TestSupport/AllocationCounter.h"
 #include "TestSupport/Frames.h"
+#include "TestSupport/LogCapture.h"
 #include "TestSupport/MathsMatchers.h"
 
 #include <gmock/gmock.h>
@@ -129,6 +130,32 @@ TEST(RenderPass, CullsByFrustumAndLayerWithoutAllocating)
     EXPECT_EQ(allocations.count(), 0u);
     line->setEnabled(false);
     EXPECT_EQ(step(), "invisible ");
+}
+
+TEST(RenderPass, GoesOnWhenARendererDestroysTheCameraThatCullsIt)
+{
+    struct Saboteur : Component, IRendererReceiver
+    {
+        void OnBecomeVisible() override { DestroyImmediate(victim); }
+
+        Ref<SceneObject> victim;
+    };
+    const auto doomed = AddCamera();
+    doomed->layerCullDistances[0] = 50;
+    AddCamera("Next", 1);
+    const auto first = SceneObject::Create()->AddComponent<LineRenderer>();
+    const auto second = SceneObject::Create()->AddComponent<LineRenderer>();
+    first->positions = second->positions = {{0, 0, 10}};
+    first->AddComponent<Saboteur>()->victim = doomed->sceneObject();
+    int endCount = 0;
+    RenderPipeline::onEndCameraRendering() += [&](const Ref<Camera>&) { ++endCount; };
+    const LogCapture log;
+
+    StepFrame();
+
+    EXPECT_EQ(endCount, 2);
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
 
 TEST(Renderers, CopyASharedMaterialOnceAndPropertyBlocksEveryTime)

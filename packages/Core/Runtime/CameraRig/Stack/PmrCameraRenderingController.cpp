@@ -6,6 +6,7 @@
 #include "Engine/Rendering/Shader.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Palomir
 {
@@ -57,16 +58,29 @@ void PmrCameraRenderingController::OnDisable()
         RenderPipeline::onBeginCameraRendering() -= Bind(this, &PmrCameraRenderingController::OnBeginCameraRendering);
         RenderPipeline::onEndCameraRendering() -= Bind(this, &PmrCameraRenderingController::OnEndCameraRendering);
     }
+    EndActions();
 }
 
-void PmrCameraRenderingController::RunActions(const Ref<Camera>& camera, void (PmrCameraRenderingAction::*step)()) const
+void PmrCameraRenderingController::OnBeginCameraRendering(const Ref<Camera>& camera)
 {
-    // Compared first: the target may have been destroyed during its turn, and its actions must still be undone.
-    const bool isConcerned = camera == m_TargetCamera || (camera && camera->cameraType != CameraType::Game);
-    if (!isConcerned)
+    // An earlier listener may have disabled this component or destroyed the camera.
+    if (isActiveAndEnabled() && camera && (camera == m_TargetCamera || camera->cameraType != CameraType::Game))
     {
-        return;
+        m_AreActionsInForce = true;
+        RunActions(&PmrCameraRenderingAction::OnPreRender);
     }
+}
+
+void PmrCameraRenderingController::EndActions()
+{
+    if (std::exchange(m_AreActionsInForce, false))
+    {
+        RunActions(&PmrCameraRenderingAction::OnPostRender);
+    }
+}
+
+void PmrCameraRenderingController::RunActions(void (PmrCameraRenderingAction::*step)()) const
+{
     for (const Ref<PmrCameraRenderingAction>& action : m_CameraRenderingAction)
     {
         if (action)

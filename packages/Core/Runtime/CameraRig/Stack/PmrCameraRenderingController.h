@@ -35,7 +35,8 @@ private:
 };
 
 /// While enabled, runs its actions around the rendering of its target camera, and of every camera that is not a game
-/// camera, so that previews look as the game does. It needs the scriptable pipeline.
+/// camera, so that previews look as the game does. Disabled or destroyed during a camera's turn, it undoes
+/// them at once. It needs the scriptable pipeline.
 class PmrCameraRenderingController : public Behaviour
 {
     PMR_DESCRIBED;
@@ -48,12 +49,14 @@ protected:
     void OnDisable() override;
 
 private:
-    void OnBeginCameraRendering(Ref<Camera> camera) { RunActions(camera, &PmrCameraRenderingAction::OnPreRender); }
-    void OnEndCameraRendering(Ref<Camera> camera) { RunActions(camera, &PmrCameraRenderingAction::OnPostRender); }
-    void RunActions(const Ref<Camera>& camera, void (PmrCameraRenderingAction::*step)()) const;
+    void OnBeginCameraRendering(const Ref<Camera>& camera);
+    void OnEndCameraRendering(const Ref<Camera>&) { EndActions(); }
+    void EndActions();
+    void RunActions(void (PmrCameraRenderingAction::*step)()) const;
 
     std::vector<Ref<PmrCameraRenderingAction>> m_CameraRenderingAction;
     Ref<Camera> m_TargetCamera; ///< The camera on the same object unless set.
+    bool m_AreActionsInForce = false;
 };
 
 } // namespace Palomir
