@@ -71,8 +71,13 @@ TEST_F(Logic, FollowsItsPrecedences)
 
 TEST_F(Logic, KeepsTheOddReadingsThatStoredTextsMayUse)
 {
-    ExpectOutcomes(evaluator,
-                   {{"-5 < 3", "1"}, {"- 5", "5"}, {"a-1", "-1"}, {"-(5)", "5"}, {"a <> 4", "1"}, {"a <> 1", "0"}});
+    ExpectOutcomes(evaluator, {{"-5 < 3", "1"},
+                               {"- 5", "5"},
+                               {"a-1", "-1"},
+                               {"(-5)", "-5"},
+                               {"-(5)", "5"},
+                               {"a <> 4", "1"},
+                               {"a <> 1", "0"}});
 }
 
 TEST_F(Logic, NotNestsAndKeywordsEndAtTheirName)
@@ -90,8 +95,11 @@ TEST_F(Logic, RaisesClearErrorsAndWorksAfterwards)
     ExpectOutcomes(evaluator, {{" \t", "Error:  Input expression is EMPTY "},
                                {"a <", "RangeError"},
                                {"等级 = 1", "NotImplementedError: expected \"=\" at 3"},
+                               {"a = 1", "NotImplementedError: expected \"=\" at 2"},
                                {"a => 1", "NotImplementedError: expected \"=\" at 3"},
                                {"a != 1", "ArgumentError: Encountered invalid character !"},
+                               {"a & b", "ArgumentError: Encountered invalid character &"},
+                               {"2147483648", "OverflowError"},
                                {"-2147483648", "OverflowError"},
                                {"٣", "FormatError"},
                                {"(a", "CastError"},
@@ -212,12 +220,18 @@ TEST(Arithmetic, ComputesInExactDecimals)
                                {"2-3-4", "-5"},
                                {"10/4", "2.5"},
                                {"x*2", "5.0"},
+                               {"1/3", "0.3333333333333333333333333333"},
                                {"2/3", "0.6666666666666666666666666667"},
+                               {"1,5", "15"},
                                {"1,000.5", "1000.5"},
                                {"-(2+3)", "-5"},
                                {"- -2", "2"},
                                {"-2+3", "1"},
+                               {"(-2)", "-2"},
+                               {"-2*3", "-6"},
                                {"2 * -3", "-6"},
+                               {"2+-3", "-1"},
+                               {"2/-4", "-0.5"},
                                {"2-(-3)", "5"}});
     EXPECT_EQ(evaluator->GetExpression("-x")->ToDebugExprString(0), "「null - x」");
 }
@@ -226,11 +240,14 @@ TEST(Arithmetic, RaisesClearErrors)
 {
     ExpectOutcomes(New<MathExpressionEvaluator>(),
                    {{"2--3", "InvalidOperationError"},
+                    {"2 - -3", "InvalidOperationError"},
                     {"2*( -3)", "InvalidOperationError"},
                     {"1/0", "DivideByZeroError"},
                     {"79228162514264337593543950335+1", "OverflowError"},
                     {"1.2.3", "FormatError"},
                     {".5", "ArgumentError: Encountered invalid character ."},
+                    {"2^3", "ArgumentError: Encountered invalid character ^"},
+                    {"x*2", "Error: unable to find variable \"x\" where expr = x*2"},
                     {",x*2", "Error: unable to find variable \",x\" where expr = ,x*2"}});
 }
 
