@@ -68,8 +68,13 @@ TEST_F(TimeSequenceAnimator, CompleteCallbackCanStartTheNextPlay)
 {
     int secondCompletions = 0;
     animator->Play([&] { animator->Play([&] { ++secondCompletions; }); });
-    StepFrames(3, 1.0f);
+    TakeCalls();
+    StepFrame(1.0f);
+    // The clip hears of the first play's end before the second play enters it, and not again while it runs.
+    EXPECT_THAT(TakeCalls(), ElementsAre("a 1", "a exit", "a completed", "a enter", "a 0", "play", "complete"));
+    StepFrames(2, 1.0f);
     EXPECT_EQ(secondCompletions, 1);
+    EXPECT_THAT(Calls(), ElementsAre("a 1", "a exit", "complete", "a completed"));
 }
 
 TEST_F(TimeSequenceAnimator, FollowsItsSpeedAndClock)

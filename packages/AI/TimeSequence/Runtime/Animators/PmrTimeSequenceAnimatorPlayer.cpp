@@ -28,6 +28,8 @@ PMR_REFLECT(PmrTimeSequenceAnimatorPlayer, PmrTimeSequenceAnimator)
 
 void PmrTimeSequenceAnimatorPlayer::Play(Action<> completeCallback)
 {
+    // Played again from its own completion: the clips hear that the last play ended before the next one starts.
+    TellClipsCompleted();
     setTimelineTime(0.0f);
     _completeCallback = std::move(completeCallback);
     PlayState = PmrAnimatorPlayState::Playing;
@@ -72,8 +74,18 @@ void PmrTimeSequenceAnimatorPlayer::Restart()
 void PmrTimeSequenceAnimatorPlayer::OnComplete()
 {
     PlayState = PmrAnimatorPlayState::Finished;
+    m_HasUntoldCompletion = true;
     std::exchange(_completeCallback, nullptr).InvokeIfSet();
     events.onComplete();
+    TellClipsCompleted();
+}
+
+void PmrTimeSequenceAnimatorPlayer::TellClipsCompleted()
+{
+    if (!std::exchange(m_HasUntoldCompletion, false))
+    {
+        return;
+    }
     ForEachClip(clips, [](PmrTimeSequenceClip& clip) {
         clip.OnTimelineCompleted(false);
         clip.OnAnimatorCompletePlaying();

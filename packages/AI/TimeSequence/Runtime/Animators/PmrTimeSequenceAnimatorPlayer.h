@@ -64,8 +64,12 @@ protected:
     void Update() override;
 
 private:
+    /// Tells the clips that the play ended, unless they have been told.
+    void TellClipsCompleted();
+
     bool loop = false;
     Action<> _completeCallback;
+    bool m_HasUntoldCompletion = false; ///< Between the end of a play and the clips hearing of it.
 };
 
 } // namespace Palomir
