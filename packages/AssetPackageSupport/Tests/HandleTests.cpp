@@ -143,6 +143,7 @@ TEST_F(HandleOwners, ARequestReusedByItsOwnCallbackServesOnlyItsNewUsers)
         cache->Release();
         cache->GetFromCache("B.txt");
         ASSERT_EQ(cache->GetFromCache("B.txt"), request);
+        EXPECT_EQ(request->ReferencedCount(), 1) << "held by the cache alone, as a new request is";
         request->AppendCallback(note);
         request->AppendCallback(note);
     });

@@ -49,6 +49,7 @@ TEST_F(AssetPathLookup, AnswersFromTheFileThatAToolWrote)
     table->Write(path);
 
     EXPECT_EQ(Lookup("icons", "sword"), "UI/Icons/sword");
+    EXPECT_EQ(Lookup("icons", "sword"), "UI/Icons/sword") << "from the cache";
     EXPECT_EQ(Lookup("music", "theme.ogg"), "Audio/theme.ogg");
     EXPECT_EQ(Lookup("icons", "axe"), std::nullopt);
     EXPECT_EQ(Lookup("unknown", "axe"), "axe");

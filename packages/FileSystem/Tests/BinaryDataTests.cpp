@@ -163,6 +163,19 @@ TEST_F(BinaryDataFile, NeverGivesTheTextOfAnotherFile)
     EXPECT_THAT(earlier->ReadStringArray(), ElementsAre("first", "second"));
 }
 
+TEST_F(BinaryDataFile, AllowsBytesAfterItsClosingMark)
+{
+    writer->Write("kept");
+    writer->Close();
+    Bytes longer = File::ReadAllBytes(path);
+    longer.insert(longer.end(), {0xC0, 0x01});
+    const auto reader = New<PmrBinaryDataFileReader>(longer);
+
+    reader->BeginRead();
+    EXPECT_EQ(reader->ReadString(), "kept");
+    EXPECT_NO_THROW(reader->EndRead());
+}
+
 TEST_F(BinaryDataFile, RefusesAWrongMagicInItsHeader)
 {
     writer->Close();

@@ -148,6 +148,31 @@ TEST_F(PooledAssets, ARendererGroupAppliesTheFirstVisibilityOfEachSpawn)
     EXPECT_TRUE(mesh->enabled());
 }
 
+TEST(RendererUtils, ReachEveryGroupBelowAnObjectAndBoundItsRenderers)
+{
+    const auto root = SceneObject::Create("Root");
+    root->transform()->setPosition({-1, 0, 0});
+    const auto addPart = [&](Vector3 position) {
+        const auto part = SceneObject::Create("Part", root->transform());
+        part->transform()->setPosition(position);
+        part->AddComponent<MeshRenderer>();
+        part->AddComponent<RendererGroupBehaviour>()->CacheRenderers();
+        return part;
+    };
+    const auto shown = addPart({2, 0, 0});
+    const auto hidden = addPart({0, 3, -5});
+    hidden->SetActive(false);
+
+    RendererUtils::SetRendererGroupLayer(root, 6);
+    EXPECT_EQ(shown->layer(), 6);
+    EXPECT_EQ(hidden->layer(), 6);
+
+    const Bounds all = RendererUtils::GetRendererBounds(root, true);
+    EXPECT_THAT(all.min(), IsNear(Vector3(-1, 0, -5))) << "from the object's own position";
+    EXPECT_THAT(all.max(), IsNear(Vector3(2, 3, 0)));
+    EXPECT_THAT(RendererUtils::GetRendererBounds(root, false).max(), IsNear(Vector3(2, 0, 0)));
+}
+
 TEST(PooledComponents, TheCacheSwitchesOnlyWhatUpdates)
 {
     const auto object = SceneObject::Create();

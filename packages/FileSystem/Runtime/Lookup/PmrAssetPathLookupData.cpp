@@ -86,8 +86,16 @@ void PmrAssetPathLookupData::Write(const std::string& filePath) const
 
 std::optional<std::string> PmrAssetPathLookupData::PmrAssetPathLookupDataEntry::Lookup(std::string_view name) const
 {
+    if (const std::string* fullPath = m_AssetNameForFullPath.Find(name))
+    {
+        return *fullPath;
+    }
     const std::string* directory = m_AssetNameForDirectory.Find(name);
-    return directory != nullptr ? std::optional(PathTools::ConcatPath(*directory, name)) : std::nullopt;
+    if (directory == nullptr)
+    {
+        return std::nullopt;
+    }
+    return m_AssetNameForFullPath.try_emplace(std::string(name), PathTools::ConcatPath(*directory, name)).first->second;
 }
 
 void PmrAssetPathLookupData::PmrAssetPathLookupDataEntry::Add(const std::string& name, std::string directory)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base/Callbacks/Delegate.h"
+#include "Base/Collections/HashMap.h"
 #include "Base/Collections/OrderedMap.h"
 
 #include <optional>
@@ -46,6 +47,8 @@ private:
 
     private:
         OrderedMap<std::string, std::string> m_AssetNameForDirectory;
+        /// Filled by lookups, so that an asset asked for often is put together once. It only grows.
+        mutable HashMap<std::string, std::string> m_AssetNameForFullPath;
     };
 
     OrderedMap<std::string, PmrAssetPathLookupDataEntry> m_AssetPathLookupDataEntry;
