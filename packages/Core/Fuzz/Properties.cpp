@@ -5,7 +5,7 @@
 
 using namespace Palomir;
 
-/// Whatever was read is either refused by the writer, or is written so that every pair reads back.
+/// Whatever was read is either refused by the writer, or is written so that every pair reads back as it was.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     for (const char separator : {':', '='})
@@ -26,10 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             continue;
         }
 
-        const auto readBack = New<PropertiesReader>(written, ':');
-        constexpr auto k_RawData = PropertiesReader::k_RawDataKey;
-        if (readBack->AllProperties().size() != store->AllProperties().size() ||
-            (store->HasKey(k_RawData) && readBack->GetString(k_RawData) != store->GetString(k_RawData)))
+        // Raw data is read last, so the two stores list their pairs in the same order.
+        if (New<PropertiesReader>(written, ':')->ToString() != store->ToString())
         {
             std::abort();
         }
