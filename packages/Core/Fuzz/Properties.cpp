@@ -2,10 +2,26 @@
 #include "Core/Runtime/Configuration/PropertiesReader.h"
 
 #include <cstdlib>
+#include <map>
 
 using namespace Palomir;
 
-/// Whatever was read is either refused by the writer, or is written so that every pair reads back.
+namespace
+{
+
+std::map<std::string, std::string> PairsOf(const PropertiesReader& store)
+{
+    std::map<std::string, std::string> pairs;
+    for (const auto& [key, value] : store.AllProperties())
+    {
+        pairs.emplace(key, value);
+    }
+    return pairs;
+}
+
+} // namespace
+
+/// Whatever was read is either refused by the writer, or is written so that every pair reads back as it was.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     for (const char separator : {':', '='})
@@ -26,10 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             continue;
         }
 
-        const auto readBack = New<PropertiesReader>(written, ':');
-        constexpr auto k_RawData = PropertiesReader::k_RawDataKey;
-        if (readBack->AllProperties().size() != store->AllProperties().size() ||
-            (store->HasKey(k_RawData) && readBack->GetString(k_RawData) != store->GetString(k_RawData)))
+        // Raw data is written last, so only the pairs count, not their order.
+        if (PairsOf(*New<PropertiesReader>(written, ':')) != PairsOf(*store))
         {
             std::abort();
         }

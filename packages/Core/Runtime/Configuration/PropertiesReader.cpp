@@ -1,6 +1,5 @@
 #include "Core/Runtime/Configuration/PropertiesReader.h"
 
-#include "Base/Collections/HashMap.h"
 #include "Base/IO/File.h"
 
 #include <optional>
@@ -52,15 +51,16 @@ std::optional<Pair> ReadPair(std::string_view line, char split, bool keepsQuotes
     return pair.key.empty() ? std::nullopt : std::optional(std::move(pair));
 }
 
-/// The line of one pair. `readKeys` holds what the reader will make of the keys written so far.
-std::string WritePair(const std::string& key, const std::string& value, bool keepsQuotes,
-                      HashSet<std::string>& readKeys)
+/// The line of one pair, which the reader must take back as it stands.
+std::string WritePair(const std::string& key, const std::string& value, bool keepsQuotes)
 {
     const std::string line = key + k_WrittenSeparator + value;
     const std::optional<Pair> readBack = ReadPair(line, k_WrittenSeparator, keepsQuotes);
     const bool isSplit =
         line.find_first_of(k_LineBreaks) != std::string::npos || key.find(k_WrittenSeparator) != std::string::npos;
-    if (isSplit || BeginsRawData(line) || !readBack || !readKeys.Add(readBack->key))
+    // Trimming and the removal of quotes would change the pair without a word.
+    const bool isChanged = !readBack || readBack->key != key || readBack->value != value;
+    if (isSplit || BeginsRawData(line) || isChanged)
     {
         throw FormatError(Format("The property \"{0}\" cannot be written so that it reads back.", key));
     }
@@ -146,17 +146,15 @@ std::string PropertiesReader::Serialize() const
 {
     std::string text;
     std::string rawData;
-    HashSet<std::string> readKeys;
     if (const std::string* value = _properties.Find(k_RawDataKey))
     {
         rawData = Format("{0}\r\n{1}", k_RawDataKey, *value);
-        readKeys.Add(std::string(k_RawDataKey));
     }
     for (const auto& [key, value] : _properties)
     {
         if (key != k_RawDataKey)
         {
-            text += WritePair(key, value, keepsQuotes, readKeys);
+            text += WritePair(key, value, keepsQuotes);
         }
     }
     return text + rawData;

@@ -12,10 +12,12 @@ PMR_REFLECT(PmrNamedEngineEventBehaviour, Behaviour, IPmrNamedEngineEventGroup)
 
 void PmrNamedEngineEventBehaviour::InvokeNamedEngineEvent(std::string_view key)
 {
-    for (const PmrNamedEngineEvent& record : m_NamedEngineEvent)
+    // By index: a listener may change the records.
+    for (size_t index = 0; index < m_NamedEngineEvent.size(); ++index)
     {
-        if (record.name == key)
+        if (m_NamedEngineEvent[index].name == key)
         {
+            const PmrNamedEngineEvent record = m_NamedEngineEvent[index];
             record.Invoke();
         }
     }

@@ -194,7 +194,7 @@ Ref<Component> PmrReflectionUtility::GetComponentInChildrenWithName(const Ref<Sc
 Ref<Component> PmrReflectionUtility::GetOrCreateComponentWithName(const Ref<SceneElement>& owner,
                                                                   std::string_view componentName)
 {
-    if (!owner || componentName.empty())
+    if (!owner)
     {
         return nullptr;
     }

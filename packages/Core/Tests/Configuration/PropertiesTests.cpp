@@ -63,8 +63,9 @@ TEST(Properties, APairThatWouldNotReadBackLeavesTheFileAlone)
 {
     const TestSupport::TemporaryFolder folder;
     const std::string path = folder.Write("prefs.txt", "a:1");
-    const std::pair<const char*, const char*> pairs[] = {{"k", "x\nadmin:1"}, {"k\r", "x"}, {"k:k", "x"}, {"#k", "x"},
-                                                         {"@rawdata2", "x"},  {"a ", "x"},  {" ", "x"}};
+    const std::pair<const char*, const char*> pairs[] = {
+        {"k", "x\nadmin:1"}, {"k\r", "x"}, {"k:k", "x"}, {"#k", "x"}, {"@rawdata2", "x"},
+        {"a ", "x"},         {" ", "x"},   {"b ", "x"},  {"k", " x"}, {"k", "say \"hi\""}};
     for (const auto& [key, value] : pairs)
     {
         const auto store = PmrAppConfig::LoadFormFile(path, ':');

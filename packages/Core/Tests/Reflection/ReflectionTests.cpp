@@ -1,3 +1,4 @@
+#include "Base/Errors.h"
 #include "Base/Reflection/Reflect.h"
 #include "Core/Runtime/Reflection/PmrReflectionUtility.h"
 #include "Core/Runtime/Reflection/ReflectionInterface.h"
@@ -110,6 +111,8 @@ TEST(TypeLookup, ComponentsAreFoundAndAddedByName)
     EXPECT_EQ(Utility::GetOrCreateComponentWithName(child->transform(), "Palomir.Reflection.Dial"), dial);
     EXPECT_EQ(Utility::GetComponentInChildrenWithName(root, "Palomir.Reflection.Dial"), dial);
     EXPECT_EQ(Utility::GetComponentInChildrenWithName(root, ""), root->transform());
+    EXPECT_THROW(Utility::GetOrCreateComponentWithName(root, ""), FileNotFoundError);
+    EXPECT_EQ(Utility::GetOrCreateComponentWithName(nullptr, "Palomir.Reflection.Dial"), nullptr);
     EXPECT_EQ(*Utility::GetCustomAttribute<Vector3>(dial), Vector3::up);
 }
 
