@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base/Collections/HashMap.h"
+#include "Base/Objects/Lifetime.h"
 #include "Core/Runtime/Objects/PmrObject.h"
 #include "Engine/Routines/Wait.h"
 #include "Framework/Runtime/Events/PmrEventListeners.h"
@@ -104,7 +105,8 @@ public:
     /// Each parameter followed by a comma: "1,null,a,".
     static std::string ParamsToString(PmrEventParams parms)
     {
-        std::string text;
+        std::string& text = s_Sb();
+        text.clear();
         for (const Value& parameter : parms)
         {
             text += parameter.hasValue() ? parameter.ToString() : "null";
@@ -115,6 +117,9 @@ public:
 
 private:
     static constexpr std::size_t k_ExpectedKeyCount = 50;
+
+    /// The text builder of `ParamsToString`, one for all dispatchers of this key type, so that it keeps its capacity.
+    static std::string& s_Sb() { return Immortal<std::string, PmrEventDispatch>(); }
 
     void CheckDelay()
     {
