@@ -100,6 +100,15 @@ TEST(Builder, TimeLogNamesItsParentAndFormatsOnce)
     StepFrame(2.5f);
     EXPECT_EQ(Trace(Builder().Sequence().Parallel().TimeLogFormat("got {0}", "{1}").End().End()),
               R"([TimeLog:2.5] "ParentAction":"ParallelAction"   got {1}Success)");
+
+    // The indents run out under 64 open parents.
+    for (int depth = 0; depth < 63; ++depth)
+    {
+        Builder().Sequence();
+    }
+    EXPECT_NO_THROW(Builder().TimeLog("deep"));
+    EXPECT_THROW(Builder().Sequence().TimeLog("too deep"), RangeError);
+    Builder().Clear();
 }
 
 TEST(Builder, RefusesNodesWithoutAParentAndRecoversByClearing)

@@ -36,6 +36,37 @@ TEST(Runner, CompletesInTheLastTickAndCanPlayAgain)
     EXPECT_EQ(std::tuple(leaf->starts, leaf->ends, leaf->completions), std::tuple(2, 2, 2));
 }
 
+TEST(Runner, TicksOnlyARunInProgressAndHoldsOnAnOddAnswer)
+{
+    const auto leaf = Leaf(Running, Success);
+    const auto runner = ActionRunner::Alloc();
+    runner->SetRootAction(leaf);
+    std::vector<State> results;
+    Record(runner, results);
+    EXPECT_EQ(Tick(runner), Inactive);
+    EXPECT_EQ(leaf->updates, 0);
+
+    runner->Play();
+    runner->Stop(); // Never ticked, so there is nothing to complete.
+    EXPECT_THAT(results, IsEmpty());
+    EXPECT_FALSE(runner->isUpdating);
+
+    runner->Play();
+    EXPECT_EQ(Tick(runner), Running);
+    runner->Play(); // Does not awake the tree again.
+    EXPECT_EQ(Tick(runner), Success);
+    EXPECT_EQ(leaf->starts, 1);
+    EXPECT_THAT(results, ElementsAre(Success));
+
+    const auto odd = Leaf(Inactive, Success);
+    runner->SetRootAction(odd);
+    runner->Play();
+    EXPECT_EQ(Tick(runner), Inactive);
+    EXPECT_EQ(Tick(runner), Inactive);
+    EXPECT_EQ(odd->updates, 1);
+    EXPECT_TRUE(runner->isUpdating);
+}
+
 TEST(Runner, ABreakPointEndsOnlyTheTick)
 {
     const LogCapture log;

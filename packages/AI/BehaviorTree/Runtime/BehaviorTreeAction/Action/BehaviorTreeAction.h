@@ -111,12 +111,10 @@ public:
     static int s_ActiveActionCount; ///< For the game's own statistics.
     static int s_GUID;              ///< The last `guid` handed out.
 
-    std::string name;         ///< On a root, the name of its tree; empty when it has none.
-    std::int64_t localId = 0; ///< The node's id in its authored graph.
-    int guid;                 ///< Identifies the object; pooling does not change it.
-    int typeId = 0;           ///< The node pool's key; 0 for a node that the pool did not make.
-    int executeCount = 0;     ///< Starts since the last awake.
-    bool isComplete = false;  ///< The run in which the node started is over.
+    // The state that a tick reads comes first, so that it shares a cache line with the vtable pointer.
+
+    int executeCount = 0;    ///< Starts since the last awake.
+    bool isComplete = false; ///< The run in which the node started is over.
 
 protected:
     /// A class with shared fields hands them the runner here, and takes it back in the second.
@@ -147,6 +145,12 @@ private:
 
     bool m_CanRecycleByActionRunner = true;
     bool m_Recyclable = true;
+
+public:
+    std::string name;         ///< On a root, the name of its tree; empty when it has none.
+    std::int64_t localId = 0; ///< The node's id in its authored graph.
+    int guid;                 ///< Identifies the object; pooling does not change it.
+    int typeId = 0;           ///< The node pool's key; 0 for a node that the pool did not make.
 };
 
 // Inline, since a parent calls it for each of its children in every run.

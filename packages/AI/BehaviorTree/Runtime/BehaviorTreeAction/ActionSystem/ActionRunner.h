@@ -145,14 +145,10 @@ public:
     float time = 0.0f;       ///< As given to the last tick, like `deltaTime`.
     float deltaTime = 0.0f;
     std::uint32_t guid = 0;
-    std::string name;
-    ActionList allActions; ///< The nodes in pre-order, when the tree was built from data for this runner.
 
 protected:
     virtual void OnActionUpdateComplete();
     virtual PmrRunningState OnUpdate_Internal();
-
-    std::string m_DebugName;
 
 private:
     /// What the tick in progress has done to its own run.
@@ -173,6 +169,7 @@ private:
 
     static std::uint32_t s_GUID;
 
+    // The state that a tick reads, next to the public flags above.
     PmrRunningState m_CurrentTaskStatus = PmrRunningState::Inactive;
     Tick m_Tick;
     Ref<BehaviorTreeAction> m_RootAction;
@@ -184,6 +181,13 @@ private:
     HashMap<int, Value> m_SharedVariables;
     Action<PmrRunningState> m_OnComplete;
     bool m_ResetOnCompleteAfterInvoke = false;
+
+protected:
+    std::string m_DebugName;
+
+public:
+    std::string name;
+    ActionList allActions; ///< The nodes in pre-order, when the tree was built from data for this runner.
 };
 
 } // namespace Palomir::AI::BehaviorTree

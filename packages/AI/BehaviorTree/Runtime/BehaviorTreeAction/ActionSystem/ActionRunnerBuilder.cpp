@@ -36,14 +36,21 @@ Ref<Node> AllocWithDefaults()
     return node;
 }
 
-/// The indent of a time log under so many open parents.
-std::string Tabs(int depth)
-{
-    constexpr int k_TabCount = 64;
-    return std::string(CheckIndex(depth, k_TabCount) + 1, ' ');
-}
-
 } // namespace
+
+const std::vector<std::string>& ActionRunnerBuilder::s_Tabs()
+{
+    std::vector<std::string>& texts = Immortal<std::vector<std::string>, ActionRunnerBuilder>();
+    if (texts.empty())
+    {
+        texts.reserve(k_TabCount);
+        for (int index = 0; index < k_TabCount; ++index)
+        {
+            texts.emplace_back(index + 1, ' ');
+        }
+    }
+    return texts;
+}
 
 ActionRunnerBuilder& ActionRunnerBuilder::globalBuilder()
 {
@@ -241,8 +248,8 @@ ActionRunnerBuilder& ActionRunnerBuilder::TimeLog(std::string msg)
 
 ActionRunnerBuilder& ActionRunnerBuilder::TimeLogFunc(Func<std::string()> msgFunc)
 {
-    std::string parent =
-        Format(R"( "ParentAction":"{0}"{1})", openParent().GetType().name(), Tabs(CountOf(m_ParentActionStack)));
+    std::string parent = Format(R"( "ParentAction":"{0}"{1})", openParent().GetType().name(),
+                                At(s_Tabs(), CountOf(m_ParentActionStack)));
     return LogFunc([parent = std::move(parent), msgFunc = std::move(msgFunc)] {
         return Format("[TimeLog:{0}]{1}{2}", Time::time(), parent, msgFunc());
     });

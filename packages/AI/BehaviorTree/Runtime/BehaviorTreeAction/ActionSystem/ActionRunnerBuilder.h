@@ -183,6 +183,11 @@ private:
     template <class Node>
     Ref<Node> AddLeaf();
 
+    static constexpr int k_TabCount = 64;
+
+    /// The indents of time logs: entry i is i + 1 spaces, for a leaf under i open parents.
+    static const std::vector<std::string>& s_Tabs();
+
     ParentAction& openParent() const;
     ActionRunnerBuilder& LogFunc(Func<std::string()> msgFunc);
 

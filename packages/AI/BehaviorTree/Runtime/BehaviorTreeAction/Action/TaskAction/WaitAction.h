@@ -17,6 +17,12 @@ public:
 
     static constexpr float k_DefaultWaitTime = 1.0f;
 
+protected:
+    // Ahead of the settings, since every tick reads these two.
+    float waitDuration = 0.0f;
+    float startTime = 0.0f;
+
+public:
     SharedFloat waitTime = k_DefaultWaitTime; ///< Seconds of game time.
     bool randomWait = false;                  ///< Draws the time from the range below at each start.
     float randomWaitMin = 0.0f;
@@ -29,9 +35,6 @@ protected:
     PmrRunningState OnUpdate() override;
 
     bool HasWaited() const;
-
-    float waitDuration = 0.0f;
-    float startTime = 0.0f;
 };
 
 /// Asks its conditions once per wait, the first time after one whole wait, and succeeds when either holds.
