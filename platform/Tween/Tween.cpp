@@ -99,6 +99,11 @@ Tween Tween::SetAutoKill(bool autoKill) const
     return Configure([&](TweenCore& tween) { tween.options.autoKill = autoKill; });
 }
 
+Tween Tween::SetId(std::string id) const
+{
+    return Configure([&](TweenCore& tween) { tween.extras().id = std::move(id); });
+}
+
 Tween Tween::OnStart(Action<> callback) const
 {
     return Configure([&](TweenCore& tween) { tween.extras().onStart = std::move(callback); });
@@ -174,6 +179,21 @@ void Tween::Pause() const
     Control(&TweenCore::Pause);
 }
 
+void Tween::TogglePause() const
+{
+    Control(&TweenCore::TogglePause);
+}
+
+void Tween::Flip() const
+{
+    Control(&TweenCore::Flip);
+}
+
+void Tween::SmoothRewind() const
+{
+    Control(&TweenCore::SmoothRewind);
+}
+
 void Tween::ForceInit() const
 {
     Control(&TweenCore::Initialize);
@@ -243,6 +263,16 @@ float Tween::ElapsedPercentage(bool includeLoops) const
 {
     return Query(&TweenCore::isComplete) ? 1.0f
                                          : Maths::InverseLerp(0.0f, Duration(includeLoops), Elapsed(includeLoops));
+}
+
+float Tween::ElapsedDirectionalPercentage() const
+{
+    return Query(&TweenCore::directionalFraction);
+}
+
+std::string Tween::Id() const
+{
+    return Query(&TweenCore::id);
 }
 
 Sequence::Sequence(Tween tween) : Tween(tween)

@@ -6,6 +6,7 @@
 #include "Tween/Ease.h"
 
 #include <cstdint>
+#include <string>
 
 namespace Engine
 {
@@ -80,6 +81,9 @@ public:
     /// With auto-kill off, a completed tween stays and can be played again.
     Tween SetAutoKill(bool autoKill) const;
 
+    /// A text that names the tween in logs and tools. Nothing finds or controls the tween by it.
+    Tween SetId(std::string id) const;
+
     /// Each of these replaces the callback set before. Start (once, after the delay and before the first value) and
     /// update (after every value) also run when the tween is moved without callbacks.
     Tween OnStart(Action<> callback) const;
@@ -108,6 +112,16 @@ public:
     void PlayBackwards() const;
     void Pause() const;
 
+    /// Pauses a playing tween, and plays a paused one on in its direction.
+    void TogglePause() const;
+
+    /// Turns the direction round. A playing tween plays on the other way; a paused one stays paused.
+    void Flip() const;
+
+    /// Plays backwards from where the tween is to its start, and there pauses as after Rewind with the delay, ready
+    /// to play forwards again.
+    void SmoothRewind() const;
+
     /// Takes the start value now rather than at the first update.
     void ForceInit() const;
 
@@ -133,6 +147,12 @@ public:
 
     /// In [0, 1], before easing.
     float ElapsedPercentage(bool includeLoops = true) const;
+
+    /// The share of the present loop that has passed, before easing; on the way back of a yoyo it falls from 1 to 0.
+    float ElapsedDirectionalPercentage() const;
+
+    /// Empty when none was set or the tween is gone.
+    std::string Id() const;
 
     bool operator==(const Tween&) const = default;
 

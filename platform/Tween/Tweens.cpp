@@ -97,6 +97,16 @@ int Tweens::Play(const Ref<Object>& target)
     return Control(target, &Tween::Play);
 }
 
+int Tweens::PlayForward(const Ref<Object>& target)
+{
+    return Control(target, &Tween::PlayForward);
+}
+
+int Tweens::PlayBackwards(const Ref<Object>& target)
+{
+    return Control(target, &Tween::PlayBackwards);
+}
+
 int Tweens::Pause(const Ref<Object>& target)
 {
     return Control(target, &Tween::Pause);

@@ -50,6 +50,8 @@ public:
     static int Rewind(const Ref<Object>& target, bool includeDelay = true);
     static int Restart(const Ref<Object>& target, bool includeDelay = true);
     static int Play(const Ref<Object>& target);
+    static int PlayForward(const Ref<Object>& target);
+    static int PlayBackwards(const Ref<Object>& target);
     static int Pause(const Ref<Object>& target);
 };
 } // namespace Engine

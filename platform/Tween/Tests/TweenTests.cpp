@@ -161,6 +161,43 @@ TEST_F(Tweening, KeptTweenCanBeCompletedRewoundRestartedAndReversed)
     EXPECT_FALSE(tween.IsPlaying());
 }
 
+TEST_F(Tweening, FlipTogglePauseAndSmoothRewindTurnTheTweenAbout)
+{
+    const Tween tween = Animate(x, 4, 2).SetDelay(1).SetLoops(2, LoopType::Yoyo).SetAutoKill(false).SetId("glow");
+    StepFrame(1.5f);
+    EXPECT_EQ(tween.ElapsedDirectionalPercentage(), 0.25f);
+    StepFrame(2.5f);
+    EXPECT_EQ(x, 2);
+    EXPECT_EQ(tween.ElapsedDirectionalPercentage(), 0.5f) << "halfway back";
+    EXPECT_FLOAT_EQ(tween.ElapsedDirectionalPercentage(), 1 - tween.Elapsed(false) / tween.Duration(false));
+
+    tween.Flip();
+    StepFrame(1);
+    EXPECT_EQ(x, 4) << "back up to the turn";
+    tween.TogglePause();
+    StepFrame(1);
+    EXPECT_EQ(x, 4);
+    tween.Flip();
+    EXPECT_FALSE(tween.IsPlaying()) << "a paused tween stays paused";
+    tween.TogglePause();
+    StepFrame(1);
+    EXPECT_EQ(x, 2) << "on into the way back";
+
+    tween.SmoothRewind();
+    StepFrame(1);
+    EXPECT_EQ(x, 4);
+    StepFrame(9);
+    EXPECT_EQ(x, 0);
+    EXPECT_FALSE(tween.IsPlaying());
+    EXPECT_FALSE(tween.IsBackwards());
+    tween.Play();
+    StepFrame(1.5f);
+    EXPECT_EQ(x, 1) << "the delay is waited again";
+    EXPECT_EQ(tween.Id(), "glow");
+    tween.Kill();
+    EXPECT_EQ(tween.Id(), "");
+}
+
 TEST_F(Tweening, StaleHandleLeavesTheTweenThatReusedItsSlotAlone)
 {
     const Tween stale = Animate(x, 1);
@@ -186,12 +223,15 @@ TEST_F(Tweening, TargetControlsItsTweensAndTakesThemWithIt)
     EXPECT_EQ(node->position(), Vector3::one * 0.75f);
     EXPECT_TRUE(Tweens::IsTweening(node));
     EXPECT_FALSE(Tweens::IsTweening(node, true));
-    Tweens::Play(node);
+    EXPECT_EQ(Tweens::PlayBackwards(node), 2);
+    StepFrame(0.25f);
+    EXPECT_EQ(x, 0.25f);
+    EXPECT_EQ(Tweens::PlayForward(node), 2);
 
     DestroyImmediate(node->sceneObject());
     EXPECT_FALSE(bound.IsActive());
     StepFrame(1);
-    EXPECT_EQ(Vector2(x, y), Vector2(0.5f, 0.25f));
+    EXPECT_EQ(Vector2(x, y), Vector2(0.25f, 0.3125f));
     EXPECT_EQ(trace, "k");
 }
 
