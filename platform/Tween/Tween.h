@@ -3,10 +3,12 @@
 #include "Base/Callbacks/Delegate.h"
 #include "Base/Flags.h"
 #include "Engine/Maths/AnimationCurve.h"
+#include "Engine/Maths/Vector3.h"
 #include "Tween/Ease.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Engine
 {
@@ -23,6 +25,14 @@ enum class UpdateType : std::int32_t
 {
     Normal = 0, ///< Every frame.
     Manual = 3, ///< Only through ManualUpdate.
+};
+
+/// How a path runs between its waypoints. Content stores these codes.
+enum class PathType : std::int32_t
+{
+    Linear = 0,
+    CatmullRom = 1,  ///< A smooth curve through every waypoint.
+    CubicBezier = 2, ///< Each segment takes three points: the control near its start, that near its end, its end.
 };
 
 /// The components of a vector or colour that a tween writes; it leaves the others to whoever else moves them.
@@ -153,6 +163,20 @@ public:
 
     /// Empty when none was set or the tween is gone.
     std::string Id() const;
+
+    /// Path tweens only: other tweens, and a path whose start value is not taken yet, answer 0, the zero vector or no
+    /// points. The length is that of the samples that the path was measured over.
+    float PathLength() const;
+
+    /// The point at a share of the path's length, before easing.
+    Vector3 PathGetPoint(float pathPercentage) const;
+
+    /// Points along the path for drawing it, with that many to a segment.
+    std::vector<Vector3> PathGetDrawPoints(int subdivisionsXSegment = 10) const;
+
+    /// Goes to the moment of the first loop at which the path reaches a waypoint before easing; the start value is
+    /// waypoint 0, and an index beyond the last means the last. Other tweens ignore it.
+    void GotoWaypoint(int waypointIndex, bool andPlay = false) const;
 
     bool operator==(const Tween&) const = default;
 

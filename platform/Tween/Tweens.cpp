@@ -1,6 +1,7 @@
 #include "Tween/Tweens.h"
 
 #include "Base/Reflection/Reflect.h"
+#include "Tween/Internal/PathTween.h"
 #include "Tween/Internal/SequenceCore.h"
 #include "Tween/Internal/TweenRegistry.h"
 #include "Tween/Internal/ValueTween.h"
@@ -45,6 +46,12 @@ Tween Tweens::ToEuler(Getter<Quaternion> getter, Setter<Quaternion> setter, Vect
                       RotateMode mode)
 {
     return Start<EulerTween>(std::move(getter), std::move(setter), endValue, duration, mode);
+}
+
+Tween Tweens::ToPath(Getter<Vector3> getter, Setter<Vector3> setter, std::span<const Vector3> waypoints, float duration,
+                     PathType type, int resolution)
+{
+    return Start<PathTween>(std::move(getter), std::move(setter), waypoints, duration, type, resolution);
 }
 
 Sequence Tweens::NewSequence()

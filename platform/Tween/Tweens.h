@@ -4,6 +4,7 @@
 #include "Engine/Maths/Quaternion.h"
 #include "Tween/Tween.h"
 
+#include <span>
 #include <type_traits>
 
 namespace Engine
@@ -34,6 +35,11 @@ public:
     /// The same for a rotation, to Euler angles in degrees.
     static Tween ToEuler(Getter<Quaternion> getter, Setter<Quaternion> setter, Vector3 endValue, float duration,
                          RotateMode mode = RotateMode::Fast);
+
+    /// Moves a point from its start value through the waypoints, measuring each segment over `resolution` samples.
+    /// A path ignores the axis constraint. Relative waypoints are offsets from the start value.
+    static Tween ToPath(Getter<Vector3> getter, Setter<Vector3> setter, std::span<const Vector3> waypoints,
+                        float duration, PathType type = PathType::Linear, int resolution = 10);
 
     static Sequence NewSequence();
 
