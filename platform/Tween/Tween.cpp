@@ -2,6 +2,7 @@
 
 #include "Base/Reflection/Reflect.h"
 #include "Engine/Maths/Maths.h"
+#include "Tween/Internal/PathTween.h"
 #include "Tween/Internal/SequenceCore.h"
 #include "Tween/Internal/TweenRegistry.h"
 
@@ -9,6 +10,7 @@ namespace Engine
 {
 PMR_REFLECT_ENUM(LoopType, Restart, Yoyo, Incremental);
 PMR_REFLECT_ENUM(UpdateType, Normal, Manual);
+PMR_REFLECT_ENUM(PathType, Linear, CatmullRom, CubicBezier);
 PMR_REFLECT_FLAGS(AxisConstraint, None, X, Y, Z, W);
 
 TweenCore* Tween::core() const
@@ -99,6 +101,11 @@ Tween Tween::SetAutoKill(bool autoKill) const
     return Configure([&](TweenCore& tween) { tween.options.autoKill = autoKill; });
 }
 
+Tween Tween::SetId(std::string id) const
+{
+    return Configure([&](TweenCore& tween) { tween.extras().id = std::move(id); });
+}
+
 Tween Tween::OnStart(Action<> callback) const
 {
     return Configure([&](TweenCore& tween) { tween.extras().onStart = std::move(callback); });
@@ -174,6 +181,21 @@ void Tween::Pause() const
     Control(&TweenCore::Pause);
 }
 
+void Tween::TogglePause() const
+{
+    Control(&TweenCore::TogglePause);
+}
+
+void Tween::Flip() const
+{
+    Control(&TweenCore::Flip);
+}
+
+void Tween::SmoothRewind() const
+{
+    Control(&TweenCore::SmoothRewind);
+}
+
 void Tween::ForceInit() const
 {
     Control(&TweenCore::Initialize);
@@ -243,6 +265,44 @@ float Tween::ElapsedPercentage(bool includeLoops) const
 {
     return Query(&TweenCore::isComplete) ? 1.0f
                                          : Maths::InverseLerp(0.0f, Duration(includeLoops), Elapsed(includeLoops));
+}
+
+float Tween::ElapsedDirectionalPercentage() const
+{
+    return Query(&TweenCore::directionalFraction);
+}
+
+std::string Tween::Id() const
+{
+    return Query(&TweenCore::id);
+}
+
+float Tween::PathLength() const
+{
+    const auto* path = dynamic_cast<const PathTween*>(core());
+    return path != nullptr ? path->length() : 0.0f;
+}
+
+Vector3 Tween::PathGetPoint(float pathPercentage) const
+{
+    const auto* path = dynamic_cast<const PathTween*>(core());
+    return path != nullptr && path->isInitialized() ? path->PointAt(pathPercentage) : Vector3::zero;
+}
+
+std::vector<Vector3> Tween::PathGetDrawPoints(int subdivisionsXSegment) const
+{
+    const auto* path = dynamic_cast<const PathTween*>(core());
+    return path != nullptr ? path->DrawPoints(subdivisionsXSegment) : std::vector<Vector3>();
+}
+
+void Tween::GotoWaypoint(int waypointIndex, bool andPlay) const
+{
+    auto* path = dynamic_cast<PathTween*>(core());
+    if (path != nullptr && !path->isNested())
+    {
+        path->Initialize();
+        path->Goto(static_cast<float>(path->WaypointTime(waypointIndex)), andPlay);
+    }
 }
 
 Sequence::Sequence(Tween tween) : Tween(tween)

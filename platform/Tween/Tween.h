@@ -3,9 +3,12 @@
 #include "Base/Callbacks/Delegate.h"
 #include "Base/Flags.h"
 #include "Engine/Maths/AnimationCurve.h"
+#include "Engine/Maths/Vector3.h"
 #include "Tween/Ease.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace Engine
 {
@@ -22,6 +25,14 @@ enum class UpdateType : std::int32_t
 {
     Normal = 0, ///< Every frame.
     Manual = 3, ///< Only through ManualUpdate.
+};
+
+/// How a path runs between its waypoints. Content stores these codes.
+enum class PathType : std::int32_t
+{
+    Linear = 0,
+    CatmullRom = 1,  ///< A smooth curve through every waypoint.
+    CubicBezier = 2, ///< Each segment takes three points: the control near its start, that near its end, its end.
 };
 
 /// The components of a vector or colour that a tween writes; it leaves the others to whoever else moves them.
@@ -80,6 +91,9 @@ public:
     /// With auto-kill off, a completed tween stays and can be played again.
     Tween SetAutoKill(bool autoKill) const;
 
+    /// A text that names the tween in logs and tools. Nothing finds or controls the tween by it.
+    Tween SetId(std::string id) const;
+
     /// Each of these replaces the callback set before. Start (once, after the delay and before the first value) and
     /// update (after every value) also run when the tween is moved without callbacks.
     Tween OnStart(Action<> callback) const;
@@ -108,6 +122,16 @@ public:
     void PlayBackwards() const;
     void Pause() const;
 
+    /// Pauses a playing tween, and plays a paused one on in its direction.
+    void TogglePause() const;
+
+    /// Turns the direction round. A playing tween plays on the other way; a paused one stays paused.
+    void Flip() const;
+
+    /// Plays backwards from where the tween is to its start, and there pauses as after Rewind with the delay, ready
+    /// to play forwards again.
+    void SmoothRewind() const;
+
     /// Takes the start value now rather than at the first update.
     void ForceInit() const;
 
@@ -133,6 +157,26 @@ public:
 
     /// In [0, 1], before easing.
     float ElapsedPercentage(bool includeLoops = true) const;
+
+    /// The share of the present loop that has passed, before easing; on the way back of a yoyo it falls from 1 to 0.
+    float ElapsedDirectionalPercentage() const;
+
+    /// Empty when none was set or the tween is gone.
+    std::string Id() const;
+
+    /// Path tweens only: other tweens, and a path whose start value is not taken yet, answer 0, the zero vector or no
+    /// points. The length is that of the samples that the path was measured over.
+    float PathLength() const;
+
+    /// The point at a share of the path's length, before easing.
+    Vector3 PathGetPoint(float pathPercentage) const;
+
+    /// Points along the path for drawing it, with that many to a segment.
+    std::vector<Vector3> PathGetDrawPoints(int subdivisionsXSegment = 10) const;
+
+    /// Goes to the moment of the first loop at which the path reaches a waypoint before easing; the start value is
+    /// waypoint 0, and an index beyond the last means the last. Other tweens ignore it.
+    void GotoWaypoint(int waypointIndex, bool andPlay = false) const;
 
     bool operator==(const Tween&) const = default;
 

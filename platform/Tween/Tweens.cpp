@@ -1,6 +1,7 @@
 #include "Tween/Tweens.h"
 
 #include "Base/Reflection/Reflect.h"
+#include "Tween/Internal/PathTween.h"
 #include "Tween/Internal/SequenceCore.h"
 #include "Tween/Internal/TweenRegistry.h"
 #include "Tween/Internal/ValueTween.h"
@@ -45,6 +46,12 @@ Tween Tweens::ToEuler(Getter<Quaternion> getter, Setter<Quaternion> setter, Vect
                       RotateMode mode)
 {
     return Start<EulerTween>(std::move(getter), std::move(setter), endValue, duration, mode);
+}
+
+Tween Tweens::ToPath(Getter<Vector3> getter, Setter<Vector3> setter, std::span<const Vector3> waypoints, float duration,
+                     PathType type, int resolution)
+{
+    return Start<PathTween>(std::move(getter), std::move(setter), waypoints, duration, type, resolution);
 }
 
 Sequence Tweens::NewSequence()
@@ -95,6 +102,16 @@ int Tweens::Restart(const Ref<Object>& target, bool includeDelay)
 int Tweens::Play(const Ref<Object>& target)
 {
     return Control(target, &Tween::Play);
+}
+
+int Tweens::PlayForward(const Ref<Object>& target)
+{
+    return Control(target, &Tween::PlayForward);
+}
+
+int Tweens::PlayBackwards(const Ref<Object>& target)
+{
+    return Control(target, &Tween::PlayBackwards);
 }
 
 int Tweens::Pause(const Ref<Object>& target)

@@ -4,6 +4,7 @@
 #include "Engine/Maths/Quaternion.h"
 #include "Tween/Tween.h"
 
+#include <span>
 #include <type_traits>
 
 namespace Engine
@@ -35,6 +36,11 @@ public:
     static Tween ToEuler(Getter<Quaternion> getter, Setter<Quaternion> setter, Vector3 endValue, float duration,
                          RotateMode mode = RotateMode::Fast);
 
+    /// Moves a point from its start value through the waypoints, measuring each segment over `resolution` samples.
+    /// A path ignores the axis constraint. Relative waypoints are offsets from the start value.
+    static Tween ToPath(Getter<Vector3> getter, Setter<Vector3> setter, std::span<const Vector3> waypoints,
+                        float duration, PathType type = PathType::Linear, int resolution = 10);
+
     static Sequence NewSequence();
 
     /// Advances every tween whose update type is Manual.
@@ -50,6 +56,8 @@ public:
     static int Rewind(const Ref<Object>& target, bool includeDelay = true);
     static int Restart(const Ref<Object>& target, bool includeDelay = true);
     static int Play(const Ref<Object>& target);
+    static int PlayForward(const Ref<Object>& target);
+    static int PlayBackwards(const Ref<Object>& target);
     static int Pause(const Ref<Object>& target);
 };
 } // namespace Engine

@@ -101,6 +101,11 @@ void TweenCore::AdvanceInFull(float step)
     {
         m_IsPlaying = !Time::HasReached(step, m_Elapsed);
         Seek(m_IsPlaying ? m_Elapsed - step : BeforeStart, false);
+        if (!m_IsPlaying && std::exchange(m_IsRewinding, false))
+        {
+            m_IsBackwards = false;
+            m_DelayLeft = m_Delay;
+        }
     }
 }
 
@@ -170,6 +175,17 @@ double TweenCore::elapsedInLoop() const
                                    : std::clamp(m_Elapsed - LoopAt(m_Elapsed) * m_Duration, 0.0, m_Duration);
 }
 
+float TweenCore::directionalFraction() const
+{
+    if (m_Duration <= 0.0)
+    {
+        return m_IsComplete ? 1.0f : 0.0f;
+    }
+    const int loop = m_IsComplete ? std::max(m_Loops, 1) - 1 : LoopAt(m_Elapsed);
+    const float fraction = m_IsComplete ? 1.0f : static_cast<float>(elapsedInLoop() / m_Duration);
+    return IsReturning(loop) ? 1.0f - fraction : fraction;
+}
+
 double TweenCore::totalDuration() const
 {
     return m_Loops < 0 && m_Duration > 0.0 ? Maths::Infinity : m_Duration * std::abs(m_Loops);
@@ -212,6 +228,7 @@ void TweenCore::Invoke(const Action<>& callback)
 void TweenCore::Complete(bool withCallbacks)
 {
     Initialize();
+    m_IsRewinding = false;
     if (!m_IsComplete && std::isfinite(totalDuration()))
     {
         m_DelayLeft = 0.0f;
@@ -221,6 +238,7 @@ void TweenCore::Complete(bool withCallbacks)
 
 void TweenCore::Goto(float seconds, bool andPlay)
 {
+    m_IsRewinding = false;
     m_DelayLeft = 0.0f;
     m_IsPlaying = andPlay;
     Seek(std::min(NonNegative(seconds), std::numeric_limits<float>::max()), false);
@@ -228,6 +246,7 @@ void TweenCore::Goto(float seconds, bool andPlay)
 
 void TweenCore::Rewind(bool includeDelay)
 {
+    m_IsRewinding = false;
     m_IsPlaying = false;
     m_DelayLeft = includeDelay ? m_Delay : 0.0f;
     if (m_HasStarted)
@@ -238,8 +257,45 @@ void TweenCore::Rewind(bool includeDelay)
 
 void TweenCore::Play(bool backwards)
 {
+    m_IsRewinding = false;
     m_IsBackwards = backwards;
     m_IsPlaying = backwards ? m_IsComplete || m_Elapsed > 0.0 : !m_IsComplete;
+}
+
+void TweenCore::TogglePause()
+{
+    if (m_IsPlaying)
+    {
+        Pause();
+    }
+    else
+    {
+        Play(m_IsBackwards);
+    }
+}
+
+void TweenCore::Flip()
+{
+    if (m_IsPlaying)
+    {
+        Play(!m_IsBackwards);
+    }
+    else
+    {
+        m_IsRewinding = false;
+        m_IsBackwards = !m_IsBackwards;
+    }
+}
+
+void TweenCore::SmoothRewind()
+{
+    if (!m_HasStarted || m_Elapsed <= 0.0)
+    {
+        Rewind(true);
+        return;
+    }
+    Play(true);
+    m_IsRewinding = true;
 }
 
 void TweenCore::Kill()

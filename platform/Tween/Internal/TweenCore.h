@@ -51,6 +51,7 @@ public:
         Action<> onComplete;
         Action<> onKill;
         AnimationCurve easeCurve;
+        std::string id;
     };
 
     TweenCore(float duration, Ease ease);
@@ -78,6 +79,9 @@ public:
     void Rewind(bool includeDelay);
     void Play(bool backwards);
     void Pause() { m_IsPlaying = false; }
+    void TogglePause();
+    void Flip();
+    void SmoothRewind();
     void Kill();
 
     /// False once killed, and also from the moment the target is gone.
@@ -95,6 +99,8 @@ public:
     double totalDuration() const;
     double elapsed() const { return m_Elapsed; }
     double elapsedInLoop() const;
+    float directionalFraction() const;
+    std::string id() const { return m_Extras ? m_Extras->id : std::string(); }
 
     Options options;
 
@@ -158,6 +164,7 @@ private:
     bool m_IsPlaying = true;
     bool m_IsBackwards = false;
     bool m_IsComplete = false;
+    bool m_IsRewinding = false; ///< Playing backwards to the start, where it is to be rewound.
 };
 
 // What every tween does in every frame is inline.

@@ -79,12 +79,24 @@ private:
     void ForEachAxis(auto visit) const
     {
         const AxisConstraint axes = this->options.axes;
-        for (int axis = 0; axis < static_cast<int>(sizeof(T) / sizeof(float)); ++axis)
+        for (int axis = 0; axis < AxisCount(); ++axis)
         {
             if (axes == AxisConstraint::None || (ToUnderlying(axes) & (ToUnderlying(AxisConstraint::X) << axis)) != 0)
             {
                 visit(axis);
             }
+        }
+    }
+
+    static constexpr int AxisCount()
+    {
+        if constexpr (std::is_same_v<T, float>)
+        {
+            return 1;
+        }
+        else
+        {
+            return static_cast<int>(std::size(T::Components));
         }
     }
 

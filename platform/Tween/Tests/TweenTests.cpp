@@ -139,6 +139,61 @@ TEST_F(Tweening, RotationsTakeTheWayTheirModeSays)
     EXPECT_THAT(q, IsNear(Quaternion::Euler(10, 0, 0)));
 }
 
+TEST_F(Tweening, PathRunsEvenlyAlongItsLengthThroughTheWaypoints)
+{
+    Vector3 point(0, 0, 0);
+    const auto path = [&](std::vector<Vector3> waypoints, PathType type) {
+        return Tweens::ToPath([&point] { return point; }, [&point](Vector3 next) { point = next; }, waypoints, 7, type)
+            .SetEase(Ease::Linear)
+            .SetAutoKill(false);
+    };
+    const Tween corner = path({{3, 0, 0}, {3, 4, 0}}, PathType::Linear);
+    EXPECT_EQ(corner.PathLength(), 0) << "the start value is not taken yet";
+    StepFrame(1.5f);
+    EXPECT_THAT(point, IsNear(Vector3(1.5f, 0, 0)));
+    StepFrame(3.5f);
+    EXPECT_THAT(point, IsNear(Vector3(3, 2, 0)));
+    EXPECT_FLOAT_EQ(corner.PathLength(), 7);
+    EXPECT_THAT(corner.PathGetPoint(0.5f), IsNear(Vector3(3, 0.5f, 0)));
+    EXPECT_THAT(corner.PathGetDrawPoints(2),
+                testing::ElementsAre(IsNear(Vector3(0, 0, 0)), IsNear(Vector3(1.5f, 0, 0)), IsNear(Vector3(3, 0, 0)),
+                                     IsNear(Vector3(3, 2, 0)), IsNear(Vector3(3, 4, 0))));
+    corner.GotoWaypoint(1);
+    EXPECT_THAT(point, IsNear(Vector3(3, 0, 0)));
+    EXPECT_FLOAT_EQ(corner.Elapsed(), 3);
+    corner.GotoWaypoint(9);
+    EXPECT_THAT(point, IsNear(Vector3(3, 4, 0)));
+    corner.Kill();
+
+    // A quarter-circle-like arch, symmetric about x = 0.5, whose middle is at (0.5, 0.75).
+    point = Vector3::zero;
+    const Tween arch = path({{0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {5, 5, 5}}, PathType::CubicBezier);
+    arch.ForceInit();
+    float measured = 0;
+    for (int step = 1; step <= 1000; ++step)
+    {
+        const float t = step / 1000.0f;
+        const float previous = (step - 1) / 1000.0f;
+        const auto bezier = [](float u) {
+            return Vector3(3 * u * u * (1 - u) + u * u * u, 3 * u * (1 - u) * (1 - u) + 3 * u * u * (1 - u), 0);
+        };
+        measured += Vector3::Distance(bezier(previous), bezier(t));
+    }
+    EXPECT_NEAR(arch.PathLength(), measured, measured * 0.01f) << "the dangling point is left out";
+    EXPECT_THAT(arch.PathGetPoint(0.5f), IsNear(Vector3(0.5f, 0.75f, 0)));
+    arch.Complete();
+    EXPECT_THAT(point, IsNear(Vector3(1, 0, 0)));
+    arch.Kill();
+
+    point = Vector3(1, 1, 1);
+    const Tween smooth = path({{2, 0, 0}, {2, 2, 0}}, PathType::CatmullRom).SetRelative().SetSpeedBased();
+    smooth.GotoWaypoint(1);
+    EXPECT_THAT(point, IsNear(Vector3(3, 1, 1))) << "a smooth path passes through its waypoints";
+    EXPECT_NEAR(smooth.Duration(), smooth.PathLength() / 7, 1e-5f);
+    EXPECT_EQ(Animate(x, 1).PathLength(), 0);
+    EXPECT_TRUE(Animate(x, 1).PathGetDrawPoints().empty());
+}
+
 TEST_F(Tweening, KeptTweenCanBeCompletedRewoundRestartedAndReversed)
 {
     const Tween tween = Animate(x, 4).SetDelay(1).SetAutoKill(false).OnComplete(Mark('c'));
@@ -159,6 +214,43 @@ TEST_F(Tweening, KeptTweenCanBeCompletedRewoundRestartedAndReversed)
     StepFrame(9);
     EXPECT_EQ(x, 0);
     EXPECT_FALSE(tween.IsPlaying());
+}
+
+TEST_F(Tweening, FlipTogglePauseAndSmoothRewindTurnTheTweenAbout)
+{
+    const Tween tween = Animate(x, 4, 2).SetDelay(1).SetLoops(2, LoopType::Yoyo).SetAutoKill(false).SetId("glow");
+    StepFrame(1.5f);
+    EXPECT_EQ(tween.ElapsedDirectionalPercentage(), 0.25f);
+    StepFrame(2.5f);
+    EXPECT_EQ(x, 2);
+    EXPECT_EQ(tween.ElapsedDirectionalPercentage(), 0.5f) << "halfway back";
+    EXPECT_FLOAT_EQ(tween.ElapsedDirectionalPercentage(), 1 - tween.Elapsed(false) / tween.Duration(false));
+
+    tween.Flip();
+    StepFrame(1);
+    EXPECT_EQ(x, 4) << "back up to the turn";
+    tween.TogglePause();
+    StepFrame(1);
+    EXPECT_EQ(x, 4);
+    tween.Flip();
+    EXPECT_FALSE(tween.IsPlaying()) << "a paused tween stays paused";
+    tween.TogglePause();
+    StepFrame(1);
+    EXPECT_EQ(x, 2) << "on into the way back";
+
+    tween.SmoothRewind();
+    StepFrame(1);
+    EXPECT_EQ(x, 4);
+    StepFrame(9);
+    EXPECT_EQ(x, 0);
+    EXPECT_FALSE(tween.IsPlaying());
+    EXPECT_FALSE(tween.IsBackwards());
+    tween.Play();
+    StepFrame(1.5f);
+    EXPECT_EQ(x, 1) << "the delay is waited again";
+    EXPECT_EQ(tween.Id(), "glow");
+    tween.Kill();
+    EXPECT_EQ(tween.Id(), "");
 }
 
 TEST_F(Tweening, StaleHandleLeavesTheTweenThatReusedItsSlotAlone)
@@ -186,12 +278,15 @@ TEST_F(Tweening, TargetControlsItsTweensAndTakesThemWithIt)
     EXPECT_EQ(node->position(), Vector3::one * 0.75f);
     EXPECT_TRUE(Tweens::IsTweening(node));
     EXPECT_FALSE(Tweens::IsTweening(node, true));
-    Tweens::Play(node);
+    EXPECT_EQ(Tweens::PlayBackwards(node), 2);
+    StepFrame(0.25f);
+    EXPECT_EQ(x, 0.25f);
+    EXPECT_EQ(Tweens::PlayForward(node), 2);
 
     DestroyImmediate(node->sceneObject());
     EXPECT_FALSE(bound.IsActive());
     StepFrame(1);
-    EXPECT_EQ(Vector2(x, y), Vector2(0.5f, 0.25f));
+    EXPECT_EQ(Vector2(x, y), Vector2(0.25f, 0.3125f));
     EXPECT_EQ(trace, "k");
 }
 
