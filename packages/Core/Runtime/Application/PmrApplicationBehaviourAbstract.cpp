@@ -1,6 +1,7 @@
 #include "Core/Runtime/Application/PmrApplicationBehaviourAbstract.h"
 
 #include "Base/Reflection/Reflect.h"
+#include "Base/ScopeExit.h"
 #include "Core/Runtime/Application/MemoryStatistics.h"
 #include "Core/Runtime/Application/PmrApplication.h"
 #include "Core/Runtime/Logging/PmrDebug.h"
@@ -215,6 +216,14 @@ void PmrApplicationBehaviourAbstract::GCAndUnloadUnusedAssets()
 
 Routine PmrApplicationBehaviourAbstract::UnloadUnusedAssetsRoutine()
 {
+    // Also when the routine is stopped early, as it is when the object is deactivated: a flag left set would turn away
+    // every later request of the run.
+    const ScopeExit isOver([self = Weak(this)] {
+        if (self)
+        {
+            self->m_IsUnloadUnusedAssetsRoutineRunning = false;
+        }
+    });
     PmrDebug::LogWarning("Resources.UnloadUnusedAssets.Begin");
     LogMemoryStatistics();
     SystemGC();
@@ -222,7 +231,6 @@ Routine PmrApplicationBehaviourAbstract::UnloadUnusedAssetsRoutine()
     co_await Application::UnloadUnusedAssets();
     LogMemoryStatistics();
     PmrDebug::LogWarning("Resources.UnloadUnusedAssets.End");
-    m_IsUnloadUnusedAssetsRoutineRunning = false;
 }
 
 void PmrApplicationBehaviourAbstract::DisableEventSystem(bool enableAfterDelay, int reason)

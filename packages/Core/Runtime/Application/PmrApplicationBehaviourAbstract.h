@@ -59,7 +59,8 @@ public:
     /// Disposes of the handle when the application quits, unless it has been destroyed by then.
     void AddApplicationAsset(Ref<IDisposable> handle);
 
-    /// Gives unused memory back over the next frames. A request made meanwhile is dropped.
+    /// Gives unused memory back over the next frames. A request made meanwhile is dropped; one made after a run was cut
+    /// short, by deactivating this object, starts anew.
     void GCAndUnloadUnusedAssets();
 
     /// Logs the text as fatal; it stops nothing.

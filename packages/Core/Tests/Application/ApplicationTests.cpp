@@ -144,6 +144,17 @@ TEST_F(Shell, LowMemoryGuardsItsListenersAndUnloadsOnce)
     EXPECT_EQ(log.Count("UnloadUnusedAssets.Begin"), 2);
 }
 
+TEST_F(Shell, AnUnloadCutShortDoesNotTurnAwayLaterOnes)
+{
+    PmrApplication::GCAndUnloadUnusedAssets();
+    application->sceneObject()->SetActive(false);
+    application->sceneObject()->SetActive(true);
+    PmrApplication::GCAndUnloadUnusedAssets();
+    StepFrames(4);
+    EXPECT_EQ(log.Count("UnloadUnusedAssets.Begin"), 2);
+    EXPECT_EQ(log.Count("UnloadUnusedAssets.End"), 1);
+}
+
 TEST_F(Shell, NotificationsReachListenersThenEventsThenAssets)
 {
     const auto asset = New<Disposable>();

@@ -2,6 +2,7 @@
 #include "Core/Runtime/Disposal/DisposeQueues.h"
 #include "Core/Runtime/Disposal/MemoryManagerBehaviour.h"
 #include "Engine/Application/Application.h"
+#include "Engine/Frame/Time.h"
 #include "TestSupport/Frames.h"
 #include "TestSupport/LogCapture.h"
 
@@ -55,6 +56,29 @@ TEST(Disposal, TheMainThreadQueueTakesFromThreadsAndDrainsOnceASecond)
     EXPECT_EQ(disposals, 0);
     PmrMainThreadDisposeQueue::OnTick();
     EXPECT_EQ(disposals, 2 * k_Each);
+}
+
+TEST(Disposal, TheMainThreadQueueWaitsForGameTime)
+{
+    int disposals = 0;
+    PmrMainThreadDisposeQueue::AddDisposable(New<Resource>([&] { ++disposals; }));
+    Time::setTimeScale(0);
+    for (int frame = 0; frame < 120; ++frame)
+    {
+        StepFrame();
+        PmrMainThreadDisposeQueue::OnTick();
+    }
+    EXPECT_EQ(disposals, 0);
+    Time::setTimeScale(1);
+    int frames = 0;
+    while (disposals == 0 && frames < 100)
+    {
+        StepFrame(1.0f / 60.0f);
+        PmrMainThreadDisposeQueue::OnTick();
+        ++frames;
+    }
+    EXPECT_EQ(disposals, 1);
+    EXPECT_LE(frames, 61); // About a second: the sum of the frames' deltas may fall short of 1 by a rounding.
 }
 
 TEST(Disposal, AFailureLeavesTheRestQueued)

@@ -67,6 +67,27 @@ TEST_F(Messages, ChangesDuringASendCountFromTheNextOne)
     EXPECT_EQ(CallsOfSend(4), "");
 }
 
+TEST_F(Messages, ASendThatChangesTheListReusesTheListItWalked)
+{
+    int heard = 0;
+    const Action<const int&> listener = [&](int) { ++heard; };
+    wrap->RegisterWrap([&, isListed = false](int) mutable {
+        isListed ? wrap->UnRegister(listener) : static_cast<void>(wrap->RegisterWrap(listener));
+        isListed = !isListed;
+    });
+    const auto sendFourTimes = [&] {
+        for (int i = 0; i < 4; ++i)
+        {
+            wrap->Execute(i);
+        }
+    };
+    sendFourTimes();
+    const AllocationCounter allocations;
+    sendFourTimes();
+    EXPECT_EQ(allocations.count(), 0u);
+    EXPECT_EQ(heard, 4);
+}
+
 TEST_F(Messages, ASendOutlivesAFailureAndTheClearingOfItsSystem)
 {
     const LogCapture log;

@@ -28,6 +28,17 @@ TEST(Quality, TheTemperatureLevelCapsTheQualityLevel)
     EXPECT_EQ(level->farClipPlanePercent(), 0.6f);
 }
 
+TEST(Quality, ThinningByOneIsNoThinning)
+{
+    const auto level = New<PmrQualitySettings>();
+    level->vegetationLodSparse1 = 1;
+    level->vegetationLodSparse2 = 2;
+    level->vegetationLodSparse3 = 1;
+    level->CheckVegetationLodSparse();
+    EXPECT_EQ(std::tuple(level->vegetationLodSparse1, level->vegetationLodSparse2, level->vegetationLodSparse3),
+              std::tuple(0, 2, 0));
+}
+
 TEST(Quality, ListenersHearOnlyOfAnApply)
 {
     std::vector<std::string> heard;

@@ -70,6 +70,32 @@ TEST_F(Timers, StoppedTimersAreDeadUntilTheNextPass)
     EXPECT_EQ(firings, 0);
 }
 
+TEST_F(Timers, ATimerWithoutFiringsIsDeadUntilTheNextPass)
+{
+    const PmrTimer timer = timers->StartTimer(0.3f, count, 0);
+    EXPECT_EQ(timer.GetState(), PmrTimerState::Dead);
+    StepFrame();
+    EXPECT_EQ(timer.GetState(), PmrTimerState::Dead);
+    StepSeconds(0.2f);
+    EXPECT_EQ(timer.GetState(), PmrTimerState::None);
+    EXPECT_EQ(firings, 0);
+}
+
+TEST_F(Timers, ACoarseTimerFiresAtTheFirstPassOfItsManagerAfterItIsDue)
+{
+    constexpr float k_Frame = 1.0f / 60.0f;
+    const float start = Time::realtimeSinceStartup();
+    float delay = 0;
+    const PmrTimer timer = timers->DelayCall(0.3f, [&] { delay = Time::realtimeSinceStartup() - start; });
+    EXPECT_EQ(timer.timerManager, timers->GetTimerManager(0.4f));
+    while (delay == 0 && Time::realtimeSinceStartup() - start < 1)
+    {
+        StepFrame(k_Frame);
+    }
+    EXPECT_GE(delay, 0.3f);
+    EXPECT_LE(delay, 0.4f + k_Frame);
+}
+
 TEST_F(Timers, ChangesAreNoticedWhileALongTimerIsAllThatWaits)
 {
     const PmrTimer waiting = timers->StartFrameTimer(60, count, 1);
