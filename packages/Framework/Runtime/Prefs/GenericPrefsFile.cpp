@@ -39,8 +39,12 @@ GenericPrefsFile::GenericPrefsFile() : m_PropertiesReader(NewStore())
 
 void GenericPrefsFile::Load(const std::string& writePath)
 {
+    // A file that does not read leaves this one as it was: else the next save would write the part that was read
+    // over the rest of that file.
+    const Ref<PropertiesReader> store = NewStore();
+    store->LoadFromReader(File::Exists(writePath) ? File::ReadAllText(writePath) : "", k_Separator);
+    m_PropertiesReader = store;
     setWritePath(writePath);
-    m_PropertiesReader->LoadFromReader(File::Exists(writePath) ? File::ReadAllText(writePath) : "", k_Separator);
 }
 
 void GenericPrefsFile::Save_Impl()

@@ -98,6 +98,21 @@ TEST_F(EventDispatch, AnUpdateDeliversItsCountOrElseWhatWasQueuedBeforeIt)
     EXPECT_EQ(calls, "1,2,0,0,0,");
 }
 
+TEST_F(EventDispatch, AnUpdateWhoseHandlerDropsTheDispatcherDeliversWhatItBegan)
+{
+    dispatch->AddListener("drop", [this](PmrEventParams) { dispatch = nullptr; });
+    const Weak<Dispatch> watched = dispatch;
+    const PmrEventHandler listener = Listener("");
+    dispatch->AddListener("key", listener);
+    dispatch->SendMessageDelay("drop");
+    dispatch->SendMessageDelay("key", {1});
+
+    Dispatch& owner = *dispatch;
+    owner.OnUpdate();
+    EXPECT_EQ(calls, "1,");
+    EXPECT_FALSE(watched);
+}
+
 Routine AwaitKey(Ref<PmrEventDispatch<int>> dispatch, std::vector<Value>* results)
 {
     const auto wait = dispatch->WaitForEventOnce(7);

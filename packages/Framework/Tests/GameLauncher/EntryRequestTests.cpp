@@ -64,6 +64,11 @@ TEST_F(Launcher, RefusesAnEntryAddressThatIsALocalFile)
     site.Deploy();
 
     EXPECT_EQ(RunToPopup(), Texts::Get(Texts::k_EntryRequestFailed));
+    // The retry is refused within the click, and the popup that it shows again must stay.
+    EXPECT_EQ(ConfirmAndRun(), Running);
+    EXPECT_TRUE(popup->m_Root->activeSelf());
+    EXPECT_EQ(log.Count("ErrorHandling:Palomir.PmrApplicationRequestEntryUrl,"), 2);
+    EXPECT_EQ(site.server.CountRequests(Site::k_EntryPath), 0u);
 }
 
 TEST_F(Launcher, GoesOnBehindANoticeWithoutAnEntryAddress)

@@ -1,8 +1,11 @@
+#include "Base/CodePackages/CodePackage.h"
 #include "Base/IO/File.h"
 #include "Base/IO/Path.h"
 #include "Core/Runtime/Application/PmrApplication.h"
 #include "Core/Runtime/Globals/PmrGameFrame.h"
 #include "Core/Runtime/Logging/PmrFileLog.h"
+#include "Core/Runtime/Reflection/PmrReflectionUtility.h"
+#include "Engine/Frame/Time.h"
 #include "FileSystem/Runtime/Files/PmrFileSystem.h"
 #include "Framework/Runtime/Prefs/PmrAppPrefs.h"
 #include "Framework/Tests/GameLauncher/LauncherFixture.h"
@@ -42,6 +45,32 @@ TEST_F(Launcher, RunsItsStepsInOrderAndHandsOverToTheUpdater)
     {
         EXPECT_EQ(log.Count(Format("kingdom={0}&", point)), count) << point;
     }
+}
+
+TEST_F(Launcher, StepsThatNeedNoWaitPassInTheFrameOfTheStepBefore)
+{
+    site.Ship("2");
+    site.config["AssetPackageInitializePackageParameters"] = "{'playMode':'OfflinePlayMode'}";
+    site.config.insert({{"disableUpdate", "true"}, {"useDll", "false"}});
+    site.Deploy();
+    Reflection::PmrReflectionUtility::AddHotfixAssembly(
+        CodePackage::Load(ReadCodePackage("Palomir.Hotfix.UpdateSystem")));
+    std::map<float, int> frames;
+    window->progressSlider->onValueChanged += [&](float value) { frames[value] = Time::frameCount(); };
+
+    EXPECT_EQ(Run(), Success);
+
+    const auto frameOf = [&](std::initializer_list<float> values) {
+        std::set<int> seen;
+        for (const float value : values)
+        {
+            seen.insert(frames.at(value));
+        }
+        return seen;
+    };
+    EXPECT_THAT(frameOf({10, 15, 20}), testing::SizeIs(1));
+    EXPECT_THAT(frameOf({30, 35, 40, 50, 65, 70}), testing::SizeIs(1));
+    EXPECT_THAT(frameOf({85, 100}), testing::SizeIs(1));
 }
 
 TEST_F(Launcher, IsQuittingOnlyWhileTheQuitListenersRun)

@@ -99,8 +99,13 @@ TEST_F(Prefs, ASaveNeverWritesIntoTheOldFile)
 TEST_F(Prefs, ReadAndWriteErrorsReachTheCaller)
 {
     const auto file = Open();
-    folder.Write("Prefs.txt", "a:1\na:2\n");
-    EXPECT_THROW(Open(), DuplicateKeyError);
+    file->SetInt("kept", 1);
+    folder.Write("Broken.txt", "a:1\na:2\nb:3\n");
+    EXPECT_THROW(file->Load(folder.PathOf("Broken.txt")), DuplicateKeyError);
+    file->SetInt("added", 2);
+    EXPECT_EQ(folder.Read("Prefs.txt"), "kept:1\r\nadded:2\r\n");
+    EXPECT_EQ(folder.Read("Broken.txt"), "a:1\na:2\nb:3\n");
+
     file->setWritePath(folder.PathOf("Prefs.txt/Below.txt"));
     EXPECT_THROW(file->SetInt("a", 1), IOError);
 }
