@@ -1,5 +1,6 @@
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/ActionSystem/ActionTreePool.h"
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/ActionSystem/BehaviorTreeDataSourceAsset.h"
+#include "ActorSystem/Runtime/Settings/PmrActorSystemSettings.h"
 #include "AssetPackageSupport/Runtime/Facade/AssetPackageInterface.h"
 #include "Base/Reflection/Reflect.h"
 #include "PoolSystem/Runtime/SpawnPools/SpawnPoolCreator.h"
@@ -17,6 +18,7 @@ public:
     static void Start()
     {
         PmrPoolSystemFactory::SetProvider(New<PmrSpawnPoolCreator>());
+        CreateAsset<ActorSystem::PmrActorSystemSettings>()->OnPreload();
         ActionTreePool::loadActionDataSourceTextAsset() = &LoadTree;
         AssetPackageInterface::currentPackage()->LoadSceneAsync("Assets/Village/Village.scene");
     }

@@ -1,6 +1,6 @@
 // Writes the sentries' behaviour tree to the file that its one argument names.
 
-#include "../Game/Sentry.h"
+#include "../Game/Villager.h"
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/TaskAction/LogAction.h"
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/ActionSystem/ActionDataWriter.h"
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/ActionSystem/ActionPool.h"
@@ -17,7 +17,7 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
     const auto call = ActionPool::Instance()->Alloc<LogAction>();
-    call->text.SetSharedValue(Sample::Sentry::k_CallVariable, "");
+    call->text.SetSharedValue(Sample::Villager::k_CallVariable, "");
     const auto patrol =
         ActionRunnerBuilder::globalBuilder().Sequence().Wait(0.5f).Append(call).Wait(0.5f).End().Build();
     File::WriteAllBytes(argv[1], ActionDataWriter::Write(*patrol));
