@@ -139,6 +139,38 @@ TEST(AssetFacade, EveryWayForTheInitialisationToFailIsReported)
     EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("Sideways")));
 }
 
+TEST(AssetFacade, AProxyRunAgainReportsOnlyItsLatestOperation)
+{
+    std::vector<std::string> heard;
+    const auto proxy = New<ManualProxy>();
+    const auto listener = [&](std::string run) -> Facade::FinishAction {
+        return [&heard, run](int status, const std::string&, const std::string&) {
+            heard.push_back(Format("{0} {1}", run, status));
+        };
+    };
+    proxy->Run("", listener("first"));
+    const auto first = proxy->operation;
+    proxy->Run("", listener("second"), [&](float) { proxy->Run("", listener("third")); });
+    const auto second = proxy->operation;
+    StepSeconds(1.0f);
+    first->Succeed();
+    second->Succeed();
+    StepSeconds(1.0f);
+    EXPECT_THAT(heard, testing::IsEmpty());
+
+    Facade::FinishAction retry = [&](int status, const std::string&, const std::string&) {
+        heard.push_back(Format("retry {0}", status));
+        proxy->Run("", listener("last"));
+    };
+    std::exchange(proxy->operation, nullptr)->Succeed();
+    proxy->Run("", retry);
+    proxy->operation->Succeed();
+    StepSeconds(1.0f);
+    proxy->operation->Succeed();
+    StepSeconds(1.0f);
+    EXPECT_THAT(heard, ElementsAre("retry 2", "last 2"));
+}
+
 TEST(AssetFacade, AProxyWaitsOnlyForMoreThanAThirtiethOfASecond)
 {
     const auto prompt = New<ManualProxy>();

@@ -45,9 +45,13 @@ protected:
 TEST_F(SpawnPools, ReuseTheInstanceDespawnedLastAndPlaceOnlyNewOnesAtTheRoot)
 {
     root->setPosition({1, 2, 3});
+    root->setRotation(Quaternion::Euler(0, 90, 0));
     const auto sparks = AddTemplate(pool, "Spark");
     const auto out = SpawnMany(sparks, 3);
     EXPECT_THAT(out[0]->position(), IsNear(Vector3(1, 2, 3)));
+    EXPECT_THAT(out[0]->rotation(), IsNear(root->rotation()));
+    const auto turned = Quaternion::Euler(0, 45, 0);
+    EXPECT_THAT(pool->Spawn(sparks->templateTransform, Vector3::one, turned)->rotation(), IsNear(turned));
 
     out[0]->SetParent(nullptr);
     pool->Despawn(out[1]);
@@ -58,14 +62,18 @@ TEST_F(SpawnPools, ReuseTheInstanceDespawnedLastAndPlaceOnlyNewOnesAtTheRoot)
     const auto hand = SceneObject::Create("Hand")->transform();
     EXPECT_EQ(pool->Spawn(sparks->templateTransform, hand), out[0]);
     EXPECT_THAT(out[0]->position(), IsNear(Vector3::zero));
+    EXPECT_THAT(out[0]->rotation(), IsNear(Quaternion::identity));
     EXPECT_EQ(out[0]->parent(), hand);
     EXPECT_TRUE(out[0]->sceneObject()->activeSelf());
 
-    std::vector<Ref<Transform>> copy(3);
+    std::vector<Ref<Transform>> copy(4);
     pool->CopyTo(copy, 1);
-    EXPECT_THAT(copy, ElementsAre(Ref<Transform>(), out[2], out[0]));
+    EXPECT_THAT(copy, ElementsAre(Ref<Transform>(), out[2], testing::_, out[0]));
     EXPECT_THROW(pool->CopyTo(copy, 2), RangeError);
     EXPECT_EQ(pool->GetTemplate(out[1]->sceneObject()), sparks->templateObject);
+
+    sparks->nameInstance(out[2]);
+    EXPECT_EQ(out[2]->name(), "Spark(Clone)005");
 }
 
 TEST_F(SpawnPools, ReportMisuseAndChangeNothing)
@@ -136,6 +144,21 @@ TEST_F(SpawnPools, CullInPassesThenRemoveTheEmptyPoolsInOrder)
     EXPECT_THAT(log.errors(), IsEmpty());
 }
 
+TEST_F(SpawnPools, CullPastAnInstanceThatWasDestroyedWhileBackInThePool)
+{
+    pool->templatePoolConfig.smartCullDelayIncr = 0;
+    const auto sparks = AddTemplate(pool, "Spark");
+    const auto out = SpawnMany(sparks, 3);
+    pool->DespawnAll();
+    DestroyImmediate(out[2]->sceneObject());
+
+    StepFrame(30);
+    EXPECT_EQ(sparks->totalCount(), 0);
+    EXPECT_THAT(log.errors(), ElementsAre("Inst already Destroy Spark"));
+    StepFrame(30);
+    EXPECT_FALSE(pool->GetTemplatePool("Spark"));
+}
+
 TEST_F(SpawnPools, LengthenTheCullDelayWhileSpawnsComeQuickly)
 {
     StepFrame(100);
@@ -176,6 +199,22 @@ TEST_F(SpawnPools, PreloadAtOnceWithinTheLimitOrOneAFrame)
     EXPECT_EQ(spread->despawnedCount(), 3);
     StepFrames(10);
     EXPECT_EQ(spread->despawnedCount(), 5);
+}
+
+TEST_F(SpawnPools, ASpreadPreloadWaitsForItsDelayAndGivesTheLastPortionTheRest)
+{
+    const auto ash = AddTemplate(pool, "Ash", [](TemplatePool& it) {
+        it.preloadAmount = 5;
+        it.preloadTime = true;
+        it.preloadFrames = 2;
+        it.preloadDelay = 1.0f;
+    });
+    StepFrames(45);
+    EXPECT_EQ(ash->totalCount(), 0);
+    StepFrames(10);
+    EXPECT_EQ(ash->despawnedCount(), 5);
+    StepFrames(10);
+    EXPECT_EQ(ash->despawnedCount(), 5);
 }
 
 TEST_F(SpawnPools, ARecycledTemplatePoolIsAsNewAndNoLongerPreloadsItsFormerTemplate)

@@ -91,6 +91,30 @@ TEST_F(TransformPools, FreeAfterADelayAndDropWhatWasDestroyedMeanwhile)
     EXPECT_FALSE(tokens[1]);
 }
 
+TEST_F(TransformPools, AForgottenKeyIsStillCulledButNeverHandedOutAgain)
+{
+    std::vector<Ref<Token>> tokens;
+    std::generate_n(std::back_inserter(tokens), 10, [&] { return Spawn(); });
+    for (const auto& token : tokens)
+    {
+        pool->Despawn(token);
+    }
+    pool->RemovePool(5);
+    Ref<Transform> found;
+    EXPECT_FALSE(pool->SpawnPooledTransformAndSetActive(5, found));
+    EXPECT_EQ(pool->TransformCount(), 0);
+
+    StepFrame();
+    EXPECT_FALSE(tokens[9]);
+    EXPECT_FALSE(tokens[8]);
+    EXPECT_TRUE(tokens[7]);
+    pool->Despawn(5, SceneObject::Create("Fresh")->transform());
+    ASSERT_TRUE(pool->SpawnPooledTransformAndSetActive(5, found));
+    EXPECT_EQ(found->name(), "Fresh");
+    EXPECT_TRUE(found->sceneObject()->activeSelf());
+    EXPECT_THROW(pool->AddPool(nullptr), NotImplementedError);
+}
+
 TEST_F(TransformPools, AuthoredTemplatesSetTheLimitsAndFallBackToIdZero)
 {
     std::vector<TransformHUDPool::HUDTemplate> templates(2);

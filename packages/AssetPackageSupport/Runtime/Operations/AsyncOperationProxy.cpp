@@ -10,6 +10,9 @@ namespace Palomir
 
 void AsyncOperationProxy::Run(std::string packageName, FinishAction onFinishAction, ProgressAction progressAction)
 {
+    // A run that is still going would report its own operation to the new callbacks.
+    RoutineRunner::StopRoutine(std::exchange(m_MainRoutine, nullptr));
+    RoutineRunner::StopRoutine(std::exchange(m_ProgressRoutine, nullptr));
     this->packageName = std::move(packageName);
     m_OnFinishAction = std::move(onFinishAction);
     m_ProgressAction = std::move(progressAction);

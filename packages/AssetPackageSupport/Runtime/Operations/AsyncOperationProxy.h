@@ -20,7 +20,8 @@ public:
     static constexpr int k_Succeeded = static_cast<int>(OperationStatus::Succeed);
     static constexpr int k_Failed = static_cast<int>(OperationStatus::Failed);
 
-    /// Either callback may be empty. A failure to start is reported within the call, unless there is a delay.
+    /// Either callback may be empty. A failure to start is reported within the call, unless there is a delay. A run
+    /// that has not finished yet is stopped, and its operation reports to nobody.
     void Run(std::string packageName, FinishAction onFinishAction, ProgressAction progressAction = nullptr);
 
     float delay = 0.0f;                     ///< Seconds before the start; 1/30 or less is no wait at all.
