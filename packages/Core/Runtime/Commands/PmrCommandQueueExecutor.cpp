@@ -49,7 +49,8 @@ bool PmrCommandQueueExecutor::InterruptRunningCommand(const Ref<IPmrCommand>& ne
 
 void PmrCommandQueueExecutor::StartCommand(const Ref<IPmrCommand>& firstCommand, PmrCommandQueue& cmdTrack)
 {
-    if (firstCommand->CanExecute() && isIdle())
+    // Being asked may have had the command run something else, or clear its queue.
+    if (firstCommand->CanExecute() && isIdle() && cmdTrack.Count() > 0 && cmdTrack.Peek() == firstCommand)
     {
         SetRunningCommand(cmdTrack.Dequeue());
     }

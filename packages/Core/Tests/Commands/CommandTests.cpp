@@ -223,6 +223,55 @@ TEST(CommandRules, ATagInTheMaskAnswersFalse)
     EXPECT_FALSE(rules->CanTagInterrupt(Skill, Dead));
     EXPECT_FALSE(rules->CanTagInterrupt(Dead, Resurrection));
     EXPECT_TRUE(rules->CanTagInterrupt(Thaw, Skill));
+    EXPECT_TRUE(rules->CanTagInterrupt(Dead, Move));
+    EXPECT_TRUE(rules->CanTagInterrupt(Resurrection, Dead));
+}
+
+TEST_F(Commands, OnlyTheHeadOfTheInputQueueAges)
+{
+    const auto running = PmrCommandPool::Get<PmrCommandFunction>();
+    running->updateFunc = [](auto&, float, float) { return Running; };
+    executor->AppendAutoCommand(running);
+    for (const char* name : {"first", "second"})
+    {
+        const auto input = MakeStep(name);
+        input->setTimeout(0.5f);
+        executor->AppendInputCommand(input);
+    }
+    Tick(2);
+    executor->AppendInputCommand(MakeStep("third"));
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+    Tick();
+    EXPECT_THAT(TakeCalls(), ElementsAre("first recycle"));
+    Tick(2);
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+    Tick();
+    EXPECT_THAT(TakeCalls(), ElementsAre("second recycle"));
+}
+
+TEST_F(Commands, AHeadThatStopsTheExecutorWhenAskedIsNotStartedAfterwards)
+{
+    class Quitter : public Step
+    {
+    public:
+        bool CanExecute() override
+        {
+            owner->StopRunning(true, true);
+            return true;
+        }
+
+        Weak<PmrCommandQueueInputExecutor> owner;
+    };
+    const auto blocker = MakeStep("blocker");
+    executor->AppendAutoCommand(blocker);
+    const auto quitter = PmrCommandPool::Get<Quitter>();
+    quitter->SetContext("quitter");
+    quitter->owner = executor;
+    executor->AppendAutoCommand(quitter);
+    Tick(2);
+    EXPECT_THAT(TakeCalls(), ElementsAre("blocker start", "blocker execute", "blocker end", "blocker Success",
+                                         "blocker recycle", "quitter recycle"));
+    EXPECT_FALSE(executor->runningCommand());
 }
 
 } // namespace Palomir

@@ -91,6 +91,48 @@ TEST_F(DataSource, ANestedSetFinishesBeforeTheOuterWalkGoesOnWithItsOwnValue)
     EXPECT_EQ(heard, "a1 b1 b2 c2 c1 ");
 }
 
+TEST_F(DataSource, AListenerThatRaisesEndsTheWalkAndLeavesTheListTidy)
+{
+    Listen('a', [](int) { return false; });
+    Listen('b', [](int value) {
+        if (value == 1)
+        {
+            throw InvalidOperationError("refused");
+        }
+        return true;
+    });
+    Listen('c');
+    EXPECT_THROW(source->Set("key", 1), InvalidOperationError);
+    source->Set("key", 2);
+    EXPECT_EQ(heard, "a1 b1 b2 c2 ");
+    EXPECT_EQ(source->dataEvents().At("key")->items().size(), 2u);
+}
+
+TEST_F(DataSource, AListenerMayClearTheSourceThatNotifiesIt)
+{
+    Listen('a');
+    Listen('b', [&](int) {
+        source->Clear();
+        source->dataEvents().clear();
+        return true;
+    });
+    Listen('c');
+    source->Set("key", 1);
+    source->Set("key", 1);
+    EXPECT_EQ(heard, "a1 b1 c1 ");
+}
+
+TEST_F(DataSource, UnListenRemovesTheFirstOfTwoEntries)
+{
+    const auto twice = Listen('a');
+    Listen('b');
+    source->Listen("key", twice);
+    source->UnListen("key", twice);
+    source->UnListen("other", twice);
+    source->Set("key", 1);
+    EXPECT_EQ(heard, "b1 a1 ");
+}
+
 TEST(DataSourceService, FloatsAreUnchangedByNaNOverNaNAndByTheSignOfZero)
 {
     const auto service = New<DefaultDataSourceService>();
