@@ -1,10 +1,12 @@
 #include "Base/Objects/Lifetime.h"
+#include "Base/Reflection/Type.h"
 #include "Base/Text/Format.h"
 #include "Core/Runtime/Commands/PmrCommandExecutor.h"
 #include "Core/Runtime/Commands/PmrCommandFunction.h"
 #include "Core/Runtime/Commands/PmrCommandPool.h"
 #include "Core/Runtime/Commands/PmrCommandQueueExecutor.h"
 #include "Core/Runtime/Commands/PmrCommandRuleSet.h"
+#include "Core/Runtime/Commands/PmrInspectorUtils.h"
 #include "TestSupport/AllocationCounter.h"
 
 #include <gmock/gmock.h>
@@ -68,6 +70,17 @@ Ref<Step> MakeStep(std::string name, bool interrupts = false)
     step->SetContext(std::move(name));
     step->interrupts = interrupts;
     return step;
+}
+
+/// A function command that finishes at its second tick.
+template <class T>
+Ref<T> AppendFinishing(PmrCommandQueueAutoExecutor& executor, int priority)
+{
+    const auto command = PmrCommandPool::Get<T>();
+    command->setPriority(priority);
+    command->updateFunc = [](auto&, float, float) { return Success; };
+    executor.AppendAutoCommand(command);
+    return command;
 }
 
 struct Commands : testing::Test
@@ -141,6 +154,29 @@ TEST_F(Commands, AWaitingInputHoldsBackBothQueuesUntilItTimesOut)
     EXPECT_EQ(executor->runningCommand(), automatic);
     EXPECT_FALSE(input->onComplete());
     EXPECT_EQ(input->timeout(), -1.0f);
+    EXPECT_EQ(input->context(), "");
+}
+
+TEST_F(Commands, AWalkTakesOverFromAnEqualCommandWhereAFunctionWaits)
+{
+    std::vector<std::string> running;
+    executor->onSetRunningCommand = [&](const Ref<IPmrCommand>& command) {
+        running.push_back(command->GetType().name());
+    };
+    std::vector<std::pair<std::string, PmrRunningState>> endings;
+    executor->onComplete = [&](const Ref<IPmrCommand>& command, PmrRunningState state) {
+        endings.emplace_back(command->GetType().name(), state);
+    };
+    AppendFinishing<PmrCommandFunction>(*executor, 0);
+    const auto queuedFunction = AppendFinishing<PmrCommandFunction>(*executor, 0);
+    AppendFinishing<PmrCommandWalk>(*executor, 0);
+    AppendFinishing<PmrCommandWalk>(*executor, -1);
+    EXPECT_THAT(running, ElementsAre("PmrCommandFunction", "PmrCommandWalk"));
+    EXPECT_THAT(endings, ElementsAre(std::pair{"PmrCommandFunction", Interrupt}));
+
+    Tick(2);
+    EXPECT_THAT(endings, ElementsAre(std::pair{"PmrCommandFunction", Interrupt}, std::pair{"PmrCommandWalk", Success}));
+    EXPECT_EQ(executor->runningCommand(), queuedFunction);
 }
 
 TEST_F(Commands, ACommandAppendedOnCompletionIsNotOverwrittenByTheQueue)
