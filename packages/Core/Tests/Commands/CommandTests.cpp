@@ -199,6 +199,17 @@ TEST_F(Commands, ACommandAppendedDuringAnInterruptionWaits)
     EXPECT_THAT(calls(), testing::IsSupersetOf({"b Success", "follow-up Success"}));
 }
 
+TEST_F(Commands, ADespawnDuringAnInterruptionStopsTheCommandThatInterrupts)
+{
+    const auto first = MakeStep("a");
+    first->setOnComplete([&](auto&, auto) { executor->OnDespawn(); });
+    executor->AppendAutoCommand(first);
+    executor->AppendAutoCommand(MakeStep("b", true));
+    Tick(2);
+    EXPECT_THAT(TakeCalls(), ElementsAre("a stop by b", "a Interrupt", "a recycle", "b stop", "b Stop", "b recycle"));
+    EXPECT_FALSE(executor->runningCommand());
+}
+
 TEST_F(Commands, ACommandStoppedInItsOwnTickCompletesOnceEvenIfItIsReusedAtOnce)
 {
     std::vector<PmrRunningState> endings;
