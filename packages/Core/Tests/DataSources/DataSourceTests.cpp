@@ -122,6 +122,38 @@ TEST_F(DataSource, AListenerMayClearTheSourceThatNotifiesIt)
     EXPECT_EQ(heard, "a1 b1 c1 ");
 }
 
+/// Stops listening from inside its own call, while the source holds the only reference to it.
+class Leaver : public IDataEventListener<int>
+{
+public:
+    explicit Leaver(Ref<IDataSource<int>> source) : m_Source(std::move(source)) {}
+
+    bool Refresh(const int& value) override
+    {
+        m_Source->UnListen("key", this);
+        m_Heard = value;
+        return m_Heard > 0;
+    }
+
+    Ref<Object> targetObject() const override { return nullptr; }
+
+private:
+    Weak<IDataSource<int>> m_Source;
+    int m_Heard = 0;
+};
+
+TEST_F(DataSource, AListenerThatLeavesDuringItsOwnCallLastsUntilTheWalkEnds)
+{
+    Ref<IDataEventListener<int>> made = New<Leaver>(source);
+    const Weak<IDataEventListener<int>> leaver = made;
+    source->Listen("key", std::move(made));
+    Listen('b');
+    source->Set("key", 1);
+    EXPECT_EQ(heard, "b1 ");
+    EXPECT_FALSE(leaver);
+    EXPECT_EQ(source->dataEvents().At("key")->items().size(), 1u);
+}
+
 TEST_F(DataSource, UnListenRemovesTheFirstOfTwoEntries)
 {
     const auto twice = Listen('a');
