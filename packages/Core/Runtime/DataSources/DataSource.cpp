@@ -46,7 +46,7 @@ template <class T>
 void DataEventListeners<T>::Vacate(size_t index)
 {
     m_HasGaps = true;
-    if (m_WalkDepth > 0)
+    if (m_WalkDepth > 0 && m_Items[index].identity() != nullptr)
     {
         // The walk may be inside this very listener.
         m_Leaving.push_back(std::move(m_Items[index]));
