@@ -126,7 +126,7 @@ TEST_F(DataSource, AListenerMayClearTheSourceThatNotifiesIt)
 class Leaver : public IDataEventListener<int>
 {
 public:
-    explicit Leaver(Ref<IDataSource<int>> source) : m_Source(std::move(source)) {}
+    explicit Leaver(const Ref<IDataSource<int>>& source) : m_Source(source) {}
 
     bool Refresh(const int& value) override
     {
