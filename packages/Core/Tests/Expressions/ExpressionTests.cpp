@@ -165,6 +165,11 @@ TEST_F(Logic, AGlobalContextAsksItsLocalOneFirstForOneEvaluation)
     evaluator->context->SetFunction(GroupWith("f", [](auto, auto&) { return 2; }));
     evaluator->context->SetLocalContext(local);
     ExpectOutcomes(evaluator, {{"a == 3 and own == 20 and f() == 1", "1"}, {"a == 10 and f() == 2", "1"}});
+
+    // A failed evaluation ends the local context too.
+    evaluator->context->SetLocalContext(local);
+    EXPECT_THROW(evaluator->Evaluate("missing"), Error);
+    EXPECT_EQ(evaluator->Evaluate("a"), 10);
 }
 
 TEST_F(Logic, ACachedTextAllocatesNothingAndAnUncachedOneReturnsItsNodes)
