@@ -38,10 +38,18 @@ bool PmrCommandQueueExecutor::InterruptRunningCommand(const Ref<IPmrCommand>& ne
     }
     {
         m_IsInterrupting = true;
+        m_IsStoppedWhileInterrupting = false;
         const ScopeExit reset([this] { m_IsInterrupting = false; });
         const Ref<IPmrCommand> interrupted = TakeRunningCommand();
         interrupted->Stop(newCommand);
         OnRunningCommandComplete(interrupted, PmrRunningState::Interrupt);
+    }
+    if (std::exchange(m_IsStoppedWhileInterrupting, false))
+    {
+        // The old command's callbacks stopped this executor, and so the command that was to follow it too.
+        newCommand->Stop(nullptr);
+        OnRunningCommandComplete(newCommand, PmrRunningState::Stop);
+        return true;
     }
     SetRunningCommand(newCommand);
     return true;
@@ -49,7 +57,8 @@ bool PmrCommandQueueExecutor::InterruptRunningCommand(const Ref<IPmrCommand>& ne
 
 void PmrCommandQueueExecutor::StartCommand(const Ref<IPmrCommand>& firstCommand, PmrCommandQueue& cmdTrack)
 {
-    if (firstCommand->CanExecute() && isIdle())
+    // Being asked may have had the command run something else, or clear its queue.
+    if (firstCommand->CanExecute() && isIdle() && cmdTrack.Count() > 0 && cmdTrack.Peek() == firstCommand)
     {
         SetRunningCommand(cmdTrack.Dequeue());
     }
@@ -63,6 +72,7 @@ void PmrCommandQueueExecutor::SetRunningCommand(const Ref<IPmrCommand>& command)
 
 void PmrCommandQueueExecutor::StopRunningCommand()
 {
+    m_IsStoppedWhileInterrupting = m_IsStoppedWhileInterrupting || m_IsInterrupting;
     if (const Ref<IPmrCommand> stopped = TakeRunningCommand())
     {
         stopped->Stop(nullptr);

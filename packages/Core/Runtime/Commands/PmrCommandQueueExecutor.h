@@ -39,7 +39,7 @@ protected:
 
     void SetRunningCommand(const Ref<IPmrCommand>& command);
 
-    /// Ends the running command, if any, with `Stop`.
+    /// Ends the running command, if any, with `Stop`. During an interruption it also ends the interrupting command.
     void StopRunningCommand();
 
     void OnRunningCommandComplete(const Ref<IPmrCommand>& runningCMD, PmrRunningState ret) const;
@@ -51,8 +51,9 @@ private:
     Ref<IPmrCommand> TakeRunningCommand();
 
     Ref<IPmrCommand> m_RunningCommand;
-    std::uint32_t m_EndedCount = 0; ///< Tells one use of a pooled command from its next.
-    bool m_IsInterrupting = false;  ///< The slot is empty, but promised to the interrupting command.
+    std::uint32_t m_EndedCount = 0;            ///< Tells one use of a pooled command from its next.
+    bool m_IsInterrupting = false;             ///< The slot is empty, but promised to the interrupting command.
+    bool m_IsStoppedWhileInterrupting = false; ///< So the promise is withdrawn.
 };
 
 /// An executor with one queue, for the commands that its owner gives itself.

@@ -33,8 +33,9 @@ void DataEventListeners<T>::Notify(const T& value)
     });
     for (size_t index = 0; index < m_Items.size(); ++index)
     {
-        const Ref listener = m_Items[index];
-        if (!listener || !listener->Refresh(value))
+        // No listener is let go under a walk, so a plain pointer stays good over the call.
+        IDataEventListener<T>* listener = m_Items[index].Get();
+        if (listener == nullptr || !listener->Refresh(value))
         {
             Vacate(index);
         }
@@ -45,6 +46,11 @@ template <class T>
 void DataEventListeners<T>::Vacate(size_t index)
 {
     m_HasGaps = true;
+    if (m_WalkDepth > 0 && m_Items[index].identity() != nullptr)
+    {
+        // The walk may be inside this very listener.
+        m_Leaving.push_back(std::move(m_Items[index]));
+    }
     m_Items[index] = nullptr;
 }
 
@@ -55,6 +61,8 @@ void DataEventListeners<T>::CloseGapsWhenIdle()
     if (m_WalkDepth == 0 && std::exchange(m_HasGaps, false))
     {
         std::erase(m_Items, nullptr);
+        // Let go of them last, since a listener's end may come back to this list.
+        const std::vector<Ref<IDataEventListener<T>>> leaving = std::exchange(m_Leaving, {});
     }
 }
 

@@ -39,6 +39,7 @@ private:
     void CloseGapsWhenIdle();
 
     std::vector<Ref<IDataEventListener<T>>> m_Items;
+    std::vector<Ref<IDataEventListener<T>>> m_Leaving; ///< Those that left during a walk, kept alive until it ends.
     int m_WalkDepth = 0;
     bool m_HasGaps = false;
 };

@@ -33,7 +33,7 @@ void LogicExpressionEvaluatorService::SendEvent(const std::string& evtID, const 
 
 Ref<Events::IUnRegister> LogicExpressionEvaluatorService::RegisterEvent(const std::string& evtID, Listener onEvent)
 {
-    return m_StringEventSystem->RegisterEvent<Ref<LogicExpressionEvaluator>>(evtID, std::move(onEvent));
+    return m_StringEventSystem->RegisterEvent<Ref<LogicExpressionEvaluator>>(evtID, onEvent);
 }
 
 Ref<LogicExpressionEvaluator> LogicExpressionEvaluatorService::FindGlobal(std::string_view name)

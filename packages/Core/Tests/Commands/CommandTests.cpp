@@ -1,10 +1,12 @@
 #include "Base/Objects/Lifetime.h"
+#include "Base/Reflection/Type.h"
 #include "Base/Text/Format.h"
 #include "Core/Runtime/Commands/PmrCommandExecutor.h"
 #include "Core/Runtime/Commands/PmrCommandFunction.h"
 #include "Core/Runtime/Commands/PmrCommandPool.h"
 #include "Core/Runtime/Commands/PmrCommandQueueExecutor.h"
 #include "Core/Runtime/Commands/PmrCommandRuleSet.h"
+#include "Core/Runtime/Commands/PmrInspectorUtils.h"
 #include "TestSupport/AllocationCounter.h"
 
 #include <gmock/gmock.h>
@@ -68,6 +70,17 @@ Ref<Step> MakeStep(std::string name, bool interrupts = false)
     step->SetContext(std::move(name));
     step->interrupts = interrupts;
     return step;
+}
+
+/// A function command that finishes at its second tick.
+template <class T>
+Ref<T> AppendFinishing(PmrCommandQueueAutoExecutor& executor, int priority)
+{
+    const auto command = PmrCommandPool::Get<T>();
+    command->setPriority(priority);
+    command->updateFunc = [](auto&, float, float) { return Success; };
+    executor.AppendAutoCommand(command);
+    return command;
 }
 
 struct Commands : testing::Test
@@ -141,6 +154,29 @@ TEST_F(Commands, AWaitingInputHoldsBackBothQueuesUntilItTimesOut)
     EXPECT_EQ(executor->runningCommand(), automatic);
     EXPECT_FALSE(input->onComplete());
     EXPECT_EQ(input->timeout(), -1.0f);
+    EXPECT_EQ(input->context(), "");
+}
+
+TEST_F(Commands, AWalkTakesOverFromAnEqualCommandWhereAFunctionWaits)
+{
+    std::vector<std::string> running;
+    executor->onSetRunningCommand = [&](const Ref<IPmrCommand>& command) {
+        running.push_back(command->GetType().name());
+    };
+    std::vector<std::pair<std::string, PmrRunningState>> endings;
+    executor->onComplete = [&](const Ref<IPmrCommand>& command, PmrRunningState state) {
+        endings.emplace_back(command->GetType().name(), state);
+    };
+    AppendFinishing<PmrCommandFunction>(*executor, 0);
+    const auto queuedFunction = AppendFinishing<PmrCommandFunction>(*executor, 0);
+    AppendFinishing<PmrCommandWalk>(*executor, 0);
+    AppendFinishing<PmrCommandWalk>(*executor, -1);
+    EXPECT_THAT(running, ElementsAre("PmrCommandFunction", "PmrCommandWalk"));
+    EXPECT_THAT(endings, ElementsAre(std::pair{"PmrCommandFunction", Interrupt}));
+
+    Tick(2);
+    EXPECT_THAT(endings, ElementsAre(std::pair{"PmrCommandFunction", Interrupt}, std::pair{"PmrCommandWalk", Success}));
+    EXPECT_EQ(executor->runningCommand(), queuedFunction);
 }
 
 TEST_F(Commands, ACommandAppendedOnCompletionIsNotOverwrittenByTheQueue)
@@ -161,6 +197,17 @@ TEST_F(Commands, ACommandAppendedDuringAnInterruptionWaits)
     executor->AppendAutoCommand(MakeStep("b", true));
     Tick(4);
     EXPECT_THAT(calls(), testing::IsSupersetOf({"b Success", "follow-up Success"}));
+}
+
+TEST_F(Commands, ADespawnDuringAnInterruptionStopsTheCommandThatInterrupts)
+{
+    const auto first = MakeStep("a");
+    first->setOnComplete([&](auto&, auto) { executor->OnDespawn(); });
+    executor->AppendAutoCommand(first);
+    executor->AppendAutoCommand(MakeStep("b", true));
+    Tick(2);
+    EXPECT_THAT(TakeCalls(), ElementsAre("a stop by b", "a Interrupt", "a recycle", "b stop", "b Stop", "b recycle"));
+    EXPECT_FALSE(executor->runningCommand());
 }
 
 TEST_F(Commands, ACommandStoppedInItsOwnTickCompletesOnceEvenIfItIsReusedAtOnce)
@@ -223,6 +270,55 @@ TEST(CommandRules, ATagInTheMaskAnswersFalse)
     EXPECT_FALSE(rules->CanTagInterrupt(Skill, Dead));
     EXPECT_FALSE(rules->CanTagInterrupt(Dead, Resurrection));
     EXPECT_TRUE(rules->CanTagInterrupt(Thaw, Skill));
+    EXPECT_TRUE(rules->CanTagInterrupt(Dead, Move));
+    EXPECT_TRUE(rules->CanTagInterrupt(Resurrection, Dead));
+}
+
+TEST_F(Commands, OnlyTheHeadOfTheInputQueueAges)
+{
+    const auto running = PmrCommandPool::Get<PmrCommandFunction>();
+    running->updateFunc = [](auto&, float, float) { return Running; };
+    executor->AppendAutoCommand(running);
+    for (const char* name : {"first", "second"})
+    {
+        const auto input = MakeStep(name);
+        input->setTimeout(0.5f);
+        executor->AppendInputCommand(input);
+    }
+    Tick(2);
+    executor->AppendInputCommand(MakeStep("third"));
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+    Tick();
+    EXPECT_THAT(TakeCalls(), ElementsAre("first recycle"));
+    Tick(2);
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+    Tick();
+    EXPECT_THAT(TakeCalls(), ElementsAre("second recycle"));
+}
+
+TEST_F(Commands, AHeadThatStopsTheExecutorWhenAskedIsNotStartedAfterwards)
+{
+    class Quitter : public Step
+    {
+    public:
+        bool CanExecute() override
+        {
+            owner->StopRunning(true, true);
+            return true;
+        }
+
+        Weak<PmrCommandQueueInputExecutor> owner;
+    };
+    const auto blocker = MakeStep("blocker");
+    executor->AppendAutoCommand(blocker);
+    const auto quitter = PmrCommandPool::Get<Quitter>();
+    quitter->SetContext("quitter");
+    quitter->owner = executor;
+    executor->AppendAutoCommand(quitter);
+    Tick(2);
+    EXPECT_THAT(TakeCalls(), ElementsAre("blocker start", "blocker execute", "blocker end", "blocker Success",
+                                         "blocker recycle", "quitter recycle"));
+    EXPECT_FALSE(executor->runningCommand());
 }
 
 } // namespace Palomir

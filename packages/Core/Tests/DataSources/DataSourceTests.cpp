@@ -91,6 +91,80 @@ TEST_F(DataSource, ANestedSetFinishesBeforeTheOuterWalkGoesOnWithItsOwnValue)
     EXPECT_EQ(heard, "a1 b1 b2 c2 c1 ");
 }
 
+TEST_F(DataSource, AListenerThatRaisesEndsTheWalkAndLeavesTheListTidy)
+{
+    Listen('a', [](int) { return false; });
+    Listen('b', [](int value) {
+        if (value == 1)
+        {
+            throw InvalidOperationError("refused");
+        }
+        return true;
+    });
+    Listen('c');
+    EXPECT_THROW(source->Set("key", 1), InvalidOperationError);
+    source->Set("key", 2);
+    EXPECT_EQ(heard, "a1 b1 b2 c2 ");
+    EXPECT_EQ(source->dataEvents().At("key")->items().size(), 2u);
+}
+
+TEST_F(DataSource, AListenerMayClearTheSourceThatNotifiesIt)
+{
+    Listen('a');
+    Listen('b', [&](int) {
+        source->Clear();
+        source->dataEvents().clear();
+        return true;
+    });
+    Listen('c');
+    source->Set("key", 1);
+    source->Set("key", 1);
+    EXPECT_EQ(heard, "a1 b1 c1 ");
+}
+
+/// Stops listening from inside its own call, while the source holds the only reference to it.
+class Leaver : public IDataEventListener<int>
+{
+public:
+    explicit Leaver(const Ref<IDataSource<int>>& source) : m_Source(source) {}
+
+    bool Refresh(const int& value) override
+    {
+        m_Source->UnListen("key", this);
+        m_Heard = value;
+        return m_Heard > 0;
+    }
+
+    Ref<Object> targetObject() const override { return nullptr; }
+
+private:
+    Weak<IDataSource<int>> m_Source;
+    int m_Heard = 0;
+};
+
+TEST_F(DataSource, AListenerThatLeavesDuringItsOwnCallLastsUntilTheWalkEnds)
+{
+    Ref<IDataEventListener<int>> made = New<Leaver>(source);
+    const Weak<IDataEventListener<int>> leaver = made;
+    source->Listen("key", std::move(made));
+    Listen('b');
+    source->Set("key", 1);
+    EXPECT_EQ(heard, "b1 ");
+    EXPECT_FALSE(leaver);
+    EXPECT_EQ(source->dataEvents().At("key")->items().size(), 1u);
+}
+
+TEST_F(DataSource, UnListenRemovesTheFirstOfTwoEntries)
+{
+    const auto twice = Listen('a');
+    Listen('b');
+    source->Listen("key", twice);
+    source->UnListen("key", twice);
+    source->UnListen("other", twice);
+    source->Set("key", 1);
+    EXPECT_EQ(heard, "b1 a1 ");
+}
+
 TEST(DataSourceService, FloatsAreUnchangedByNaNOverNaNAndByTheSignOfZero)
 {
     const auto service = New<DefaultDataSourceService>();

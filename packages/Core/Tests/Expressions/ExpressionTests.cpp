@@ -45,6 +45,18 @@ std::string Repeated(std::string_view text, size_t count)
     return Join("", std::vector(count, text));
 }
 
+/// Counts the texts that it parses.
+class CountingLogic : public LogicExpressionEvaluator
+{
+public:
+    Ref<LogicExpression> Parse(std::string_view text) override
+    {
+        ++parses;
+        return LogicExpressionEvaluator::Parse(text);
+    }
+    int parses = 0;
+};
+
 class Logic : public testing::Test
 {
 protected:
@@ -153,6 +165,11 @@ TEST_F(Logic, AGlobalContextAsksItsLocalOneFirstForOneEvaluation)
     evaluator->context->SetFunction(GroupWith("f", [](auto, auto&) { return 2; }));
     evaluator->context->SetLocalContext(local);
     ExpectOutcomes(evaluator, {{"a == 3 and own == 20 and f() == 1", "1"}, {"a == 10 and f() == 2", "1"}});
+
+    // A failed evaluation ends the local context too.
+    evaluator->context->SetLocalContext(local);
+    EXPECT_THROW(evaluator->Evaluate("missing"), Error);
+    EXPECT_EQ(evaluator->Evaluate("a"), 10);
 }
 
 TEST_F(Logic, ACachedTextAllocatesNothingAndAnUncachedOneReturnsItsNodes)
@@ -207,7 +224,34 @@ TEST(Expressions, NestingTooDeepForTheStackRaises)
     const auto math = New<MathExpressionEvaluator>();
     EXPECT_THROW(logic->Evaluate(Repeated("not ", 100'000) + "1"), InvalidOperationError);
     EXPECT_THROW(math->Evaluate(Repeated("1+", 100'000) + "1"), InvalidOperationError);
+    EXPECT_THROW(math->Evaluate(Repeated("-", 100'000) + "1"), InvalidOperationError);
     EXPECT_EQ(math->Evaluate(Repeated("1+", 1000) + "1"), 1001);
+
+    // Parentheses alone add no height.
+    EXPECT_EQ(math->Evaluate(Repeated("(", 100'000) + "1" + Repeated(")", 100'000)), 1);
+    EXPECT_EQ(logic->Evaluate(Repeated("(", 100'000) + "1" + Repeated(")", 100'000)), 1);
+}
+
+TEST(ExpressionCache, ParsesATextOnceUntilClearedAndABadTextEveryTime)
+{
+    const auto evaluator = New<CountingLogic>();
+    evaluator->Evaluate("1 > 0");
+    evaluator->Evaluate("1 > 0");
+    EXPECT_EQ(evaluator->parses, 1);
+    evaluator->GetExpression("2");
+    EXPECT_EQ(evaluator->Evaluate("2"), 2);
+    EXPECT_EQ(evaluator->Evaluate("1 > 0"), 1);
+    EXPECT_EQ(evaluator->parses, 3);
+    evaluator->ClearExpressionCache();
+    evaluator->Evaluate("1 > 0");
+    EXPECT_EQ(evaluator->parses, 4);
+    EXPECT_THROW(evaluator->Evaluate("(1"), CastError);
+    EXPECT_THROW(evaluator->Evaluate("(1"), CastError);
+    EXPECT_EQ(evaluator->parses, 6);
+    evaluator->cacheExpression = false;
+    evaluator->Evaluate("1 > 0");
+    evaluator->Evaluate("1 > 0");
+    EXPECT_EQ(evaluator->parses, 8);
 }
 
 TEST(Arithmetic, ComputesInExactDecimals)
