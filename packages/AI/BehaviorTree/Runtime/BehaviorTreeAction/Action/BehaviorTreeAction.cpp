@@ -30,8 +30,9 @@ int BehaviorTreeAction::s_ActionCount = 0;
 int BehaviorTreeAction::s_ActiveActionCount = 0;
 int BehaviorTreeAction::s_GUID = 0;
 
-BehaviorTreeAction::BehaviorTreeAction() : guid(++s_GUID)
+BehaviorTreeAction::BehaviorTreeAction()
 {
+    guid = ++s_GUID;
     ++s_ActionCount;
 }
 

@@ -23,12 +23,30 @@ constexpr bool IsSuccessOrFailure(PmrRunningState status)
     return status == PmrRunningState::Success || status == PmrRunningState::Failure;
 }
 
+/// What identifies a node and how it may be pooled: the fields of a node that no tick reads. `BehaviorTreeAction`
+/// holds them as a virtual base, which lies at the end of every node class, so that the state a tick reads, its own
+/// and that of the derived class, shares the first cache lines of the node.
+class BehaviorTreeActionIdentity
+{
+public:
+    std::string name;         ///< On a root, the name of its tree; empty when it has none.
+    std::int64_t localId = 0; ///< The node's id in its authored graph.
+    int guid = 0;             ///< Identifies the object; pooling does not change it.
+    int typeId = 0;           ///< The node pool's key; 0 for a node that the pool did not make.
+
+private:
+    friend class BehaviorTreeAction;
+
+    bool m_CanRecycleByActionRunner = true;
+    bool m_Recyclable = true;
+};
+
 /// A node of a behaviour tree. Its parent owns it, and an `ActionRunner` owns the root.
 ///
 /// In one run a node is awoken, started by its first tick, updated for as long as it answers Running, and completed
 /// with the run. Nodes are pooled: a reset drops the runner, the target and callbacks but keeps the settings, so
 /// whoever takes a node from the `ActionPool` configures it again. What a hook raises fails the run.
-class BehaviorTreeAction : public virtual Object
+class BehaviorTreeAction : public virtual Object, public virtual BehaviorTreeActionIdentity
 {
     PMR_DESCRIBED;
 
@@ -169,15 +187,6 @@ private:
     /// What `OnActionComplete` does to a node, for the runner's loop over its started nodes.
     void CompleteRun(bool log);
     [[gnu::cold, gnu::noinline]] void LogCompletion() const;
-
-    bool m_CanRecycleByActionRunner = true;
-    bool m_Recyclable = true;
-
-public:
-    std::string name;         ///< On a root, the name of its tree; empty when it has none.
-    std::int64_t localId = 0; ///< The node's id in its authored graph.
-    int guid;                 ///< Identifies the object; pooling does not change it.
-    int typeId = 0;           ///< The node pool's key; 0 for a node that the pool did not make.
 };
 
 // Inline, since a parent calls it for each of its children in every run, and the runner the other for each node.
