@@ -128,6 +128,47 @@ TEST(Nodes, ARepeatedNodeStartsEachTimeButCompletesOnce)
     EXPECT_EQ(std::tuple(leaf->starts, leaf->executeCount, leaf->ends, leaf->completions), std::tuple(3, 3, 0, 1));
 }
 
+/// Counts the hooks that most nodes leave alone.
+class Hooked : public TaskAction
+{
+public:
+    std::vector<int> counts() const { return {binds, awakes, unbinds, completions}; }
+
+protected:
+    void BindSharedVariables() override { ++binds; }
+    void OnAwake() override { ++awakes; }
+    void UnBindSharedVariables() override { ++unbinds; }
+    void OnActionRunnerComplete() override { ++completions; }
+    State OnUpdate() override { return Success; }
+
+private:
+    int binds = 0;
+    int awakes = 0;
+    int unbinds = 0;
+    int completions = 0;
+};
+
+/// Overrides nothing itself, but its base does.
+class HookedToo : public Hooked
+{
+};
+
+TEST(Nodes, HooksThatAClassOverridesRunInEveryRun)
+{
+    const auto first = New<Hooked>();
+    const auto inherited = New<HookedToo>();
+    const auto runner = Play(Tree<SequenceAction>(Leaf(Success), first, Leaf(Success), inherited));
+    constexpr int k_Runs = 3;
+    for (int run = 0; run < k_Runs; ++run)
+    {
+        runner->Play();
+        EXPECT_EQ(Tick(runner), Success);
+    }
+
+    EXPECT_EQ(first->counts(), std::vector<int>(4, k_Runs));
+    EXPECT_EQ(inherited->counts(), std::vector<int>(4, k_Runs));
+}
+
 TEST(Nodes, IncompleteOnesFailTheRunWithALoggedError)
 {
     const std::vector<std::pair<Ref<BehaviorTreeAction>, std::string>> cases{

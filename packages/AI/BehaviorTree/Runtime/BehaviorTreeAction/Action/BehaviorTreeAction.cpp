@@ -24,19 +24,15 @@ namespace
     throw InvalidOperationError(Format("{0} has no runner: a node must be awoken before it runs.", node.GetType()));
 }
 
-[[gnu::cold, gnu::noinline]] void LogCompletion(const BehaviorTreeAction& node)
-{
-    EngineLog::Info(Format("{0} {1} OnActionComplete", Time::time(), node.GetType().fullName()));
-}
-
 } // namespace
 
 int BehaviorTreeAction::s_ActionCount = 0;
 int BehaviorTreeAction::s_ActiveActionCount = 0;
 int BehaviorTreeAction::s_GUID = 0;
 
-BehaviorTreeAction::BehaviorTreeAction() : guid(++s_GUID)
+BehaviorTreeAction::BehaviorTreeAction()
 {
+    guid = ++s_GUID;
     ++s_ActionCount;
 }
 
@@ -139,13 +135,12 @@ void BehaviorTreeAction::OnActionComplete(const ActionRunner& runner, const Ref<
     {
         return;
     }
-    if (runner.enableLog)
-    {
-        LogCompletion(*action);
-    }
-    action->isComplete = true;
-    action->UnBindSharedVariables();
-    action->OnActionRunnerComplete();
+    action->CompleteRun(runner.enableLog);
+}
+
+void BehaviorTreeAction::LogCompletion() const
+{
+    EngineLog::Info(Format("{0} {1} OnActionComplete", Time::time(), GetType().fullName()));
 }
 
 Ref<Object> BehaviorTreeAction::context() const

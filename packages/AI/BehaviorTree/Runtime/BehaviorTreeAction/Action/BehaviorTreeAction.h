@@ -23,12 +23,30 @@ constexpr bool IsSuccessOrFailure(PmrRunningState status)
     return status == PmrRunningState::Success || status == PmrRunningState::Failure;
 }
 
+/// What identifies a node and how it may be pooled: the fields of a node that no tick reads. `BehaviorTreeAction`
+/// holds them as a virtual base, which lies at the end of every node class, so that the state a tick reads, its own
+/// and that of the derived class, shares the first cache lines of the node.
+class BehaviorTreeActionIdentity
+{
+public:
+    std::string name;         ///< On a root, the name of its tree; empty when it has none.
+    std::int64_t localId = 0; ///< The node's id in its authored graph.
+    int guid = 0;             ///< Identifies the object; pooling does not change it.
+    int typeId = 0;           ///< The node pool's key; 0 for a node that the pool did not make.
+
+private:
+    friend class BehaviorTreeAction;
+
+    bool m_CanRecycleByActionRunner = true;
+    bool m_Recyclable = true;
+};
+
 /// A node of a behaviour tree. Its parent owns it, and an `ActionRunner` owns the root.
 ///
 /// In one run a node is awoken, started by its first tick, updated for as long as it answers Running, and completed
 /// with the run. Nodes are pooled: a reset drops the runner, the target and callbacks but keeps the settings, so
 /// whoever takes a node from the `ActionPool` configures it again. What a hook raises fails the run.
-class BehaviorTreeAction : public virtual Object
+class BehaviorTreeAction : public virtual Object, public virtual BehaviorTreeActionIdentity
 {
     PMR_DESCRIBED;
 
@@ -116,17 +134,33 @@ public:
     int executeCount = 0;    ///< Starts since the last awake.
     bool isComplete = false; ///< The run in which the node started is over.
 
-protected:
+private:
+    // The hooks below do nothing here, and a derived class overrides them as protected members. The first time a
+    // node reaches one of these defaults it notes that its class does not override that hook, and its later calls
+    // are skipped: most nodes override few hooks, and a run would otherwise spend most of its time calling empty
+    // ones. The defaults are private, since an override that called one would be skipped in its turn.
+
     /// A class with shared fields hands them the runner here, and takes it back in the second.
-    virtual void BindSharedVariables() {}
-    virtual void UnBindSharedVariables() {}
+    virtual void BindSharedVariables() { m_DefaultHooks |= k_BindHook; }
+    virtual void UnBindSharedVariables() { m_DefaultHooks |= k_UnBindHook; }
 
     /// Once per run, before any node is ticked.
-    virtual void OnAwake() {}
+    virtual void OnAwake() { m_DefaultHooks |= k_AwakeHook; }
+    /// The run is over. Reaches every node that was started, also one that was still running.
+    virtual void OnActionRunnerComplete() { m_DefaultHooks |= k_RunnerCompleteHook; }
+
+    static constexpr std::uint8_t k_BindHook = 1;
+    static constexpr std::uint8_t k_UnBindHook = 2;
+    static constexpr std::uint8_t k_AwakeHook = 4;
+    static constexpr std::uint8_t k_RunnerCompleteHook = 8;
+
+    /// Whether the class may override the hook: its default has not been reached yet.
+    bool MayOverride(std::uint8_t hook) const { return (m_DefaultHooks & hook) == 0; }
+
+protected:
+    /// At the first tick of a run, before `OnUpdate`.
     virtual void OnStart() {}
     virtual PmrRunningState OnUpdate() = 0;
-    /// The run is over. Reaches every node that was started, also one that was still running.
-    virtual void OnActionRunnerComplete() {}
 
     /// The runner's context object.
     Ref<Object> context() const;
@@ -137,25 +171,28 @@ protected:
 
     bool m_HasActionStarted = false;
     PmrRunningState m_ActionStatus = PmrRunningState::Inactive;
+
+private:
+    std::uint8_t m_DefaultHooks = 0; ///< The `k_...Hook` defaults that this node has reached; kept for its life.
+
+protected:
     Weak<ActionRunner> m_ActionRunner;
     Weak<IActionTarget> m_TargetObject;
 
 private:
+    friend class ActionRunner;
+
     ActionRunner& RequireRunner() const;
 
-    bool m_CanRecycleByActionRunner = true;
-    bool m_Recyclable = true;
-
-public:
-    std::string name;         ///< On a root, the name of its tree; empty when it has none.
-    std::int64_t localId = 0; ///< The node's id in its authored graph.
-    int guid;                 ///< Identifies the object; pooling does not change it.
-    int typeId = 0;           ///< The node pool's key; 0 for a node that the pool did not make.
+    /// What `OnActionComplete` does to a node, for the runner's loop over its started nodes.
+    void CompleteRun(bool log);
+    [[gnu::cold, gnu::noinline]] void LogCompletion() const;
 };
 
-// Inline, since a parent calls it for each of its children in every run.
+// Inline, since a parent calls it for each of its children in every run, and the runner the other for each node.
 
-inline void BehaviorTreeAction::DOAwake(const Ref<ActionRunner>& runner, const Ref<IActionTarget>& target)
+[[gnu::always_inline]] inline void BehaviorTreeAction::DOAwake(const Ref<ActionRunner>& runner,
+                                                               const Ref<IActionTarget>& target)
 {
     // A tree that is played again has both already, and comparing is cheaper than counting references.
     if (m_ActionRunner != runner || m_TargetObject != target)
@@ -167,8 +204,31 @@ inline void BehaviorTreeAction::DOAwake(const Ref<ActionRunner>& runner, const R
     m_ActionStatus = PmrRunningState::Inactive;
     isComplete = false;
     executeCount = 0;
-    BindSharedVariables();
-    OnAwake();
+    if (MayOverride(k_BindHook))
+    {
+        BindSharedVariables();
+    }
+    if (MayOverride(k_AwakeHook))
+    {
+        OnAwake();
+    }
+}
+
+inline void BehaviorTreeAction::CompleteRun(bool log)
+{
+    if (log)
+    {
+        LogCompletion();
+    }
+    isComplete = true;
+    if (MayOverride(k_UnBindHook))
+    {
+        UnBindSharedVariables();
+    }
+    if (MayOverride(k_RunnerCompleteHook))
+    {
+        OnActionRunnerComplete();
+    }
 }
 
 } // namespace Palomir::AI::BehaviorTree

@@ -66,7 +66,11 @@ void ParentAction::OnAwake()
 {
     const Ref<ActionRunner> runner = m_ActionRunner.Lock();
     const Ref<IActionTarget> target = m_TargetObject.Lock();
-    ForEachChild([&](BehaviorTreeAction& child) { child.DOAwake(runner, target); });
+    // As in a tick, the list holds each child over its awake (see `UpdateChildAction`).
+    for (std::size_t index = 0; index < m_ChildActions.size(); ++index)
+    {
+        m_ChildActions[index]->DOAwake(runner, target);
+    }
 }
 
 void ParentAction::OnStart()

@@ -41,7 +41,11 @@ protected:
     PmrRunningState TickChild(BehaviorTreeAction& child) const;
 
     /// `TickChild`, then the child's `OnEnd` when it has completed.
-    PmrRunningState UpdateChildAction(Ref<BehaviorTreeAction> child) const;
+    ///
+    /// The caller's list holds the child over both calls, so no further reference is taken: nothing here that a node
+    /// may call drops a child under its parent. A list is emptied only once its nodes are in the node pool, which keeps
+    /// them, and the runner holds the root over a tick and puts off letting go of it.
+    PmrRunningState UpdateChildAction(const Ref<BehaviorTreeAction>& child) const;
 
     int childCount() const { return static_cast<int>(m_ChildActions.size()); }
 
@@ -60,7 +64,7 @@ inline PmrRunningState ParentAction::TickChild(BehaviorTreeAction& child) const
     return runner == nullptr || runner->isTickCutShort() ? PmrRunningState::Running : child.DOUpdate();
 }
 
-inline PmrRunningState ParentAction::UpdateChildAction(Ref<BehaviorTreeAction> child) const
+inline PmrRunningState ParentAction::UpdateChildAction(const Ref<BehaviorTreeAction>& child) const
 {
     BehaviorTreeAction& node = *child;
     const PmrRunningState status = TickChild(node);

@@ -260,8 +260,12 @@ void ActionRunner::OnCompleteInternal()
     root->OnEnd();
     for (std::size_t index = 0; index < m_ExecutedActions.size(); ++index)
     {
+        // Held here, since a node's hook may empty the list.
         const Ref<BehaviorTreeAction> node = std::move(m_ExecutedActions[index]);
-        BehaviorTreeAction::OnActionComplete(*this, node);
+        if (BehaviorTreeAction* const action = node.Get())
+        {
+            action->CompleteRun(enableLog);
+        }
     }
     m_ExecutedActions.clear();
 
