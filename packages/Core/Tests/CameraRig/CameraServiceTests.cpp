@@ -218,6 +218,26 @@ TEST_F(CameraStates, EveryPopEvaluatesTheTopIfThereIsOne)
     EXPECT_THROW(states->Push(CameraStateType(7), false), RangeError);
 }
 
+TEST_F(CameraStates, ListenerMayPopTheStateThatTurnedTheCameraOff)
+{
+    std::vector<bool> told;
+    states->onCameraEnableChanged += [&](bool flag) {
+        told.push_back(flag);
+        if (!flag)
+        {
+            states->Push(FromLua, true);
+            states->Pop(Loading);
+        }
+    };
+    states->Push(Loading, false);
+
+    EXPECT_THAT(told, ElementsAre(false, true));
+    EXPECT_TRUE(camera->enabled());
+    CameraState state;
+    EXPECT_FALSE(states->TryGetCameraState(Loading, state));
+    EXPECT_TRUE(states->TryGetCameraState(FromLua, state));
+}
+
 } // namespace
 
 } // namespace Palomir
