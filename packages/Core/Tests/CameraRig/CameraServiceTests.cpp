@@ -95,6 +95,17 @@ TEST(CameraLookup, FirstEnabledComponentOfAMutexGroupWins)
     EXPECT_THAT(*listed, ElementsAre(entries[0], entries[2]));
 }
 
+TEST(CameraLookup, DeactivatingTheObjectGivesUpTheMutexToo)
+{
+    const auto first = AddMutexCamera("A");
+    const auto second = AddMutexCamera("B");
+    first->sceneObject()->SetActive(false);
+    EXPECT_TRUE(second->IsCameraActiveAndEnabled());
+    first->sceneObject()->SetActive(true);
+    EXPECT_TRUE(first->IsCameraActiveAndEnabled());
+    EXPECT_FALSE(second->IsCameraActiveAndEnabled());
+}
+
 TEST(CameraLookup, RenamedCameraLeavesItsOldNameWhenDestroyed)
 {
     const auto renamed = AddMutexCamera("Screen");
