@@ -77,4 +77,26 @@ TEST(CameraLookup, MutexSkipsNoCameraWhenOneLeavesDuringTheUpdate)
     EXPECT_FALSE(views[2]->isOn);
 }
 
+TEST(CameraLookup, ActiveListsKeepWhatTheCallerHeldAndSortItWithTheNew)
+{
+    const auto lookup = PmrCameraLocator::cameraLookupService();
+    const auto held = New<View>(5, true);
+    const auto low = New<View>(1, true);
+    const auto high = New<View>(9, true);
+    const auto off = New<View>(7, true);
+    off->isOn = false;
+    for (const Ref<View>& view : {low, high, off})
+    {
+        lookup->AddCamera(view);
+    }
+
+    PmrCameraLookupService::CameraList found{held};
+    EXPECT_FALSE(lookup->TryGetActiveCamerasByGroup("Unknown", found, true));
+    EXPECT_THAT(found, ElementsAre(held));
+    EXPECT_TRUE(lookup->TryGetActiveCameras("World", found, false));
+    EXPECT_THAT(found, ElementsAre(held, low, high));
+    EXPECT_TRUE(lookup->TryGetActiveCamerasByGroup("World", found, true));
+    EXPECT_THAT(found, ElementsAre(high, high, held, low, low));
+}
+
 } // namespace Palomir

@@ -95,6 +95,17 @@ TEST(CameraLookup, FirstEnabledComponentOfAMutexGroupWins)
     EXPECT_THAT(*listed, ElementsAre(entries[0], entries[2]));
 }
 
+TEST(CameraLookup, DeactivatingTheObjectGivesUpTheMutexToo)
+{
+    const auto first = AddMutexCamera("A");
+    const auto second = AddMutexCamera("B");
+    first->sceneObject()->SetActive(false);
+    EXPECT_TRUE(second->IsCameraActiveAndEnabled());
+    first->sceneObject()->SetActive(true);
+    EXPECT_TRUE(first->IsCameraActiveAndEnabled());
+    EXPECT_FALSE(second->IsCameraActiveAndEnabled());
+}
+
 TEST(CameraLookup, RenamedCameraLeavesItsOldNameWhenDestroyed)
 {
     const auto renamed = AddMutexCamera("Screen");
@@ -216,6 +227,26 @@ TEST_F(CameraStates, EveryPopEvaluatesTheTopIfThereIsOne)
     New<CameraStateModule>(nullptr)->Push(Loading, false);
     EXPECT_THAT(log.errors(), ElementsAre("Missing Camera"));
     EXPECT_THROW(states->Push(CameraStateType(7), false), RangeError);
+}
+
+TEST_F(CameraStates, ListenerMayPopTheStateThatTurnedTheCameraOff)
+{
+    std::vector<bool> told;
+    states->onCameraEnableChanged += [&](bool flag) {
+        told.push_back(flag);
+        if (!flag)
+        {
+            states->Push(FromLua, true);
+            states->Pop(Loading);
+        }
+    };
+    states->Push(Loading, false);
+
+    EXPECT_THAT(told, ElementsAre(false, true));
+    EXPECT_TRUE(camera->enabled());
+    CameraState state;
+    EXPECT_FALSE(states->TryGetCameraState(Loading, state));
+    EXPECT_TRUE(states->TryGetCameraState(FromLua, state));
 }
 
 } // namespace

@@ -88,6 +88,32 @@ TEST(TransformHook, ReportsEachLossOnceWithItsReason)
     EXPECT_EQ(hook->targetNodeID, 0);
 }
 
+TEST(TransformHook, LossMayHandTheHookItsNextTarget)
+{
+    const auto hook = NodeAt({})->AddComponent<TransformHook>();
+    hook->translateSpeed = 1.0f;
+    const auto first = NodeAt({5, 0, 0});
+    const auto next = NodeAt({0, 0, 3});
+    hook->setTargetNode(first);
+    hook->targetNodeID = 1;
+    std::vector<int> lost;
+    hook->onLostCallback = [&](int id, LostTargetFlag) {
+        lost.push_back(id);
+        hook->setTargetNode(next);
+        hook->targetNodeID = 2;
+        hook->onLostCallback = [&](int nextId, LostTargetFlag) { lost.push_back(nextId); };
+    };
+    DestroyImmediate(first->sceneObject());
+    StepFrame(1.0f);
+    EXPECT_EQ(hook->targetNode(), next);
+    EXPECT_EQ(hook->targetNodeID, 2);
+
+    StepFrame(1.0f);
+    EXPECT_THAT(next->position(), IsNear(Vector3(0, 0, 2)));
+    hook->setEnabled(false);
+    EXPECT_THAT(lost, ElementsAre(1, 2));
+}
+
 TEST(TransformSync, FollowsUprightAndResetsWhenTheSourceGoes)
 {
     const auto sync = NodeAt({})->AddComponent<TransformSync>();
