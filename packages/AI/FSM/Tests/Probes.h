@@ -21,7 +21,7 @@ struct Probe : Base
 {
     bool CanEnter() override { return canEnter; }
     void OnInitialize() override { isInitialized = true; }
-    void OnFirstEnter() override { Note("!"); }
+    void OnFirstEnter() override { Note("!", onFirstEnter); }
     void OnEnter() override { Note("+", onEnter); }
     void OnLeave() override { Note("-", onLeave); }
 
@@ -45,6 +45,7 @@ struct Probe : Base
 
     bool canEnter = true;
     bool isInitialized = false;
+    Action<> onFirstEnter;
     Action<> onEnter;
     Action<> onLeave;
 };

@@ -64,6 +64,36 @@ TEST_F(TimeSequenceAnimator, LoopsFromZeroUntilStopped)
     EXPECT_EQ(animator->TimelineTime(), 0.0f);
 }
 
+TEST_F(TimeSequenceAnimator, ALapListenerCanPlayItAgainOrStopIt)
+{
+    int laps = 0;
+    animator->events.onOneLoopCompleted += [&] { ++laps == 1 ? animator->Play() : animator->Stop(); };
+    animator->setLoop(true);
+    animator->Play();
+    TakeCalls();
+    StepFrame(1.5f);
+    EXPECT_THAT(TakeCalls(), ElementsAre("a 1", "a exit", "loop", "a enter", "a 0", "play"));
+    StepFrame(1.0f);
+    StepFrame();
+    EXPECT_THAT(Calls(), ElementsAre("a 1", "a exit", "loop", "stop"));
+    EXPECT_EQ(animator->PlayState, PmrAnimatorPlayState::Finished);
+}
+
+TEST_F(TimeSequenceAnimator, APauseFromTheLastFrameHoldsTheEndUntilResumed)
+{
+    const auto clip = animator->GetClips()->front().Cast<ProbeClip>();
+    clip->onCall = [&](const std::string& call) { call == "exit" ? animator->Pause() : void(); };
+    animator->Play();
+    TakeCalls();
+    StepFrame(1.0f);
+    StepFrame();
+    EXPECT_THAT(TakeCalls(), ElementsAre("a 1", "a exit"));
+    EXPECT_EQ(animator->PlayState, PmrAnimatorPlayState::Paused);
+    animator->Resume();
+    StepFrame();
+    EXPECT_THAT(Calls(), ElementsAre("complete", "a completed"));
+}
+
 TEST_F(TimeSequenceAnimator, CompleteCallbackCanStartTheNextPlay)
 {
     int secondCompletions = 0;

@@ -39,18 +39,24 @@ void PmrFSMStateInternal::Enter()
 {
     const Ref<IPmrFSMState> held = this;
     m_Root->Push(held);
+    const std::uint32_t entry = ++m_EntriesAndExits;
     Guard([&] {
         if (std::exchange(m_FirstEnter, false))
         {
             OnFirstEnter();
         }
-        OnBeforeEnter();
-        OnEnter();
+        // A first entry may change its owner to another state: this entry is then over, and the state was left.
+        if (m_EntriesAndExits == entry)
+        {
+            OnBeforeEnter();
+            OnEnter();
+        }
     });
 }
 
 void PmrFSMStateInternal::Leave()
 {
+    ++m_EntriesAndExits;
     m_Root->Pop();
     m_RunningState = PmrRunningState::Inactive;
     Guard([&] { OnLeave(); });

@@ -108,6 +108,7 @@ private:
     std::uint8_t m_CurrentStateNo = 0;
     float m_UpdateTimePass = 0.0f;
     bool m_FirstEnter = true;
+    std::uint32_t m_EntriesAndExits = 0; ///< Tells an entry whether a hook has left or entered the state meanwhile.
 };
 
 } // namespace Palomir

@@ -122,6 +122,19 @@ TEST_F(StateMachine, AnEntryMayRedirectAndAFailingHookDoesNotStopAChange)
     EXPECT_EQ(log.errors().size(), 2U);
 }
 
+TEST_F(StateMachine, AFirstEntryThatRedirectsEndsThatEntry)
+{
+    n->onFirstEnter = [&] { n->ChangeParentState("M"); };
+
+    EXPECT_TRUE(r->ChangeState("N"));
+
+    EXPECT_EQ(TakeTrace(), "-S-M!N-N+M");
+    EXPECT_EQ(n->runningState(), PmrRunningState::Inactive);
+    EXPECT_TRUE(r->Peek() == m);
+    EXPECT_TRUE(r->ChangeState("N"));
+    EXPECT_EQ(TakeTrace(), "-M+N");
+}
+
 TEST_F(StateMachine, AChangeFromInsideOnLeaveIsRefusedAndTheFirstOneCompletes)
 {
     s->onLeave = [&] { s->ChangeRootState("N"); };

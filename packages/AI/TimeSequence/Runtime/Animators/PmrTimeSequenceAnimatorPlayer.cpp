@@ -92,6 +92,12 @@ void PmrTimeSequenceAnimatorPlayer::TellClipsCompleted()
     });
 }
 
+bool PmrTimeSequenceAnimatorPlayer::IsAtTheEndOfItsPlay() const
+{
+    // A clip or a listener may have stopped, paused or played it again meanwhile.
+    return PlayState == PmrAnimatorPlayState::Playing && TimelineTime() >= fullDuration;
+}
+
 Routine PmrTimeSequenceAnimatorPlayer::WaitForComplete() const
 {
     while (PlayState != PmrAnimatorPlayState::Finished)
@@ -115,14 +121,17 @@ void PmrTimeSequenceAnimatorPlayer::Update()
         return;
     }
     Simulate(false);
-    if (TimelineTime() < fullDuration)
+    if (!IsAtTheEndOfItsPlay())
     {
         return;
     }
     if (loop)
     {
         events.onOneLoopCompleted();
-        Restart();
+        if (IsAtTheEndOfItsPlay())
+        {
+            Restart();
+        }
     }
     else
     {

@@ -66,6 +66,7 @@ protected:
 private:
     /// Tells the clips that the play ended, unless they have been told.
     void TellClipsCompleted();
+    bool IsAtTheEndOfItsPlay() const;
 
     bool loop = false;
     Action<> _completeCallback;

@@ -12,6 +12,7 @@ Ref<PmrTimeSequencePlayer> PmrTimeSequencePlayerManager::PlayEx(const Ref<PmrTim
 {
     Ref<PmrTimeSequencePlayer> player = PmrTimeSequencePlayer::Get();
     m_Players.push_back({.player = player, .play = player->m_PlayId + 1});
+    m_IsAnyPlayerRunning = true;
     player->Play(runtime, localTime, target);
     return player;
 }
@@ -24,8 +25,13 @@ void PmrTimeSequencePlayerManager::Play(const Ref<PmrTimeSequenceRuntime>& runti
 
 void PmrTimeSequencePlayerManager::OnUpdate(float localTime, float localDeltaTime)
 {
+    if (!m_IsAnyPlayerRunning)
+    {
+        return;
+    }
     const Ref self = this;
     bool hasEndedPlays = false;
+    m_IsAnyPlayerRunning = false;
 
     // A clip may shorten the list, by stopping everything.
     for (std::size_t left = m_Players.size(); left > 0; left = std::min(left - 1, m_Players.size()))
@@ -37,6 +43,7 @@ void PmrTimeSequencePlayerManager::OnUpdate(float localTime, float localDeltaTim
         }
         else
         {
+            m_IsAnyPlayerRunning = true;
             entry.player->OnUpdate(localTime, localDeltaTime);
         }
     }

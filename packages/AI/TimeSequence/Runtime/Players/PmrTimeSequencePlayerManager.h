@@ -9,6 +9,7 @@ namespace Palomir
 
 /// Starts sequences on pooled players and ticks them all from one clock, the newest first. It ticks a player only for
 /// the play that it started. A clip's error ends the pass; the players that were left out catch up in the next.
+/// A pass after one that ticked nothing costs nothing until the next play starts.
 class PmrTimeSequencePlayerManager : public virtual Object
 {
 public:
@@ -36,6 +37,7 @@ private:
     void DropEndedPlays();
 
     std::vector<Entry> m_Players;
+    bool m_IsAnyPlayerRunning = false; ///< The last pass ticked a player, or one was started since.
 };
 
 } // namespace Palomir
