@@ -1,3 +1,4 @@
+#include "Base/Errors.h"
 #include "Base/Reflection/Reflect.h"
 #include "Core/Runtime/Globals/PmrGameFrame.h"
 #include "Core/Runtime/Reflection/PmrReflectionUtility.h"
@@ -144,6 +145,39 @@ TEST(Scripts, HostsOnOneObjectShareTheirUpdates)
     second->setEnabled(true);
     StepFrame();
     EXPECT_EQ(ticks, "next late ");
+}
+
+TEST(Scripts, APassReachesWhatItAddsAndEndsAtAFailure)
+{
+    const LogCapture log;
+    std::string ticks;
+    const auto host = SceneObject::Create()->AddComponent<PmrBehaviour>();
+    const auto twice = New<Ticker>(false, [&] { ticks += "twice "; });
+    const auto added = New<Ticker>(false, [&] { ticks += "added "; });
+    bool failed = false;
+    host->AddUpdateScript(twice);
+    host->AddUpdateScript(New<Ticker>(false, [&] {
+        ticks += "adder ";
+        if (!std::exchange(failed, true))
+        {
+            host->AddUpdateScript(added);
+            throw InvalidOperationError("tick failed");
+        }
+    }));
+    host->AddUpdateScript(twice);
+
+    StepFrame();
+    EXPECT_EQ(std::exchange(ticks, ""), "twice adder ");
+    EXPECT_EQ(log.Count("tick failed"), 1);
+    StepFrame();
+    EXPECT_EQ(std::exchange(ticks, ""), "twice adder twice added ");
+    host->RemoveUpdateScript(twice);
+    StepFrame();
+    EXPECT_EQ(std::exchange(ticks, ""), "adder twice added ");
+    host->RemoveUpdateScript(twice);
+    host->RemoveUpdateScript(twice);
+    StepFrame();
+    EXPECT_EQ(ticks, "adder added ");
 }
 
 TEST(TypeFactory, ALowerVersionDoesNotReplaceAHigherOne)
