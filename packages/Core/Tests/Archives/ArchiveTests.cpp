@@ -82,6 +82,18 @@ TEST_F(Archives, WeUnzipWhatTheSystemWrites)
     EXPECT_EQ(AsText(first.bytes()), "1");
 }
 
+TEST_F(Archives, EntriesKeepOnlyTheirFileNamesAndTheLaterOfOneNameWins)
+{
+    PmrZipFileUtils::ZipFile(std::array{folder.Write("a/same", "first"), folder.Write("b/same", "second")},
+                             PathOf("same.zip"));
+    ASSERT_TRUE(Shell("test $(unzip -Z1 same.zip | grep -cx same) = 2"));
+
+    std::vector<std::string> written;
+    PmrZipFileUtils::UnzipFile(PathOf("same.zip"), PathOf("out"), [&](const auto& paths) { written = paths; });
+    EXPECT_THAT(written, ElementsAre(PathOf("out/same"), PathOf("out/same")));
+    EXPECT_EQ(folder.Read("out/same"), "second");
+}
+
 TEST_F(Archives, AnArchiveWithoutEntriesYieldsNothing)
 {
     PmrZipFileUtils::ZipFile({}, PathOf("empty.zip"));
