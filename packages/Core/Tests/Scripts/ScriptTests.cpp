@@ -189,6 +189,18 @@ TEST(TypeFactory, ALowerVersionDoesNotReplaceAHigherOne)
     EXPECT_FALSE(PmrTypeFactory::CreateScript<Door>("Key"));
 }
 
+TEST(TypeFactory, ANameFoundByReflectionGivesWayToARegistrationOfVersionZero)
+{
+    const LogCapture log;
+    EXPECT_TRUE(PmrTypeFactory::CreateScript<Door>(k_DoorName));
+    PmrTypeFactory::Register(TypeOf<PmrTypeFactoryAsset>(), -1, k_DoorName);
+    EXPECT_TRUE(PmrTypeFactory::CreateScript<Door>(k_DoorName));
+    PmrTypeFactory::Register(TypeOf<PmrTypeFactoryAsset>(), 0, k_DoorName);
+    EXPECT_FALSE(PmrTypeFactory::CreateScript<Door>(k_DoorName));
+    EXPECT_TRUE(PmrTypeFactory::CreateInstance<PmrTypeFactoryAsset>(k_DoorName));
+    EXPECT_EQ(log.Count("From ReflectionUtility"), 1);
+}
+
 TEST(TypeFactory, TheReflectionFallbackWarnsOncePerRegistration)
 {
     const LogCapture log;
