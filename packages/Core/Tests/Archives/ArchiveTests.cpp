@@ -173,11 +173,14 @@ TEST_F(Archives, GzipFilesWorkBothWaysWithTheSystems)
     const Action<int> keepLength = [&](int written) { length = written; };
     PmrZipLibUtils::Compress(folder.Write("plain", noise), PathOf("ours.gz"), 0, 9, keepLength);
     EXPECT_EQ(length, File::GetLength(PathOf("ours.gz")));
-    ASSERT_TRUE(Shell("gzip -d ours.gz && gzip -c plain ours > two.gz"));
+    // Padding after the last member is read past, as the system's tool does; anything else after it is an error.
+    ASSERT_TRUE(Shell("gzip -d ours.gz && gzip -c plain ours > two.gz && head -c 5000 /dev/zero >> two.gz && "
+                      "gzip -t two.gz && cp two.gz junk.gz && printf junk >> junk.gz"));
 
     PmrZipLibUtils::Decompress(PathOf("two.gz"), PathOf("two"), 0, keepLength);
     EXPECT_EQ(folder.Read("two"), noise + noise);
     EXPECT_EQ(length, 60'000);
+    EXPECT_THROW(PmrZipLibUtils::Decompress(PathOf("junk.gz"), PathOf("junk"), 0, keepLength), FormatError);
 }
 
 TEST_F(Archives, AnyOtherTypeIsRawDeflate)
