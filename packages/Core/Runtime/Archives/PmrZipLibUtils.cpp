@@ -46,6 +46,17 @@ struct Pump
         return state.avail_in > 0;
     }
 
+    /// Passes over zero bytes; false when nothing else follows them.
+    bool HasInputAfterZeros()
+    {
+        while (HasInput() && *state.next_in == 0)
+        {
+            ++state.next_in;
+            --state.avail_in;
+        }
+        return state.avail_in > 0;
+    }
+
     /// Runs `deflate` or `inflate` until one compressed stream is complete.
     void RunToEnd(int (*step)(z_stream*, int), int flushAtEnd)
     {
@@ -85,8 +96,9 @@ void Inflate(Pump& pump, int zipType)
     }
     const StateGuard guard(&pump.state, &inflateEnd);
     pump.RunToEnd(&inflate, Z_NO_FLUSH);
-    // A gzip file may be several members, one after the other.
-    while (zipType == PmrZipLibUtils::k_Gzip && pump.HasInput())
+    // A gzip file may be several members, one after the other. No member begins with a zero byte, and a file padded
+    // with zeros after its last member reads as the system's tool reads it.
+    while (zipType == PmrZipLibUtils::k_Gzip && pump.HasInputAfterZeros())
     {
         inflateReset(&pump.state);
         pump.RunToEnd(&inflate, Z_NO_FLUSH);

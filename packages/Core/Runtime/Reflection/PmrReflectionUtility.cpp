@@ -291,8 +291,19 @@ std::optional<std::vector<const Method*>> PmrReflectionUtility::GetMethodInfos(c
 const Method* PmrReflectionUtility::GetValidMethodInfo(const Type& type, std::string_view functionName,
                                                        Types parameterTypes)
 {
-    return FindMethod(type, k_AnyInstance, functionName,
-                      [&](const Method& method) { return std::ranges::equal(method.parameterTypes, parameterTypes); });
+    // As a call would bind: a method of exactly those parameter types first, else one that takes them as they are.
+    const Method* exact = FindMethod(type, k_AnyInstance, functionName, [&](const Method& method) {
+        return std::ranges::equal(method.parameterTypes, parameterTypes);
+    });
+    if (exact != nullptr)
+    {
+        return exact;
+    }
+    return FindMethod(type, k_AnyInstance, functionName, [&](const Method& method) {
+        return std::ranges::equal(method.parameterTypes, parameterTypes, [](const Type* declared, const Type* given) {
+            return declared->isPrimitive() == given->isPrimitive() && declared->IsAssignableFrom(*given);
+        });
+    });
 }
 
 const Method* PmrReflectionUtility::GetValidMethodInfo(const Type& type, std::string_view methodName,

@@ -82,6 +82,18 @@ TEST_F(Archives, WeUnzipWhatTheSystemWrites)
     EXPECT_EQ(AsText(first.bytes()), "1");
 }
 
+TEST_F(Archives, EntriesKeepOnlyTheirFileNamesAndTheLaterOfOneNameWins)
+{
+    PmrZipFileUtils::ZipFile(std::array{folder.Write("a/same", "first"), folder.Write("b/same", "second")},
+                             PathOf("same.zip"));
+    ASSERT_TRUE(Shell("test $(unzip -Z1 same.zip | grep -cx same) = 2"));
+
+    std::vector<std::string> written;
+    PmrZipFileUtils::UnzipFile(PathOf("same.zip"), PathOf("out"), [&](const auto& paths) { written = paths; });
+    EXPECT_THAT(written, ElementsAre(PathOf("out/same"), PathOf("out/same")));
+    EXPECT_EQ(folder.Read("out/same"), "second");
+}
+
 TEST_F(Archives, AnArchiveWithoutEntriesYieldsNothing)
 {
     PmrZipFileUtils::ZipFile({}, PathOf("empty.zip"));
@@ -161,11 +173,14 @@ TEST_F(Archives, GzipFilesWorkBothWaysWithTheSystems)
     const Action<int> keepLength = [&](int written) { length = written; };
     PmrZipLibUtils::Compress(folder.Write("plain", noise), PathOf("ours.gz"), 0, 9, keepLength);
     EXPECT_EQ(length, File::GetLength(PathOf("ours.gz")));
-    ASSERT_TRUE(Shell("gzip -d ours.gz && gzip -c plain ours > two.gz"));
+    // Padding after the last member is read past, as the system's tool does; anything else after it is an error.
+    ASSERT_TRUE(Shell("gzip -d ours.gz && gzip -c plain ours > two.gz && head -c 5000 /dev/zero >> two.gz && "
+                      "gzip -t two.gz && cp two.gz junk.gz && printf junk >> junk.gz"));
 
     PmrZipLibUtils::Decompress(PathOf("two.gz"), PathOf("two"), 0, keepLength);
     EXPECT_EQ(folder.Read("two"), noise + noise);
     EXPECT_EQ(length, 60'000);
+    EXPECT_THROW(PmrZipLibUtils::Decompress(PathOf("junk.gz"), PathOf("junk"), 0, keepLength), FormatError);
 }
 
 TEST_F(Archives, AnyOtherTypeIsRawDeflate)

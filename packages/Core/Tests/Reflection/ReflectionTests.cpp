@@ -22,6 +22,7 @@ struct Dial : Behaviour
     static void ScaleBoth(float, float) { ADD_FAILURE(); }
     void Aim(Vector3) { ADD_FAILURE(); }
     int Turn(int steps) { return m_Position += steps; }
+    void Follow(Ref<Behaviour> leader) { m_Position += leader ? 10 : 1; }
     int position() const { return m_Position; }
 
     int m_Position = 0;
@@ -35,6 +36,7 @@ PMR_REFLECT(Dial, Behaviour)
     PMR_METHOD(Scale);
     PMR_METHOD(Aim);
     PMR_METHOD(Turn);
+    PMR_METHOD(Follow);
     PMR_ATTRIBUTE(Vector3::up);
 }
 
@@ -133,6 +135,9 @@ TEST(Invocation, TextsAreConvertedForTheMethodOfThatManyParameters)
     Utility::InvokeMethod(dial, "Turn", std::vector{4}, std::array{&TypeOf<int>()});
     Utility::InvokeMethod(dial, "Aim", std::vector{Vector3::up});
     EXPECT_EQ(dial->position(), 7);
+    Utility::InvokeMethod(dial, "Follow", std::vector{Ref<Object>(dial)}, std::array{&TypeOf<FineDial>()});
+    Utility::InvokeMethod(dial, "Follow", std::vector{Ref<Object>(dial)}, std::array{&TypeOf<int>()});
+    EXPECT_EQ(dial->position(), 17);
     EXPECT_EQ(Utility::GetMethodInfos(&TypeOf<Dial>(), BindingFlags::All | BindingFlags::DeclaredOnly)->size(), 3u);
 }
 

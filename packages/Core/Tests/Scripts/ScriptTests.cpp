@@ -1,3 +1,4 @@
+#include "Base/Errors.h"
 #include "Base/Reflection/Reflect.h"
 #include "Core/Runtime/Globals/PmrGameFrame.h"
 #include "Core/Runtime/Reflection/PmrReflectionUtility.h"
@@ -146,6 +147,39 @@ TEST(Scripts, HostsOnOneObjectShareTheirUpdates)
     EXPECT_EQ(ticks, "next late ");
 }
 
+TEST(Scripts, APassReachesWhatItAddsAndEndsAtAFailure)
+{
+    const LogCapture log;
+    std::string ticks;
+    const auto host = SceneObject::Create()->AddComponent<PmrBehaviour>();
+    const auto twice = New<Ticker>(false, [&] { ticks += "twice "; });
+    const auto added = New<Ticker>(false, [&] { ticks += "added "; });
+    bool failed = false;
+    host->AddUpdateScript(twice);
+    host->AddUpdateScript(New<Ticker>(false, [&] {
+        ticks += "adder ";
+        if (!std::exchange(failed, true))
+        {
+            host->AddUpdateScript(added);
+            throw InvalidOperationError("tick failed");
+        }
+    }));
+    host->AddUpdateScript(twice);
+
+    StepFrame();
+    EXPECT_EQ(std::exchange(ticks, ""), "twice adder ");
+    EXPECT_EQ(log.Count("tick failed"), 1);
+    StepFrame();
+    EXPECT_EQ(std::exchange(ticks, ""), "twice adder twice added ");
+    host->RemoveUpdateScript(twice);
+    StepFrame();
+    EXPECT_EQ(std::exchange(ticks, ""), "adder twice added ");
+    host->RemoveUpdateScript(twice);
+    host->RemoveUpdateScript(twice);
+    StepFrame();
+    EXPECT_EQ(ticks, "adder added ");
+}
+
 TEST(TypeFactory, ALowerVersionDoesNotReplaceAHigherOne)
 {
     PmrTypeFactory::Register(TypeOf<Door>(), 2, "Key");
@@ -153,6 +187,18 @@ TEST(TypeFactory, ALowerVersionDoesNotReplaceAHigherOne)
     EXPECT_TRUE(PmrTypeFactory::CreateScript<Door>("Key"));
     PmrTypeFactory::Register(TypeOf<PmrTypeFactoryAsset>(), 2, "Key");
     EXPECT_FALSE(PmrTypeFactory::CreateScript<Door>("Key"));
+}
+
+TEST(TypeFactory, ANameFoundByReflectionGivesWayToARegistrationOfVersionZero)
+{
+    const LogCapture log;
+    EXPECT_TRUE(PmrTypeFactory::CreateScript<Door>(k_DoorName));
+    PmrTypeFactory::Register(TypeOf<PmrTypeFactoryAsset>(), -1, k_DoorName);
+    EXPECT_TRUE(PmrTypeFactory::CreateScript<Door>(k_DoorName));
+    PmrTypeFactory::Register(TypeOf<PmrTypeFactoryAsset>(), 0, k_DoorName);
+    EXPECT_FALSE(PmrTypeFactory::CreateScript<Door>(k_DoorName));
+    EXPECT_TRUE(PmrTypeFactory::CreateInstance<PmrTypeFactoryAsset>(k_DoorName));
+    EXPECT_EQ(log.Count("From ReflectionUtility"), 1);
 }
 
 TEST(TypeFactory, TheReflectionFallbackWarnsOncePerRegistration)
