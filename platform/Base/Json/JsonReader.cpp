@@ -56,16 +56,23 @@ void JsonReader::Fill(const JsonTree& tree, Object& target)
 
 Ref<Object> JsonReader::ReadReference(const JsonTree& tree, const Type& declared)
 {
-    Ref<Object> object = Create(tree, declared);
-    if (object->GetType().FindAttribute<SharedByReference>() != nullptr)
+    const Type& type = CreatableType(tree, declared);
+    // Refused before anything is made, so that the text runs no constructor of a type it may not create.
+    if (type.FindAttribute<SharedByReference>() != nullptr)
     {
-        Fail(Format("a {0} cannot be created here", object->GetType()));
+        Fail(Format("a {0} cannot be created here", type));
     }
+    Ref<Object> object = type.CreateObject();
     Fill(tree, *object);
     return object;
 }
 
 Ref<Object> JsonReader::Create(const JsonTree& tree, const Type& declared) const
+{
+    return CreatableType(tree, declared).CreateObject();
+}
+
+const Type& JsonReader::CreatableType(const JsonTree& tree, const Type& declared) const
 {
     Expect(tree.is_object(), "an object", tree);
     const Type* named = FindNamedType(tree);
@@ -79,7 +86,7 @@ Ref<Object> JsonReader::Create(const JsonTree& tree, const Type& declared) const
     {
         Fail(Format("{0} is not a {1}", type, declared));
     }
-    return type.CreateObject();
+    return type;
 }
 
 const Type* JsonReader::FindNamedType(const JsonTree& tree) const

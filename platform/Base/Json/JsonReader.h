@@ -46,6 +46,10 @@ protected:
     /// A blank object of the tree's "$type", or of the declared class when it names none.
     Ref<Object> Create(const JsonTree& tree, const Type& declared) const;
 
+    /// The class that `Create` would make: the tree's "$type" or the declared class. Raises when that is no concrete
+    /// class assignable to the declared one.
+    const Type& CreatableType(const JsonTree& tree, const Type& declared) const;
+
     void Expect(bool isMet, std::string_view expected, const JsonTree& found) const;
     [[noreturn]] void Fail(std::string_view problem) const;
 

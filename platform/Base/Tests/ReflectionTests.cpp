@@ -22,6 +22,20 @@ class Cage : public Animal
     T m_Content{};
 };
 
+/// Stands for an object that only its owner makes, such as a scene object: text may refer to one, never create one.
+class Keeper : public Animal
+{
+public:
+    static inline int s_Made = 0;
+
+    Keeper() { ++s_Made; }
+};
+
+PMR_REFLECT(Keeper, Animal)
+{
+    PMR_ATTRIBUTE(SharedByReference{});
+}
+
 template <class M>
 std::vector<std::string> NamesOf(const std::vector<const M*>& members)
 {
@@ -146,6 +160,13 @@ TEST(Json, BadInputSaysWhatAndWhere)
     {
         EXPECT_THAT([&] { Json::Read<Ref<Zoo>>(text); }, ThrowsMessage<FormatError>(HasSubstr(message)));
     }
+}
+
+TEST(Json, TextCannotMakeWhatIsSharedByReferenceNorRunItsConstructor)
+{
+    EXPECT_THAT([] { Json::Read<Ref<Zoo>>(R"({"animals":[{"$type":"Specimens.Keeper"}]})"); },
+                ThrowsMessage<FormatError>(HasSubstr("a Specimens.Keeper cannot be created here")));
+    EXPECT_EQ(Keeper::s_Made, 0);
 }
 
 TEST(Json, ReferenceLoopRaisesUnlessIgnored)

@@ -7,9 +7,11 @@
 #include "Engine/Frame/FrameLoop.h"
 #include "Engine/Frame/Time.h"
 
-#include <boost/crc.hpp>
+#include <cstdint>
 #include <functional>
 #include <utility>
+
+#include <zlib.h>
 
 namespace Engine
 {
@@ -40,9 +42,8 @@ struct LiveAnimators : LiveComponents
 
 int Animator::StringToHash(std::string_view name)
 {
-    boost::crc_32_type crc;
-    crc.process_bytes(name.data(), name.size());
-    return static_cast<int>(crc.checksum());
+    const auto crc = crc32(0L, reinterpret_cast<const Bytef*>(name.data()), static_cast<uInt>(name.size()));
+    return static_cast<int>(static_cast<std::uint32_t>(crc));
 }
 
 void Animator::setController(Ref<AnimatorControllerBase> controller)

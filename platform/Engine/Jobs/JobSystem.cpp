@@ -3,10 +3,11 @@
 #include "Base/Collections/Lists.h"
 #include "Base/Objects/Lifetime.h"
 
-#include <boost/asio/post.hpp>
-#include <boost/asio/thread_pool.hpp>
-
 #include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace Engine
@@ -15,11 +16,50 @@ namespace Engine
 namespace
 {
 
-struct Workers
+/// The worker threads and their queue. It is made on first use and never destroyed, so the threads simply end with the
+/// process and no exit-time destructor waits for them.
+class Workers
 {
-    static constexpr std::size_t k_ThreadCount = 2;
+public:
+    static constexpr int k_ThreadCount = 2;
 
-    boost::asio::thread_pool pool{k_ThreadCount};
+    Workers()
+    {
+        for (int index = 0; index < k_ThreadCount; ++index)
+        {
+            std::thread([this] { Work(); }).detach();
+        }
+    }
+
+    void Post(std::packaged_task<void()> job)
+    {
+        {
+            const std::scoped_lock lock(m_Mutex);
+            m_Queue.push_back(std::move(job));
+        }
+        m_Ready.notify_one();
+    }
+
+private:
+    void Work()
+    {
+        while (true)
+        {
+            std::packaged_task<void()> job;
+            {
+                std::unique_lock lock(m_Mutex);
+                m_Ready.wait(lock, [this] { return !m_Queue.empty(); });
+                job = std::move(m_Queue.front());
+                m_Queue.pop_front();
+            }
+            // A packaged task keeps the job's error for its future.
+            job();
+        }
+    }
+
+    std::mutex m_Mutex;
+    std::condition_variable m_Ready;
+    std::deque<std::packaged_task<void()>> m_Queue;
 };
 
 std::vector<std::packaged_task<void()>>& Batch()
@@ -52,7 +92,7 @@ void JobSystem::ScheduleBatchedJobs()
 {
     for (std::packaged_task<void()>& task : Batch())
     {
-        boost::asio::post(Immortal<Workers>().pool, [job = std::move(task)]() mutable { job(); });
+        Immortal<Workers>().Post(std::move(task));
     }
     Batch().clear();
 }
