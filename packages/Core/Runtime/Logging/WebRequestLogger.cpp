@@ -103,7 +103,13 @@ void WebRequestLogger::Initialize(const std::vector<std::string>& logTypeFilter,
 {
     for (int i = 0; i < CountOf(logTypeFilter); ++i)
     {
-        At(m_LogTypeFilter, i) = Json::Read<LogTypeFilter>(logTypeFilter[i]);
+        LogTypeFilter filter = Json::Read<LogTypeFilter>(logTypeFilter[i]);
+        // A bad expression fails here, not at every line that the filter is asked about.
+        if (!filter.disableIfStackTraceRegex.empty())
+        {
+            filter.m_DisableIfStackTraceRegex.emplace(filter.disableIfStackTraceRegex);
+        }
+        At(m_LogTypeFilter, i) = std::move(filter);
     }
     webRequestTimeout = inputWebRequestTimeout;
     sameLogSendMaxCount = inputSameLogSendMaxCount;

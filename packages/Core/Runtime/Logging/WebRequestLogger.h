@@ -64,7 +64,8 @@ public:
     void ResetRequest(std::string inputBaseURL, bool clearWaitingList);
 
     /// `logTypeFilter` holds filters as JSON, in the order of `LogType`; those it lacks stay. Raises `FormatError` for
-    /// a bad one and `RangeError` for a sixth. The callback gets the error text of each failed attempt.
+    /// a bad one, `ArgumentError` for a bad stack-trace expression and `RangeError` for a sixth. The callback gets the
+    /// error text of each failed attempt.
     void Initialize(const std::vector<std::string>& logTypeFilter, int inputWebRequestTimeout,
                     int inputSameLogSendMaxCount, Action<const std::string&> errorCallback);
 

@@ -1,3 +1,4 @@
+#include "Base/Errors.h"
 #include "Core/Runtime/Clocks/PmrTimeActionBehaviour.h"
 #include "Core/Runtime/Clocks/PmrTimeUtils.h"
 #include "Engine/Frame/Time.h"
@@ -58,6 +59,30 @@ TEST(Clocks, PeriodsRoundUpToFixedSteps)
     StepFrames(6);
     EXPECT_EQ(calls, 3);
     EXPECT_THROW(actions->RecyclePmrTimeAction(count, 31), KeyError);
+}
+
+TEST(Clocks, APeriodicErrorEndsTheStepAndLaterPeriodsWaitForTheNext)
+{
+    const LogCapture log;
+    const auto actions = PmrTimeActionBehaviour::Instance();
+    std::string calls;
+    actions->SetPmrTimeAction(
+        [&, failures = 0]() mutable {
+            calls += 'a';
+            if (failures++ == 0)
+            {
+                throw Error("boom");
+            }
+        },
+        20);
+    actions->SetPmrTimeAction([&] { calls += 'b'; }, 20);
+    actions->SetPmrTimeAction([&] { calls += 'c'; }, 40);
+    StepFrames(2);
+    // The failure kept the others of its period and the next period from that step.
+    EXPECT_EQ(calls, "aab");
+    EXPECT_EQ(log.Count("boom"), 1);
+    StepFrame();
+    EXPECT_EQ(calls, "aababc");
 }
 
 TEST(Clocks, ANewPeriodDuringTheWalkIsAnError)

@@ -92,6 +92,27 @@ TEST(Disposal, AFailureLeavesTheRestQueued)
     EXPECT_EQ(disposals, 1);
 }
 
+TEST(Disposal, TheMainThreadDrainTakesWhatItsDisposalsQueueAndGivesUpTheLockOnAFailure)
+{
+    std::string ended;
+    const auto make = [&](char name) { return New<Resource>([&, name] { ended += name; }); };
+    PmrMainThreadDisposeQueue::AddDisposable(New<Resource>([&] {
+        ended += 'a';
+        PmrMainThreadDisposeQueue::AddDisposable(make('c'));
+    }));
+    PmrMainThreadDisposeQueue::AddDisposable(New<Resource>(&Fail));
+    PmrMainThreadDisposeQueue::AddDisposable(make('b'));
+    StepFrame(1);
+    EXPECT_THROW(PmrMainThreadDisposeQueue::OnTick(), Error);
+    EXPECT_EQ(ended, "a");
+    std::thread([late = Ref<IDisposable>(make('d'))]() mutable {
+        PmrMainThreadDisposeQueue::AddDisposable(std::move(late));
+    }).join();
+    StepFrame(1);
+    PmrMainThreadDisposeQueue::OnTick();
+    EXPECT_EQ(ended, "abcd");
+}
+
 TEST(Disposal, DelayedReleasesSurviveAFailureAndAreFlushedAtQuit)
 {
     const LogCapture log;

@@ -77,6 +77,8 @@ TEST_F(LogUpload, FiltersChooseLinesAndStackTraces)
                 ElementsAre("/log?m=a%26trace", "/log?m=b", "/log?m=%5BNET%5De"));
     EXPECT_EQ(log.Count("$*>Http.Get.Result>Success,200"), 3);
     EXPECT_THROW(logger->Initialize({"{"}, 3, 5, nullptr), FormatError);
+    EXPECT_THROW(logger->Initialize({R"({"enabled": true, "disableIfStackTraceRegex": "("})"}, 3, 5, nullptr),
+                 ArgumentError);
 }
 
 TEST_F(LogUpload, OneTextIsSentSixTimesAndClearingDropsWhatWaits)

@@ -15,9 +15,17 @@ using namespace TestSupport;
 struct Rules : SingletonPreloadAsset<Rules>
 {
     void DOPreload() override { steps += "p"; }
-    void DOIntializeAfterPreload() override { steps += "i"; }
+    void DOIntializeAfterPreload() override
+    {
+        steps += "i";
+        if (preloadsNext)
+        {
+            PmrPreloadManager::Instance()->Preload(std::exchange(preloadsNext, nullptr));
+        }
+    }
 
     std::string steps;
+    Ref<Rules> preloadsNext;
 };
 
 struct Palette : SettingsAsset
@@ -53,6 +61,17 @@ TEST(Preloading, EachAssetGetsBothStepsOnce)
     std::string summary;
     PmrPreloadManager::Instance()->GetSummary(summary);
     EXPECT_EQ(summary, Format("PmrPreloadManager : \n\t{0}\t{0}", TypeOf<Rules>()));
+}
+
+TEST(Preloading, WhatIsPreloadedWhileTheOthersInitialiseGetsBothStepsOnce)
+{
+    const auto first = CreateAsset<Rules>();
+    const auto second = CreateAsset<Rules>();
+    first->preloadsNext = second;
+    PmrPreloadManager::Instance()->Preload(first);
+    PmrPreloadManager::Instance()->InitializeAfterPreload();
+    EXPECT_EQ(first->steps + "," + second->steps, "pi,pi");
+    EXPECT_EQ(Rules::Instance(), second);
 }
 
 TEST(Preloading, FurtherSheetsNeedTheManager)

@@ -70,6 +70,29 @@ TEST_F(Timers, StoppedTimersAreDeadUntilTheNextPass)
     EXPECT_EQ(firings, 0);
 }
 
+TEST_F(Timers, ACallbackMayStopItsWholeManagerAndStartAnother)
+{
+    PmrTimer first;
+    PmrTimer started;
+    const PmrTimer older = timers->StartFrameTimer(0, count, 10);
+    first = timers->StartFrameTimer(
+        0,
+        [&] {
+            first.timerManager->StopAllTimers();
+            started = timers->StartFrameTimer(0, count, 2);
+        },
+        10);
+    StepFrame();
+    // The list is walked from its end, so the older timer is reached after it was stopped.
+    EXPECT_EQ(firings, 0);
+    EXPECT_EQ(first.GetState(), PmrTimerState::None);
+    EXPECT_EQ(older.GetState(), PmrTimerState::None);
+    EXPECT_EQ(started.GetState(), PmrTimerState::Running);
+    StepFrames(3);
+    EXPECT_EQ(firings, 2);
+    EXPECT_EQ(started.GetState(), PmrTimerState::None);
+}
+
 TEST_F(Timers, ATimerWithoutFiringsIsDeadUntilTheNextPass)
 {
     const PmrTimer timer = timers->StartTimer(0.3f, count, 0);
