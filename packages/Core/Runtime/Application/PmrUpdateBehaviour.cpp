@@ -79,7 +79,9 @@ void PmrUpdateBehaviour::LateUpdate()
     RunPass(m_LateUpdateEvent);
 }
 
-void PmrUpdateBehaviour::RunPass(const std::vector<PmrApplicationEventAction>& list)
+// Aligned to a cache line: the loop is short enough that where the linker happens to put it changed the pass's speed
+// by a tenth from one build to the next.
+[[gnu::aligned(64)]] void PmrUpdateBehaviour::RunPass(const std::vector<PmrApplicationEventAction>& list)
 {
     m_IsUpdating = true;
     const std::size_t length = list.size();

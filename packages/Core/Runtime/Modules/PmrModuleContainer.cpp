@@ -17,43 +17,93 @@ template <class Module>
 using Modules = std::vector<Ref<Module>>;
 
 template <class Module>
-void AddIfImplements(Modules<Module>& list, const Ref<IPmrModule>& module)
+using PassEntry = PmrModuleContainer::PassEntry<Module>;
+
+template <class Module>
+using PassList = PmrModuleContainer::PassList<Module>;
+
+/// The module of an entry; raises `NullReferenceError` once it is destroyed, as a reference would.
+template <class Module>
+Module& Require(const Ref<Module>& entry)
 {
-    if (Ref<Module> match = module.As<Module>())
+    return *entry;
+}
+
+template <class Module>
+Module& Require(const PassEntry<Module>& entry)
+{
+    if (!entry.lifeline->alive) [[unlikely]]
     {
-        list.push_back(std::move(match));
+        Detail::RaiseNullReference(true);
+    }
+    return *entry.module;
+}
+
+inline Detail::Lifeline* IdentityOf(const Detail::Count<true>& entry)
+{
+    return entry.identity();
+}
+
+template <class Module>
+Detail::Lifeline* IdentityOf(const PassEntry<Module>& entry)
+{
+    return entry.lifeline;
+}
+
+template <class List>
+void AddIfImplements(List& list, const Ref<IPmrModule>& module)
+{
+    using Module = std::remove_pointer_t<decltype(list.begin()->module)>;
+    if (Module* const match = dynamic_cast<Module*>(module.Get()))
+    {
+        list.push_back({match, module.identity()});
     }
 }
 
-template <class Module>
-void SortDescending(Modules<Module>& list, int (Module::*order)() const)
+template <class List, class Module>
+void SortDescending(List& list, int (Module::*order)() const)
 {
-    StableSort(list, [order](const Ref<Module>& a, const Ref<Module>& b) { return (*a.*order)() > (*b.*order)(); });
+    StableSort(list, [order](const auto& a, const auto& b) { return (Require(a).*order)() > (Require(b).*order)(); });
 }
 
 template <class Module>
-void JoinPending(Modules<Module>& list, Modules<Module>& pending, int (Module::*order)() const)
+void JoinPending(PassList<Module>& list, std::vector<PassEntry<Module>>& pending, int (Module::*order)() const)
 {
-    if (!pending.empty())
+    for (const PassEntry<Module>& entry : pending)
     {
-        list.insert(list.end(), pending.begin(), pending.end());
-        pending.clear();
-        SortDescending(list, order);
+        list.push_back(entry);
+    }
+    pending.clear();
+    SortDescending(list, order);
+}
+
+/// Asks for the memory that each module's call reads first, so that the modules' cache misses overlap instead of
+/// coming one after the other.
+template <class Module>
+void Prefetch(const PassList<Module>& list)
+{
+    for (const PassEntry<Module>& entry : list)
+    {
+        __builtin_prefetch(entry.lifeline);
+        __builtin_prefetch(entry.module);
     }
 }
 
 /// By index, since a module may create another. That may sort the list, so the walk goes on from wherever the module
-/// that it has just called now stands.
-template <class Module, class... Args>
-void CallEach(const Modules<Module>& list, void (Module::*method)(Args...), Args... args)
+/// that it has just called now stands. The entries are compared, not the modules, whose memory would be read again.
+template <class List, class Module, class... Args>
+void CallEach(const List& list, void (Module::*method)(Args...), Args... args)
 {
     for (size_t index = 0; index < list.size(); ++index)
     {
-        Module* const module = &*list[index];
-        (module->*method)(args...);
-        if (list[index] != module) [[unlikely]]
+        const auto& entry = list[index];
+        Detail::Lifeline* const called = IdentityOf(entry);
+        (Require(entry).*method)(args...);
+        if (IdentityOf(list[index]) != called) [[unlikely]]
         {
-            index = static_cast<size_t>(IndexOf(list, module));
+            const auto found =
+                std::ranges::find_if(list, [called](const auto& listed) { return IdentityOf(listed) == called; });
+            index = static_cast<size_t>(found - list.begin());
         }
     }
 }
@@ -84,8 +134,14 @@ bool PmrModuleContainer::TryGetModule(const Type& type, Ref<IPmrModule>& module)
 
 void PmrModuleContainer::RegisterUpdatingModules()
 {
-    JoinPending(m_UpdateActorModules, m_PendedUpdateQueue, &IPmrModuleUpdate::updateOrder);
-    JoinPending(m_LateUpdateActorModules, m_PendedLateUpdateQueue, &IPmrModuleLateUpdate::lateUpdateOrder);
+    if (!m_PendedUpdateQueue.empty())
+    {
+        JoinPending(m_UpdateActorModules, m_PendedUpdateQueue, &IPmrModuleUpdate::updateOrder);
+    }
+    if (!m_PendedLateUpdateQueue.empty())
+    {
+        JoinPending(m_LateUpdateActorModules, m_PendedLateUpdateQueue, &IPmrModuleLateUpdate::lateUpdateOrder);
+    }
 }
 
 void PmrModuleContainer::OnRespawn()
@@ -110,14 +166,22 @@ void PmrModuleContainer::OnBehaviourDestroy()
 
 void PmrModuleContainer::OnUpdate(float localTime, float deltaTime)
 {
+    Prefetch(m_UpdateActorModules);
     CallEach(m_UpdateActorModules, &IPmrModuleUpdate::OnUpdate, localTime, deltaTime);
-    JoinPending(m_UpdateActorModules, m_PendedUpdateQueue, &IPmrModuleUpdate::updateOrder);
+    if (!m_PendedUpdateQueue.empty()) [[unlikely]]
+    {
+        JoinPending(m_UpdateActorModules, m_PendedUpdateQueue, &IPmrModuleUpdate::updateOrder);
+    }
 }
 
 void PmrModuleContainer::OnLateUpdate(float localTime, float localDeltaTime)
 {
+    Prefetch(m_LateUpdateActorModules);
     CallEach(m_LateUpdateActorModules, &IPmrModuleLateUpdate::OnLateUpdate, localTime, localDeltaTime);
-    JoinPending(m_LateUpdateActorModules, m_PendedLateUpdateQueue, &IPmrModuleLateUpdate::lateUpdateOrder);
+    if (!m_PendedLateUpdateQueue.empty()) [[unlikely]]
+    {
+        JoinPending(m_LateUpdateActorModules, m_PendedLateUpdateQueue, &IPmrModuleLateUpdate::lateUpdateOrder);
+    }
 }
 
 void PmrModuleContainer::OnTimeScaleChange()

@@ -1,3 +1,5 @@
+#include "Base/Errors.h"
+#include "Base/Objects/Lifetime.h"
 #include "Base/Reflection/Type.h"
 #include "Core/Runtime/Modules/PmrModuleContainer.h"
 #include "Core/Runtime/Modules/PmrUpdateModuleBehavior.h"
@@ -91,6 +93,56 @@ TEST(Modules, NoneIsCalledTwiceWhenANewOneIsSortedInDuringACall)
     }));
     container->OnDespawn();
     EXPECT_THAT(seen, ElementsAre(5, 3, 1));
+}
+
+TEST(Modules, ManyRunInOrderAndOneThatJoinsMidPassWaitsForTheNext)
+{
+    std::vector<int> seen;
+    const Action<int> report = [&](int order) { seen.push_back(order); };
+    bool joined = false;
+    const auto container = New<PmrModuleContainer>();
+    container->OnModuleCreate(New<Module<4>>(report));
+    container->OnModuleCreate(New<Module<8>>(report));
+    container->OnModuleCreate(New<Module<1>>(report));
+    container->OnModuleCreate(New<Module<6>>(report));
+    container->OnModuleCreate(New<Module<2>>(report));
+    container->OnModuleCreate(New<Module<7>>([&](int order) {
+        if (!std::exchange(joined, true))
+        {
+            container->OnModuleCreate(New<Module<3>>(report));
+            container->OnModuleCreate(New<Module<9>>(report));
+        }
+        report(order);
+    }));
+    container->RegisterUpdatingModules();
+
+    container->OnUpdate(0.0f, 0.0f);
+    EXPECT_THAT(seen, ElementsAre(8, 7, 6, 4, 2, 1));
+    seen.clear();
+    container->OnUpdate(0.0f, 0.0f);
+    EXPECT_THAT(seen, ElementsAre(9, 8, 7, 6, 4, 3, 2, 1));
+}
+
+TEST(Modules, OneDestroyedDuringAPassIsNeverCalled)
+{
+    std::vector<int> seen;
+    const Action<int> report = [&](int order) { seen.push_back(order); };
+    const auto container = New<PmrModuleContainer>();
+    const auto doomed = New<Module<1>>(report);
+    container->OnModuleCreate(doomed);
+    container->OnModuleCreate(New<Module<5>>([&](int order) {
+        if (!doomed.isDestroyed())
+        {
+            Lifetime::MarkDestroyed(*doomed);
+        }
+        report(order);
+    }));
+    container->RegisterUpdatingModules();
+
+    EXPECT_THROW(container->OnUpdate(0.0f, 0.0f), NullReferenceError);
+    Lifetime::EndFrame();
+    EXPECT_THROW(container->OnUpdate(0.0f, 0.0f), NullReferenceError);
+    EXPECT_THAT(seen, ElementsAre(5, 5));
 }
 
 TEST(Modules, AreKnownByTheirExactClass)
