@@ -22,6 +22,7 @@ struct State
     Ref<PmrTemperatureSettings> m_TemperatureSettings = New<PmrTemperatureSettings>();
     PmrQualityGlobalSettings::ChangeEvent m_OnQualitySettingsChange;
     Ref<IPmrQualitySettings> currentSetting;
+    int frameRateRequests = 0; ///< Counts `SetTargetFrameRate` calls, so that a check can tell it was overtaken.
 };
 
 void SetEngineFrameRate(int frameRate)
@@ -30,11 +31,13 @@ void SetEngineFrameRate(int frameRate)
     Application::environment().vSyncCount = 0;
 }
 
-Routine CheckFrameRate(int frameRate)
+Routine CheckFrameRate(int frameRate, int request)
 {
     co_await WaitSeconds(k_FrameRateCheckDelay);
     const int actual = Application::environment().targetFrameRate;
-    if (actual != frameRate)
+    // A later request of ours is not an overwrite: only its own check may restore a rate.
+    const bool isLatestRequest = Immortal<State>().frameRateRequests == request;
+    if (isLatestRequest && actual != frameRate)
     {
         EngineLog::Warning(Format("帧率设置可能被覆盖! 期望: {0}, 实际: {1}", frameRate, actual));
         SetEngineFrameRate(frameRate);
@@ -99,12 +102,13 @@ float PmrQualityGlobalSettings::GetFarClipPlaneRate(float val)
 void PmrQualityGlobalSettings::SetTargetFrameRate(int frameRate)
 {
     targetFrameRate = frameRate;
+    const int request = ++Immortal<State>().frameRateRequests;
     SetEngineFrameRate(frameRate);
     EngineLog::Info(Format("设置目标帧率: {0}, 当前Application.targetFrameRate: {1}, VSync: {2}", frameRate,
                            Application::environment().targetFrameRate, Application::environment().vSyncCount));
     if (const Ref<Behaviour> host = Scenes::FindFirst<Behaviour>())
     {
-        host->StartRoutine(CheckFrameRate(frameRate));
+        host->StartRoutine(CheckFrameRate(frameRate, request));
     }
 }
 

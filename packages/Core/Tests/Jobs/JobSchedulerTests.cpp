@@ -2,6 +2,7 @@
 #include "Core/Runtime/Jobs/JobSystemScheduler.h"
 #include "Engine/Jobs/JobSystem.h"
 #include "TestSupport/Frames.h"
+#include "TestSupport/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,15 @@ struct System : JobSystemScheduler::IJobSystemSchedulerUpdateJob
     int OnUpdate() override
     {
         *calls += name;
+        if (fails)
+        {
+            throw Error("boom");
+        }
         JobSystemScheduler::Instance()->RemoveUpdateJob(removes);
+        if (adds)
+        {
+            JobSystemScheduler::Instance()->AddUpdateJob(adds);
+        }
         return work;
     }
 
@@ -30,7 +39,9 @@ struct System : JobSystemScheduler::IJobSystemSchedulerUpdateJob
     char name;
     std::string* calls;
     int work = 0;
+    bool fails = false;
     Ref<System> removes;
+    Ref<System> adds;
 };
 
 TEST(JobScheduler, RunsEachSystemOnceInReverseOrderAlsoWhenOneIsRemovedMeanwhile)
@@ -62,6 +73,46 @@ TEST(JobScheduler, StartsTheBatchOnlyWhenWorkWasReported)
     ASSERT_TRUE(StepUntil([&] { return job.isCompleted(); }));
     EXPECT_NE(worker, std::this_thread::get_id());
     EXPECT_THROW(JobSystem::Schedule([] { throw Error("boom"); }).Complete(), Error);
+}
+
+TEST(JobScheduler, ASystemThatMovesItselfToTheEndRunsOncePerPass)
+{
+    std::string calls;
+    const auto a = New<System>('a', &calls);
+    const auto b = New<System>('b', &calls);
+    const auto c = New<System>('c', &calls);
+    JobSystemScheduler::Instance()->AddUpdateJob(a);
+    JobSystemScheduler::Instance()->AddUpdateJob(b);
+    b->removes = b;
+    b->adds = b;
+    a->adds = c;
+    StepFrame();
+    StepFrame();
+    EXPECT_EQ(calls, "ba...cba...");
+}
+
+TEST(JobScheduler, AFailingSystemEndsThePassAndLeavesItsCountForTheNext)
+{
+    const TestSupport::LogCapture log;
+    std::string calls;
+    const auto a = New<System>('a', &calls);
+    const auto b = New<System>('b', &calls);
+    JobSystemScheduler::Instance()->AddUpdateJob(a);
+    JobSystemScheduler::Instance()->AddUpdateJob(b);
+    a->fails = true;
+    b->work = 2;
+    JobSystem::Schedule([] {});
+    StepFrame();
+    EXPECT_EQ(calls, "ba..");
+    EXPECT_EQ(JobSystemScheduler::scheduleBatchedJobsCount, 2);
+    EXPECT_EQ(JobSystem::batchedJobCount(), 1);
+    EXPECT_TRUE(log.Contains("boom"));
+
+    a->fails = false;
+    b->work = 0;
+    StepFrame();
+    EXPECT_EQ(JobSystemScheduler::scheduleBatchedJobsCount, 0);
+    EXPECT_EQ(JobSystem::batchedJobCount(), 0);
 }
 
 } // namespace

@@ -65,4 +65,21 @@ TEST(Quality, AnOverwrittenFrameRateIsRestoredIfABehaviourIsActive)
     EXPECT_EQ(log.Count("帧率设置可能被覆盖! 期望: 30, 实际: 60"), 1);
 }
 
+TEST(Quality, ALaterFrameRateRequestIsNotTakenForAnOverwrite)
+{
+    const TestSupport::LogCapture log;
+    SceneObject::Create()->AddComponent<PmrBehaviour>();
+    PmrQualityGlobalSettings::SetTargetFrameRate(30);
+    TestSupport::StepSeconds(0.2f);
+    PmrQualityGlobalSettings::SetTargetFrameRate(45);
+    TestSupport::StepSeconds(0.4f);
+    EXPECT_EQ(Application::environment().targetFrameRate, 45);
+    EXPECT_EQ(log.Count("帧率设置可能被覆盖! 期望: 30, 实际: 45"), 0);
+
+    Application::environment().targetFrameRate = 60;
+    TestSupport::StepSeconds(0.2f);
+    EXPECT_EQ(Application::environment().targetFrameRate, 45);
+    EXPECT_EQ(log.Count("帧率设置可能被覆盖! 期望: 45, 实际: 60"), 1);
+}
+
 } // namespace Palomir
