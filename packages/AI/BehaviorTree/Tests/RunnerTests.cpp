@@ -157,6 +157,60 @@ TEST(Runner, ANodeCanSwitchItsRunnerToAnotherTree)
     EXPECT_EQ(ActionPool::Instance()->Alloc<SequenceAction>(), old);
 }
 
+TEST(Runner, ACompletionCallbackMayPlayTheTreeAgain)
+{
+    const auto first = Leaf(Success);
+    const auto runner = Play(Tree<SequenceAction>(first, Leaf(Success)));
+    int runs = 0;
+    runner->SetOnComplete(
+        [&](State) {
+            if (++runs < 3)
+            {
+                runner->Play();
+            }
+        },
+        false);
+
+    EXPECT_THAT(RunToEnd(runner), ElementsAre(Running, Running, Success));
+    EXPECT_EQ(std::tuple(runs, first->starts, first->completions), std::tuple(3, 3, 3));
+}
+
+TEST(Runner, GivenTheTreeItHasItResetsItWithoutPoolingIt)
+{
+    // Pooled, the nodes would also be handed to the next tree that is built, while this runner still runs them.
+    for (const bool fromItsOwnTick : {false, true})
+    {
+        SCOPED_TRACE(fromItsOwnTick);
+        const auto first = Leaf(Success);
+        const auto wait = Leaf(Running);
+        const auto root = Tree<SequenceAction>(first, wait);
+        const auto runner = Play(root);
+        const auto restart = [runner] {
+            runner->SetRootAction(runner->rootAction());
+            runner->Play();
+        };
+        if (fromItsOwnTick)
+        {
+            first->onUpdate = [&] {
+                if (first->updates == 1)
+                {
+                    restart();
+                }
+            };
+        }
+        Tick(runner);
+        if (!fromItsOwnTick)
+        {
+            restart();
+        }
+
+        EXPECT_NE(Tree<SequenceAction>(), root);
+        EXPECT_EQ(runner->rootAction(), root);
+        EXPECT_EQ(Tick(runner), Running);
+        EXPECT_EQ(std::tuple(first->starts, first->completions), std::tuple(2, 1));
+    }
+}
+
 TEST(Runner, LetsGoOfItsRootByTheRecycleMode)
 {
     struct Case

@@ -230,6 +230,18 @@ TEST(SubTrees, RunFromTheirBeginningWhenRepeatedOrReused)
     EXPECT_THAT(log.messages(), ElementsAre("a", "a", "a", "a", "b"));
 }
 
+TEST(SubTrees, AQuitInsideOneEndsTheWholeRun)
+{
+    Publish("quits", Builder().Sequence().Quit(Failure).End().Build());
+    const auto after = Leaf(Success);
+    const auto runner = Play(Tree<SequenceAction>(SubTree("quits"), after));
+    State result = Inactive;
+    runner->SetOnComplete([&](State state) { result = state; });
+
+    EXPECT_EQ(Tick(runner), Failure);
+    EXPECT_EQ(std::tuple(result, after->starts), std::tuple(Failure, 0));
+}
+
 TEST(SubTrees, ATreeThatHoldsItselfRaises)
 {
     Publish("self", SubTree("self"));

@@ -68,6 +68,7 @@ void ActionRunner::Recycle()
 
 void ActionRunner::OnRecycle()
 {
+    ++m_RecycleCount;
     ResetStates();
     ResetCallbacks();
     RecycleRootAction();
@@ -95,7 +96,14 @@ Ref<BehaviorTreeAction> ActionRunner::SetRootAction(Ref<ActionDataSource> action
 
 void ActionRunner::SetRootAction(Ref<BehaviorTreeAction> root)
 {
+    // Given the tree it has, the runner only resets it: pooled, its nodes would be handed out while it runs them.
+    const ActionRecycleMode mode = rootActionRecycleMode;
+    if (root && root == m_RootAction && mode != ActionRecycleMode::None)
+    {
+        rootActionRecycleMode = ActionRecycleMode::ResetAction;
+    }
     BeginSetRuntimeRootAction();
+    rootActionRecycleMode = mode;
     m_RootAction = std::move(root);
 }
 
@@ -209,7 +217,11 @@ PmrRunningState ActionRunner::SafeOnUpdate()
     const Tick tick = std::exchange(m_Tick, {});
     if (tick.hasRunEnded)
     {
-        ReleaseRoot(tick.root, tick.rootRelease);
+        // A root that was let go of during the tick and then given back is in use again, and was reset already.
+        if (tick.root != m_RootAction)
+        {
+            ReleaseRoot(tick.root, tick.rootRelease);
+        }
         return status;
     }
     if (!isQuitting && (!isPause || !answer))
