@@ -1,5 +1,6 @@
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/Composite/ParallelAction.h"
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/Composite/SequenceAction.h"
+#include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/Decorator/RepeaterAction.h"
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/InternalAction/BreakPointException.h"
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/TaskAction/DoAction.h"
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/TaskAction/QuitAction.h"
@@ -173,6 +174,69 @@ TEST(Runner, ACompletionCallbackMayPlayTheTreeAgain)
 
     EXPECT_THAT(RunToEnd(runner), ElementsAre(Running, Running, Success));
     EXPECT_EQ(std::tuple(runs, first->starts, first->completions), std::tuple(3, 3, 3));
+}
+
+/// A leaf that succeeds at once, raises from `OnEnd` while `raisesOnEnd` is set, and calls `onComplete` when its run
+/// is over.
+class Ending : public TaskAction
+{
+public:
+    void OnEnd() override
+    {
+        if (raisesOnEnd)
+        {
+            throw InvalidOperationError("Ending");
+        }
+    }
+
+    bool raisesOnEnd = false;
+    int completions = 0;
+    Action<> onComplete;
+
+protected:
+    void OnActionRunnerComplete() override
+    {
+        ++completions;
+        onComplete.InvokeIfSet();
+    }
+
+    State OnUpdate() override { return Success; }
+};
+
+TEST(Runner, ACompletionThatRaisesLeavesNothingOfItsRunToTheNext)
+{
+    const auto root = New<Ending>();
+    root->raisesOnEnd = true;
+    const auto runner = Play(root);
+    std::vector<State> results;
+    Record(runner, results);
+    EXPECT_THROW(Tick(runner), InvalidOperationError);
+
+    root->raisesOnEnd = false;
+    runner->Play();
+    EXPECT_EQ(Tick(runner), Success);
+    EXPECT_EQ(root->completions, 1);
+    EXPECT_THAT(results, ElementsAre(Success));
+}
+
+TEST(Runner, ANodeThatPlaysTheTreeAgainWhenItsRunIsOverLeavesTheOthersBound)
+{
+    // The repeater comes later in the started list, and would otherwise lose its shared count to the old run's end.
+    const auto first = New<Ending>();
+    const auto repeater = Tree<RepeaterAction>(Leaf(Success));
+    repeater->count.SetSharedValue(4, 2);
+    repeater->repeatForever = false;
+    const auto runner = Play(Tree<SequenceAction>(first, repeater));
+    first->onComplete = [&] {
+        if (first->completions == 1)
+        {
+            runner->Play();
+        }
+    };
+
+    const LogCapture log;
+    EXPECT_THAT(RunToEnd(runner), ElementsAre(Running, Running, Running, Success));
+    EXPECT_THAT(log.messages(), IsEmpty());
 }
 
 TEST(Runner, GivenTheTreeItHasItResetsItWithoutPoolingIt)

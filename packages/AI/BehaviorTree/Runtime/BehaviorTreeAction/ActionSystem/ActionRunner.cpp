@@ -5,9 +5,11 @@
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/ActionSystem/ActionTreePool.h"
 #include "AI/BehaviorTree/Runtime/BehaviorTreeGraph/NodeGraphUtils.h"
 #include "Base/Reflection/Reflect.h"
+#include "Base/ScopeExit.h"
 #include "Engine/Frame/Time.h"
 #include "Engine/Log/EngineLog.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -269,8 +271,29 @@ void ActionRunner::OnCompleteInternal()
     const Ref<ActionRunner> self = this;
     const PmrRunningState status = m_CurrentTaskStatus;
     EndRun();
-    root->OnEnd();
-    for (std::size_t index = 0; index < m_ExecutedActions.size(); ++index)
+    CompleteExecuted(*root);
+
+    const Action<PmrRunningState> onComplete = m_OnComplete;
+    if (m_ResetOnCompleteAfterInvoke)
+    {
+        ResetCallbacks();
+    }
+    onComplete.InvokeIfSet(status);
+}
+
+void ActionRunner::CompleteExecuted(BehaviorTreeAction& root)
+{
+    // Only this run's entries go, also when a hook raises: a hook may play the tree again, and the next run lists its
+    // own nodes after them.
+    const std::size_t count = m_ExecutedActions.size();
+    const ScopeExit forget([this, count] {
+        const auto end =
+            m_ExecutedActions.begin() + static_cast<std::ptrdiff_t>(std::min(count, m_ExecutedActions.size()));
+        m_ExecutedActions.erase(m_ExecutedActions.begin(), end);
+    });
+    root.OnEnd();
+    // Once a hook has played the tree again, the nodes that are left belong to that run.
+    for (std::size_t index = 0; index < count && index < m_ExecutedActions.size() && !isUpdating; ++index)
     {
         // Held here, since a node's hook may empty the list.
         const Ref<BehaviorTreeAction> node = std::move(m_ExecutedActions[index]);
@@ -279,14 +302,6 @@ void ActionRunner::OnCompleteInternal()
             action->CompleteRun(enableLog);
         }
     }
-    m_ExecutedActions.clear();
-
-    const Action<PmrRunningState> onComplete = m_OnComplete;
-    if (m_ResetOnCompleteAfterInvoke)
-    {
-        ResetCallbacks();
-    }
-    onComplete.InvokeIfSet(status);
 }
 
 void ActionRunner::EndRun()

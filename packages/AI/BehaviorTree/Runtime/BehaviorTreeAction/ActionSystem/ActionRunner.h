@@ -164,6 +164,8 @@ private:
 
     PmrRunningState SafeOnUpdate();
     void OnCompleteInternal();
+    /// Ends the root and tells every node that this run started that the run is over.
+    void CompleteExecuted(BehaviorTreeAction& root);
     void EndRun();
     void ReleaseRoot(const Ref<BehaviorTreeAction>& root, ActionRecycleMode mode);
 
