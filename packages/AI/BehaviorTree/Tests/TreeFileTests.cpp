@@ -138,6 +138,10 @@ TEST(TreeFiles, TypeIdConstantsNameTheirClasses)
     {
         EXPECT_EQ(PmrUtils::TypeToID(ActionPool::Instance()->Create(id)->GetType()), id);
     }
+    // Stored trees name their classes by these: the signed CRC-32 of "Palomir.AI.BehaviorTree.SequenceAction" and of
+    // "Palomir.AI.BehaviorTree.WaitAction".
+    EXPECT_EQ(k_SequenceId, 1715841695);
+    EXPECT_EQ(Ids::WaitAction, 784911130);
 }
 
 TEST(TreeFiles, TheFirstExternalCreatorMakesWhatIsNotBuiltIn)
