@@ -3,6 +3,7 @@
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/Composite/TimeSequenceAction.h"
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/Decorator/RepeaterAction.h"
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/TaskAction/ChildBehaviorTreeAction.h"
+#include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/TaskAction/DoAction.h"
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/TaskAction/LogAction.h"
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/TaskAction/QuitAction.h"
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/TaskAction/WaitAction.h"
@@ -127,6 +128,29 @@ TEST(TreeFiles, KeepEverySettingHoweverOftenTheyAreBuilt)
     {
         EXPECT_EQ(*source->FindSharedVariable(id), value);
     }
+}
+
+TEST(TreeFiles, GiveNoNodeTheCallbacksOfTheTreeItServedBefore)
+{
+    // `Recycle` pools nodes as they are; a file cannot hold callbacks, so its nodes must come without the old ones.
+    const LogCapture log;
+    bool isOldConditionAsked = false;
+    const auto old = Builder()
+                         .ConditionalSequence([] { return true; })
+                         .Do([] { EngineLog::Info("old action"); })
+                         .WaitUntil(0, [&] { return isOldConditionAsked = true; })
+                         .End()
+                         .Build();
+    old->Recycle();
+    const auto waitForEver = New<WaitUntilAction>(); // Not from the pool, which keeps the old nodes for the build.
+    waitForEver->waitTime = 0.0f;
+    const auto source = SourceOf(ActionDataWriter::Write(*Tree<SequenceAction>(New<DoAction>(), waitForEver)));
+
+    EXPECT_THAT(RunToEnd(Play(Build(source)), 0.25f, 4), ElementsAre(Running, Running, Running, Running));
+    EXPECT_FALSE(isOldConditionAsked);
+    EXPECT_THAT(log.messages(), IsEmpty());
+    const auto guarded = Build(SourceOf(ActionDataWriter::Write(*New<ConditionalSequenceAction>())));
+    EXPECT_FALSE(guarded.Cast<ConditionalSequenceAction>()->condtionFunc);
 }
 
 TEST(TreeFiles, TypeIdConstantsNameTheirClasses)
