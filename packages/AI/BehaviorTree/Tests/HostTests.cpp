@@ -64,6 +64,30 @@ TEST(RunnerQueue, PlaysTheCurrentTreeFromItsBeginningWhenEnabledAgain)
     EXPECT_EQ(first->GetDefaultSceneObject(nullptr), queue->sceneObject());
 }
 
+TEST(RunnerQueue, LetsGoOfARunnerThatItsTreeStoppedOrRecycled)
+{
+    const LogCapture log;
+    const auto queue = SceneObject::Create()->AddComponent<Queue>();
+    const auto stopper = Leaf(Success);
+    const auto unreached = Leaf(Success);
+    const auto recycler = Leaf(Success);
+    const auto last = Leaf(Running);
+    const auto stopped = queue->Append(Tree<SequenceAction>(stopper, unreached));
+    const auto recycled = queue->Append(recycler);
+    queue->Append(last);
+    stopper->onUpdate = [&] { queue->StopCurrent(); };
+    recycler->onUpdate = [&] { recycled->Recycle(); };
+    State result = Inactive;
+    stopped->SetOnComplete([&](State state) { result = state; });
+
+    StepFrame();
+    EXPECT_EQ(std::tuple(result, unreached->starts, recycler->starts), std::tuple(Running, 0, 0));
+    StepFrames(2);
+    EXPECT_EQ(std::tuple(recycler->starts, last->starts), std::tuple(1, 1));
+    EXPECT_TRUE(stopped->rootAction());     // Neither recycled nor kept: it is the caller's.
+    EXPECT_THAT(log.messages(), IsEmpty()); // The pool would report a runner recycled twice.
+}
+
 TEST(GlobalRunner, TreesMayStartAndStopOthersDuringThePass)
 {
     const auto host = GlobalActionRunnerBehaviour::Instance();
@@ -101,6 +125,28 @@ TEST(GlobalRunner, ARunnerStoppedFromItsOwnTickIsRecycledOnce)
     EXPECT_NE(ActionRunner::Alloc(), runner);
     EXPECT_EQ(Tree<SequenceAction>(), root);
     EXPECT_NE(Tree<SequenceAction>(), root);
+}
+
+TEST(GlobalRunner, LeavesARunnerThatItsTreeOrCallbackRecycledToItsNewOwner)
+{
+    const LogCapture log;
+    const auto host = GlobalActionRunnerBehaviour::Instance();
+    const auto recycler = Leaf(Running);
+    const auto finished = host->Run(Leaf(Success));
+    const auto recycled = host->Run(recycler);
+    finished->SetOnComplete([finished](State) { finished->Recycle(); });
+    Ref<ActionRunner> reused;
+    recycler->onUpdate = [&] {
+        recycled->Recycle();
+        reused = ActionRunner::Alloc(); // The pool hands out the runner that was just recycled.
+        reused->SetRootAction(Leaf(Running));
+        reused->Play();
+    };
+
+    StepFrames(2);
+    EXPECT_EQ(reused, recycled);
+    EXPECT_EQ(reused->actionStatus(), Running);
+    EXPECT_THAT(log.messages(), IsEmpty());
 }
 
 TEST(RunnerBehaviour, RunsItsAssetWhileEnabledAndOpensItInTheEditor)

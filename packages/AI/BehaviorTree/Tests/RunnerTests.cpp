@@ -1,5 +1,6 @@
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/Composite/ParallelAction.h"
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/Composite/SequenceAction.h"
+#include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/Decorator/RepeaterAction.h"
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/InternalAction/BreakPointException.h"
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/TaskAction/DoAction.h"
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/TaskAction/QuitAction.h"
@@ -155,6 +156,123 @@ TEST(Runner, ANodeCanSwitchItsRunnerToAnotherTree)
     EXPECT_THAT(RunToEnd(runner), ElementsAre(Running, Success));
     EXPECT_THAT(log.messages(), ElementsAre("first", "second"));
     EXPECT_EQ(ActionPool::Instance()->Alloc<SequenceAction>(), old);
+}
+
+TEST(Runner, ACompletionCallbackMayPlayTheTreeAgain)
+{
+    const auto first = Leaf(Success);
+    const auto runner = Play(Tree<SequenceAction>(first, Leaf(Success)));
+    int runs = 0;
+    runner->SetOnComplete(
+        [&](State) {
+            if (++runs < 3)
+            {
+                runner->Play();
+            }
+        },
+        false);
+
+    EXPECT_THAT(RunToEnd(runner), ElementsAre(Running, Running, Success));
+    EXPECT_EQ(std::tuple(runs, first->starts, first->completions), std::tuple(3, 3, 3));
+}
+
+/// A leaf that succeeds at once, raises from `OnEnd` while `raisesOnEnd` is set, and calls `onComplete` when its run
+/// is over.
+class Ending : public TaskAction
+{
+public:
+    void OnEnd() override
+    {
+        if (raisesOnEnd)
+        {
+            throw InvalidOperationError("Ending");
+        }
+    }
+
+    bool raisesOnEnd = false;
+    int completions = 0;
+    Action<> onComplete;
+
+protected:
+    void OnActionRunnerComplete() override
+    {
+        ++completions;
+        onComplete.InvokeIfSet();
+    }
+
+    State OnUpdate() override { return Success; }
+};
+
+TEST(Runner, ACompletionThatRaisesLeavesNothingOfItsRunToTheNext)
+{
+    const auto root = New<Ending>();
+    root->raisesOnEnd = true;
+    const auto runner = Play(root);
+    std::vector<State> results;
+    Record(runner, results);
+    EXPECT_THROW(Tick(runner), InvalidOperationError);
+
+    root->raisesOnEnd = false;
+    runner->Play();
+    EXPECT_EQ(Tick(runner), Success);
+    EXPECT_EQ(root->completions, 1);
+    EXPECT_THAT(results, ElementsAre(Success));
+}
+
+TEST(Runner, ANodeThatPlaysTheTreeAgainWhenItsRunIsOverLeavesTheOthersBound)
+{
+    // The repeater comes later in the started list, and would otherwise lose its shared count to the old run's end.
+    const auto first = New<Ending>();
+    const auto repeater = Tree<RepeaterAction>(Leaf(Success));
+    repeater->count.SetSharedValue(4, 2);
+    repeater->repeatForever = false;
+    const auto runner = Play(Tree<SequenceAction>(first, repeater));
+    first->onComplete = [&] {
+        if (first->completions == 1)
+        {
+            runner->Play();
+        }
+    };
+
+    const LogCapture log;
+    EXPECT_THAT(RunToEnd(runner), ElementsAre(Running, Running, Running, Success));
+    EXPECT_THAT(log.messages(), IsEmpty());
+}
+
+TEST(Runner, GivenTheTreeItHasItResetsItWithoutPoolingIt)
+{
+    // Pooled, the nodes would also be handed to the next tree that is built, while this runner still runs them.
+    for (const bool fromItsOwnTick : {false, true})
+    {
+        SCOPED_TRACE(fromItsOwnTick);
+        const auto first = Leaf(Success);
+        const auto wait = Leaf(Running);
+        const auto root = Tree<SequenceAction>(first, wait);
+        const auto runner = Play(root);
+        const auto restart = [runner] {
+            runner->SetRootAction(runner->rootAction());
+            runner->Play();
+        };
+        if (fromItsOwnTick)
+        {
+            first->onUpdate = [&] {
+                if (first->updates == 1)
+                {
+                    restart();
+                }
+            };
+        }
+        Tick(runner);
+        if (!fromItsOwnTick)
+        {
+            restart();
+        }
+
+        EXPECT_NE(Tree<SequenceAction>(), root);
+        EXPECT_EQ(runner->rootAction(), root);
+        EXPECT_EQ(Tick(runner), Running);
+        EXPECT_EQ(std::tuple(first->starts, first->completions), std::tuple(2, 1));
+    }
 }
 
 TEST(Runner, LetsGoOfItsRootByTheRecycleMode)

@@ -3,6 +3,7 @@
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/Composite/TimeSequenceAction.h"
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/Decorator/RepeaterAction.h"
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/TaskAction/ChildBehaviorTreeAction.h"
+#include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/TaskAction/DoAction.h"
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/TaskAction/LogAction.h"
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/TaskAction/QuitAction.h"
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/TaskAction/WaitAction.h"
@@ -129,6 +130,29 @@ TEST(TreeFiles, KeepEverySettingHoweverOftenTheyAreBuilt)
     }
 }
 
+TEST(TreeFiles, GiveNoNodeTheCallbacksOfTheTreeItServedBefore)
+{
+    // `Recycle` pools nodes as they are; a file cannot hold callbacks, so its nodes must come without the old ones.
+    const LogCapture log;
+    bool isOldConditionAsked = false;
+    const auto old = Builder()
+                         .ConditionalSequence([] { return true; })
+                         .Do([] { EngineLog::Info("old action"); })
+                         .WaitUntil(0, [&] { return isOldConditionAsked = true; })
+                         .End()
+                         .Build();
+    old->Recycle();
+    const auto waitForEver = New<WaitUntilAction>(); // Not from the pool, which keeps the old nodes for the build.
+    waitForEver->waitTime = 0.0f;
+    const auto source = SourceOf(ActionDataWriter::Write(*Tree<SequenceAction>(New<DoAction>(), waitForEver)));
+
+    EXPECT_THAT(RunToEnd(Play(Build(source)), 0.25f, 4), ElementsAre(Running, Running, Running, Running));
+    EXPECT_FALSE(isOldConditionAsked);
+    EXPECT_THAT(log.messages(), IsEmpty());
+    const auto guarded = Build(SourceOf(ActionDataWriter::Write(*New<ConditionalSequenceAction>())));
+    EXPECT_FALSE(guarded.Cast<ConditionalSequenceAction>()->condtionFunc);
+}
+
 TEST(TreeFiles, TypeIdConstantsNameTheirClasses)
 {
     using Ids = ActionCreator;
@@ -138,6 +162,10 @@ TEST(TreeFiles, TypeIdConstantsNameTheirClasses)
     {
         EXPECT_EQ(PmrUtils::TypeToID(ActionPool::Instance()->Create(id)->GetType()), id);
     }
+    // Stored trees name their classes by these: the signed CRC-32 of "Palomir.AI.BehaviorTree.SequenceAction" and of
+    // "Palomir.AI.BehaviorTree.WaitAction".
+    EXPECT_EQ(k_SequenceId, 1715841695);
+    EXPECT_EQ(Ids::WaitAction, 784911130);
 }
 
 TEST(TreeFiles, TheFirstExternalCreatorMakesWhatIsNotBuiltIn)
@@ -228,6 +256,18 @@ TEST(SubTrees, RunFromTheirBeginningWhenRepeatedOrReused)
     RunToEnd(Play(SubTree("b"))); // The pooled node that ran "a".
 
     EXPECT_THAT(log.messages(), ElementsAre("a", "a", "a", "a", "b"));
+}
+
+TEST(SubTrees, AQuitInsideOneEndsTheWholeRun)
+{
+    Publish("quits", Builder().Sequence().Quit(Failure).End().Build());
+    const auto after = Leaf(Success);
+    const auto runner = Play(Tree<SequenceAction>(SubTree("quits"), after));
+    State result = Inactive;
+    runner->SetOnComplete([&](State state) { result = state; });
+
+    EXPECT_EQ(Tick(runner), Failure);
+    EXPECT_EQ(std::tuple(result, after->starts), std::tuple(Failure, 0));
 }
 
 TEST(SubTrees, ATreeThatHoldsItselfRaises)

@@ -32,7 +32,10 @@ Ref<BehaviorTreeAction> BuildNode(RootActionData& data, ActionList& allActions, 
     }
     Ref<BehaviorTreeAction> node = AllocNode(data.ReadTypeID());
     allActions.push_back(node);
-    node->name.clear(); // It may have been another tree's root.
+    // A node that `Recycle` pooled comes as its last tree left it: with that tree's callbacks, which a file cannot
+    // replace, and perhaps as its root.
+    node->OnResetSelf();
+    node->name.clear();
     node->ReadActionData(data);
     if (const std::string& json = data.ReadJsonString(); !json.empty())
     {

@@ -5,9 +5,11 @@
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/ActionSystem/ActionTreePool.h"
 #include "AI/BehaviorTree/Runtime/BehaviorTreeGraph/NodeGraphUtils.h"
 #include "Base/Reflection/Reflect.h"
+#include "Base/ScopeExit.h"
 #include "Engine/Frame/Time.h"
 #include "Engine/Log/EngineLog.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -68,6 +70,7 @@ void ActionRunner::Recycle()
 
 void ActionRunner::OnRecycle()
 {
+    ++m_RecycleCount;
     ResetStates();
     ResetCallbacks();
     RecycleRootAction();
@@ -95,7 +98,14 @@ Ref<BehaviorTreeAction> ActionRunner::SetRootAction(Ref<ActionDataSource> action
 
 void ActionRunner::SetRootAction(Ref<BehaviorTreeAction> root)
 {
+    // Given the tree it has, the runner only resets it: pooled, its nodes would be handed out while it runs them.
+    const ActionRecycleMode mode = rootActionRecycleMode;
+    if (root && root == m_RootAction && mode != ActionRecycleMode::None)
+    {
+        rootActionRecycleMode = ActionRecycleMode::ResetAction;
+    }
     BeginSetRuntimeRootAction();
+    rootActionRecycleMode = mode;
     m_RootAction = std::move(root);
 }
 
@@ -209,7 +219,11 @@ PmrRunningState ActionRunner::SafeOnUpdate()
     const Tick tick = std::exchange(m_Tick, {});
     if (tick.hasRunEnded)
     {
-        ReleaseRoot(tick.root, tick.rootRelease);
+        // A root that was let go of during the tick and then given back is in use again, and was reset already.
+        if (tick.root != m_RootAction)
+        {
+            ReleaseRoot(tick.root, tick.rootRelease);
+        }
         return status;
     }
     if (!isQuitting && (!isPause || !answer))
@@ -257,8 +271,29 @@ void ActionRunner::OnCompleteInternal()
     const Ref<ActionRunner> self = this;
     const PmrRunningState status = m_CurrentTaskStatus;
     EndRun();
-    root->OnEnd();
-    for (std::size_t index = 0; index < m_ExecutedActions.size(); ++index)
+    CompleteExecuted(*root);
+
+    const Action<PmrRunningState> onComplete = m_OnComplete;
+    if (m_ResetOnCompleteAfterInvoke)
+    {
+        ResetCallbacks();
+    }
+    onComplete.InvokeIfSet(status);
+}
+
+void ActionRunner::CompleteExecuted(BehaviorTreeAction& root)
+{
+    // Only this run's entries go, also when a hook raises: a hook may play the tree again, and the next run lists its
+    // own nodes after them.
+    const std::size_t count = m_ExecutedActions.size();
+    const ScopeExit forget([this, count] {
+        const auto end =
+            m_ExecutedActions.begin() + static_cast<std::ptrdiff_t>(std::min(count, m_ExecutedActions.size()));
+        m_ExecutedActions.erase(m_ExecutedActions.begin(), end);
+    });
+    root.OnEnd();
+    // Once a hook has played the tree again, the nodes that are left belong to that run.
+    for (std::size_t index = 0; index < count && index < m_ExecutedActions.size() && !isUpdating; ++index)
     {
         // Held here, since a node's hook may empty the list.
         const Ref<BehaviorTreeAction> node = std::move(m_ExecutedActions[index]);
@@ -267,14 +302,6 @@ void ActionRunner::OnCompleteInternal()
             action->CompleteRun(enableLog);
         }
     }
-    m_ExecutedActions.clear();
-
-    const Action<PmrRunningState> onComplete = m_OnComplete;
-    if (m_ResetOnCompleteAfterInvoke)
-    {
-        ResetCallbacks();
-    }
-    onComplete.InvokeIfSet(status);
 }
 
 void ActionRunner::EndRun()

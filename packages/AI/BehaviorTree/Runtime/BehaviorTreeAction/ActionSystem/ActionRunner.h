@@ -42,6 +42,9 @@ public:
     void Recycle();
     /// Lets go of the tree and forgets the run, the owner and the context. The completion callback is not called.
     void OnRecycle() override;
+    /// How often the runner has gone back to its pool. A host that finds it changed over a tick knows that the tree
+    /// or its callback recycled the runner, which is then no longer the host's to recycle.
+    std::uint32_t recycleCount() const { return m_RecycleCount; }
 
     /// Each of these completes a run in progress, lets go of the old tree and leaves the runner idle with the new one:
     /// a tree of the global tree pool, one that is newly built from a data source, or the given one.
@@ -161,6 +164,8 @@ private:
 
     PmrRunningState SafeOnUpdate();
     void OnCompleteInternal();
+    /// Ends the root and tells every node that this run started that the run is over.
+    void CompleteExecuted(BehaviorTreeAction& root);
     void EndRun();
     void ReleaseRoot(const Ref<BehaviorTreeAction>& root, ActionRecycleMode mode);
 
@@ -181,6 +186,7 @@ private:
     HashMap<int, Value> m_SharedVariables;
     Action<PmrRunningState> m_OnComplete;
     bool m_ResetOnCompleteAfterInvoke = false;
+    std::uint32_t m_RecycleCount = 0;
 
 protected:
     std::string m_DebugName;

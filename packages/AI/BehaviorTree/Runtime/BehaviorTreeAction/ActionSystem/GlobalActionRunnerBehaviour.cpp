@@ -63,12 +63,20 @@ void GlobalActionRunnerBehaviour::Update()
 void GlobalActionRunnerBehaviour::UpdateSlot(std::size_t slot)
 {
     const Ref<ActionRunner> runner = m_UpdatingActionRunners[slot];
-    if (!runner || runner->OnUpdate(Time::time(), Time::deltaTime()) == PmrRunningState::Running)
+    if (!runner)
     {
         return;
     }
-    // When the tick stopped its own runner, the slot is empty and the runner is in the pool already.
-    if (std::exchange(m_UpdatingActionRunners[slot], nullptr))
+    const std::uint32_t recycleCount = runner->recycleCount();
+    const PmrRunningState status = runner->OnUpdate(Time::time(), Time::deltaTime());
+    const bool wasRecycled = runner->recycleCount() != recycleCount;
+    if (status == PmrRunningState::Running && !wasRecycled)
+    {
+        return;
+    }
+    // When the tick stopped its own runner, the slot is empty and the runner is in the pool already; when the tree or
+    // its callback recycled it, it may be running someone else's tree by now.
+    if (std::exchange(m_UpdatingActionRunners[slot], nullptr) && !wasRecycled)
     {
         runner->Recycle();
     }

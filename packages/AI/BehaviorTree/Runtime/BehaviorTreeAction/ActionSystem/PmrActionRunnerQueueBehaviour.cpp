@@ -63,9 +63,16 @@ void PmrActionRunnerQueueBehaviour::Update()
     {
         return;
     }
+    const std::uint32_t recycleCount = runner->recycleCount();
     const PmrRunningState status = runner->OnUpdate(Time::time(), Time::deltaTime());
-    const bool movesOn = status == PmrRunningState::Success || (status == PmrRunningState::Failure && !m_StopOnFailure);
     const bool isStillCurrent = m_ActionRunner == runner; // The tree may have called StopCurrent.
+    if (isStillCurrent && runner->recycleCount() != recycleCount)
+    {
+        // The tree or its callback recycled its own runner: it is the pool's now, and is let go of as by StopCurrent.
+        m_ActionRunner = nullptr;
+        return;
+    }
+    const bool movesOn = status == PmrRunningState::Success || (status == PmrRunningState::Failure && !m_StopOnFailure);
     if (movesOn && isStillCurrent)
     {
         RetireCurrent();

@@ -35,7 +35,6 @@ void ConditionalSequenceAction::WriteActionData(RootActionData& data) const
 
 void ConditionalSequenceAction::ReadActionData(RootActionData& data)
 {
-    condtionFunc = nullptr; // A node pooled by `Recycle` still has its last tree's.
     data.Read(childrenAlwaysSuccess);
 }
 

@@ -42,7 +42,6 @@ void ContextConditionalSequenceAction::WriteActionData(RootActionData& data) con
 
 void ContextConditionalSequenceAction::ReadActionData(RootActionData& data)
 {
-    condtionFunc = nullptr; // A node pooled by `Recycle` still has its last tree's.
     data.Read(childrenAlwaysSuccess);
 }
 
