@@ -149,6 +149,20 @@ TEST_F(DragControl, TouchesOnTheWayBackAreIgnoredAndTheNextDragStartsAfresh)
     EXPECT_THAT(calls, ElementsAre("begin", "drag", "end", "begin", "click", "end"));
 }
 
+TEST_F(DragControl, PointerPicksButOnlyATouchMovesTheActor)
+{
+    const auto point = [this](Vector3 world) { Input::InjectPointerMove(camera->WorldToScreenPoint(world).xy()); };
+    point(actor->position());
+    Input::InjectKey(Key::PrimaryButton, true);
+    StepFrame();
+    point({4, 0, 3});
+    StepFrames(10);
+    EXPECT_EQ(actor->position(), Vector3(0, 0.5f, 0));
+    Input::InjectKey(Key::PrimaryButton, false);
+    StepFrames(2);
+    EXPECT_THAT(calls, ElementsAre("begin", "drag", "end"));
+}
+
 TEST_F(DragControl, DestroyedActorEndsItsDrag)
 {
     const LogCapture log;
