@@ -69,6 +69,19 @@ TEST_F(RenderableSimulation, PlaybackRestsWhileTheObjectIsInactive)
     EXPECT_NEAR(shownTime(), 0.75f, k_OneStep);
 }
 
+TEST_F(RenderableSimulation, BakingAgainRecordsAfresh)
+{
+    const auto data = New<RenderableSimulatorData>(root, 1.0f);
+    data->Bake();
+    data->Evaluate(0.5f);
+    data->maxSimulationTime = 2.0f;
+    data->Bake();
+    ASSERT_EQ(data->animatorSimulation.size(), 1U);
+    EXPECT_NEAR(animator->recorder().stopTime(), 2.0f, 1e-3f);
+    data->Evaluate(1.5f);
+    EXPECT_NEAR(shownTime(), 1.5f, k_OneStep);
+}
+
 TEST_F(RenderableSimulation, ParticlesCountFromWhenTheyBeganToPlay)
 {
     const auto particles = root->AddComponent<ParticleSystem>();

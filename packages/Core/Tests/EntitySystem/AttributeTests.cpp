@@ -36,6 +36,25 @@ TEST(EntityAttributes, EventsFollowRealChanges)
     EXPECT_EQ(set->version(), 8);
 }
 
+TEST(EntityAttributes, ListenerMayChangeTheValueItWasToldOf)
+{
+    const auto set = New<PmrDataAttribute>();
+    std::vector<std::string> changes;
+    set->OnIntChangeEvent += [&](int key, int now, int before) {
+        changes.push_back(Format("{0}>{1}", before, now));
+        if (now > 10)
+        {
+            set->SetValue(key, 10, true);
+        }
+    };
+    set->SetValue(1, 5, true);
+    set->SetValue(1, 15, true);
+    std::int32_t value = 0;
+    EXPECT_TRUE(set->GetValue(1, value) && value == 10);
+    EXPECT_THAT(changes, ElementsAre("5>5", "5>15", "15>10"));
+    EXPECT_EQ(set->version(), 3);
+}
+
 TEST(EntityAttributes, WidthsShareAValueAndAbsentKeysReadEmpty)
 {
     const auto set = New<PmrDataAttribute>();

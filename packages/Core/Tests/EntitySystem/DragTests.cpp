@@ -128,6 +128,41 @@ TEST_F(DragControl, ActorTravelsToWhereTheGameSendsIt)
     EXPECT_THAT(calls, ElementsAre("begin", "end"));
 }
 
+TEST_F(DragControl, TouchesOnTheWayBackAreIgnoredAndTheNextDragStartsAfresh)
+{
+    drag->AddCheckReturnEvt([](const Ref<Transform>&, Vector3& target) {
+        target = {-6, 0.5f, 0};
+        return true;
+    });
+    Touch(actor->position());
+    Touch({4, 0, 0}, 12);
+    Lift(1);
+    Touch(actor->position(), 3);
+    Lift(1);
+    EXPECT_THAT(calls, ElementsAre("begin", "drag"));
+    EXPECT_FALSE(actor->position() == Vector3(-6, 0.5f, 0));
+
+    StepSeconds(2.0f);
+    EXPECT_EQ(actor->position(), Vector3(-6, 0.5f, 0));
+    Touch(actor->position());
+    Lift(3); // It is sent back to where it already is.
+    EXPECT_THAT(calls, ElementsAre("begin", "drag", "end", "begin", "click", "end"));
+}
+
+TEST_F(DragControl, PointerPicksButOnlyATouchMovesTheActor)
+{
+    const auto point = [this](Vector3 world) { Input::InjectPointerMove(camera->WorldToScreenPoint(world).xy()); };
+    point(actor->position());
+    Input::InjectKey(Key::PrimaryButton, true);
+    StepFrame();
+    point({4, 0, 3});
+    StepFrames(10);
+    EXPECT_EQ(actor->position(), Vector3(0, 0.5f, 0));
+    Input::InjectKey(Key::PrimaryButton, false);
+    StepFrames(2);
+    EXPECT_THAT(calls, ElementsAre("begin", "drag", "end"));
+}
+
 TEST_F(DragControl, DestroyedActorEndsItsDrag)
 {
     const LogCapture log;
