@@ -3,6 +3,8 @@
 #include "ActorSystem/Runtime/Actor/ActorAbstract.h"
 #include "Core/Runtime/GameEntity/PmrEntityBehaviour.h"
 
+#include <utility>
+
 namespace Palomir::ActorSystem
 {
 
@@ -54,11 +56,13 @@ public:
     DetectGroundRet DetectGround() override
     {
         ++detections;
+        std::exchange(onDetectGround, nullptr).InvokeIfSet();
         return ground;
     }
 
     DetectGroundRet ground = DetectGroundRet::Success;
     int detections = 0;
+    Action<> onDetectGround; ///< Runs once, within the next detection.
 
 private:
     Ref<IPmrTime> m_LocalTime;

@@ -63,7 +63,12 @@ void ActorAbstract::OnGroundLateUpdate()
     }
     if (willDetectGroundNextUpdate)
     {
-        willDetectGroundNextUpdate = DetectGround() == DetectGroundRet::NotReady;
+        // Cleared first, so that a stop which the detection itself makes asks for the next one.
+        willDetectGroundNextUpdate = false;
+        if (DetectGround() == DetectGroundRet::NotReady)
+        {
+            willDetectGroundNextUpdate = true;
+        }
     }
     else if (isMoving())
     {
