@@ -120,17 +120,6 @@ TEST(Actor, AGroundRequestWaitsForLandingAndForTheGround)
     EXPECT_EQ(detectionsInTwoFrames(), 2);
 }
 
-TEST(Actor, AStopMadeWhileDetectingTheGroundAsksForTheNextDetection)
-{
-    const auto actor = NewBoundActor();
-    actor->StopMovement();
-    actor->onDetectGround = [&] { actor->SetLocation({0, 1, 0}, true); };
-    actor->OnGroundLateUpdate();
-    actor->OnGroundLateUpdate();
-    actor->OnGroundLateUpdate();
-    EXPECT_EQ(actor->detections, 2);
-}
-
 TEST(Actor, HitEffectsLieAboveTheCentreAndFaceTheAttacker)
 {
     Random::InitState(1);

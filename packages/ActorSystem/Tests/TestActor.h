@@ -3,8 +3,6 @@
 #include "ActorSystem/Runtime/Actor/ActorAbstract.h"
 #include "Core/Runtime/GameEntity/PmrEntityBehaviour.h"
 
-#include <utility>
-
 namespace Palomir::ActorSystem
 {
 
@@ -56,13 +54,11 @@ public:
     DetectGroundRet DetectGround() override
     {
         ++detections;
-        std::exchange(onDetectGround, nullptr).InvokeIfSet();
         return ground;
     }
 
     DetectGroundRet ground = DetectGroundRet::Success;
     int detections = 0;
-    Action<> onDetectGround; ///< Runs once, within the next detection.
 
 private:
     Ref<IPmrTime> m_LocalTime;

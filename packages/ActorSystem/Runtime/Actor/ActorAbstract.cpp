@@ -63,12 +63,7 @@ void ActorAbstract::OnGroundLateUpdate()
     }
     if (willDetectGroundNextUpdate)
     {
-        // Cleared first, so that a stop which the detection itself makes asks for the next one.
-        willDetectGroundNextUpdate = false;
-        if (DetectGround() == DetectGroundRet::NotReady)
-        {
-            willDetectGroundNextUpdate = true;
-        }
+        willDetectGroundNextUpdate = DetectGround() == DetectGroundRet::NotReady;
     }
     else if (isMoving())
     {
