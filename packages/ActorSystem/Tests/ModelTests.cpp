@@ -177,6 +177,9 @@ TEST_F(Models, AttachmentsHangOnTheBodyUntilDespawn)
     model->OnDespawnToSpawnPool();
     EXPECT_EQ(sword->transform()->parent(), model->transform());
     EXPECT_EQ(sword->transform()->position(), Vector3::up);
+
+    model->BindHangNodes(*body);
+    EXPECT_EQ(sword->transform()->parent(), hand);
 }
 
 TEST_F(Models, OnlyAddedModifiersAreFoundAndTold)

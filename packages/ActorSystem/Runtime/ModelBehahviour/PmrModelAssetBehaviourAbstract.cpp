@@ -64,6 +64,11 @@ void PmrModelAssetBehaviourAbstract::BindHangNodes(IHardPointFinder& hardPointFi
 {
     for (const PmrHangNode& hangNode : m_HangNodes)
     {
+        // One that is gone must not keep the others from hanging.
+        if (!hangNode.attachment)
+        {
+            continue;
+        }
         if (Ref<Transform> point; hardPointFinder.FindNode(hangNode.name, point, true, true))
         {
             hangNode.attachment->transform()->SetParent(point, false);
