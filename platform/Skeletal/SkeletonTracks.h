@@ -54,7 +54,7 @@ private:
 };
 
 /// A skeleton's animation state: numbered tracks, each playing one animation with others queued behind it. An unknown
-/// animation name or a negative track raises `ArgumentError`.
+/// animation name raises `ArgumentError`, and a negative track `RangeError`.
 class SkeletonTracks final : public virtual Object
 {
 public:
