@@ -60,6 +60,27 @@ TEST(PoolManager, AnnouncesEveryRegistrationUntilTheDelegateIsRemoved)
     EXPECT_THAT(log.errors(), IsEmpty());
 }
 
+TEST(PoolManager, ADelegateMayChangeTheRegistryWhileItIsCalled)
+{
+    std::vector<std::string> calls;
+    SpawnPoolsDict& pools = PoolManager::Pools();
+    SpawnPoolsDict::OnCreatedDelegate once;
+    once = [&](const Ref<SpawnPool>& pool) {
+        calls.push_back(pool->poolName);
+        pools.RemoveOnCreatedDelegate("Effects", once);
+        pools.AddOnCreatedDelegate("Effects", [&](const Ref<SpawnPool>&) { calls.emplace_back("later"); });
+        WakeSpawnPool("Shadows");
+    };
+    pools.AddOnCreatedDelegate("Effects", once);
+    const auto effects = WakeSpawnPool("Effects");
+    EXPECT_THAT(calls, ElementsAre("Effects"));
+    EXPECT_EQ(pools.ToString(), "[Effects, Shadows]");
+
+    DestroyImmediate(effects->spawnPoolRoot()->sceneObject());
+    WakeSpawnPool("Effects");
+    EXPECT_THAT(calls, ElementsAre("Effects", "later"));
+}
+
 TEST(PoolManager, LowMemoryClearsSelfCullingPoolsAndForceClearsTheChosenOthers)
 {
     TestApplication::Create();

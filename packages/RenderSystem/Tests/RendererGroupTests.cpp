@@ -80,6 +80,30 @@ TEST_F(RendererGroups, CacheOncePerLifeAndNeverIntoACallersList)
     EXPECT_TRUE(shared->empty());
 }
 
+TEST_F(RendererGroups, AnActionThatRecyclesTheGroupEndsTheWalkInEitherMode)
+{
+    for (const bool safe : {false, true})
+    {
+        RendererGroup::safeMode = safe;
+        const Ref<RendererGroup> walked = RendererGroup::Create();
+        walked->CacheRenderers(model);
+        const Ref<SceneObject> other = SceneObject::Create("Other");
+        const auto stranger = other->AddComponent<MeshRenderer>();
+        int calls = 0;
+        walked->SetRendererProperty([&](const Ref<Renderer>&) {
+            ++calls;
+            RendererGroup::Recycle(walked);
+            // The same group, taken again from its pool for another object, is not walked by the first change.
+            ASSERT_EQ(RendererGroup::Create(), walked);
+            walked->CacheRenderers(other);
+        });
+        EXPECT_EQ(calls, 1);
+        EXPECT_THAT(*walked->renderers(), ElementsAre(stranger));
+        RendererGroup::Recycle(walked);
+    }
+    RendererGroup::safeMode = false;
+}
+
 TEST_F(RendererGroups, SetKeywordsOnTheRenderersOwnMaterials)
 {
     const auto shared = New<Material>();
