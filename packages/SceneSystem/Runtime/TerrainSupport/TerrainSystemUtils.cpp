@@ -1,7 +1,9 @@
 #include "SceneSystem/Runtime/TerrainSupport/TerrainSystemUtils.h"
 
+#include "Base/Errors.h"
 #include "Base/Objects/Lifetime.h"
 #include "Base/Reflection/Reflect.h"
+#include "Base/Text/Format.h"
 #include "Base/Text/Strings.h"
 #include "Engine/Scenes/Transform.h"
 
@@ -55,14 +57,26 @@ float Orderable(float value)
 /// The working lists of the sorting, kept so that a warm sort allocates nothing.
 struct SortScratch
 {
-    struct Key
+    /// From the highest bit: whether the renderer is passed over (no live material or shader), its shader's identity
+    /// with the sign bit flipped so that it orders as a number, and its place in the list.
+    using Key = std::uint64_t;
+
+    static Key MakeKey(const Shader* shader, std::size_t index)
     {
-        bool isPassedOver; ///< No live material or shader.
-        int shaderId;
-        std::uint32_t index;
-    };
+        const std::uint64_t passedOver = shader == nullptr ? 1 : 0;
+        const std::uint64_t identity =
+            shader != nullptr ? static_cast<std::uint32_t>(shader->instanceId()) ^ k_SignBit : 0;
+        return passedOver << 63 | identity << 31 | static_cast<std::uint64_t>(index);
+    }
+
+    static std::uint32_t IndexOf(Key key) { return static_cast<std::uint32_t>(key & k_IndexMask); }
+    static std::uint32_t ShaderOf(Key key) { return static_cast<std::uint32_t>(key >> 31); }
+
+    static constexpr std::uint32_t k_SignBit = 0x80000000U;
+    static constexpr std::uint64_t k_IndexMask = (std::uint64_t{1} << 31) - 1;
 
     std::vector<Key> keys;
+    std::vector<Bounds> bounds; ///< By the renderers' former places; only those with a shader are set.
     std::vector<Ref<Renderer>> sorted;
     std::vector<TerrainSystemUtils::SRPShaderGroup> groups; ///< Only the first `groupCount` are in use.
     std::size_t groupCount = 0;
@@ -78,58 +92,60 @@ SortScratch& scratch()
 /// them in their order. Answers how many have a shader.
 std::size_t SortByShader(std::vector<Ref<Renderer>>& renderers, SortScratch& work)
 {
+    if (renderers.size() > SortScratch::k_IndexMask)
+    {
+        throw RangeError(Format("{0} renderers are too many to sort", renderers.size()));
+    }
     work.keys.clear();
     work.sorted.clear();
+    work.bounds.resize(renderers.size());
     std::size_t withShader = 0;
     for (std::size_t i = 0; i < renderers.size(); ++i)
     {
         const Shader* shader = renderers[i] ? ShaderOf(*renderers[i]) : nullptr;
-        withShader += shader != nullptr ? 1 : 0;
-        work.keys.push_back(
-            {shader == nullptr, shader != nullptr ? shader->instanceId() : 0, static_cast<std::uint32_t>(i)});
-    }
-    std::sort(work.keys.begin(), work.keys.end(), [](const SortScratch::Key& a, const SortScratch::Key& b) {
-        if (a.isPassedOver != b.isPassedOver)
+        if (shader != nullptr)
         {
-            return b.isPassedOver;
+            // Taken while the renderer is at hand: the groups are built in another order.
+            work.bounds[i] = renderers[i]->bounds();
+            ++withShader;
         }
-        return a.shaderId != b.shaderId ? a.shaderId < b.shaderId : a.index < b.index;
-    });
-    for (const SortScratch::Key& key : work.keys)
+        work.keys.push_back(SortScratch::MakeKey(shader, i));
+    }
+    // The keys are unique, so this order is the stable one.
+    std::sort(work.keys.begin(), work.keys.end());
+    for (const SortScratch::Key key : work.keys)
     {
-        work.sorted.push_back(std::move(renderers[key.index]));
+        work.sorted.push_back(std::move(renderers[SortScratch::IndexOf(key)]));
     }
     renderers.swap(work.sorted);
     return withShader;
 }
 
-/// Builds the groups of the sorted renderers that have a shader, which stand first and by shader.
+/// Builds the groups of the sorted renderers that have a shader, which stand first and by shader, as the keys do.
 void BuildGroups(const std::vector<Ref<Renderer>>& renderers, std::size_t withShader, SortScratch& work)
 {
     work.groupCount = 0;
-    const Shader* current = nullptr;
     for (std::size_t i = 0; i < withShader; ++i)
     {
         const Ref<Renderer>& renderer = renderers[i];
-        Shader* shader = ShaderOf(*renderer);
-        const Bounds bounds = renderer->bounds();
-        if (work.groupCount == 0 || shader != current)
+        const Bounds& bounds = work.bounds[SortScratch::IndexOf(work.keys[i])];
+        if (i == 0 || SortScratch::ShaderOf(work.keys[i]) != SortScratch::ShaderOf(work.keys[i - 1]))
         {
             if (work.groupCount == work.groups.size())
             {
                 work.groups.emplace_back();
             }
             TerrainSystemUtils::SRPShaderGroup& group = work.groups[work.groupCount++];
-            group.shader = shader;
-            group.renderers.clear();
+            group.shader = ShaderOf(*renderer);
+            group.renderers = std::span(renderers).subspan(i, 1);
             group.groupBounds = bounds;
-            current = shader;
         }
         else
         {
-            work.groups[work.groupCount - 1].groupBounds.Encapsulate(bounds);
+            TerrainSystemUtils::SRPShaderGroup& group = work.groups[work.groupCount - 1];
+            group.groupBounds.Encapsulate(bounds);
+            group.renderers = std::span(group.renderers.data(), group.renderers.size() + 1);
         }
-        work.groups[work.groupCount - 1].renderers.push_back(renderer);
     }
 }
 
@@ -171,17 +187,18 @@ void TerrainSystemUtils::SetRendererSortingOrder(std::vector<Ref<Renderer>>& ren
     for (std::size_t place = 0; place < work.groupOrder.size(); ++place)
     {
         SRPShaderGroup& group = work.groups[work.groupOrder[place]];
+        // A material's tag is its shader's, which the whole group shares.
+        const int order =
+            OrderFor(group.renderers.front()->sharedMaterial()->GetTag(k_RenderType), static_cast<int>(place));
         for (const Ref<Renderer>& renderer : group.renderers)
         {
-            // The tag is the shader's, but it is read through each renderer's material as the tools expect.
-            const Ref<Material>& material = renderer->sharedMaterials().front();
-            renderer->sortingOrder = OrderFor(material->GetTag(k_RenderType), static_cast<int>(place));
+            renderer->sortingOrder = order;
         }
     }
-    // The scratch groups let go of the renderers, which may belong to a scene that is being unloaded.
+    // The scratch groups let go of the shaders and of the list.
     for (std::size_t i = 0; i < work.groupCount; ++i)
     {
-        work.groups[i].renderers.clear();
+        work.groups[i].renderers = {};
         work.groups[i].shader = nullptr;
     }
 }

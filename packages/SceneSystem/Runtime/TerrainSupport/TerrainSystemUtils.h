@@ -4,6 +4,7 @@
 #include "Engine/Maths/Bounds.h"
 #include "Engine/Rendering/Renderer.h"
 
+#include <span>
 #include <vector>
 
 namespace Palomir::SceneSystem::TerrainSupport
@@ -25,8 +26,8 @@ public:
     struct SRPShaderGroup
     {
         Ref<Shader> shader;
-        std::vector<Ref<Renderer>> renderers;
-        Bounds groupBounds; ///< Around the world bounds of all of `renderers`.
+        std::span<const Ref<Renderer>> renderers; ///< A run of the list being sorted.
+        Bounds groupBounds;                       ///< Around the world bounds of all of `renderers`.
     };
 
     /// Gives the renderers sorting orders by shader group. The list is sorted by shader identity (stably); the groups
