@@ -49,6 +49,7 @@ namespace
 
 constexpr std::array<std::string_view, 4> k_LODRootNames = {"lod1", "lod2", "lod3", "lod4"};
 constexpr std::string_view k_ConstraintName = "LightDirConstraint";
+constexpr std::string_view k_WarningType = "[WARNING]";
 constexpr float k_RightAngle = 90.0f;
 constexpr float k_StraightAngle = 180.0f;
 
@@ -130,8 +131,8 @@ Routine TerrainMapSettings::RunListeners(Weak<TerrainMapSettings> self, bool isR
     std::vector<Ref<ITerrainSceneLoadedListener>> listeners;
     {
         const Ref<TerrainMapSettings> settings = self.Lock();
-        settings->localLog().LogWarning("TerrainSceneLoadedListener_AfterSceneLoaded Begin :",
-                                        TrueOrFalse(isRuntimeScene));
+        settings->localLog().LogWarning(
+            k_WarningType, "TerrainSceneLoadedListener_AfterSceneLoaded Begin :", TrueOrFalse(isRuntimeScene));
         listeners = settings->CollectListeners();
     }
     // Stable, so that listeners of one order keep their place in the hierarchy; none may rely on it.
@@ -153,13 +154,13 @@ Routine TerrainMapSettings::RunListeners(Weak<TerrainMapSettings> self, bool isR
     listeners.clear();
     if (const Ref<TerrainMapSettings> settings = self.Lock())
     {
-        settings->localLog().LogWarning("TerrainSceneLoadedListener_AfterSceneLoaded End");
+        settings->localLog().LogWarning(k_WarningType, "TerrainSceneLoadedListener_AfterSceneLoaded End");
     }
 }
 
 void TerrainMapSettings::FinishAfterSceneLoaded(bool isRuntimeScene)
 {
-    localLog().LogWarning("FinishAfterSceneLoaded Begin : ", TrueOrFalse(isRuntimeScene));
+    localLog().LogWarning(k_WarningType, "FinishAfterSceneLoaded Begin : ", TrueOrFalse(isRuntimeScene));
     if (isDestroyed())
     {
         return;
@@ -168,12 +169,12 @@ void TerrainMapSettings::FinishAfterSceneLoaded(bool isRuntimeScene)
     FindKeyLight();
     ConstrainKeyLight();
     SetupRenderSettings(false);
-    localLog().LogWarning("FinishAfterSceneLoaded onAfterSceneLoaded");
+    localLog().LogWarning(k_WarningType, "FinishAfterSceneLoaded onAfterSceneLoaded");
     if (!onAfterSceneLoaded().empty())
     {
         RaiseGuarded(onAfterSceneLoaded());
     }
-    localLog().LogWarning("FinishAfterSceneLoaded  End");
+    localLog().LogWarning(k_WarningType, "FinishAfterSceneLoaded  End");
 }
 
 void TerrainMapSettings::SetCullingGroupCamera(const Ref<Camera>& camera)

@@ -45,7 +45,9 @@ PMR_REFLECT(TerrainRuntimeStaticBatchingBehaviorGroup, Behaviour, ITerrainSceneL
     PMR_FIELD(maxVertexCount);
     PMR_FIELD(maxMaterialRefCount);
     PMR_FIELD(m_IgnorLayerMask);
-    PMR_FIELD(m_IsAfterSceneLoaded);
+    // Stored under the name of the once-flag, which the listener contract's accessors take in code.
+    description.AddField("isAfterSceneLoaded", TypeOf<bool>(), true, false,
+                         [](void* self) -> void* { return &static_cast<Self*>(self)->m_IsAfterSceneLoaded; });
     PMR_FIELD(combineInMaterialGroup);
     PMR_FIELD(m_On);
 }

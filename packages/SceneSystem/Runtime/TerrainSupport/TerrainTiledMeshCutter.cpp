@@ -25,7 +25,9 @@ PMR_REFLECT(TerrainTiledMeshCutter, Behaviour, ITerrainSceneLoadedListener, ITer
     PMR_FIELD(copyShadowSettings);
     PMR_FIELD(copyFlagsSettings);
     PMR_FIELD(runTimeBatching);
-    PMR_FIELD(m_IsAfterSceneLoaded);
+    // Stored under the name of the once-flag, which the listener contract's accessors take in code.
+    description.AddField("isAfterSceneLoaded", TypeOf<bool>(), true, false,
+                         [](void* self) -> void* { return &static_cast<Self*>(self)->m_IsAfterSceneLoaded; });
     PMR_FIELD(m_On);
 }
 

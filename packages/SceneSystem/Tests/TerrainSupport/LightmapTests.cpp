@@ -1,3 +1,4 @@
+#include "Core/Runtime/Routines/RoutineRunner.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Rendering/StaticBatching.h"
 #include "SceneSystem/Runtime/TerrainSupport/TerrainMapLightmapSettings.h"
@@ -138,7 +139,11 @@ struct CutterStage
 TEST(TerrainTiledMeshCutter, RestoresTheTilesLightmapsMergesThemAndFreesTheirMeshesInARuntimeScene)
 {
     const CutterStage stage(true, true);
-    stage.cutter->OnAfterSceneLoaded(true);
+    const Ref<SceneObject> map = SceneObject::Create("Map");
+    stage.cutter->transform()->SetParent(map->transform());
+    const RoutineHandle run =
+        RoutineRunner::StartRoutine(map->AddComponent<TerrainMapSettings>()->AfterSceneLoaded(true));
+    EXPECT_TRUE(GetField<bool>(stage.cutter, "isAfterSceneLoaded"));
 
     EXPECT_EQ(stage.tiles[1]->lightmapIndex, 3);
     EXPECT_EQ(stage.tiles[0]->lightmapScaleOffset, Vector4(0.5f, 0.5f, 0.0f, 0.5f));

@@ -1,3 +1,4 @@
+#include "Engine/DebugDrawing/Gizmos.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Scenes/Layers.h"
 #include "SceneSystem/Runtime/TerrainSupport/TerrainGlobals.h"
@@ -172,6 +173,10 @@ TEST(TerrainGlobals, ResolvesTheSceneLayersByNameOnlyWhenAsked)
     EXPECT_TRUE(TerrainGlobals::IsCullingLayers(23));
     EXPECT_FALSE(TerrainGlobals::IsCullingLayers(24));
     EXPECT_FALSE(TerrainGlobals::IsCullingLayers(0));
+    TerrainGlobals::SetGizmosColor(21);
+    EXPECT_EQ(Gizmos::color, Color(1.0f, 0.92156863f, 0.015686275f, 1.0f));
+    TerrainGlobals::SetGizmosColor(24);
+    EXPECT_EQ(Gizmos::color, Color(0.5f, 0.5f, 0.5f, 1.0f));
 }
 
 } // namespace
