@@ -22,7 +22,6 @@ namespace
 
 using namespace TestSupport;
 using testing::ElementsAre;
-using testing::Field;
 
 Ref<RecordingListener> AddListener(const Ref<Transform>& parent, std::string name, int order, bool active = false)
 {
