@@ -12,6 +12,7 @@ PMR_REFLECT(Material, Asset)
 {
     PMR_FIELD(shader);
     PMR_FIELD(renderQueue);
+    PMR_FIELD(enableInstancing);
     PMR_FIELD(m_Keywords);
     PMR_FIELD(m_Floats);
     PMR_FIELD(m_Vectors);
@@ -40,7 +41,13 @@ Ref<Material> Material::Copy() const
     Ref<Material> copy = New<Material>(shader);
     copy->setName(name());
     copy->CopyPropertiesFrom(*this);
+    copy->enableInstancing = enableInstancing;
     return copy;
+}
+
+std::string_view Material::GetTag(std::string_view tag) const
+{
+    return shader ? shader->FindTag(tag) : std::string_view();
 }
 
 void Material::CopyPropertiesFrom(const Material& other)

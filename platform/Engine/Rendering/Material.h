@@ -42,6 +42,12 @@ public:
     Ref<Shader> shader;
     int renderQueue = -1; ///< Lower queues are drawn first; -1 takes the shader's.
 
+    // For the batching and sorting tools.
+    bool enableInstancing = false; ///< Draws the renderers that share it in one instanced call; copied by `Copy`.
+    /// The shader's tag of that name, such as "RenderType"; empty without a shader or such a tag. Only the shader's
+    /// own tags count: no fallback shader is searched.
+    std::string_view GetTag(std::string_view tag) const;
+
 private:
     std::vector<std::string> m_Keywords;
 

@@ -36,6 +36,7 @@ public:
     std::vector<Color> colors;
     std::array<std::vector<Vector2>, k_UVChannelCount> uvs; ///< Texture coordinates by channel, from 0.
     bool isDynamic = false;                                 ///< Tells the device that it changes often.
+    int subMeshCount = 1; ///< The parts of `triangles` that each take a material of their own renderer.
 
 private:
     std::vector<Vector3> m_Vertices;

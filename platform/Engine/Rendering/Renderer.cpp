@@ -14,6 +14,11 @@ PMR_REFLECT(Renderer, EngineComponent)
     PMR_FIELD(m_Materials);
     PMR_FIELD(sortingLayer);
     PMR_FIELD(sortingOrder);
+    PMR_FIELD(lightmapIndex);
+    PMR_FIELD(lightmapScaleOffset);
+    PMR_FIELD(reflectionProbeUsage);
+    PMR_FIELD(lightProbeUsage);
+    PMR_FIELD(motionVectorGenerationMode);
 }
 
 Bounds Renderer::bounds() const

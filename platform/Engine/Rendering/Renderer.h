@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Engine/Maths/Bounds.h"
+#include "Engine/Maths/Vector4.h"
 #include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/RendererLighting.h"
 #include "Engine/Scenes/EngineComponent.h"
 
 #include <vector>
@@ -50,6 +52,13 @@ public:
 
     int sortingLayer = 0;
     int sortingOrder = 0;
+
+    // Baked and probe lighting: state that the lighting tools and tests read.
+    int lightmapIndex = -1;                              ///< In `LightmapSettings::lightmaps`; -1 for none.
+    Vector4 lightmapScaleOffset{1.0f, 1.0f, 0.0f, 0.0f}; ///< Scale x, scale y, offset x, offset y in the lightmap.
+    ReflectionProbeUsage reflectionProbeUsage = ReflectionProbeUsage::BlendProbes;
+    LightProbeUsage lightProbeUsage = LightProbeUsage::BlendProbes;
+    MotionVectorGenerationMode motionVectorGenerationMode = MotionVectorGenerationMode::Object;
 
 protected:
     /// The box around it in its transform's space.

@@ -105,4 +105,29 @@ bool Shader::IsKeywordEnabled(std::string_view keyword)
     return Contains(GetState().keywords, keyword);
 }
 
+void Shader::SetTag(std::string_view tag, std::string value)
+{
+    for (auto& [name, text] : m_Tags)
+    {
+        if (name == tag)
+        {
+            text = std::move(value);
+            return;
+        }
+    }
+    m_Tags.emplace_back(std::string(tag), std::move(value));
+}
+
+std::string_view Shader::FindTag(std::string_view tag) const
+{
+    for (const auto& [name, text] : m_Tags)
+    {
+        if (name == tag)
+        {
+            return text;
+        }
+    }
+    return {};
+}
+
 } // namespace Engine

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Engine
@@ -34,6 +35,14 @@ public:
     static void EnableKeyword(std::string_view keyword);
     static void DisableKeyword(std::string_view keyword);
     static bool IsKeywordEnabled(std::string_view keyword);
+
+    // Tags: named texts that a shader declares, such as "RenderType" = "Opaque".
+    void SetTag(std::string_view tag, std::string value);
+    /// Empty when the shader has no such tag.
+    std::string_view FindTag(std::string_view tag) const;
+
+private:
+    std::vector<std::pair<std::string, std::string>> m_Tags;
 };
 
 /// Shaders that are prepared ahead of their first use, so that this does not stall a frame.
