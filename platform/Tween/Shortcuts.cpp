@@ -55,9 +55,9 @@ template <class T, class C>
 Tween Linear(const Ref<C>& component, auto read, auto write, T endValue, float duration, bool snapping = false)
 {
     auto access = Over<T>(component, read, write);
-    return Targeted(Tweens::To<T>(std::move(access.getter), std::move(access.setter), endValue, duration)
-                        .SetSnapping(snapping),
-                    component);
+    return Targeted(
+        Tweens::To<T>(std::move(access.getter), std::move(access.setter), endValue, duration).SetSnapping(snapping),
+        component);
 }
 
 /// One axis of a vector value; the others are read again at every update, so other tweens may move them.
@@ -71,9 +71,9 @@ Tween Axis(const Ref<C>& component, auto read, auto write, int axis, float endVa
             whole[axis] = value;
             write(c, whole);
         });
-    return Targeted(Tweens::To<float>(std::move(access.getter), std::move(access.setter), endValue, duration)
-                        .SetSnapping(snapping),
-                    component);
+    return Targeted(
+        Tweens::To<float>(std::move(access.getter), std::move(access.setter), endValue, duration).SetSnapping(snapping),
+        component);
 }
 
 const auto k_Position = [](Transform& t) { return t.position(); };
@@ -104,8 +104,8 @@ Sequence JumpOn(const Ref<Transform>& transform, auto read, auto write, Vector3 
                 float duration, bool snapping)
 {
     auto access = Over<Vector3>(transform, read, write);
-    Sequence jump = ShapedTweens::Jump(std::move(access.getter), std::move(access.setter), endValue, power, jumps,
-                                       duration);
+    Sequence jump =
+        ShapedTweens::Jump(std::move(access.getter), std::move(access.setter), endValue, power, jumps, duration);
     if (snapping)
     {
         // The sequence's only step is the jump, which writes the values.
@@ -118,9 +118,9 @@ Tween ShakeOn(const Ref<Transform>& transform, auto read, auto write, float dura
               bool snapping)
 {
     auto access = Over<Vector3>(transform, read, write);
-    return Targeted(
-        ShapedTweens::Shake(std::move(access.getter), std::move(access.setter), duration, settings).SetSnapping(snapping),
-        transform);
+    return Targeted(ShapedTweens::Shake(std::move(access.getter), std::move(access.setter), duration, settings)
+                        .SetSnapping(snapping),
+                    transform);
 }
 
 Tween PunchOn(const Ref<Transform>& transform, auto read, auto write, Vector3 punch, float duration, int vibrato,
@@ -145,8 +145,8 @@ template Tween ShapedTweens::Blend(Getter<Vector2>, Setter<Vector2>, Vector2, fl
 template Tween ShapedTweens::Blend(Getter<Vector3>, Setter<Vector3>, Vector3, float);
 template Tween ShapedTweens::Blend(Getter<Color>, Setter<Color>, Color, float);
 
-Tween ShapedTweens::BlendRotate(Getter<Quaternion> getter, Setter<Quaternion> setter, Vector3 byDegrees,
-                                float duration, RotateMode mode)
+Tween ShapedTweens::BlendRotate(Getter<Quaternion> getter, Setter<Quaternion> setter, Vector3 byDegrees, float duration,
+                                RotateMode mode)
 {
     return Start<BlendRotateTween>(std::move(getter), std::move(setter), byDegrees, duration, mode);
 }
@@ -154,8 +154,7 @@ Tween ShapedTweens::BlendRotate(Getter<Quaternion> getter, Setter<Quaternion> se
 Tween ShapedTweens::Punch(Getter<Vector3> getter, Setter<Vector3> setter, Vector3 punch, float duration, int vibrato,
                           float elasticity, bool isBlendable)
 {
-    return Start<PunchTween>(std::move(getter), std::move(setter), punch, duration, vibrato, elasticity,
-                             isBlendable);
+    return Start<PunchTween>(std::move(getter), std::move(setter), punch, duration, vibrato, elasticity, isBlendable);
 }
 
 Tween ShapedTweens::Shake(Getter<Vector3> getter, Setter<Vector3> setter, float duration, ShakeSettings settings)
@@ -538,8 +537,8 @@ Sequence DOJumpAnchorPos(const Ref<RectTransform>& transform, Vector2 endValue, 
                          float duration, bool snapping)
 {
     auto access = Over<Vector3>(transform, k_AnchorPosAsVector3, k_SetAnchorPosFromVector3);
-    Sequence jump = ShapedTweens::Jump(std::move(access.getter), std::move(access.setter), Vector3(endValue),
-                                       jumpPower, numJumps, duration);
+    Sequence jump = ShapedTweens::Jump(std::move(access.getter), std::move(access.setter), Vector3(endValue), jumpPower,
+                                       numJumps, duration);
     jump.SetSnapping(snapping);
     return Targeted(jump, transform);
 }
@@ -558,9 +557,9 @@ Tween DOShakeAnchorPos(const Ref<RectTransform>& transform, float duration, Shak
 {
     settings.strength.z = 0.0f;
     auto access = Over<Vector3>(transform, k_AnchorPosAsVector3, k_SetAnchorPosFromVector3);
-    return Targeted(
-        ShapedTweens::Shake(std::move(access.getter), std::move(access.setter), duration, settings).SetSnapping(snapping),
-        transform);
+    return Targeted(ShapedTweens::Shake(std::move(access.getter), std::move(access.setter), duration, settings)
+                        .SetSnapping(snapping),
+                    transform);
 }
 
 Tween DOShapeCircle(const Ref<RectTransform>& transform, Vector2 center, float endValueDegrees, float duration,
@@ -581,8 +580,7 @@ Tween DOColor(const Ref<Graphic>& graphic, Color endValue, float duration)
 Tween DOFade(const Ref<Graphic>& graphic, float endValue, float duration)
 {
     return Linear(
-        graphic, [](Graphic& g) { return g.color.a; }, [](Graphic& g, float a) { g.color.a = a; }, endValue,
-        duration);
+        graphic, [](Graphic& g) { return g.color.a; }, [](Graphic& g, float a) { g.color.a = a; }, endValue, duration);
 }
 
 Tween DOBlendableColor(const Ref<Graphic>& graphic, Color endValue, float duration)

@@ -61,8 +61,8 @@ public:
     /// Turns the point about `center` by `endDegrees`, anticlockwise; a relative centre is an offset from the start.
     static Tween Circle(Getter<Vector2> getter, Setter<Vector2> setter, Vector2 center, float endDegrees,
                         bool relativeCenter, float duration);
-    static Tween LookAt(Getter<Quaternion> getter, Setter<Quaternion> setter, Getter<Vector3> position,
-                        Vector3 towards, AxisConstraint axes, Vector3 up, float duration, bool isDynamic);
+    static Tween LookAt(Getter<Quaternion> getter, Setter<Quaternion> setter, Getter<Vector3> position, Vector3 towards,
+                        AxisConstraint axes, Vector3 up, float duration, bool isDynamic);
     static Tween Gradient(Setter<Color> setter, Engine::Gradient gradient, float duration);
     /// Writes the whole numbers between the two, with a comma between thousands when asked.
     static Tween Counter(Setter<std::string> setter, int fromValue, int endValue, bool addThousandsSeparator,

@@ -58,8 +58,11 @@ void BlendRotateTween::Apply(const Moment& moment, bool)
 
 PunchTween::PunchTween(Func<Vector3()> getter, Action<Vector3> setter, Vector3 punch, float duration, int vibrato,
                        float elasticity, bool isBlendable)
-    : PropertyTween(std::move(getter), std::move(setter), duration), m_Punch(punch), m_Vibrato(std::max(vibrato, 1)),
-      m_Elasticity(std::clamp(elasticity, 0.0f, 1.0f)), m_IsBlendable(isBlendable)
+    : PropertyTween(std::move(getter), std::move(setter), duration),
+      m_Punch(punch),
+      m_Vibrato(std::max(vibrato, 1)),
+      m_Elasticity(std::clamp(elasticity, 0.0f, 1.0f)),
+      m_IsBlendable(isBlendable)
 {
 }
 
@@ -116,8 +119,8 @@ float ShakeTween::Capture()
     for (int i = 0; i < shakes - 1; ++i)
     {
         // Turn away from the last direction's opposite by at most the randomness, about a random axis.
-        const float spread = m_Settings.mode == ShakeRandomnessMode::Harmonic ? m_Settings.randomness * 0.5f
-                                                                                : m_Settings.randomness;
+        const float spread =
+            m_Settings.mode == ShakeRandomnessMode::Harmonic ? m_Settings.randomness * 0.5f : m_Settings.randomness;
         const float turn = Random::Range(-spread, spread);
         direction = Rotated(-direction, turn, Random::onUnitSphere()).normalized();
         float strength = 1.0f;
@@ -154,7 +157,9 @@ void ShakeTween::Apply(const Moment& moment, bool)
 
 JumpTween::JumpTween(Func<Vector3()> getter, Action<Vector3> setter, Vector3 endValue, float power, int jumps,
                      float duration)
-    : PropertyTween(std::move(getter), std::move(setter), duration), m_Goal(endValue), m_Power(power),
+    : PropertyTween(std::move(getter), std::move(setter), duration),
+      m_Goal(endValue),
+      m_Power(power),
       m_Jumps(std::max(jumps, 1))
 {
     SetEase(Ease::Linear, {});
@@ -192,7 +197,9 @@ void JumpTween::Apply(const Moment& moment, bool)
 
 CircleTween::CircleTween(Func<Vector2()> getter, Action<Vector2> setter, Vector2 center, float endDegrees,
                          bool relativeCenter, float duration)
-    : PropertyTween(std::move(getter), std::move(setter), duration), m_Center(center), m_Degrees(endDegrees),
+    : PropertyTween(std::move(getter), std::move(setter), duration),
+      m_Center(center),
+      m_Degrees(endDegrees),
       m_IsRelativeCenter(relativeCenter)
 {
 }
@@ -220,8 +227,12 @@ void CircleTween::Apply(const Moment& moment, bool)
 
 LookAtTween::LookAtTween(Func<Quaternion()> getter, Action<Quaternion> setter, Func<Vector3()> position,
                          Vector3 towards, AxisConstraint axes, Vector3 up, float duration, bool isDynamic)
-    : PropertyTween(std::move(getter), std::move(setter), duration), m_Position(std::move(position)),
-      m_Towards(towards), m_Up(up), m_Axes(axes), m_IsDynamic(isDynamic)
+    : PropertyTween(std::move(getter), std::move(setter), duration),
+      m_Position(std::move(position)),
+      m_Towards(towards),
+      m_Up(up),
+      m_Axes(axes),
+      m_IsDynamic(isDynamic)
 {
 }
 
@@ -280,7 +291,9 @@ void GradientTween::Apply(const Moment& moment, bool)
 
 CounterTween::CounterTween(Action<std::string> setter, int fromValue, int endValue, bool addThousandsSeparator,
                            float duration)
-    : PropertyTween({}, std::move(setter), duration), m_From(fromValue), m_To(endValue),
+    : PropertyTween({}, std::move(setter), duration),
+      m_From(fromValue),
+      m_To(endValue),
       m_HasSeparator(addThousandsSeparator)
 {
 }
@@ -299,10 +312,13 @@ void CounterTween::Apply(const Moment& moment, bool)
     m_Setter(ShapedTweens::CounterText(share >= 1.0 ? m_To : static_cast<int>(clamped), m_HasSeparator));
 }
 
-TextTween::TextTween(Func<std::string()> getter, Action<std::string> setter, std::string endValue,
-                     bool richTextEnabled, ScrambleMode scrambleMode, std::string scrambleChars, float duration)
-    : PropertyTween(std::move(getter), std::move(setter), duration), m_Goal(std::move(endValue)),
-      m_Scramble(std::move(scrambleChars)), m_IsRich(richTextEnabled), m_Mode(scrambleMode)
+TextTween::TextTween(Func<std::string()> getter, Action<std::string> setter, std::string endValue, bool richTextEnabled,
+                     ScrambleMode scrambleMode, std::string scrambleChars, float duration)
+    : PropertyTween(std::move(getter), std::move(setter), duration),
+      m_Goal(std::move(endValue)),
+      m_Scramble(std::move(scrambleChars)),
+      m_IsRich(richTextEnabled),
+      m_Mode(scrambleMode)
 {
     switch (m_Mode)
     {
@@ -364,8 +380,8 @@ void TextTween::AppendScramble(std::size_t count)
 {
     for (std::size_t i = 0; i < count && !m_ScramblePieces.empty(); ++i)
     {
-        const Piece& piece = m_ScramblePieces[static_cast<std::size_t>(
-            Random::Range(0, static_cast<int>(m_ScramblePieces.size())))];
+        const Piece& piece =
+            m_ScramblePieces[static_cast<std::size_t>(Random::Range(0, static_cast<int>(m_ScramblePieces.size())))];
         m_Text.append(m_Scramble, piece.begin, piece.size);
     }
 }
@@ -374,6 +390,12 @@ void TextTween::Apply(const Moment& moment, bool)
 {
     const float share = moment.time < 0.0 ? 0.0f : Maths::Clamp01(Progress(moment));
     const auto shown = static_cast<std::size_t>(std::lround(share * static_cast<float>(m_GoalCharacters)));
+    if (share >= 1.0f)
+    {
+        // Whatever was left of the old text goes once the whole of the new one shows.
+        m_Setter(m_Goal);
+        return;
+    }
     m_Text.clear();
     std::size_t characters = 0;
     for (const Piece& piece : m_GoalPieces)

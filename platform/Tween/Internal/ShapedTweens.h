@@ -59,7 +59,8 @@ private:
 };
 
 /// Swings a vector about its start value and comes back to it: `vibrato` swings in all, each smaller than the one
-/// before, the way back of each scaled by `elasticity`. Blendable, it adds its offsets to whatever else moves the value.
+/// before, the way back of each scaled by `elasticity`. Blendable, it adds its offsets to whatever else moves the
+/// value.
 class PunchTween final : public PropertyTween<Vector3>
 {
 public:
