@@ -20,6 +20,8 @@ namespace
 
 struct SharedLook
 {
+    SharedLook() { material->setName("Default UI Material"); }
+
     Ref<Material> material = New<Material>();
 };
 
@@ -27,7 +29,12 @@ struct SharedLook
 
 Ref<Material> Graphic::material() const
 {
-    return m_Material ? m_Material : Immortal<SharedLook>().material;
+    return m_Material ? m_Material : defaultMaterial();
+}
+
+Ref<Material> Graphic::defaultMaterial() const
+{
+    return Immortal<SharedLook>().material;
 }
 
 void Graphic::FadeTint(Color target, float seconds, bool ignoreTimeScale, bool useAlpha)

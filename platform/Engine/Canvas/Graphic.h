@@ -18,8 +18,11 @@ public:
     Color color = Color::white;
     bool raycastTarget = true; ///< Whether it takes pointer events, and keeps them from what lies behind it.
 
-    /// Its own material, or else the default one that all graphics share.
+    /// Its own material, or else its default one.
     Ref<Material> material() const;
+    /// What it draws with when it has no material of its own: one material, named "Default UI Material", that all
+    /// graphics share.
+    virtual Ref<Material> defaultMaterial() const;
     void setMaterial(Ref<Material> material) { m_Material = std::move(material); }
 
     Ref<RectTransform> rectTransform() const { return RectTransform::Of(*this); }

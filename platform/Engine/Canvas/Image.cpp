@@ -21,9 +21,9 @@ void Image::setFillAmount(float amount)
 
 void Image::SetNativeSize()
 {
-    if (sprite)
+    if (const Ref<Sprite> shown = overrideSprite())
     {
-        SetFixedSize(sprite->rect.size());
+        SetFixedSize(shown->rect.size());
     }
 }
 

@@ -23,6 +23,13 @@ public:
     Ref<Sprite> sprite;
     ImageType type = ImageType::Simple;
 
+    /// The sprite it shows: the override while one is set, else `sprite`. Loaders put their pictures here, so that
+    /// clearing the override brings the authored sprite back.
+    Ref<Sprite> overrideSprite() const { return m_OverrideSprite ? m_OverrideSprite : sprite; }
+    void setOverrideSprite(Ref<Sprite> sprite) { m_OverrideSprite = std::move(sprite); }
+    /// Whether an override is set, as against showing `sprite`.
+    bool hasOverrideSprite() const { return static_cast<bool>(m_OverrideSprite); }
+
     float fillAmount() const { return m_FillAmount; }
     /// Clamps it to [0, 1].
     void setFillAmount(float amount);
@@ -31,6 +38,7 @@ public:
 
 private:
     float m_FillAmount = 1.0f;
+    Ref<Sprite> m_OverrideSprite; ///< Run-time state: a clone starts without it.
 };
 
 } // namespace Engine
