@@ -154,20 +154,20 @@ Tween CanvasGroupSetInteractable::VisitSelf(Tween parentTween, TweenGraph& graph
 {
     return TweenNodeUtils::BindTweenCallback(
         *this, parentTween, graph, target, delay,
-        [weak = Weak<TweenGraphTarget>(target), value = interactable, notify = sendMessageToWidget] {
-            const Ref<TweenGraphTarget> held = weak.Lock();
-            const Ref<CanvasGroup> group = held ? held->canvasGroup() : nullptr;
+        [weak = Weak<Transform>(target->transform), value = interactable, notify = sendMessageToWidget] {
+            const Ref<Transform> held = weak.Lock();
+            const Ref<CanvasGroup> group = held ? held->GetOrAddComponent<CanvasGroup>() : nullptr;
             if (!group)
             {
                 return;
             }
             const bool before = group->interactable;
             group->interactable = value;
-            if (!notify || !held->transform)
+            if (!notify)
             {
                 return;
             }
-            const auto handler = held->transform->GetComponent<ITweenGraphEventHandler>();
+            const auto handler = held->GetComponent<ITweenGraphEventHandler>();
             if (handler && handler->onCanvasGroupInteractableChange())
             {
                 handler->onCanvasGroupInteractableChange()(group, before, value);
@@ -302,10 +302,10 @@ Tween TransformReparentNode::VisitSelf(Tween parentTween, TweenGraph& graph, con
     }
     return TweenNodeUtils::BindTweenCallback(
         *this, parentTween, graph, target, delay,
-        [named = Weak<TweenGraphTarget>(parent), weak = Weak<Transform>(target->transform), stays = worldPositionStays,
-         reset = resetLocalTransform, before = resetLocalTransformBeforeReparent] {
-            const Ref<TweenGraphTarget> parentTarget = named.Lock();
-            if (!parentTarget || !parentTarget->transform)
+        [named = Weak<Transform>(parent ? parent->transform : nullptr), weak = Weak<Transform>(target->transform),
+         stays = worldPositionStays, reset = resetLocalTransform, before = resetLocalTransformBeforeReparent] {
+            const Ref<Transform> namedParent = named.Lock();
+            if (!namedParent)
             {
                 EngineLog::Error("TransformReparentNode => namedParent is null");
                 return;
@@ -320,7 +320,7 @@ Tween TransformReparentNode::VisitSelf(Tween parentTween, TweenGraph& graph, con
             {
                 ResetLocal(*held);
             }
-            held->SetParent(parentTarget->transform, stays);
+            held->SetParent(namedParent, stays);
             if (reset && !before)
             {
                 ResetLocal(*held);
