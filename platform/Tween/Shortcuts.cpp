@@ -592,6 +592,13 @@ Tween DOBlendableColor(const Ref<Graphic>& graphic, Color endValue, float durati
                     graphic);
 }
 
+Tween DOFade(const Ref<CanvasGroup>& group, float endValue, float duration)
+{
+    return Linear(
+        group, [](CanvasGroup& g) { return g.alpha; }, [](CanvasGroup& g, float a) { g.alpha = a; }, endValue,
+        duration);
+}
+
 Tween DOFillAmount(const Ref<Image>& image, float endValue, float duration)
 {
     return Linear(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Canvas/CanvasGroup.h"
 #include "Engine/Canvas/Image.h"
 #include "Engine/Canvas/Slider.h"
 #include "Engine/Maths/Gradient.h"
@@ -154,6 +155,7 @@ Tween DOShapeCircle(const Ref<RectTransform>& transform, Vector2 center, float e
 Tween DOColor(const Ref<Graphic>& graphic, Color endValue, float duration);
 Tween DOFade(const Ref<Graphic>& graphic, float endValue, float duration);
 Tween DOBlendableColor(const Ref<Graphic>& graphic, Color endValue, float duration);
+Tween DOFade(const Ref<CanvasGroup>& group, float endValue, float duration);
 Tween DOFillAmount(const Ref<Image>& image, float endValue, float duration);
 Tween DOGradientColor(const Ref<Image>& image, Gradient gradient, float duration);
 Tween DOValue(const Ref<Slider>& slider, float endValue, float duration, bool snapping = false);

@@ -160,8 +160,11 @@ TEST(Shortcuts, GradientsAndFadesColourGraphics)
     StepFrame(2);
     EXPECT_EQ(image->color, Color::blue);
     DOFade(image, 0.25f, 0);
+    const auto group = image->sceneObject()->AddComponent<CanvasGroup>();
+    DOFade(group, 0.5f, 0);
     StepFrame(0.1f);
     EXPECT_EQ(image->color.a, 0.25f);
+    EXPECT_EQ(group->alpha, 0.5f);
 }
 
 TEST(Shortcuts, StateKeptForToolsAndTweensOnNothing)

@@ -190,6 +190,11 @@ Ref<TweenerProxy> TweenProxyExtensions::DOFade(const Ref<Graphic>& target, float
     return Wrap(Engine::DOFade(target, endValue, duration));
 }
 
+Ref<TweenerProxy> TweenProxyExtensions::DOFade(const Ref<CanvasGroup>& target, float endValue, float duration)
+{
+    return Wrap(Engine::DOFade(target, endValue, duration));
+}
+
 Ref<TweenerProxy> TweenProxyExtensions::DOValue(const Ref<Slider>& target, float endValue, float duration,
                                                 bool snapping)
 {

@@ -64,6 +64,7 @@ public:
     /// On a UI graphic or a text-mesh text, which is one.
     static Ref<TweenerProxy> DOColor(const Ref<Graphic>& target, Color endValue, float duration);
     static Ref<TweenerProxy> DOFade(const Ref<Graphic>& target, float endValue, float duration);
+    static Ref<TweenerProxy> DOFade(const Ref<CanvasGroup>& target, float endValue, float duration);
     static Ref<TweenerProxy> DOValue(const Ref<Slider>& target, float endValue, float duration, bool snapping = false);
     static Ref<TweenerProxy> DOAnchorPos(const Ref<RectTransform>& target, Vector2 endValue, float duration,
                                          bool snapping = false);
