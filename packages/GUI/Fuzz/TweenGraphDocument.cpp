@@ -50,6 +50,8 @@ void PlayDocument(std::string_view text)
     {
         Destroy(target->transform->sceneObject());
     }
+    // A document may make its graph hold itself, through a child-graph node; destroying it breaks the loop.
+    Destroy(graph);
     FrameLoop::Step(k_FrameSeconds);
 }
 

@@ -170,6 +170,8 @@ TEST(TweenGraphNodes, ChildGraphsJoinTheirParentAndAGraphInsideItselfIsSkipped)
     EXPECT_NEAR(transform->localPosition().x, 1.0f, 1e-3f);
     StepSeconds(1);
     EXPECT_NEAR(transform->localPosition().x, 2.0f, 1e-3f);
+    // The child graph holds itself; destroying it lets it go.
+    DestroyImmediate(child.graph);
 }
 
 TEST(TweenGraphNodes, StartPlacementsAndVariants)
