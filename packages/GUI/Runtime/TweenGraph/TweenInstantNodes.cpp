@@ -198,8 +198,8 @@ Tween SelectableSetInteractable::VisitSelf(Tween parentTween, TweenGraph& graph,
 Tween ImageDOSetOverrideSprite::VisitSelf(Tween parentTween, TweenGraph& graph, const Ref<TweenGraphTarget>& target)
 {
     return TweenNodeUtils::BindTweenCallback(*this, parentTween, graph, target, delay,
-                                             [weak = Weak<TweenGraphTarget>(target), picture = sprite] {
-                                                 if (const Ref<TweenGraphTarget> held = weak.Lock())
+                                             [kept = Ref<TweenGraphTarget>(target), picture = sprite] {
+                                                 if (const Ref<TweenGraphTarget> held = kept)
                                                  {
                                                      TargetTypeMaterials::SetOverrideSprite(held, picture);
                                                  }
@@ -238,7 +238,7 @@ Tween ImageDOSetSpriteMaterialGroup::VisitSelf(Tween parentTween, TweenGraph& gr
 {
     return TweenNodeUtils::BindTweenCallback(*this, parentTween, graph, target, delay,
                                              [self = Ref<ImageDOSetSpriteMaterialGroup>(this),
-                                              weak = Weak<TweenGraphTarget>(target)] { self->ApplyTo(weak.Lock()); });
+                                              kept = Ref<TweenGraphTarget>(target)] { self->ApplyTo(kept); });
 }
 
 void ImageDOSetSpriteMaterialGroup::SetToEndValue(const Ref<TweenGraphTarget>& target)
@@ -331,8 +331,8 @@ Tween TransformReparentNode::VisitSelf(Tween parentTween, TweenGraph& graph, con
 Tween MaterialDOChange::VisitSelf(Tween, TweenGraph&, const Ref<TweenGraphTarget>& target)
 {
     return OwnSequence(target, delay,
-                       [weak = Weak<TweenGraphTarget>(target), type = targetType, replacement = material] {
-                           if (const Ref<TweenGraphTarget> held = weak.Lock())
+                       [kept = Ref<TweenGraphTarget>(target), type = targetType, replacement = material] {
+                           if (const Ref<TweenGraphTarget> held = kept)
                            {
                                TargetTypeMaterials::SetMaterial(type, held, replacement);
                            }
@@ -342,8 +342,8 @@ Tween MaterialDOChange::VisitSelf(Tween, TweenGraph&, const Ref<TweenGraphTarget
 Tween MaterialDOEnableKeyword::VisitSelf(Tween, TweenGraph&, const Ref<TweenGraphTarget>& target)
 {
     return OwnSequence(target, delay,
-                       [weak = Weak<TweenGraphTarget>(target), type = targetType, name = keyword, on = enableFlag] {
-                           const Ref<TweenGraphTarget> held = weak.Lock();
+                       [kept = Ref<TweenGraphTarget>(target), type = targetType, name = keyword, on = enableFlag] {
+                           const Ref<TweenGraphTarget> held = kept;
                            const Ref<Material> material = held ? TargetTypeMaterials::GetMaterial(type, held) : nullptr;
                            if (!material)
                            {

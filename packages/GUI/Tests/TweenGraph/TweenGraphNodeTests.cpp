@@ -275,3 +275,85 @@ TEST(TweenGraphNodes, InteractableNodesTellTheWidget)
 }
 
 } // namespace Palomir::UITween
+
+#include "Core/Runtime/UI/ISpriteMaterialGroupOwner.h"
+#include "Engine/Rendering/Material.h"
+
+namespace Palomir::UITween
+{
+
+/// Records what it was asked to apply.
+class RecordingOwner : public Behaviour, public ISpriteMaterialGroupOwner
+{
+    PMR_DESCRIBED;
+
+public:
+    void Apply(const std::string& groupId, const std::string& materialId, const Ref<Image>& image) override
+    {
+        applied.push_back(groupId + "/" + materialId + (image ? "+image" : ""));
+    }
+
+    std::vector<std::string> applied;
+};
+
+PMR_REFLECT(RecordingOwner, Behaviour, ISpriteMaterialGroupOwner)
+{
+}
+
+TEST(TweenGraphNodes, MaterialAndSpriteNodesChangeTheImage)
+{
+    const auto window = SceneObject::Create("window");
+    const auto owner = window->AddComponent<RecordingOwner>();
+    const auto icon = SceneObject::Create("icon", window->transform());
+    const auto image = icon->AddComponent<Image>();
+    const auto replacement = New<Material>();
+    const auto sprite = New<Sprite>();
+
+    GraphBuilder builder;
+    const auto sequence = builder.Add<SequenceNode>(0);
+    builder.Hang(builder.entry, sequence);
+    const auto change = builder.Add<MaterialDOChange>(10);
+    change->material = replacement;
+    builder.Hang(sequence, change);
+    const auto keyword = builder.Add<MaterialDOEnableKeyword>(20);
+    keyword->keyword = "GRAY";
+    keyword->enableFlag = true;
+    builder.Hang(sequence, keyword);
+    const auto group = builder.Add<ImageDOSetSpriteMaterialGroup>(30);
+    group->spriteMaterialGroupID = "quality";
+    group->spriteMaterialID = "gold";
+    builder.Hang(sequence, group);
+    const auto overrideSprite = builder.Add<ImageDOSetOverrideSprite>(40);
+    overrideSprite->sprite = sprite;
+    builder.Hang(sequence, overrideSprite);
+
+    const auto player = New<TweenGraphPlayer>();
+    player->Play(builder.graph, ContextOf({{"", icon->transform()}}), false, false);
+    EXPECT_NE(image->material(), replacement);
+    StepFrame();
+    EXPECT_EQ(image->material(), replacement);
+    EXPECT_TRUE(replacement->IsKeywordEnabled("GRAY"));
+    EXPECT_THAT(owner->applied, testing::ElementsAre("quality/gold+image"));
+    EXPECT_EQ(image->overrideSprite(), sprite);
+}
+
+TEST(TweenGraphNodes, WithAutoKillAReplayWithoutRebuildShowsNothing)
+{
+    GraphBuilder builder;
+    builder.Hang(builder.entry, builder.MoveX(0, 2, {}, 0.5f));
+    const auto transform = NewTransform();
+    const auto context = ContextOf({{"", transform}});
+    const auto player = New<TweenGraphPlayer>();
+    player->Play(builder.graph, context, true, false);
+    StepSeconds(1);
+    EXPECT_EQ(transform->localPosition().x, 2.0f);
+    transform->setLocalPosition(Vector3::zero);
+    player->Play(builder.graph, context, true, false);
+    StepSeconds(1);
+    EXPECT_EQ(transform->localPosition().x, 0.0f);
+    player->Play(builder.graph, context, true, true);
+    StepSeconds(1);
+    EXPECT_EQ(transform->localPosition().x, 2.0f);
+}
+
+} // namespace Palomir::UITween
