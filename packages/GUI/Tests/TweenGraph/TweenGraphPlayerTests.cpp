@@ -211,3 +211,56 @@ TEST(TweenGraphPlayers, AGraphReadFromADocumentPlays)
 }
 
 } // namespace Palomir::UITween
+
+namespace Palomir::UITween
+{
+
+TEST(TweenGraphPlayers, FetchedContextsNameEveryObjectBelowAndWarmupPauses)
+{
+    GraphBuilder builder;
+    builder.Hang(builder.entry, builder.MoveX(0, 4, "child"));
+    const auto component = TestSupport::AddAsleep<TweenGraphPlayerBehaviour>("root");
+    const auto child = SceneObject::Create("child", component->transform());
+    child->SetActive(false);
+    TestSupport::SetField(component, "m_TweenGraph", builder.graph);
+    TestSupport::SetField(component, "m_OnEnableEventAction", TweenGraphSceneObjectEventAction::None);
+    component->sceneObject()->SetActive(true);
+    component->FetchContext();
+    ASSERT_EQ(component->tweenGraphContext()->targets().size(), 2u);
+    EXPECT_EQ(component->tweenGraphContext()->First()->transform, component->transform());
+
+    component->Warmup();
+    TestSupport::StepSeconds(1);
+    EXPECT_EQ(child->transform()->localPosition().x, 0.0f);
+    component->PlayTween();
+    TestSupport::StepSeconds(2);
+    EXPECT_NEAR(child->transform()->localPosition().x, 4.0f, 1e-3f);
+}
+
+TEST(TweenGraphPlayers, AReflectionCallOnAGoneObjectIsLogged)
+{
+    GraphBuilder builder;
+    const auto sequence = builder.Add<SequenceNode>(0);
+    builder.Hang(builder.entry, sequence);
+    const auto call = builder.Add<TweenReflectionInvokeMethodNode>(10);
+    call->typeName = "Palomir.UITween.TweenGraphPlayerBehaviour";
+    call->methodName = "PlayTween";
+    call->delay = 0.5f;
+    builder.Hang(sequence, call);
+    const auto root = SceneObject::Create("root");
+    root->AddComponent<PmrNamedEngineEventBehaviour>();
+    const auto player = New<TweenGraphPlayer>();
+    player->Play(builder.graph, ContextOf({{"", root->transform()}}), false, false);
+    const Tween built = player->entryTweens.at(0);
+
+    const TestSupport::LogCapture log;
+    // Kept alive by another target, the sequence outlives the object it calls.
+    const auto keeper = SceneObject::Create("keeper");
+    built.SetTarget(keeper);
+    DestroyImmediate(root);
+    TestSupport::StepSeconds(1);
+    EXPECT_THAT(log.errors(), testing::ElementsAre(
+                                  testing::HasSubstr("TweenReflectionInvokeMethodNode => targetGameObject is null")));
+}
+
+} // namespace Palomir::UITween
