@@ -66,4 +66,16 @@ Value GraphNode::GetValue(const NodePort&)
     return {};
 }
 
+void GraphNode::OnCreateConnection(NodePort&, GraphNode&)
+{
+}
+
+void GraphNode::ClearConnections(const NodePort& port)
+{
+    if (const Ref<NodeGraph> owner = graph())
+    {
+        owner->DisconnectPort(*this, port.name());
+    }
+}
+
 } // namespace Engine

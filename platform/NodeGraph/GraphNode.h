@@ -99,6 +99,13 @@ public:
     /// The value that the node offers at one of its outputs; nothing by default.
     virtual Value GetValue(const NodePort& port);
 
+    /// Told when a connection is made to one of its ports (not when a graph is read), with the node at the other end.
+    /// It may edit the graph, its own connections included.
+    virtual void OnCreateConnection(NodePort& port, GraphNode& other);
+
+    /// Removes every connection of one of its ports; nothing when the node is in no graph.
+    void ClearConnections(const NodePort& port);
+
 private:
     friend class NodeGraph;
     friend class NodePort;

@@ -72,8 +72,28 @@ void NodeGraph::Connect(const Ref<GraphNode>& from, std::string output, const Re
     {
         throw ArgumentError(DescribeInvalid(connection, *this));
     }
-    AddUnique(m_Connections, connection);
+    if (!AddUnique(m_Connections, connection))
+    {
+        return;
+    }
     Relink();
+    // Hold both ends: a node told of the connection may remove nodes.
+    const Ref<GraphNode> fromNode = from;
+    const Ref<GraphNode> toNode = to;
+    fromNode->OnCreateConnection(*fromNode->FindPort(connection.output), *toNode);
+    toNode->OnCreateConnection(*toNode->FindPort(connection.input), *fromNode);
+}
+
+void NodeGraph::DisconnectPort(const GraphNode& node, std::string_view port)
+{
+    const Weak<GraphNode> end(const_cast<GraphNode*>(&node));
+    const auto isOfPort = [&](const NodeConnection& line) {
+        return (line.from == end && line.output == port) || (line.to == end && line.input == port);
+    };
+    if (std::erase_if(m_Connections, isOfPort) > 0)
+    {
+        Relink();
+    }
 }
 
 bool NodeGraph::Disconnect(const Ref<GraphNode>& from, std::string output, const Ref<GraphNode>& to, std::string input)

@@ -64,8 +64,12 @@ public:
     /// Removes the node with its connections; false when it is not of this graph.
     bool RemoveNode(Ref<GraphNode> node);
 
-    /// Connecting twice changes nothing. Raises `ArgumentError` unless these are an output and an input of this graph.
+    /// Connecting twice changes nothing. A new connection is told to the nodes at both ends, output first. Raises
+    /// `ArgumentError` unless these are an output and an input of this graph.
     void Connect(const Ref<GraphNode>& from, std::string output, const Ref<GraphNode>& to, std::string input);
+    /// Removes every connection of one port of a node.
+    void DisconnectPort(const GraphNode& node, std::string_view port);
+
     /// False when there is no such connection.
     bool Disconnect(const Ref<GraphNode>& from, std::string output, const Ref<GraphNode>& to, std::string input);
 

@@ -60,6 +60,9 @@ class SkeletonTracks final : public virtual Object
 public:
     explicit SkeletonTracks(Ref<SkeletonDataAsset> data) : m_Data(std::move(data)) {}
 
+    /// What the tracks play from.
+    const Ref<SkeletonDataAsset>& data() const { return m_Data; }
+
     /// Plays it at once, in place of the track's animation and queue.
     Ref<TrackEntry> SetAnimation(int trackIndex, std::string_view animationName, bool loop);
 

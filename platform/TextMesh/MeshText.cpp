@@ -1,6 +1,7 @@
 #include "TextMesh/MeshText.h"
 
 #include "Base/Reflection/Reflect.h"
+#include "Engine/Rendering/Material.h"
 #include "TextMesh/MeshTextSettings.h"
 
 namespace Engine
@@ -10,12 +11,24 @@ PMR_REFLECT(MeshText, Graphic)
 {
     PMR_FIELD(m_Text);
     PMR_FIELD(m_FontSize);
+    PMR_FIELD(m_FontSharedMaterial);
     PMR_PROPERTY(text, setText);
 }
 
 float MeshText::fontSize() const
 {
     return m_FontSize > 0 ? m_FontSize : MeshTextSettings::current()->defaultFontSize;
+}
+
+} // namespace Engine
+
+namespace Engine
+{
+
+void MeshText::setFontSharedMaterial(Ref<Material> material)
+{
+    setMaterial(material);
+    m_FontSharedMaterial = std::move(material);
 }
 
 } // namespace Engine

@@ -19,9 +19,15 @@ public:
     /// In units of layout: its own, or else the default of the `MeshTextSettings` in use.
     float fontSize() const;
 
+    /// The material its glyphs are drawn with, which sprite materials swap; empty for the font's own. Setting it
+    /// also makes it the graphic's material.
+    Ref<Material> fontSharedMaterial() const { return m_FontSharedMaterial; }
+    void setFontSharedMaterial(Ref<Material> material);
+
 private:
     std::string m_Text;
     float m_FontSize = 0.0f; ///< 0 or less for the default.
+    Ref<Material> m_FontSharedMaterial;
 };
 
 } // namespace Engine

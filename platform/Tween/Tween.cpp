@@ -11,6 +11,7 @@ namespace Engine
 PMR_REFLECT_ENUM(LoopType, Restart, Yoyo, Incremental);
 PMR_REFLECT_ENUM(UpdateType, Normal, Manual);
 PMR_REFLECT_ENUM(PathType, Linear, CatmullRom, CubicBezier);
+PMR_REFLECT_ENUM(PathMode, Ignore, Full3D, TopDown2D, Sidescroller2D);
 PMR_REFLECT_FLAGS(AxisConstraint, None, X, Y, Z, W);
 
 TweenCore* Tween::core() const
@@ -99,6 +100,21 @@ Tween Tween::SetUpdate(UpdateType type, bool ignoreTimeScale) const
 Tween Tween::SetAutoKill(bool autoKill) const
 {
     return Configure([&](TweenCore& tween) { tween.options.autoKill = autoKill; });
+}
+
+Tween Tween::SetRecyclable(bool recyclable) const
+{
+    return Configure([&](TweenCore& tween) { tween.options.isRecyclable = recyclable; });
+}
+
+Tween Tween::SetPathMode(PathMode mode) const
+{
+    return Configure([&](TweenCore& tween) { tween.options.pathMode = mode; });
+}
+
+Tween Tween::SetPathColor(Color color) const
+{
+    return Configure([&](TweenCore& tween) { tween.extras().pathColor = color; });
 }
 
 Tween Tween::SetId(std::string id) const
@@ -229,6 +245,23 @@ bool Tween::IsInitialized() const
 bool Tween::IsRelative() const
 {
     return Query([](const TweenCore& tween) { return tween.options.isRelative; });
+}
+
+bool Tween::IsRecyclable() const
+{
+    return Query([](const TweenCore& tween) { return tween.options.isRecyclable; });
+}
+
+PathMode Tween::pathMode() const
+{
+    const TweenCore* tween = core();
+    return tween != nullptr ? tween->options.pathMode : PathMode::Full3D;
+}
+
+Color Tween::pathColor() const
+{
+    const TweenCore* tween = core();
+    return tween != nullptr ? tween->pathColor() : Color::white;
 }
 
 bool Tween::IsComplete() const

@@ -3,6 +3,7 @@
 #include "Base/Callbacks/Delegate.h"
 #include "Base/Flags.h"
 #include "Engine/Maths/AnimationCurve.h"
+#include "Engine/Maths/Color.h"
 #include "Engine/Maths/Vector3.h"
 #include "Tween/Ease.h"
 
@@ -33,6 +34,15 @@ enum class PathType : std::int32_t
     Linear = 0,
     CatmullRom = 1,  ///< A smooth curve through every waypoint.
     CubicBezier = 2, ///< Each segment takes three points: the control near its start, that near its end, its end.
+};
+
+/// How a path turns what it moves. Kept for the tools that read it; a path does not turn its object.
+enum class PathMode : std::int32_t
+{
+    Ignore = 0,
+    Full3D = 1,
+    TopDown2D = 2,
+    Sidescroller2D = 3,
 };
 
 /// The components of a vector or colour that a tween writes; it leaves the others to whoever else moves them.
@@ -91,6 +101,14 @@ public:
     /// With auto-kill off, a completed tween stays and can be played again.
     Tween SetAutoKill(bool autoKill) const;
 
+    /// Whether the tween's memory may serve another tween once it is killed. Kept as state: handles never reach a
+    /// reused tween, so it changes nothing here.
+    Tween SetRecyclable(bool recyclable = true) const;
+
+    /// Kept for the tools that draw paths.
+    Tween SetPathMode(PathMode mode) const;
+    Tween SetPathColor(Color color) const;
+
     /// A text that names the tween in logs and tools. Nothing finds or controls the tween by it.
     Tween SetId(std::string id) const;
 
@@ -143,6 +161,10 @@ public:
     bool IsBackwards() const;
     bool IsInitialized() const;
     bool IsRelative() const;
+    bool IsRecyclable() const;
+    PathMode pathMode() const;
+    /// White when none was set.
+    Color pathColor() const;
 
     /// Whether nothing is left to play. That includes a tween that is gone, so one that kills itself can be polled.
     bool IsComplete() const;

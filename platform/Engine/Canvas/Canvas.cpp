@@ -15,6 +15,7 @@ PMR_REFLECT(Canvas, Behaviour)
 {
     PMR_FIELD(sortingOrder);
     PMR_FIELD(scaleFactor);
+    PMR_FIELD(pixelPerfect);
 }
 
 namespace

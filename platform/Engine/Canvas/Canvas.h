@@ -15,8 +15,9 @@ class Canvas : public Behaviour
     PMR_DESCRIBED;
 
 public:
-    int sortingOrder = 0;     ///< Higher is in front; among equals, the one enabled last.
-    float scaleFactor = 1.0f; ///< Screen pixels per unit of layout; above 0.
+    int sortingOrder = 0;      ///< Higher is in front; among equals, the one enabled last.
+    float scaleFactor = 1.0f;  ///< Screen pixels per unit of layout; above 0.
+    bool pixelPerfect = false; ///< Whether the graphics below snap their rectangles to whole screen pixels.
 
     /// The front-most graphic of any canvas that takes pointer events at a screen point, or empty.
     static Ref<Graphic> Pick(Vector2 screenPoint);

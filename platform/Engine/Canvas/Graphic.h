@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Canvas/RectTransform.h"
+#include "Engine/Canvas/VertexHelper.h"
 #include "Engine/Maths/Color.h"
 #include "Engine/Scenes/Behaviour.h"
 
@@ -18,9 +19,13 @@ public:
     Color color = Color::white;
     bool raycastTarget = true; ///< Whether it takes pointer events, and keeps them from what lies behind it.
 
-    /// Its own material, or else the default one that all graphics share.
+    /// Its own material, or else its default one.
     Ref<Material> material() const;
-    void setMaterial(Ref<Material> material) { m_Material = std::move(material); }
+    /// What it draws with when it has no material of its own: one material, named "Default UI Material", that all
+    /// graphics share.
+    virtual Ref<Material> defaultMaterial() const;
+    /// Marks the material.
+    void setMaterial(Ref<Material> material);
 
     Ref<RectTransform> rectTransform() const { return RectTransform::Of(*this); }
 
@@ -34,13 +39,34 @@ public:
     /// Gives the rectangle the size of the picture, if there is one.
     virtual void SetNativeSize() {}
 
+    /// Whether the canvas's pick takes it at a screen point: it takes pointer events, the point is in its rectangle, no
+    /// canvas group above it blocks raycasts, and every raycast filter on it and its ancestors lets it.
     bool IsHitAt(Vector2 screenPoint) const;
+
+    // The mesh. It is built when asked for after a mark, by `OnPopulateMesh` and then by the mesh modifiers on the
+    // object in their order.
+    /// Marks the mesh for rebuilding.
+    void SetVerticesDirty() { m_VerticesDirty = true; }
+    void SetMaterialDirty() { m_MaterialDirty = true; }
+    void SetAllDirty();
+    bool isVerticesDirty() const { return m_VerticesDirty; }
+    bool isMaterialDirty() const { return m_MaterialDirty; }
+    /// The current mesh, rebuilt first when it is marked; clears both marks.
+    const VertexHelper& GetMesh();
+    /// The rectangle in local space; under a pixel-perfect canvas its corners lie on whole screen pixels.
+    Rect GetPixelAdjustedRect() const;
 
 protected:
     /// Gives the object a rect transform.
     void Awake() override;
     /// Ends a fade at its target.
     void OnDisable() override;
+
+    /// Builds the mesh of what it shows; by default the rectangle in its colour, the texture's whole area on it.
+    virtual void OnPopulateMesh(VertexHelper& mesh);
+    /// Adds the rectangle from `min` to `max` with the texture coordinates `uvMin` to `uvMax`, corners in the order
+    /// bottom-left, top-left, top-right, bottom-right.
+    static void AddQuad(VertexHelper& mesh, Vector2 min, Vector2 max, Color32 color, Vector2 uvMin, Vector2 uvMax);
 
     /// Draws the anchors together, so that the size no longer follows the parent's.
     void SetFixedSize(Vector2 size) const;
@@ -49,6 +75,9 @@ private:
     Routine Fade(float seconds, bool ignoreTimeScale);
 
     Ref<Material> m_Material;
+    VertexHelper m_Mesh;
+    bool m_VerticesDirty = true;
+    bool m_MaterialDirty = true;
 
     Color m_Tint = Color::white;
     Color m_TargetTint = Color::white;

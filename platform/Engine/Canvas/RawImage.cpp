@@ -8,6 +8,13 @@ namespace Engine
 PMR_REFLECT(RawImage, Graphic)
 {
     PMR_FIELD(texture);
+    PMR_FIELD(uvRect);
+}
+
+void RawImage::OnPopulateMesh(VertexHelper& mesh)
+{
+    const Rect rect = GetPixelAdjustedRect();
+    AddQuad(mesh, rect.min(), rect.max(), Color32(color), uvRect.min(), uvRect.max());
 }
 
 void RawImage::SetNativeSize()

@@ -11,8 +11,13 @@ class RawImage : public Graphic
 {
 public:
     Ref<Texture> texture;
+    Rect uvRect{0, 0, 1, 1}; ///< The part of the texture shown, as fractions.
 
     void SetNativeSize() override;
+
+protected:
+    /// The ordinary quad: the rectangle with `uvRect` of the texture on it.
+    void OnPopulateMesh(VertexHelper& mesh) override;
 };
 
 } // namespace Engine

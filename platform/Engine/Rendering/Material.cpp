@@ -55,6 +55,8 @@ void Material::CopyPropertiesFrom(const Material& other)
     ShaderProperties::operator=(other);
     m_Keywords = other.m_Keywords;
     renderQueue = other.renderQueue;
+    m_VectorArrays = other.m_VectorArrays;
+    m_TexturePlacements = other.m_TexturePlacements;
 }
 
 Color Material::color() const

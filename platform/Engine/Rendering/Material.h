@@ -48,6 +48,16 @@ public:
     /// own tags count: no fallback shader is searched.
     std::string_view GetTag(std::string_view tag) const;
 
+    // Vector arrays and the per-texture offset and scale, kept as state: nothing draws with them here.
+    /// Replaces the array of a property; an empty list removes it.
+    void SetVectorArray(ShaderProperty property, const std::vector<Vector4>& values);
+    /// Empty when the property has no array.
+    const std::vector<Vector4>& GetVectorArray(ShaderProperty property) const;
+    void SetTextureOffset(ShaderProperty property, Vector2 offset);
+    void SetTextureScale(ShaderProperty property, Vector2 scale);
+    Vector2 GetTextureOffset(ShaderProperty property) const; ///< (0, 0) when never set.
+    Vector2 GetTextureScale(ShaderProperty property) const;  ///< (1, 1) when never set.
+
 private:
     std::vector<std::string> m_Keywords;
 
@@ -56,6 +66,18 @@ private:
     OrderedMap<std::string, Vector4> m_Vectors;
     OrderedMap<std::string, Matrix4x4> m_Matrices;
     OrderedMap<std::string, Ref<Texture>> m_Textures;
+
+    struct TexturePlacement
+    {
+        int id = 0;
+        Vector2 offset{0, 0};
+        Vector2 scale{1, 1};
+    };
+
+    TexturePlacement& FindOrAddPlacement(int id);
+
+    std::vector<std::pair<int, std::vector<Vector4>>> m_VectorArrays;
+    std::vector<TexturePlacement> m_TexturePlacements;
 };
 
 } // namespace Engine

@@ -114,3 +114,46 @@ TEST(NodeGraph, RefusesConnectionsThatJoinNoOutputAndInputOfItsOwn)
 
 } // namespace
 } // namespace Engine
+
+namespace Engine
+{
+
+/// Keeps its parent only when that is a node named "keeper", as some nodes accept only certain parents.
+struct PickyNode : GraphNode
+{
+    InputPort<int> parent{this, "parent"};
+    std::vector<std::string> heard;
+
+    void OnCreateConnection(NodePort& port, GraphNode& other) override
+    {
+        heard.push_back(std::string(port.name()) + ":" + other.name());
+        if (other.name() != "keeper")
+        {
+            ClearConnections(parent);
+        }
+    }
+};
+
+PMR_REFLECT(PickyNode, GraphNode)
+{
+}
+
+TEST(NodeGraph, NodesHearOfNewConnectionsAndMayDropTheirOwn)
+{
+    const auto graph = New<NodeGraph>();
+    const auto keeper = graph->AddNode<StepNode>("keeper");
+    const auto other = graph->AddNode<StepNode>("other");
+    const auto picky = graph->AddNode<PickyNode>("picky");
+
+    graph->Connect(keeper, "children", picky, "parent");
+    graph->Connect(keeper, "children", picky, "parent");
+    EXPECT_EQ(picky->heard, std::vector<std::string>{"parent:keeper"});
+    ASSERT_EQ(picky->parent.connectedNodes().size(), 1u);
+
+    graph->Connect(other, "children", picky, "parent");
+    EXPECT_TRUE(picky->parent.connectedNodes().empty());
+    EXPECT_TRUE(keeper->children.connectedNodes().empty());
+    EXPECT_TRUE(other->children.connectedNodes().empty());
+}
+
+} // namespace Engine

@@ -40,6 +40,8 @@ public:
         bool isRelative = false;
         bool isSpeedBased = false;
         bool snapping = false;
+        bool isRecyclable = false;
+        PathMode pathMode = PathMode::Full3D;
     };
 
     /// What most tweens lack, kept apart so that an update touches little memory.
@@ -52,6 +54,7 @@ public:
         Action<> onKill;
         AnimationCurve easeCurve;
         std::string id;
+        Color pathColor = Color::white;
     };
 
     TweenCore(float duration, Ease ease);
@@ -101,6 +104,7 @@ public:
     double elapsedInLoop() const;
     float directionalFraction() const;
     std::string id() const { return m_Extras ? m_Extras->id : std::string(); }
+    Color pathColor() const { return m_Extras ? m_Extras->pathColor : Color::white; }
 
     Options options;
 

@@ -1,0 +1,14 @@
+#include "Engine/Canvas/Text.h"
+
+#include "Base/Reflection/Reflect.h"
+
+namespace Engine
+{
+
+PMR_REFLECT(Text, Graphic)
+{
+    PMR_FIELD(text);
+    PMR_FIELD(fontSize);
+}
+
+} // namespace Engine

@@ -1,0 +1,77 @@
+#include "Base/Reflection/Reflect.h"
+#include "Engine/Scenes/SceneObject.h"
+#include "TestSupport/Frames.h"
+#include "UIAnimation/ClipAnimator.h"
+
+#include <gmock/gmock.h>
+
+namespace Engine
+{
+
+/// Records its hooks as text.
+class TraceClip : public ValueClip<float>
+{
+    PMR_DESCRIBED;
+
+public:
+    float GetCurrentValue() override { return value; }
+    void SetValue(float next) override { value = next; }
+    void OnAddedToAnimator(ClipAnimator&) override { trace.push_back("added"); }
+    void OnTimelineStart() override
+    {
+        ValueClip::OnTimelineStart();
+        trace.push_back("start");
+    }
+    void OnEnter() override { trace.push_back("enter"); }
+    void OnUpdate(ClipState, float, float clipTime, float normalizedTime, bool isPreview) override
+    {
+        trace.push_back((isPreview ? "preview " : "update ") + std::to_string(clipTime).substr(0, 4) + " " +
+                        std::to_string(normalizedTime).substr(0, 4));
+    }
+    void OnExit() override { trace.push_back("exit"); }
+
+    float value = 0.0f;
+    std::vector<std::string> trace;
+};
+
+PMR_REFLECT(TraceClip, AnimatorClip)
+{
+}
+
+TEST(ClipAnimator, ClipsRunTheirHooksAsTheTimelinePasses)
+{
+    const auto animator = SceneObject::Create()->AddComponent<ClipAnimator>();
+    const auto clip = New<TraceClip>();
+    clip->start = 0.5f;
+    clip->duration = 1.0f;
+    clip->initializer = {7.0f, true};
+    animator->AddClip(clip);
+    animator->Play();
+    EXPECT_EQ(clip->value, 7.0f);
+    EXPECT_EQ(clip->state(), ClipState::NotStarted);
+    TestSupport::StepFrame(0.75f);
+    EXPECT_EQ(clip->state(), ClipState::Running);
+    TestSupport::StepFrame(0.5f);
+    TestSupport::StepFrame(0.5f);
+    EXPECT_THAT(clip->trace, testing::ElementsAre("added", "start", "enter", "update 0.25 0.25", "update 0.75 0.75",
+                                                  "update 1.00 1.00", "exit"));
+    EXPECT_FALSE(animator->isPlaying());
+    EXPECT_EQ(animator->duration(), 1.5f);
+
+    clip->trace.clear();
+    animator->Preview(1.0f);
+    EXPECT_THAT(clip->trace, testing::ElementsAre("preview 0.50 0.50"));
+}
+
+TEST(ClipAnimator, EasesStayWithinTheirEnds)
+{
+    for (int ease = 0; ease <= static_cast<int>(ClipEase::OutBack); ++ease)
+    {
+        EXPECT_EQ(ClipEases::Evaluate(static_cast<ClipEase>(ease), 0.0f), 0.0f);
+        EXPECT_NEAR(ClipEases::Evaluate(static_cast<ClipEase>(ease), 1.0f), 1.0f, 1e-6f);
+    }
+    EXPECT_EQ(ClipEases::Evaluate(ClipEase::InQuad, 0.5f), 0.25f);
+    EXPECT_EQ(ClipEases::Evaluate(ClipEase::Linear, 2.0f), 1.0f);
+}
+
+} // namespace Engine
