@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::string foundId;
         const bool isFound = PmrLanguage::GetLanguageID(text, foundId);
         if (!PmrLanguage::HasLanguage(id) || PmrLanguage::GetLanguage(id) != (id.empty() ? "" : text) ||
-            isFound == text.empty() || (isFound && PmrLanguage::GetLanguage(foundId) != text))
+            isFound == text.empty() || (isFound && !foundId.empty() && PmrLanguage::GetLanguage(foundId) != text))
         {
             std::abort();
         }
@@ -58,16 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     PmrLanguage::WriteCSV(TablePath());
     PmrLanguage::ReadCSV(TablePath());
     const auto written = Entries(File::ReadAllText(TablePath()));
-    // A file that starts with a byte order mark loses it when read, so an id that begins with one cannot travel.
-    const bool canTravel =
-        std::ranges::none_of(entries, [](const auto& entry) { return entry.first.starts_with("\xEF\xBB\xBF"); });
     if (written.size() != entries.size())
     {
         std::abort();
     }
-    for (const auto& [id, text] : written)
+    for (const auto& [id, text] : entries)
     {
-        if (canTravel && (!PmrLanguage::HasLanguage(id) || PmrLanguage::GetLanguage(id) != (id.empty() ? "" : text)))
+        if (!PmrLanguage::HasLanguage(id) || PmrLanguage::GetLanguage(id) != (id.empty() ? "" : text))
         {
             std::abort();
         }

@@ -79,6 +79,20 @@ TEST(Language, WritesSortedByIdAndReadsItBack)
     EXPECT_EQ(id, "a");
 }
 
+TEST(Language, WritesAFirstIdThatBeginsWithAByteOrderMarkSoThatItReadsBack)
+{
+    const TestSupport::TemporaryFolder folder;
+    const std::string path = folder.PathOf("PmrLanguage.csv");
+    ReadText("no comma\n\xEF\xBB\xBF"
+             "a,2");
+    PmrLanguage::WriteCSV(path);
+    PmrLanguage::ReadCSV(path);
+    EXPECT_EQ(PmrLanguage::GetLanguage("\xEF\xBB\xBF"
+                                       "a"),
+              "2");
+    EXPECT_FALSE(PmrLanguage::HasLanguage("a"));
+}
+
 TEST(Language, ReadingAMissingFileLeavesAnEmptyTable)
 {
     const TestSupport::TemporaryFolder folder;

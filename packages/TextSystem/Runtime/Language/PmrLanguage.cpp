@@ -83,6 +83,12 @@ void PmrLanguage::WriteCSV(std::string_view filePath)
     std::ranges::stable_sort(entries,
                              [](const auto* a, const auto* b) { return CompareLinguistic(a->first, b->first) < 0; });
     TextBuilder text;
+    // A reader takes one byte order mark off the front of a file, so a first id that begins with one gets another.
+    constexpr std::string_view k_ByteOrderMark = "\xEF\xBB\xBF";
+    if (!entries.empty() && entries.front()->first.starts_with(k_ByteOrderMark))
+    {
+        text.Append(k_ByteOrderMark);
+    }
     for (const auto* entry : entries)
     {
         text.Append(entry->first);
