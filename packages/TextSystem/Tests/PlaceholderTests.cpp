@@ -55,6 +55,8 @@ TEST(Placeholders, KeepABraceLeftOpenAfterAPlaceholderAsText)
 {
     EXPECT_EQ(Replace("a{x}b{c"), "a1b{c");
     EXPECT_EQ(Replace("{x}{y}{q{r"), "12{q{r");
+    EXPECT_EQ(Replace("a{{b"), "a{{b");
+    EXPECT_EQ(Replace("a{|b|{"), "a{|b|{");
 }
 
 TEST(Placeholders, CountBarsAndBraces)

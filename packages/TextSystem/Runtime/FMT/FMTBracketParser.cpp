@@ -65,10 +65,16 @@ void FMTBracketParser::ParseStringBuilder(std::string_view input)
             }
         }
     }
-    // A "{" left open after a placeholder stays in the result as text.
+    // A "{" left open after a placeholder stays in the result as text; a text in which no placeholder closed stays
+    // as it is, however many "{" it holds.
     if (keyPosition && isPrefixWritten)
     {
         m_StringBuilder.Append(input.substr(openPosition));
+    }
+    else if (!isPrefixWritten && m_FMTBracketTagCount > 0)
+    {
+        m_StringBuilder.Clear();
+        m_StringBuilder.Append(input);
     }
 }
 
