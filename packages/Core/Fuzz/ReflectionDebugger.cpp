@@ -11,6 +11,7 @@ using namespace Palomir;
 /// echoed text, and every line is echoed first.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    DebuggerSample::Owner::Instance()->RestoreDefaults();
     const Ref<Debugger> debugger = New<Debugger>();
     std::vector<std::string> echoed;
     debugger->echoAction = [&echoed](std::string_view text) { echoed.emplace_back(text); };

@@ -5,6 +5,7 @@
 #include "TextSystem/Runtime/FMT/FMTEval.h"
 #include "TextSystem/Runtime/FMT/FMTMarkdownHeader.h"
 #include "TextSystem/Runtime/FMT/FMTObjectPatternParser.h"
+#include "TextSystem/Runtime/FMT/FMTParseEmbraceToken.h"
 #include "TextSystem/Tests/TextStage.h"
 
 #include <cctype>

@@ -1,5 +1,6 @@
 #include "Base/Errors.h"
 #include "TextSystem/Runtime/FMT/FMTMarkdownHeader.h"
+#include "TextSystem/Runtime/FMT/FMTParseEmbraceToken.h"
 #include "TextSystem/Tests/TextStage.h"
 
 #include <gtest/gtest.h>

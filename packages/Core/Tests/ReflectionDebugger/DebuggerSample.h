@@ -101,6 +101,23 @@ public:
     }
     std::vector<int> Numbers() const { return {7, 8}; }
 
+    /// Puts every member back as it was made, for a run that has changed them.
+    void RestoreDefaults()
+    {
+        x = 5;
+        s = "hi";
+        l = {1, 2};
+        d = {{"k", 1}, {"m", 2}};
+        pets = {New<Pet>()};
+        stats = {{"a", Stats{}}};
+        record = Stats{};
+        ratio = 0.5f;
+        nested = {{{1}}};
+        m_Level = 3;
+        s_Count = 1;
+        s_Counter = 0;
+    }
+
     static Ref<Owner> Instance()
     {
         static const Ref<Owner>& instance = Immortal<Ref<Owner>, Owner>() = New<Owner>();

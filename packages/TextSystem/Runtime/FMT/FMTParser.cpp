@@ -74,6 +74,19 @@ std::string FMTParser::Finish(std::string_view input, std::size_t literalStart)
     return m_Output->ToString();
 }
 
+void FMTParser::AppendPart(std::string_view value, int startIndex, int length)
+{
+    if (length <= 0)
+    {
+        return;
+    }
+    if (startIndex < 0)
+    {
+        throw RangeError("The part lies outside the text");
+    }
+    m_Output->Append(value, static_cast<std::size_t>(startIndex), static_cast<std::size_t>(length));
+}
+
 void FMTParser::OnFMTToken(std::string_view content)
 {
     const std::size_t open = content.find('(');

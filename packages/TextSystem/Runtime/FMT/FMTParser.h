@@ -26,6 +26,9 @@ public:
         m_Output->Append(value, startIndex, count);
     }
     void AppendLine(std::string_view content) { m_Output->AppendLine(content); }
+    /// For the recognisers, which count in signed indices: nothing for a length of 0 or less, and RangeError for a
+    /// part outside the text.
+    void AppendPart(std::string_view value, int startIndex, int length);
 
     const Ref<FMT>& currentFMT() const { return m_CurrentFMT; }
     FMTParsedTags& parsedTags() { return m_ParsedTags; }
