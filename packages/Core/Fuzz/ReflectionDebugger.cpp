@@ -7,21 +7,36 @@
 
 using namespace Palomir;
 
-/// Feeds each line of the input to a debugger that has the sample tree in a variable: every failure must come back as
-/// echoed text, and every line is echoed first.
+namespace
+{
+
+/// A console whose debugger has the sample tree in the variable 'o'.
+struct Console
+{
+    Console()
+    {
+        debugger->echoAction = [this](std::string_view text) { echoed.emplace_back(text); };
+        debugger->RegisterCommands();
+        debugger->Parse("set o Palomir.DebuggerSample.Owner Instance");
+    }
+
+    Ref<Debugger> debugger = New<Debugger>();
+    std::vector<std::string> echoed;
+};
+
+} // namespace
+
+/// Feeds each line of the input to the debugger: every failure must come back as echoed text, and every line is echoed
+/// first. The sample starts each input from its defaults.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    static Console console;
     DebuggerSample::Owner::Instance()->RestoreDefaults();
-    const Ref<Debugger> debugger = New<Debugger>();
-    std::vector<std::string> echoed;
-    debugger->echoAction = [&echoed](std::string_view text) { echoed.emplace_back(text); };
-    debugger->RegisterCommands();
-    debugger->Parse("set o Palomir.DebuggerSample.Owner Instance");
     for (const std::string& line : SplitLines(AsText({data, size})))
     {
-        echoed.clear();
-        debugger->Parse(line);
-        if (echoed.empty() || echoed.front() != line)
+        console.echoed.clear();
+        console.debugger->Parse(line);
+        if (console.echoed.empty() || console.echoed.front() != line)
         {
             std::abort();
         }

@@ -62,7 +62,7 @@ TEST(Styles, BuildTheirRuntimeTextsFromTheirParts)
     EXPECT_EQ(style->dataColor(), Color(0, 0, 0, 0));
     EXPECT_FALSE(style->HasPropertyParseType());
     EXPECT_EQ(style->PropertyParseTypeDesc(), "");
-    EXPECT_NE(MakeStyle("l", {{"PropertyParseType", PropertyParseType::Link}})->PropertyParseTypeDesc().find("|"),
+    EXPECT_NE(MakeStyle("l", {{"PropertyParseType", PropertyParseType::Link}})->PropertyParseTypeDesc().find('|'),
               std::string::npos);
     EXPECT_FALSE(MakeStyle("t", {{"PropertyParseType", PropertyParseType::String}})->PropertyParseTypeDesc().empty());
 }

@@ -111,7 +111,8 @@ ReflectionTypeCache* ReflectionUtility::GetTypeCacheWithinAssembly(std::string_v
         UpdateAssemblyList();
         for (const CodePackage* package : registry.loadedAssemblyCaches)
         {
-            if ((type = package->FindType(typeName)) != nullptr)
+            type = package->FindType(typeName);
+            if (type != nullptr)
             {
                 break;
             }

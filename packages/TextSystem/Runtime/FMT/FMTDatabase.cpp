@@ -84,7 +84,7 @@ void FMTDatabase::RegisterCallbacks(Func<std::string(std::string_view)> getStrin
     getDoubleValueCallback = std::move(getDoubleValue);
 }
 
-template <class T, class Refresh>
+template <class Refresh>
 FMTDataValue& FMTDatabase::Fresh(std::string_view key, Refresh refresh)
 {
     FMTDataValue& entry = *GetDataValue(key);
@@ -97,17 +97,17 @@ FMTDataValue& FMTDatabase::Fresh(std::string_view key, Refresh refresh)
 
 std::string FMTDatabase::GetString(std::string_view key, std::string_view defaultValue)
 {
-    return Fresh<std::string>(key, [&](FMTDataValue& entry) { GetString(entry, key, defaultValue); }).stringValue();
+    return Fresh(key, [&](FMTDataValue& entry) { GetString(entry, key, defaultValue); }).stringValue();
 }
 
 int FMTDatabase::GetInt(std::string_view key, int defaultValue)
 {
-    return Fresh<int>(key, [&](FMTDataValue& entry) { GetInt(entry, key, defaultValue); }).intValue();
+    return Fresh(key, [&](FMTDataValue& entry) { GetInt(entry, key, defaultValue); }).intValue();
 }
 
 std::int64_t FMTDatabase::GetLong(std::string_view key, std::int64_t defaultValue)
 {
-    return Fresh<std::int64_t>(key, [&](FMTDataValue& entry) { GetLong(entry, key, defaultValue); }).longValue();
+    return Fresh(key, [&](FMTDataValue& entry) { GetLong(entry, key, defaultValue); }).longValue();
 }
 
 float FMTDatabase::GetFloat(std::string_view key, float defaultValue)
@@ -120,7 +120,7 @@ float FMTDatabase::GetFloat(std::string_view key, float defaultValue)
             return defaultValue;
         }
     }
-    return Fresh<float>(key, [&](FMTDataValue& entry) { GetFloat(entry, key, defaultValue); }).floatValue();
+    return Fresh(key, [&](FMTDataValue& entry) { GetFloat(entry, key, defaultValue); }).floatValue();
 }
 
 double FMTDatabase::GetDouble(std::string_view key, double defaultValue)
@@ -133,7 +133,7 @@ double FMTDatabase::GetDouble(std::string_view key, double defaultValue)
             return defaultValue;
         }
     }
-    return Fresh<double>(key, [&](FMTDataValue& entry) { GetDouble(entry, key, defaultValue); }).doubleValue();
+    return Fresh(key, [&](FMTDataValue& entry) { GetDouble(entry, key, defaultValue); }).doubleValue();
 }
 
 std::string FMTDatabase::GetString(FMTDataValue& dataValue, std::string_view key, std::string_view defaultValue)

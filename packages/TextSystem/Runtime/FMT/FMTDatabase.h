@@ -134,7 +134,7 @@ public:
 
 private:
     /// The entry to answer from: fresh as it is, refreshed otherwise.
-    template <class T, class Refresh>
+    template <class Refresh>
     FMTDataValue& Fresh(std::string_view key, Refresh refresh);
 
     HashMap<std::string, Ref<FMTDataValue>> m_FMTDataValues;

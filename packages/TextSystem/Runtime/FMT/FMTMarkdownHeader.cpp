@@ -84,8 +84,9 @@ void FMTMarkdownHeader::SetHeadXMLTags(int levelIndex, std::string open, std::st
     {
         throw RangeError("A header level lies between 1 and 6");
     }
-    m_HeadXMLTags[static_cast<std::size_t>(2 * levelIndex)] = std::move(open);
-    m_HeadXMLTags[static_cast<std::size_t>(2 * levelIndex + 1)] = std::move(close);
+    const std::size_t level = static_cast<std::size_t>(levelIndex);
+    m_HeadXMLTags[2 * level] = std::move(open);
+    m_HeadXMLTags[2 * level + 1] = std::move(close);
 }
 
 void FMTMarkdownHeader::setMaxHashCount(int count)
