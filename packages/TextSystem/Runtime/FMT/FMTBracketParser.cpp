@@ -20,10 +20,23 @@ void FMTBracketParser::ParseStringBuilder(std::string_view input)
     bool isPrefixWritten = false;
     std::optional<std::size_t> keyPosition;
     std::size_t openPosition = 0; ///< The "{" that opened the pending placeholder.
+    // Literal text is copied a run at a time: from `runStart` up to the next "{", once a "{" has been met. A "|" is
+    // counted and copied like other text, and so is a "}" that closes no placeholder.
+    std::size_t runStart = 0;
+    const auto copyRun = [&](std::size_t end) {
+        if (m_FMTBracketTagCount >= 1 && !keyPosition && end > runStart)
+        {
+            m_StringBuilder.Append(input.substr(runStart, end - runStart));
+        }
+    };
     for (std::size_t index = 0; index < input.size(); ++index)
     {
         const char character = input[index];
-        if (character == '}' && keyPosition)
+        if (character == '|')
+        {
+            ++m_FMTParserTagCount;
+        }
+        else if (character == '}' && keyPosition)
         {
             // The text before the first "{" is written once, at the first placeholder, however many "{" came before.
             if (!isPrefixWritten)
@@ -38,9 +51,11 @@ void FMTBracketParser::ParseStringBuilder(std::string_view input)
             }
             ++m_FMTBracketTagCount;
             keyPosition.reset();
+            runStart = index + 1;
         }
         else if (character == '{')
         {
+            copyRun(index);
             if (m_FMTBracketTagCount == 0)
             {
                 prefixEnd = index;
@@ -52,19 +67,8 @@ void FMTBracketParser::ParseStringBuilder(std::string_view input)
             ++m_FMTBracketTagCount;
             keyPosition = index + 1;
         }
-        else
-        {
-            // A "}" that closes no placeholder is plain text.
-            if (character == '|')
-            {
-                ++m_FMTParserTagCount;
-            }
-            if (m_FMTBracketTagCount >= 1 && !keyPosition)
-            {
-                m_StringBuilder.Append(character);
-            }
-        }
     }
+    copyRun(input.size());
     // A "{" left open after a placeholder stays in the result as text; a text in which no placeholder closed stays
     // as it is, however many "{" it holds.
     if (keyPosition && isPrefixWritten)
