@@ -13,4 +13,12 @@ PMR_REFLECT(FieldDrawerAttribute, Attribute)
 {
 }
 
+PMR_REFLECT(Obsolete, Attribute)
+{
+}
+
+PMR_REFLECT(StaticClass, Attribute)
+{
+}
+
 } // namespace Engine

@@ -16,4 +16,15 @@ struct FieldDrawerAttribute : Attribute
 {
 };
 
+/// Marks a member as kept only for old callers: `PMR_FIELD(m_Old).With(Obsolete{})`. Tools that list members for
+/// people, such as the debugger, leave it out.
+struct Obsolete : Attribute
+{
+};
+
+/// Marks a class that has only static members and is never made: `PMR_ATTRIBUTE(StaticClass{})`.
+struct StaticClass : Attribute
+{
+};
+
 } // namespace Engine

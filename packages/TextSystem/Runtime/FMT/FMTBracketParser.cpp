@@ -1,0 +1,202 @@
+#include "TextSystem/Runtime/FMT/FMTBracketParser.h"
+
+#include "TextMesh/MeshText.h"
+
+namespace Palomir
+{
+
+bool FMTBracketParser::HasBrackets(std::string_view input)
+{
+    const std::size_t open = input.find('{');
+    return open != std::string_view::npos && input.find('}', open + 1) != std::string_view::npos;
+}
+
+void FMTBracketParser::ParseStringBuilder(std::string_view input)
+{
+    m_FMTParserTagCount = 0;
+    m_FMTBracketTagCount = 0;
+    m_StringBuilder.Clear();
+    std::size_t prefixEnd = 0;
+    bool isPrefixWritten = false;
+    std::optional<std::size_t> keyPosition;
+    std::size_t openPosition = 0; ///< The "{" that opened the pending placeholder.
+    // Literal text is copied a run at a time: from `runStart` up to the next "{", once a "{" has been met. A "|" is
+    // counted and copied like other text, and so is a "}" that closes no placeholder.
+    std::size_t runStart = 0;
+    const auto copyRun = [&](std::size_t end) {
+        if (m_FMTBracketTagCount >= 1 && !keyPosition && end > runStart)
+        {
+            m_StringBuilder.Append(input.substr(runStart, end - runStart));
+        }
+    };
+    for (std::size_t index = 0; index < input.size(); ++index)
+    {
+        const char character = input[index];
+        if (character == '|')
+        {
+            ++m_FMTParserTagCount;
+        }
+        else if (character == '}' && keyPosition)
+        {
+            // The text before the first "{" is written once, at the first placeholder, however many "{" came before.
+            if (!isPrefixWritten)
+            {
+                m_StringBuilder.Append(input.substr(0, prefixEnd));
+                isPrefixWritten = true;
+            }
+            const Ref<IFMTBracketParserTokenReader> reader = tokenReader ? tokenReader : m_OwnerTokenReader.Lock();
+            if (reader)
+            {
+                reader->OnTokenRead(input.substr(*keyPosition, index - *keyPosition), m_StringBuilder);
+            }
+            ++m_FMTBracketTagCount;
+            keyPosition.reset();
+            runStart = index + 1;
+        }
+        else if (character == '{')
+        {
+            copyRun(index);
+            if (m_FMTBracketTagCount == 0)
+            {
+                prefixEnd = index;
+            }
+            if (!keyPosition)
+            {
+                openPosition = index;
+            }
+            ++m_FMTBracketTagCount;
+            keyPosition = index + 1;
+        }
+    }
+    copyRun(input.size());
+    // A "{" left open after a placeholder stays in the result as text; a text in which no placeholder closed stays
+    // as it is, however many "{" it holds.
+    if (keyPosition && isPrefixWritten)
+    {
+        m_StringBuilder.Append(input.substr(openPosition));
+    }
+    else if (!isPrefixWritten && m_FMTBracketTagCount > 0)
+    {
+        m_StringBuilder.Clear();
+        m_StringBuilder.Append(input);
+    }
+}
+
+std::string FMTBracketParser::Parse(std::string_view input)
+{
+    ParseStringBuilder(input);
+    const std::string_view working = m_FMTBracketTagCount > 1 ? m_StringBuilder.view() : input;
+    if (m_FMTParserTagCount > 1 && fmtParser)
+    {
+        return fmtParser->Parse(working, "", fmtParserContext);
+    }
+    return std::string(working);
+}
+
+void FMTBracketParser::ParseAndWriteTo(std::string_view input, MeshText& textComponent)
+{
+    ParseStringBuilder(input);
+    if (m_FMTBracketTagCount > 1 && m_FMTParserTagCount < 2)
+    {
+        textComponent.setText(m_StringBuilder.ToString());
+        return;
+    }
+    textComponent.setText(Parse(input));
+}
+
+FMTBracketReplacer::FMTBracketReplacer()
+{
+    m_Parser->SetOwnerTokenReader(Weak<IFMTBracketParserTokenReader>(this));
+}
+
+std::string FMTBracketReplacer::Parse(std::string_view fmt, std::string_view key, std::string_view value)
+{
+    SetFormat_Internal(fmt);
+    Set(key, value);
+    return Parse();
+}
+
+std::string FMTBracketReplacer::Parse(std::string_view fmt, std::string_view key1, std::string_view value1,
+                                      std::string_view key2, std::string_view value2)
+{
+    SetFormat_Internal(fmt);
+    Set(key1, value1, key2, value2);
+    return Parse();
+}
+
+std::string FMTBracketReplacer::Parse(std::string_view fmt, std::string_view key1, std::string_view value1,
+                                      std::string_view key2, std::string_view value2, std::string_view key3,
+                                      std::string_view value3)
+{
+    SetFormat_Internal(fmt);
+    Set(key1, value1, key2, value2, key3, value3);
+    return Parse();
+}
+
+FMTBracketReplacerProxy FMTBracketReplacer::SetFormat(std::string_view fmt)
+{
+    SetFormat_Internal(fmt);
+    return FMTBracketReplacerProxy(Ref<FMTBracketReplacer>(this));
+}
+
+void FMTBracketReplacer::SetFormat_Internal(std::string_view fmt)
+{
+    m_ReplaceDictionary.clear();
+    m_CurrentFormat.assign(fmt);
+}
+
+void FMTBracketReplacer::Set(std::string_view key, std::string_view value)
+{
+    if (std::string* present = m_ReplaceDictionary.Find(key))
+    {
+        present->assign(value);
+        return;
+    }
+    m_ReplaceDictionary.TryAdd(std::string(key), std::string(value));
+}
+
+void FMTBracketReplacer::Set(std::string_view key1, std::string_view value1, std::string_view key2,
+                             std::string_view value2)
+{
+    Set(key1, value1);
+    Set(key2, value2);
+}
+
+void FMTBracketReplacer::Set(std::string_view key1, std::string_view value1, std::string_view key2,
+                             std::string_view value2, std::string_view key3, std::string_view value3)
+{
+    Set(key1, value1);
+    Set(key2, value2);
+    Set(key3, value3);
+}
+
+void FMTBracketReplacer::OnTokenRead(std::string_view key, TextBuilder& builder)
+{
+    if (const std::string* text = m_ReplaceDictionary.Find(key))
+    {
+        builder.Append(*text);
+    }
+}
+
+FMTBracketReplacerProxy& FMTBracketReplacerProxy::Set(std::string_view key, std::string_view value)
+{
+    m_Replacer->Set(key, value);
+    return *this;
+}
+
+FMTBracketReplacerProxy& FMTBracketReplacerProxy::Set(std::string_view key1, std::string_view value1,
+                                                      std::string_view key2, std::string_view value2)
+{
+    m_Replacer->Set(key1, value1, key2, value2);
+    return *this;
+}
+
+FMTBracketReplacerProxy& FMTBracketReplacerProxy::Set(std::string_view key1, std::string_view value1,
+                                                      std::string_view key2, std::string_view value2,
+                                                      std::string_view key3, std::string_view value3)
+{
+    m_Replacer->Set(key1, value1, key2, value2, key3, value3);
+    return *this;
+}
+
+} // namespace Palomir
