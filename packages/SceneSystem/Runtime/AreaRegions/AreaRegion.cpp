@@ -38,6 +38,16 @@ bool IsBetween(float value, float a, float b)
     return (value - a) * (value - b) <= 0.0f;
 }
 
+/// False only where `GetIntersection` of the segment with either diagonal of the square is false too: the meeting
+/// point would have to lie within both boxes on each axis, and a point at least `k_Gap` / 2 outside one of them fails
+/// its between test, as the product of two such offsets cannot round to 0.
+bool MayMeet(Vector2 squareMin, Vector2 squareMax, Vector2 start, Vector2 end)
+{
+    constexpr float k_Gap = 1e-20f;
+    return std::min(start.x, end.x) - squareMax.x <= k_Gap && squareMin.x - std::max(start.x, end.x) <= k_Gap &&
+           std::min(start.y, end.y) - squareMax.y <= k_Gap && squareMin.y - std::max(start.y, end.y) <= k_Gap;
+}
+
 } // namespace
 
 AreaRegion::AreaRegion(std::int32_t sceneID, std::int32_t width, std::int32_t height)
@@ -107,8 +117,9 @@ bool AreaRegion::IsPointInPolygon(std::span<const Vector2> points, Vector2 tp, f
         }
         const Vector2 shiftedStart(a + half, b + half);
         const Vector2 shiftedEnd(c + half, d + half);
-        if (GetIntersection(squareMin, squareMax, shiftedStart, shiftedEnd) ||
-            GetIntersection(squareRightBottom, squareLeftTop, shiftedStart, shiftedEnd))
+        if (MayMeet(squareMin, squareMax, shiftedStart, shiftedEnd) &&
+            (GetIntersection(squareMin, squareMax, shiftedStart, shiftedEnd) ||
+             GetIntersection(squareRightBottom, squareLeftTop, shiftedStart, shiftedEnd)))
         {
             return true;
         }

@@ -19,6 +19,7 @@ namespace
 constexpr float k_NoGround = static_cast<float>(PmrColliderHeightChunkMap::k_InvalidHeightValue);
 constexpr float k_NotSampled = static_cast<float>(PmrColliderHeightChunkMap::k_NoneHeightValue);
 constexpr float k_BoxHeight = 0.1f;
+constexpr float k_ClearlySampled = -3990.0f;
 
 } // namespace
 
@@ -69,6 +70,11 @@ bool PmrColliderHeightChunkMap::TiledChunk::Get(std::int32_t x, std::int32_t z, 
     }
     HeightChunkMap& cell = m_Data[static_cast<size_t>(index)];
     record = cell;
+    // Far above both marks no approximate comparison can match them: the tolerance there is below 0.01.
+    if (cell.height > k_ClearlySampled)
+    {
+        return true;
+    }
     if (Maths::Approximately(cell.height, k_NoGround))
     {
         return false;
@@ -120,8 +126,9 @@ bool PmrColliderHeightChunkMap::Get(std::int32_t x, std::int32_t y, HeightChunkM
 
 bool PmrColliderHeightChunkMap::GetFromChunk(std::int32_t x, std::int32_t z, HeightChunkMap& record)
 {
+    // The caller keeps (x, z) inside the square, so the chunk lies inside it too.
     Ref<TiledChunk>& chunk =
-        m_Chunk2D.at(static_cast<size_t>(x / m_TileSize) + static_cast<size_t>(z / m_TileSize) * m_ChunkCount);
+        m_Chunk2D[static_cast<size_t>(x / m_TileSize) + static_cast<size_t>(z / m_TileSize) * m_ChunkCount];
     if (!chunk)
     {
         chunk = TiledChunk::Get(m_TileSize);

@@ -19,6 +19,9 @@ namespace Palomir::SceneSystem::Quadtree
 ///
 /// A node made without a rectangle (the form a file's codec makes) starts on the shared empty lists of its item type;
 /// reading it from the file gives it lists of its own, so no insertion ever reaches a shared list.
+///
+/// A node keeps, beside each item, the rectangle the item had when it was stored, and queries test that copy: an item
+/// whose rectangle changes afterwards is still found where it was stored, as it is still kept in the node chosen then.
 template <class T>
 class QuadTreeNode : public virtual Object
 {
@@ -55,6 +58,9 @@ public:
     bool IsEmpty() const { return _nodes->empty() && _contentList->empty(); }
 
     /// Its own items and, recursively, its children's.
+    /// The rectangle that the item at that place of `contentList` had when it was stored.
+    const Engine::Rect& itemRect(size_t index) const { return m_ItemRects[index]; }
+
     int Count() const
     {
         int count = static_cast<int>(_contentList->size());
@@ -81,11 +87,12 @@ public:
     /// Appends the items whose rectangle holds the point, upper edges excluded.
     virtual void Contains(Vector2 point, ItemList& results)
     {
-        for (const Ref<T>& item : *_contentList)
+        const ItemList& items = *_contentList;
+        for (size_t index = 0; index < items.size(); ++index)
         {
-            if (item->Rectangle().Contains(point))
+            if (m_ItemRects[index].Contains(point))
             {
-                results.push_back(item);
+                results.push_back(items[index]);
             }
         }
         for (const Ref<QuadTreeNode>& node : *_nodes)
@@ -101,11 +108,12 @@ public:
     /// whole subtree untested.
     virtual void Query(const Engine::Rect& area, ItemList& results)
     {
-        for (const Ref<T>& item : *_contentList)
+        const ItemList& items = *_contentList;
+        for (size_t index = 0; index < items.size(); ++index)
         {
-            if (area.Overlaps(item->Rectangle()))
+            if (area.Overlaps(m_ItemRects[index]))
             {
-                results.push_back(item);
+                results.push_back(items[index]);
             }
         }
         for (const Ref<QuadTreeNode>& node : *_nodes)
@@ -150,7 +158,7 @@ public:
                 return;
             }
         }
-        OwnContent().push_back(item);
+        AddItem(item, itemRect);
     }
 
     /// The node class's factory for its children.
@@ -171,9 +179,9 @@ public:
         Gizmos::color = DepthColor(depth);
         RectExtension::DrawGizmos(_rect, 0.0f);
         Gizmos::color = Color::red;
-        for (const Ref<T>& item : *_contentList)
+        for (const Engine::Rect& itemRect : m_ItemRects)
         {
-            RectExtension::DrawGizmos(item->Rectangle(), 0.0f);
+            RectExtension::DrawGizmos(itemRect, 0.0f);
         }
         for (const Ref<QuadTreeNode>& node : *_nodes)
         {
@@ -234,10 +242,9 @@ public:
                 }
             }
             const Ref<T> first = items.front();
-            ItemList& own = OwnContent();
-            own.clear();
+            ClearItems();
             first->setRectangle(_rect);
-            own.push_back(first);
+            AddItem(first, _rect);
             return true;
         }
         NodeList& nodes = *_nodes;
@@ -246,8 +253,9 @@ public:
             if (node->MergeTiledCells(mergeChildCount))
             {
                 const Ref<T> merged = node->_contentList->front();
+                const Engine::Rect mergedRect = node->m_ItemRects.front();
                 node = nullptr;
-                OwnContent().push_back(merged);
+                AddItem(merged, mergedRect);
             }
         }
         std::erase(nodes, nullptr);
@@ -284,14 +292,16 @@ public:
         _rect.y = buffer.ReadFloat();
         _rect.width = buffer.ReadFloat();
         _rect.height = _rect.width;
-        ItemList& items = OwnContent();
+        OwnContent();
         if (const int itemCount = buffer.ReadSize(); itemCount > 0)
         {
-            items = ItemList();
-            items.reserve(static_cast<size_t>(itemCount));
+            ClearItems();
+            m_OwnContent.reserve(static_cast<size_t>(itemCount));
+            m_ItemRects.reserve(static_cast<size_t>(itemCount));
             for (int index = 0; index < itemCount; ++index)
             {
-                items.push_back(codec.ReadFrom(buffer));
+                const Ref<T> item = codec.ReadFrom(buffer);
+                AddItem(item, item->Rectangle());
             }
         }
         NodeList& nodes = OwnNodes();
@@ -327,6 +337,18 @@ protected:
         return m_OwnContent;
     }
 
+    void AddItem(const Ref<T>& item, const Engine::Rect& rect)
+    {
+        OwnContent().push_back(item);
+        m_ItemRects.push_back(rect);
+    }
+
+    void ClearItems()
+    {
+        OwnContent() = ItemList();
+        m_ItemRects = std::vector<Engine::Rect>();
+    }
+
     NodeList& OwnNodes()
     {
         if (_nodes != &m_OwnNodes)
@@ -343,6 +365,7 @@ protected:
 
 private:
     ItemList m_OwnContent;
+    std::vector<Engine::Rect> m_ItemRects; ///< Beside the items of `_contentList`; the shared list holds none.
     NodeList m_OwnNodes;
 };
 

@@ -64,17 +64,24 @@ public:
     {
         if ((m_IsFreezed & kDataFreezed) == 0)
         {
+            // Until one unfrozen item is seen every item is asked; after that only those that overlap the area.
             bool sawUnfrozen = false;
-            for (const Ref<T>& item : *this->_contentList)
+            const ItemList& items = *this->_contentList;
+            for (size_t index = 0; index < items.size(); ++index)
             {
-                if (item->isFreezed())
+                const bool overlaps = area.Overlaps(this->itemRect(index));
+                if (sawUnfrozen && !overlaps)
+                {
+                    continue;
+                }
+                if (items[index]->isFreezed())
                 {
                     continue;
                 }
                 sawUnfrozen = true;
-                if (area.Overlaps(item->Rectangle()))
+                if (overlaps)
                 {
-                    results.push_back(item);
+                    results.push_back(items[index]);
                 }
             }
             if (!sawUnfrozen)
@@ -139,10 +146,11 @@ public:
         }
         Gizmos::color = Base::DepthColor(depth);
         RectExtension::DrawGizmos(this->_rect, 0.0f);
-        for (const Ref<T>& item : *this->_contentList)
+        const ItemList& items = *this->_contentList;
+        for (size_t index = 0; index < items.size(); ++index)
         {
-            Gizmos::color = item->isFreezed() ? Color::red : Color::yellow;
-            RectExtension::DrawGizmos(item->Rectangle(), 0.0f);
+            Gizmos::color = items[index]->isFreezed() ? Color::red : Color::yellow;
+            RectExtension::DrawGizmos(this->itemRect(index), 0.0f);
         }
         for (const auto& node : *this->_nodes)
         {
