@@ -129,20 +129,9 @@ public:
     /// Appends every match: own records in order, then the children depth first.
     void GetColliding(const Engine::Bounds& checkBounds, std::vector<T>& result) const
     {
-        if (!m_Bounds.Intersects(checkBounds))
+        if (m_Bounds.Intersects(checkBounds))
         {
-            return;
-        }
-        for (const OctreeObject& record : m_Objects)
-        {
-            if (record.Bounds.Intersects(checkBounds))
-            {
-                result.push_back(record.Obj);
-            }
-        }
-        for (const Ref<BoundsOctreeNode>& child : m_Children)
-        {
-            child.Get()->GetColliding(checkBounds, result);
+            CollectColliding(checkBounds.min(), checkBounds.max(), result);
         }
     }
 
@@ -193,6 +182,7 @@ public:
             return;
         }
         m_Children = std::move(childOctrees);
+        KeepChildBounds();
     }
 
     /// The loose box.
@@ -345,6 +335,44 @@ private:
         }
     }
 
+    /// `Bounds::Intersects` with the query's corners worked out once.
+    static bool Overlaps(const Engine::Bounds& box, Vector3 queryMin, Vector3 queryMax)
+    {
+        const Vector3 min = box.min();
+        const Vector3 max = box.max();
+        return min.x <= queryMax.x && min.y <= queryMax.y && min.z <= queryMax.z && queryMin.x <= max.x &&
+               queryMin.y <= max.y && queryMin.z <= max.z;
+    }
+
+    /// The box query below a node whose loose box is known to meet the query. A child is entered only when the copy of
+    /// its loose box meets it, so the children that do not are never touched.
+    void CollectColliding(Vector3 queryMin, Vector3 queryMax, std::vector<T>& result) const
+    {
+        for (const OctreeObject& record : m_Objects)
+        {
+            if (Overlaps(record.Bounds, queryMin, queryMax))
+            {
+                result.push_back(record.Obj);
+            }
+        }
+        for (size_t index = 0; index < m_Children.size(); ++index)
+        {
+            if (Overlaps(m_ChildLooseBounds[index], queryMin, queryMax))
+            {
+                m_Children[index].Get()->CollectColliding(queryMin, queryMax, result);
+            }
+        }
+    }
+
+    /// A child's loose box changes only while it is the root, which has no parent, so the copies stay true.
+    void KeepChildBounds()
+    {
+        for (size_t index = 0; index < m_Children.size(); ++index)
+        {
+            m_ChildLooseBounds[index] = m_Children[index]->m_Bounds;
+        }
+    }
+
     static bool HitsWithin(const Engine::Bounds& box, const Ray& ray, float maxDistance)
     {
         float distance = 0.0f;
@@ -441,6 +469,7 @@ private:
                 New<BoundsOctreeNode>(half, m_MinSize, m_Looseness, m_Center + Octants::Signs(octant) * quarter));
         }
         m_Children = std::move(children);
+        KeepChildBounds();
     }
 
     void Merge()
@@ -478,6 +507,7 @@ private:
     std::vector<OctreeObject> m_Objects;
     std::vector<Ref<BoundsOctreeNode>> m_Children;
     std::array<Engine::Bounds, Octants::k_Count> m_ChildBounds;
+    std::array<Engine::Bounds, Octants::k_Count> m_ChildLooseBounds; ///< Copies of the children's own loose boxes.
 };
 
 } // namespace Palomir

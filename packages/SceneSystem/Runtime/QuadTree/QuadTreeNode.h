@@ -284,7 +284,7 @@ public:
     /// it was. Counts that the bytes left cannot hold, and records nested deeper than 64, raise FormatError.
     void ReadFromFile(CompactByteBuffer& buffer, IQuadTreeFileBuilder<T>& codec, int depth = 0)
     {
-        if (depth >= k_MaxFileDepth)
+        if (depth > k_MaxFileDepth)
         {
             buffer.Fail(Format("Quadtree nodes nest deeper than {0}", k_MaxFileDepth));
         }

@@ -138,7 +138,7 @@ public:
 protected:
     static void CheckDepth(const BinaryReader& reader, int depth)
     {
-        if (depth >= k_MaxStreamDepth)
+        if (depth > k_MaxStreamDepth)
         {
             reader.Fail(Format("Tiled quadtree records nest deeper than {0}", k_MaxStreamDepth));
         }

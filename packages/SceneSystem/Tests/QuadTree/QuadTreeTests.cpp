@@ -218,8 +218,8 @@ TEST(QuadTree, DamagedFilesRaiseFormatErrors)
     auto& codec = *codecRef;
     const auto treeRef = New<QuadTree<LoadItem>>(Engine::Rect(0, 0, 1, 1));
     auto& tree = *treeRef;
-    EXPECT_NO_THROW(tree.ReadFromFile(NestedFile(63), codec));
-    EXPECT_THROW(tree.ReadFromFile(NestedFile(64), codec), FormatError);
+    EXPECT_NO_THROW(tree.ReadFromFile(NestedFile(64), codec));
+    EXPECT_THROW(tree.ReadFromFile(NestedFile(65), codec), FormatError);
     EXPECT_THROW(tree.ReadFromFile(NestedFile(10'000), codec), FormatError);
 
     CompactByteBuffer items;
