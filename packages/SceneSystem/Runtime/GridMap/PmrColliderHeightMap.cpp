@@ -127,13 +127,14 @@ bool PmrColliderHeightChunkMap::Get(std::int32_t x, std::int32_t y, HeightChunkM
 bool PmrColliderHeightChunkMap::GetFromChunk(std::int32_t x, std::int32_t z, HeightChunkMap& record)
 {
     // The caller keeps (x, z) inside the square, so the chunk lies inside it too.
-    Ref<TiledChunk>& chunk =
-        m_Chunk2D[static_cast<size_t>(x / m_TileSize) + static_cast<size_t>(z / m_TileSize) * m_ChunkCount];
+    const std::int32_t chunkX = x / m_TileSize;
+    const std::int32_t chunkZ = z / m_TileSize;
+    Ref<TiledChunk>& chunk = m_Chunk2D[static_cast<size_t>(chunkX) + static_cast<size_t>(chunkZ) * m_ChunkCount];
     if (!chunk)
     {
         chunk = TiledChunk::Get(m_TileSize);
     }
-    return chunk.Get()->Get(x % m_TileSize, z % m_TileSize, x, z, *this, record);
+    return chunk.Get()->Get(x - chunkX * m_TileSize, z - chunkZ * m_TileSize, x, z, *this, record);
 }
 
 bool PmrColliderHeightChunkMap::GetBilinear(float x, float y, HeightChunkMap& record)
