@@ -335,6 +335,10 @@ PMR_COMPARE("QuadTreeOnce/Query", QuadTreeOnceWalk, RTreeWalk, {.maxRatio = 0.5,
 
 constexpr int k_OctreeCount = 100'000;
 constexpr float k_WorldSize = 1000.0f;
+/// The caller's settings: leaves of 62.5 a side, about 24 boxes each, loosened by a tenth. With a minimum of 4 and a
+/// looseness of 1.25 the box query took 4.75 times the R-tree's time.
+constexpr float k_OctreeMinNodeSize = 32.0f;
+constexpr float k_OctreeLooseness = 1.1f;
 
 using RPoint3 = bg::model::point<float, 3, bg::cs::cartesian>;
 using RBox3 = bg::model::box<RPoint3>;
@@ -368,7 +372,7 @@ std::vector<Bounds> OctreeQueries()
 
 Ref<BoundsOctree<int>> FilledBoundsOctree(const std::vector<Bounds>& boxes)
 {
-    const auto tree = New<BoundsOctree<int>>(k_WorldSize, Vector3::zero, 4.0f, 1.25f);
+    const auto tree = New<BoundsOctree<int>>(k_WorldSize, Vector3::zero, k_OctreeMinNodeSize, k_OctreeLooseness);
     for (size_t index = 0; index < boxes.size(); ++index)
     {
         tree->Add(static_cast<int>(index), boxes[index]);

@@ -79,7 +79,11 @@ public:
     {
         for (const Ref<QuadTreeNode>& node : *_nodes)
         {
-            node->SubTreeContents(results);
+            // An empty child adds nothing.
+            if (!node->IsEmpty())
+            {
+                node->SubTreeContents(results);
+            }
         }
         results.insert(results.end(), _contentList->begin(), _contentList->end());
     }
