@@ -26,6 +26,7 @@ namespace bgi = boost::geometry::index;
 using Quadtree = SceneSystem::Quadtree::QuadTree<SceneSystem::Quadtree::LoadItem>;
 using QuadtreeOnce = SceneSystem::Quadtree::QuadTreeOnce<SceneSystem::Quadtree::LoadItem>;
 using SceneSystem::Quadtree::LoadItem;
+using SceneSystem::Quadtree::QuadTreeNode;
 
 constexpr std::uint32_t k_Seed = 20261229;
 
@@ -165,6 +166,8 @@ constexpr int k_SquareCount = 10'000;
 constexpr float k_TreeSide = 500.0f;
 constexpr float k_QueryBox = 20.0f;
 constexpr int k_QueryCount = 100;
+/// The game code's setting for these trees: leaves of 15.6 a side, about 10 squares each.
+constexpr int k_SmallestArea = 256;
 
 struct Squares
 {
@@ -210,6 +213,7 @@ RBox ToBox(const Engine::Rect& area)
 void QuadTreeQuery(benchmark::State& state)
 {
     const Squares squares = MakeSquares();
+    QuadTreeNode<LoadItem>::smallestArea() = k_SmallestArea;
     const auto tree = New<Quadtree>(Engine::Rect(0, 0, k_TreeSide, k_TreeSide));
     for (const auto& item : squares.items)
     {
@@ -269,6 +273,7 @@ std::vector<Engine::Rect> Walk()
 void QuadTreeOnceWalk(benchmark::State& state)
 {
     const Squares squares = MakeSquares();
+    QuadTreeNode<LoadItem>::smallestArea() = k_SmallestArea;
     const auto tree = New<QuadtreeOnce>(Engine::Rect(0, 0, k_TreeSide, k_TreeSide));
     for (const auto& item : squares.items)
     {
