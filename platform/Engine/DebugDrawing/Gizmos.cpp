@@ -31,6 +31,18 @@ void Gizmos::DrawWireCube(const Vector3& center, const Vector3& size)
     FrameRecording<GizmoCommand>().push_back({GizmoCommand::Kind::WireCube, center - half, center + half, 0.0f, color});
 }
 
+void Gizmos::DrawCube(const Vector3& center, const Vector3& size)
+{
+    const Vector3 half = size / 2.0f;
+    FrameRecording<GizmoCommand>().push_back({GizmoCommand::Kind::Cube, center - half, center + half, 0.0f, color});
+}
+
+void Gizmos::DrawIcon(const Vector3& center, std::string name, bool allowScaling)
+{
+    FrameRecording<GizmoCommand>().push_back(
+        {GizmoCommand::Kind::Icon, center, center, 0.0f, color, std::move(name), allowScaling});
+}
+
 const std::vector<GizmoCommand>& Gizmos::commands()
 {
     return FrameRecording<GizmoCommand>();

@@ -31,8 +31,8 @@ public:
 
     /// A count of items that follow, each of which takes at least `minItemSize` bytes.
     int ReadSize(size_t minItemSize = 1);
-    /// How many bytes are still unread.
-    size_t bytesLeft() const { return m_BinaryReader.size(); }
+    /// The bytes not read yet, against which a count that was read in parts can be checked.
+    size_t remaining() const { return m_BinaryReader.size(); }
     int ReadInt();
     bool ReadBool();
     std::int16_t ReadShort();

@@ -32,7 +32,7 @@ bool ReadVersion(PmrBinaryDataFileReader& reader, std::int32_t expected, std::st
 /// The entries to make room for: no more than the bytes left can hold, at `entryBytes` each at the least.
 std::size_t Capacity(const PmrBinaryDataFileReader& reader, int count, std::size_t entryBytes)
 {
-    return std::min(static_cast<std::size_t>(count), reader.bytesLeft() / entryBytes);
+    return std::min(static_cast<std::size_t>(count), reader.remaining() / entryBytes);
 }
 
 std::string ReadText(PmrBinaryDataFileReader& reader)

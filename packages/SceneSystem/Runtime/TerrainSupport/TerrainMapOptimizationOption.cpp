@@ -1,6 +1,7 @@
 #include "SceneSystem/Runtime/TerrainSupport/TerrainMapOptimizationOption.h"
 
 #include "Base/Reflection/Reflect.h"
+#include "Core/Runtime/SceneObjects/IPmrMotionBehaviour.h"
 #include "Engine/Particles/ParticleSystemRenderer.h"
 #include "Engine/Rendering/Renderer.h"
 #include "SceneSystem/Runtime/TerrainSupport/TerrainGlobals.h"
@@ -95,7 +96,8 @@ bool TerrainMapOptimizationOptionUtils::IsDontGroupWithTemplate(const Ref<Compon
     {
         return false;
     }
-    return component->GetComponentInParent<TerrainIgnoreTemplateGroup>() || option->dontGroupWithTemplate;
+    return component->GetComponentInParent<TerrainIgnoreTemplateGroup>() ||
+           component->GetComponentInParent<IPmrMotionBehaviour>() || option->dontGroupWithTemplate;
 }
 
 DistanceCullType TerrainMapOptimizationOptionUtils::GetDistanceCullType(const Ref<Component>& component)

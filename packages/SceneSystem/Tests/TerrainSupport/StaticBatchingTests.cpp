@@ -1,3 +1,4 @@
+#include "Core/Runtime/SceneObjects/IPmrMotionBehaviour.h"
 #include "Engine/Particles/ParticleSystemRenderer.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Rendering/StaticBatching.h"
@@ -231,6 +232,21 @@ TEST(TerrainMapOptimizationOptionUtils, AnswersGroupingQuestionsFromTheNearestOp
     EXPECT_TRUE(TerrainMapOptimizationOptionUtils::IsDontCullGroup(child));
     free->sceneObject()->setLayer(7);
     EXPECT_TRUE(TerrainMapOptimizationOptionUtils::IsDontCullGroup(free));
+}
+
+class MovingPart : public Behaviour, public IPmrMotionBehaviour
+{
+};
+
+TEST(TerrainMapOptimizationOptionUtils, KeepsWhatMovesByItselfOutOfTemplateGroups)
+{
+    const auto option = SceneObject::Create("Option")->AddComponent<TerrainMapOptimizationOption>();
+    const auto mover = SceneObject::Create("Mover", option->transform());
+    const auto wheel = SceneObject::Create("Wheel", mover->transform())->transform();
+    EXPECT_FALSE(TerrainMapOptimizationOptionUtils::IsDontGroupWithTemplate(wheel));
+    mover->AddComponent<MovingPart>();
+    EXPECT_TRUE(TerrainMapOptimizationOptionUtils::IsDontGroupWithTemplate(wheel));
+    EXPECT_FALSE(TerrainMapOptimizationOptionUtils::IsDontGroupWithTemplate(option->transform()));
 }
 
 } // namespace

@@ -1,0 +1,629 @@
+#include "BenchmarkSupport/Compare.h"
+#include "Core/Runtime/Octree/BoundsOctree.h"
+#include "Core/Runtime/Octree/PointOctree.h"
+#include "Engine/Maths/Plane.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "SceneSystem/Runtime/AreaRegions/SEAreaRegionData.h"
+#include "SceneSystem/Runtime/GridMap/PmrColliderHeightMap.h"
+#include "SceneSystem/Runtime/GridMap/PmrHeightMap.h"
+#include "SceneSystem/Runtime/QuadTree/QuadTreeOnce.h"
+#include "SceneSystem/Tests/QuadTree/LoadItem.h"
+
+#include <boost/geometry.hpp>
+#include <boost/geometry/index/rtree.hpp>
+#include <nanoflann.hpp>
+
+#include <cmath>
+#include <random>
+
+namespace Palomir
+{
+namespace
+{
+
+namespace bg = boost::geometry;
+namespace bgi = boost::geometry::index;
+using Quadtree = SceneSystem::Quadtree::QuadTree<SceneSystem::Quadtree::LoadItem>;
+using QuadtreeOnce = SceneSystem::Quadtree::QuadTreeOnce<SceneSystem::Quadtree::LoadItem>;
+using SceneSystem::Quadtree::LoadItem;
+using SceneSystem::Quadtree::QuadTreeNode;
+
+constexpr std::uint32_t k_Seed = 20261229;
+
+// ---------------------------------------------------------------------------------------------------------------
+// Heights
+
+constexpr int k_HeightSide = 1024;
+constexpr int k_SamplePoints = 1000;
+
+std::vector<Vector2> SamplePoints(float side)
+{
+    std::mt19937 random(k_Seed);
+    std::uniform_real_distribution<float> coordinate(0.0f, side - 1.0f);
+    std::vector<Vector2> points(k_SamplePoints);
+    for (Vector2& point : points)
+    {
+        point = {coordinate(random), coordinate(random)};
+    }
+    return points;
+}
+
+float HeightAt(int x, int z)
+{
+    return static_cast<float>((x * 7 + z * 13) % 50);
+}
+
+/// The same sampling as the height maps, every corner known valid, over a plain array.
+float PlainBilinear(const std::vector<float>& heights, int side, float x, float z)
+{
+    const float floorX = std::floor(x);
+    const float floorZ = std::floor(z);
+    const int x0 = static_cast<int>(floorX);
+    const int z0 = static_cast<int>(floorZ);
+    const size_t near = static_cast<size_t>(x0 + z0 * side);
+    const size_t far = near + static_cast<size_t>(side);
+    const float tx = std::clamp(x - floorX, 0.0f, 1.0f);
+    const float tz = std::clamp(z - floorZ, 0.0f, 1.0f);
+    const float a = heights[near] + tx * (heights[near + 1] - heights[near]);
+    const float b = heights[far] + tx * (heights[far + 1] - heights[far]);
+    return a + tz * (b - a);
+}
+
+void PlainArraySampling(benchmark::State& state, int side)
+{
+    std::vector<float> heights(static_cast<size_t>(side) * static_cast<size_t>(side));
+    for (int z = 0; z < side; ++z)
+    {
+        for (int x = 0; x < side; ++x)
+        {
+            heights[static_cast<size_t>(x + z * side)] = HeightAt(x, z);
+        }
+    }
+    const std::vector<Vector2> points = SamplePoints(static_cast<float>(side));
+    for (auto _ : state)
+    {
+        float sum = 0.0f;
+        for (const Vector2 point : points)
+        {
+            sum += PlainBilinear(heights, side, point.x, point.y);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+void SampleMap(benchmark::State& state, IHeightMap& map, float side)
+{
+    const std::vector<Vector2> points = SamplePoints(side);
+    HeightChunkMap record;
+    for (auto _ : state)
+    {
+        float sum = 0.0f;
+        for (const Vector2 point : points)
+        {
+            map.GetBilinear(point.x, point.y, record);
+            sum += record.height;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+void BakedMapSampling(benchmark::State& state)
+{
+    const auto map = New<PmrHeightMap>();
+    map->Build(k_HeightSide, k_HeightSide);
+    for (int z = 0; z < k_HeightSide; ++z)
+    {
+        for (int x = 0; x < k_HeightSide; ++x)
+        {
+            map->Set(x, z, HeightAt(x, z));
+        }
+    }
+    SampleMap(state, *map, k_HeightSide);
+}
+
+PMR_COMPARE("HeightMap/GetBilinear", BakedMapSampling,
+            [](benchmark::State& state) { PlainArraySampling(state, k_HeightSide); },
+            {.maxRatio = 4, .allocates = false});
+
+constexpr int k_ChunkCount = 4;
+constexpr int k_TileSize = 64;
+constexpr int k_ChunkSide = k_ChunkCount * k_TileSize;
+
+void ColliderMapSampling(benchmark::State& state)
+{
+    const auto ground = SceneObject::Create("Ground");
+    ground->transform()->setPosition({k_ChunkSide / 2.0f, -1.0f, k_ChunkSide / 2.0f});
+    ground->transform()->setLocalScale({k_ChunkSide * 2.0f, 2.0f, k_ChunkSide * 2.0f});
+    ground->AddComponent<BoxCollider>();
+    PmrPhysicsConst::setTouchLayerMask(1);
+    const auto map = New<PmrColliderHeightChunkMap>(k_ChunkCount, k_TileSize);
+    HeightChunkMap record;
+    for (int z = 0; z < k_ChunkSide; ++z)
+    {
+        for (int x = 0; x < k_ChunkSide; ++x)
+        {
+            map->Get(x, z, record);
+        }
+    }
+    SampleMap(state, *map, k_ChunkSide);
+    map->Release();
+    DestroyImmediate(ground);
+}
+
+PMR_COMPARE("ColliderHeightMap/GetBilinear", ColliderMapSampling,
+            [](benchmark::State& state) { PlainArraySampling(state, k_ChunkSide); },
+            {.maxRatio = 8, .allocates = false});
+
+// ---------------------------------------------------------------------------------------------------------------
+// Quadtrees against an R-tree
+
+using RPoint = bg::model::point<float, 2, bg::cs::cartesian>;
+using RBox = bg::model::box<RPoint>;
+using RValue = std::pair<RBox, int>;
+using RTree = bgi::rtree<RValue, bgi::quadratic<16>>;
+
+constexpr int k_SquareCount = 10'000;
+constexpr float k_TreeSide = 500.0f;
+constexpr float k_QueryBox = 20.0f;
+constexpr int k_QueryCount = 100;
+/// The game code's setting for these trees: leaves of 15.6 a side, about 10 squares each.
+constexpr int k_SmallestArea = 256;
+
+struct Squares
+{
+    std::vector<Ref<LoadItem>> items;
+    std::vector<RValue> boxes;
+};
+
+Squares MakeSquares()
+{
+    std::mt19937 random(k_Seed);
+    std::uniform_real_distribution<float> size(0.5f, 4.0f);
+    Squares squares;
+    for (int index = 0; index < k_SquareCount; ++index)
+    {
+        const float side = size(random);
+        std::uniform_real_distribution<float> place(0.0f, k_TreeSide - side - 0.01f);
+        const Engine::Rect rect(place(random), place(random), side, side);
+        squares.items.push_back(New<LoadItem>(rect, static_cast<std::uint32_t>(index)));
+        // The R-tree's boxes are closed, so it also counts squares that only touch a query; with these sizes that is
+        // rare and costs it nothing.
+        squares.boxes.emplace_back(RBox({rect.xMin(), rect.yMin()}, {rect.xMax(), rect.yMax()}), index);
+    }
+    return squares;
+}
+
+std::vector<Engine::Rect> QueryBoxes()
+{
+    std::mt19937 random(k_Seed + 1);
+    std::uniform_real_distribution<float> place(0.0f, k_TreeSide - k_QueryBox);
+    std::vector<Engine::Rect> areas(k_QueryCount);
+    for (Engine::Rect& area : areas)
+    {
+        area = {place(random), place(random), k_QueryBox, k_QueryBox};
+    }
+    return areas;
+}
+
+RBox ToBox(const Engine::Rect& area)
+{
+    return {{area.xMin(), area.yMin()}, {area.xMax(), area.yMax()}};
+}
+
+void QuadTreeQuery(benchmark::State& state)
+{
+    const Squares squares = MakeSquares();
+    QuadTreeNode<LoadItem>::smallestArea() = k_SmallestArea;
+    const auto tree = New<Quadtree>(Engine::Rect(0, 0, k_TreeSide, k_TreeSide));
+    for (const auto& item : squares.items)
+    {
+        tree->Insert(item);
+    }
+    const std::vector<Engine::Rect> areas = QueryBoxes();
+    std::vector<Ref<LoadItem>> results;
+    results.reserve(k_SquareCount);
+    for (auto _ : state)
+    {
+        size_t found = 0;
+        for (const Engine::Rect& area : areas)
+        {
+            results.clear();
+            tree->Query(area, results);
+            found += results.size();
+        }
+        benchmark::DoNotOptimize(found);
+    }
+}
+
+void RTreeQuery(benchmark::State& state)
+{
+    const Squares squares = MakeSquares();
+    const RTree tree(squares.boxes.begin(), squares.boxes.end());
+    const std::vector<Engine::Rect> areas = QueryBoxes();
+    std::vector<RValue> results;
+    results.reserve(k_SquareCount);
+    for (auto _ : state)
+    {
+        size_t found = 0;
+        for (const Engine::Rect& area : areas)
+        {
+            results.clear();
+            tree.query(bgi::intersects(ToBox(area)), std::back_inserter(results));
+            found += results.size();
+        }
+        benchmark::DoNotOptimize(found);
+    }
+}
+
+PMR_COMPARE("QuadTree/Query", QuadTreeQuery, RTreeQuery, {.maxRatio = 2, .allocates = false});
+
+/// A walk of the query box across the map, one unit a step, as a follow target moves.
+std::vector<Engine::Rect> Walk()
+{
+    constexpr int k_Steps = 400;
+    std::vector<Engine::Rect> walk;
+    for (int step = 0; step < k_Steps; ++step)
+    {
+        const float along = static_cast<float>(step);
+        walk.emplace_back(40.0f + along, 30.0f + along * 0.9f, k_QueryBox, k_QueryBox);
+    }
+    return walk;
+}
+
+void QuadTreeOnceWalk(benchmark::State& state)
+{
+    const Squares squares = MakeSquares();
+    QuadTreeNode<LoadItem>::smallestArea() = k_SmallestArea;
+    const auto tree = New<QuadtreeOnce>(Engine::Rect(0, 0, k_TreeSide, k_TreeSide));
+    for (const auto& item : squares.items)
+    {
+        tree->Insert(item);
+    }
+    const std::vector<Engine::Rect> walk = Walk();
+    std::vector<Ref<LoadItem>> results;
+    results.reserve(k_SquareCount);
+    for (auto _ : state)
+    {
+        size_t found = 0;
+        for (const Engine::Rect& area : walk)
+        {
+            results.clear();
+            tree->Query(area, results);
+            for (const Ref<LoadItem>& item : results)
+            {
+                item.Get()->isFrozen = true;
+            }
+            found += results.size();
+        }
+        benchmark::DoNotOptimize(found);
+        state.PauseTiming();
+        tree->Reset();
+        state.ResumeTiming();
+    }
+}
+
+void RTreeWalk(benchmark::State& state)
+{
+    const Squares squares = MakeSquares();
+    const RTree tree(squares.boxes.begin(), squares.boxes.end());
+    const std::vector<Engine::Rect> walk = Walk();
+    std::vector<bool> frozen(k_SquareCount);
+    std::vector<RValue> results;
+    results.reserve(k_SquareCount);
+    for (auto _ : state)
+    {
+        size_t found = 0;
+        for (const Engine::Rect& area : walk)
+        {
+            results.clear();
+            tree.query(bgi::intersects(ToBox(area)), std::back_inserter(results));
+            for (const RValue& value : results)
+            {
+                if (!frozen[static_cast<size_t>(value.second)])
+                {
+                    frozen[static_cast<size_t>(value.second)] = true;
+                    ++found;
+                }
+            }
+        }
+        benchmark::DoNotOptimize(found);
+        state.PauseTiming();
+        std::fill(frozen.begin(), frozen.end(), false);
+        state.ResumeTiming();
+    }
+}
+
+PMR_COMPARE("QuadTreeOnce/Query", QuadTreeOnceWalk, RTreeWalk, {.maxRatio = 0.5, .allocates = false});
+
+// ---------------------------------------------------------------------------------------------------------------
+// Octrees
+
+constexpr int k_OctreeCount = 100'000;
+constexpr float k_WorldSize = 1000.0f;
+/// The caller's settings: leaves of 62.5 a side, about 24 boxes each, loosened by a tenth. With a minimum of 4 and a
+/// looseness of 1.25 the box query took 4.75 times the R-tree's time.
+constexpr float k_OctreeMinNodeSize = 32.0f;
+constexpr float k_OctreeLooseness = 1.1f;
+
+using RPoint3 = bg::model::point<float, 3, bg::cs::cartesian>;
+using RBox3 = bg::model::box<RPoint3>;
+using RValue3 = std::pair<RBox3, int>;
+using RTree3 = bgi::rtree<RValue3, bgi::quadratic<16>>;
+
+std::vector<Bounds> OctreeBoxes()
+{
+    std::mt19937 random(k_Seed + 2);
+    std::uniform_real_distribution<float> place(-k_WorldSize / 2.0f, k_WorldSize / 2.0f);
+    std::uniform_real_distribution<float> size(0.5f, 4.0f);
+    std::vector<Bounds> boxes(k_OctreeCount);
+    for (Bounds& box : boxes)
+    {
+        box = Bounds({place(random), place(random), place(random)}, Vector3::one * size(random));
+    }
+    return boxes;
+}
+
+std::vector<Bounds> OctreeQueries()
+{
+    std::mt19937 random(k_Seed + 3);
+    std::uniform_real_distribution<float> place(-k_WorldSize / 2.0f, k_WorldSize / 2.0f);
+    std::vector<Bounds> queries(k_QueryCount);
+    for (Bounds& query : queries)
+    {
+        query = Bounds({place(random), place(random), place(random)}, Vector3::one * 40.0f);
+    }
+    return queries;
+}
+
+Ref<BoundsOctree<int>> FilledBoundsOctree(const std::vector<Bounds>& boxes)
+{
+    const auto tree = New<BoundsOctree<int>>(k_WorldSize, Vector3::zero, k_OctreeMinNodeSize, k_OctreeLooseness);
+    for (size_t index = 0; index < boxes.size(); ++index)
+    {
+        tree->Add(static_cast<int>(index), boxes[index]);
+    }
+    return tree;
+}
+
+void OctreeGetColliding(benchmark::State& state)
+{
+    const std::vector<Bounds> boxes = OctreeBoxes();
+    const auto tree = FilledBoundsOctree(boxes);
+    const std::vector<Bounds> queries = OctreeQueries();
+    std::vector<int> results;
+    results.reserve(k_OctreeCount);
+    for (auto _ : state)
+    {
+        size_t found = 0;
+        for (const Bounds& query : queries)
+        {
+            results.clear();
+            tree->GetColliding(results, query);
+            found += results.size();
+        }
+        benchmark::DoNotOptimize(found);
+    }
+}
+
+void RTree3Colliding(benchmark::State& state)
+{
+    const std::vector<Bounds> boxes = OctreeBoxes();
+    std::vector<RValue3> values;
+    for (size_t index = 0; index < boxes.size(); ++index)
+    {
+        const Vector3 min = boxes[index].min();
+        const Vector3 max = boxes[index].max();
+        values.emplace_back(RBox3({min.x, min.y, min.z}, {max.x, max.y, max.z}), static_cast<int>(index));
+    }
+    const RTree3 tree(values.begin(), values.end());
+    const std::vector<Bounds> queries = OctreeQueries();
+    std::vector<RValue3> results;
+    results.reserve(k_OctreeCount);
+    for (auto _ : state)
+    {
+        size_t found = 0;
+        for (const Bounds& query : queries)
+        {
+            results.clear();
+            const Vector3 min = query.min();
+            const Vector3 max = query.max();
+            tree.query(bgi::intersects(RBox3({min.x, min.y, min.z}, {max.x, max.y, max.z})),
+                       std::back_inserter(results));
+            found += results.size();
+        }
+        benchmark::DoNotOptimize(found);
+    }
+}
+
+PMR_COMPARE("BoundsOctree/GetColliding", OctreeGetColliding, RTree3Colliding, {.maxRatio = 2, .allocates = false});
+
+/// A view from beyond one corner of the world looking along +x, narrow enough to see about 5 % of it.
+FrustumPlanes FivePercentView()
+{
+    constexpr float k_Left = -500.0f;
+    constexpr float k_Reach = 1000.0f;
+    constexpr float k_Slope = 0.2f; // half-width of the view per unit ahead
+    return {Plane({k_Slope, 0, 1}, Vector3(k_Left, 0, 0)), Plane({k_Slope, 0, -1}, Vector3(k_Left, 0, 0)),
+            Plane({k_Slope, 1, 0}, Vector3(k_Left, 0, 0)), Plane({k_Slope, -1, 0}, Vector3(k_Left, 0, 0)),
+            Plane({1, 0, 0}, Vector3(k_Left, 0, 0)),       Plane({-1, 0, 0}, Vector3(k_Left + k_Reach, 0, 0))};
+}
+
+void OctreeFrustum(benchmark::State& state)
+{
+    const std::vector<Bounds> boxes = OctreeBoxes();
+    const auto tree = FilledBoundsOctree(boxes);
+    const FrustumPlanes planes = FivePercentView();
+    std::vector<int> results;
+    results.reserve(k_OctreeCount);
+    for (auto _ : state)
+    {
+        results.clear();
+        tree->GetWithinFrustum(planes, results);
+        benchmark::DoNotOptimize(results.size());
+    }
+    state.counters["seen"] = static_cast<double>(results.size()) / k_OctreeCount;
+}
+
+void PlainFrustumLoop(benchmark::State& state)
+{
+    const std::vector<Bounds> boxes = OctreeBoxes();
+    const FrustumPlanes planes = FivePercentView();
+    std::vector<int> results;
+    results.reserve(k_OctreeCount);
+    for (auto _ : state)
+    {
+        results.clear();
+        for (size_t index = 0; index < boxes.size(); ++index)
+        {
+            if (TestPlanesAABB(planes, boxes[index]))
+            {
+                results.push_back(static_cast<int>(index));
+            }
+        }
+        benchmark::DoNotOptimize(results.size());
+    }
+}
+
+PMR_COMPARE("BoundsOctree/GetWithinFrustum", OctreeFrustum, PlainFrustumLoop, {.maxRatio = 0.2, .allocates = false});
+
+/// The points, as nanoflann reads them.
+struct PointCloud
+{
+    std::vector<Vector3> points;
+
+    size_t kdtree_get_point_count() const { return points.size(); }
+    float kdtree_get_pt(size_t index, size_t axis) const { return points[index].*Vector3::Components[axis]; }
+    bool kdtree_get_bbox(auto&) const { return false; }
+};
+
+constexpr float k_NearbyRadius = 20.0f;
+
+std::vector<Vector3> OctreePoints()
+{
+    std::vector<Vector3> points;
+    for (const Bounds& box : OctreeBoxes())
+    {
+        points.push_back(box.center);
+    }
+    return points;
+}
+
+void PointOctreeNearby(benchmark::State& state)
+{
+    const std::vector<Vector3> points = OctreePoints();
+    const auto tree = New<PointOctree<int>>(k_WorldSize, Vector3::zero, 4.0f);
+    for (size_t index = 0; index < points.size(); ++index)
+    {
+        tree->Add(static_cast<int>(index), points[index]);
+    }
+    const std::vector<Bounds> queries = OctreeQueries();
+    std::vector<int> nearBy;
+    nearBy.reserve(k_OctreeCount);
+    for (auto _ : state)
+    {
+        size_t found = 0;
+        for (const Bounds& query : queries)
+        {
+            tree->GetNearbyNonAlloc(query.center, k_NearbyRadius, nearBy);
+            found += nearBy.size();
+        }
+        benchmark::DoNotOptimize(found);
+    }
+}
+
+void NanoflannRadius(benchmark::State& state)
+{
+    constexpr int k_Dimensions = 3;
+    const PointCloud cloud{OctreePoints()};
+    using Index =
+        nanoflann::KDTreeSingleIndexAdaptor<nanoflann::L2_Simple_Adaptor<float, PointCloud>, PointCloud, k_Dimensions>;
+    const Index index(k_Dimensions, cloud, nanoflann::KDTreeSingleIndexAdaptorParams(10));
+    const std::vector<Bounds> queries = OctreeQueries();
+    std::vector<std::pair<size_t, float>> matches;
+    matches.reserve(k_OctreeCount);
+    for (auto _ : state)
+    {
+        size_t found = 0;
+        for (const Bounds& query : queries)
+        {
+            matches.clear();
+            const float centre[] = {query.center.x, query.center.y, query.center.z};
+            nanoflann::RadiusResultSet<float, size_t> results(k_NearbyRadius * k_NearbyRadius, matches);
+            index.findNeighbors(results, centre, nanoflann::SearchParams());
+            found += matches.size();
+        }
+        benchmark::DoNotOptimize(found);
+    }
+}
+
+PMR_COMPARE("PointOctree/GetNearbyNonAlloc", PointOctreeNearby, NanoflannRadius, {.maxRatio = 3, .allocates = false});
+
+// ---------------------------------------------------------------------------------------------------------------
+// Area regions
+
+constexpr int k_RegionSide = 256;
+constexpr int k_PolygonPoints = 40;
+
+std::vector<Vector2> RegionPolygon()
+{
+    std::vector<Vector2> points;
+    for (int index = 0; index < k_PolygonPoints; ++index)
+    {
+        const float angle = 2.0f * Maths::Pi * static_cast<float>(index) / k_PolygonPoints;
+        const float radius = index % 2 == 0 ? 110.0f : 80.0f;
+        points.emplace_back(std::round(128.0f + radius * std::cos(angle)),
+                            std::round(128.0f + radius * std::sin(angle)));
+    }
+    return points;
+}
+
+void RegionFill(benchmark::State& state)
+{
+    const auto data = New<SEAreaRegionData>();
+    data->sceneWidth = k_RegionSide;
+    data->sceneHeight = k_RegionSide;
+    data->regionIdxs.assign(static_cast<size_t>(k_RegionSide * k_RegionSide), 0);
+    const std::vector<Vector2> polygon = RegionPolygon();
+    for (auto _ : state)
+    {
+        data->Fill(polygon, 3);
+        benchmark::DoNotOptimize(data->regionIdxs.data());
+    }
+}
+
+void PlainEvenOdd(benchmark::State& state)
+{
+    std::vector<std::int32_t> cells(static_cast<size_t>(k_RegionSide * k_RegionSide));
+    const std::vector<Vector2> polygon = RegionPolygon();
+    for (auto _ : state)
+    {
+        for (int y = 0; y < k_RegionSide; ++y)
+        {
+            for (int x = 0; x < k_RegionSide; ++x)
+            {
+                const float px = static_cast<float>(x);
+                const float py = static_cast<float>(y);
+                bool inside = false;
+                for (size_t index = 0, previous = polygon.size() - 1; index < polygon.size(); previous = index++)
+                {
+                    const Vector2 a = polygon[index];
+                    const Vector2 b = polygon[previous];
+                    if ((a.y > py) != (b.y > py) && px < (b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x)
+                    {
+                        inside = !inside;
+                    }
+                }
+                if (inside)
+                {
+                    cells[static_cast<size_t>(x + y * k_RegionSide)] = 3;
+                }
+            }
+        }
+        benchmark::DoNotOptimize(cells.data());
+    }
+}
+
+PMR_COMPARE("SEAreaRegionData/Fill", RegionFill, PlainEvenOdd, {.maxRatio = 5, .allocates = false});
+
+} // namespace
+} // namespace Palomir

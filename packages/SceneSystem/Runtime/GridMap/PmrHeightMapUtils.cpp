@@ -1,0 +1,76 @@
+#include "SceneSystem/Runtime/GridMap/PmrHeightMapUtils.h"
+
+#include "Base/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Palomir
+{
+
+bool PmrHeightMapUtils::GetBilinear_Internal(IHeightMap& map, float x, float z, HeightChunkMap& record)
+{
+    const float floorX = std::floor(x);
+    const float floorZ = std::floor(z);
+    const std::int32_t x0 = ToInt(floorX);
+    const std::int32_t z0 = ToInt(floorZ);
+    // A corner past the last int32 lies outside every grid, as the last one does.
+    const std::int32_t x1 = x0 == std::numeric_limits<std::int32_t>::max() ? x0 : x0 + 1;
+    const std::int32_t z1 = z0 == std::numeric_limits<std::int32_t>::max() ? z0 : z0 + 1;
+    std::array<HeightChunkMap, 4>& corners = s_HeightArray;
+    const std::array<bool, 4> valid{map.Get(x0, z0, corners[0]), map.Get(x1, z0, corners[1]),
+                                    map.Get(x0, z1, corners[2]), map.Get(x1, z1, corners[3])};
+    const int validCount = static_cast<int>(std::ranges::count(valid, true));
+    if (validCount == 0)
+    {
+        return false;
+    }
+    if (validCount == 1)
+    {
+        record = corners[static_cast<size_t>(std::ranges::find(valid, true) - valid.begin())];
+        return true;
+    }
+    if (validCount < 4)
+    {
+        const HeightChunkMap* nearSource = valid[1] ? &corners[1] : (valid[0] ? &corners[0] : nullptr);
+        const HeightChunkMap* farSource = valid[3] ? &corners[3] : (valid[2] ? &corners[2] : nullptr);
+        // Copied by value: a source may itself be a slot that is filled before it is read.
+        const HeightChunkMap nearFill = nearSource != nullptr ? *nearSource : *farSource;
+        const HeightChunkMap farFill = farSource != nullptr ? *farSource : *nearSource;
+        for (size_t slot = 0; slot < corners.size(); ++slot)
+        {
+            if (!valid[slot])
+            {
+                corners[slot] = slot < 2 ? nearFill : farFill;
+            }
+        }
+    }
+    const float tx = std::clamp(x - floorX, 0.0f, 1.0f);
+    const float tz = std::clamp(z - floorZ, 0.0f, 1.0f);
+    const float a = corners[0].height + tx * (corners[1].height - corners[0].height);
+    const float b = corners[2].height + tx * (corners[3].height - corners[2].height);
+    record = {x0, z0, a + tz * (b - a)};
+    return true;
+}
+
+bool PmrHeightMapUtils::GetNeighbor(IHeightMap& map, std::int32_t x, std::int32_t z, std::int32_t& nextX,
+                                    std::int32_t& nextZ)
+{
+    for (size_t pair = 0; pair < s_NeighborIndex.size(); pair += 2)
+    {
+        const std::int32_t candidateX = x + s_NeighborIndex[pair];
+        const std::int32_t candidateZ = z + s_NeighborIndex[pair + 1];
+        if (map.IsVaild(candidateX, candidateZ))
+        {
+            nextX = candidateX;
+            nextZ = candidateZ;
+            return true;
+        }
+    }
+    nextX = -1;
+    nextZ = -1;
+    return false;
+}
+
+} // namespace Palomir

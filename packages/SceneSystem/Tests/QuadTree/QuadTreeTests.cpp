@@ -1,0 +1,338 @@
+#include "Base/Errors.h"
+#include "SceneSystem/Tests/QuadTree/LoadItem.h"
+#include "TestSupport/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace Palomir::SceneSystem::Quadtree
+{
+namespace
+{
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+using Items = std::vector<Ref<LoadItem>>;
+
+Ref<LoadItem> Item(float x, float y, float width, float height, std::uint32_t id = 0)
+{
+    return New<LoadItem>(Engine::Rect(x, y, width, height), id);
+}
+
+TEST(QuadTree, KeepsEachItemInTheDeepestNodeThatHoldsItUpperEdgesExcluded)
+{
+    const auto treeRef = New<QuadTree<LoadItem>>(Engine::Rect(0, 0, 500, 500));
+    auto& tree = *treeRef;
+    tree.Insert(Item(490, 10, 10, 10)); // reaches the right edge
+    tree.Insert(Item(0, 0, 500, 500));
+    EXPECT_EQ(tree.Count(), 0);
+
+    const auto stored = Item(480, 10, 10, 10);
+    const auto onChildEdge = Item(0, 0, 250, 250);
+    tree.Insert(stored);
+    tree.Insert(onChildEdge);
+    EXPECT_EQ(tree.Count(), 2);
+    EXPECT_THAT(tree.root()->contentList(), ElementsAre(onChildEdge));
+    ASSERT_EQ(tree.root()->nodes().size(), 4U);
+    // The children run (xMin, yMin), (xMin, yMin + h/2), (xMin + w/2, yMin), (xMin + w/2, yMin + h/2).
+    EXPECT_EQ(tree.root()->nodes()[1]->Rect(), Engine::Rect(0, 250, 250, 250));
+    EXPECT_EQ(tree.root()->nodes()[2]->Count(), 1);
+}
+
+TEST(QuadTree, NodesNoLargerThanTheSmallestAreaDoNotSplit)
+{
+    const auto smallRef = New<QuadTreeNode<LoadItem>>(Engine::Rect(0, 0, 4, 4));
+    auto& small = *smallRef;
+    small.Insert(Item(0, 0, 1, 1));
+    small.Insert(Item(2, 2, 1, 1));
+    EXPECT_THAT(small.nodes(), IsEmpty());
+    EXPECT_EQ(small.contentList().size(), 2U);
+
+    const auto widerRef = New<QuadTreeNode<LoadItem>>(Engine::Rect(0, 0, 5, 4));
+
+    auto& wider = *widerRef;
+    wider.Insert(Item(0, 0, 1, 1));
+    EXPECT_EQ(wider.nodes().size(), 4U);
+
+    QuadTreeNode<LoadItem>::smallestArea() = 20;
+    const auto nowRef = New<QuadTreeNode<LoadItem>>(Engine::Rect(0, 0, 5, 4));
+    auto& now = *nowRef;
+    now.Insert(Item(0, 0, 1, 1));
+    EXPECT_THAT(now.nodes(), IsEmpty());
+}
+
+TEST(QuadTree, QueriesSkipTouchingItemsAndTakeCoveredChildrenWhole)
+{
+    const auto treeRef = New<QuadTree<LoadItem>>(Engine::Rect(0, 0, 500, 500));
+    auto& tree = *treeRef;
+    const auto left = Item(100, 100, 10, 10);
+    const auto flat = Item(300, 10, 0, 0); // overlaps nothing, but lies in the lower-right child
+    const auto far = Item(400, 400, 20, 20);
+    for (const auto& item : {left, flat, far})
+    {
+        tree.Insert(item);
+    }
+
+    Items results;
+    tree.Query({110, 100, 10, 10}, results); // touches `left` on its right edge
+    EXPECT_THAT(results, IsEmpty());
+    tree.Query({105, 105, 1, 1}, results);
+    tree.Query({105, 105, 1, 1}, results);
+    EXPECT_THAT(results, ElementsAre(left, left)); // appended, never cleared
+
+    results.clear();
+    tree.Query({240, -10, 270, 270}, results); // covers the whole lower-right child
+    EXPECT_THAT(results, ElementsAre(flat));
+
+    results.clear();
+    tree.root()->Contains({110, 105}, results);
+    EXPECT_THAT(results, IsEmpty());
+    tree.root()->Contains({100, 105}, results);
+    EXPECT_THAT(results, ElementsAre(left));
+}
+
+TEST(QuadTree, MoveShiftsTheNodesButNotTheItems)
+{
+    const auto treeRef = New<QuadTree<LoadItem>>(Engine::Rect(0, 0, 100, 100));
+    auto& tree = *treeRef;
+    const auto item = Item(10, 10, 5, 5);
+    tree.Insert(item);
+    tree.Move({1000, 0});
+    EXPECT_EQ(tree.Rect(), Engine::Rect(1000, 0, 100, 100));
+    EXPECT_EQ(tree.root()->nodes()[0]->Rect().x, 1000.0f);
+    EXPECT_EQ(item->Rectangle().x, 10.0f);
+
+    Items results;
+    tree.Query({1005, 5, 20, 20}, results);
+    EXPECT_THAT(results, IsEmpty());
+}
+
+TEST(QuadTree, MergesOnlyCellsWhoseChildrenHoldNothing)
+{
+    const auto treeRef = New<QuadTree<LoadItem>>(Engine::Rect(0, 0, 16, 16));
+    auto& tree = *treeRef;
+    const auto large = Item(0, 0, 6, 6, 1); // stays in the 8 × 8 child
+    const auto small = Item(1, 1, 1, 1, 1); // goes down to its 4 × 4 child
+    tree.Insert(large);
+    tree.Insert(small);
+    ASSERT_EQ(tree.root()->nodes()[0]->contentList().size(), 1U);
+
+    // The 8 × 8 cell holds one item but its child holds another: it must not merge and drop that child.
+    EXPECT_FALSE(tree.root()->MergeTiledCells(1));
+    EXPECT_EQ(tree.Count(), 2);
+    // Its child merged instead: the item moved up, stretched over the 4 × 4 cell.
+    EXPECT_THAT(tree.root()->nodes()[0]->contentList(), UnorderedElementsAre(large, small));
+    EXPECT_EQ(small->Rectangle(), Engine::Rect(0, 0, 4, 4));
+    EXPECT_EQ(tree.root()->nodes()[0]->nodes().size(), 3U);
+
+    // Four items of the same data in one cell merge into the cell's rectangle; different data does not.
+    QuadTreeNode<LoadItem>::smallestArea() = 64;
+    const auto cellRef = New<QuadTreeNode<LoadItem>>(Engine::Rect(0, 0, 8, 8));
+    auto& cell = *cellRef;
+    const auto mixedRef = New<QuadTreeNode<LoadItem>>(Engine::Rect(0, 0, 8, 8));
+    auto& mixed = *mixedRef;
+    const auto first = Item(0, 0, 1, 1, 7);
+    for (const auto& item : {first, Item(5, 0, 1, 1, 7), Item(0, 5, 1, 1, 7), Item(5, 5, 1, 1, 7)})
+    {
+        cell.Insert(item);
+        mixed.Insert(item == first ? Item(0, 0, 1, 1, 8) : item);
+    }
+    EXPECT_FALSE(mixed.MergeTiledCells(4));
+    EXPECT_EQ(mixed.contentList().size(), 4U);
+    EXPECT_TRUE(cell.MergeTiledCells(4));
+    EXPECT_THAT(cell.contentList(), ElementsAre(first));
+    EXPECT_EQ(first->Rectangle(), Engine::Rect(0, 0, 8, 8));
+}
+
+TEST(QuadTree, FileRoundTripComesBackSquareWithItsItems)
+{
+    const TestSupport::TemporaryFolder folder;
+    const auto codecRef = New<LoadItemCodec<QuadTreeNode<LoadItem>>>();
+    auto& codec = *codecRef;
+    for (const auto& [width, readSide] : {std::pair(500.0f, 500.0f), std::pair(400.0f, 400.0f)})
+    {
+        const auto treeRef = New<QuadTree<LoadItem>>(Engine::Rect(0, 0, width, 500));
+        auto& tree = *treeRef;
+        tree.Insert(Item(10, 20, 4, 4, 3));
+        tree.Insert(Item(100, 100, 150, 150, 4));
+        const std::string path = folder.PathOf("deep/QuadTreeOnceBuilderData.bytes");
+        tree.WriteToFile(path, codec);
+
+        const auto readRef = New<QuadTree<LoadItem>>(Engine::Rect(0, 0, 1, 1));
+
+        auto& read = *readRef;
+        read.ReadFromFile(File::ReadAllBytes(path), codec);
+        EXPECT_EQ(read.Rect(), Engine::Rect(0, 0, width, readSide));
+        EXPECT_EQ(read.Count(), 2);
+        Items results;
+        read.Query({0, 0, 300, 300}, results);
+        ASSERT_EQ(results.size(), 2U);
+        EXPECT_EQ(results[1]->id, 3U);
+        EXPECT_EQ(results[1]->Rectangle(), Engine::Rect(10, 20, 4, 4));
+        EXPECT_EQ(read.root()->nodes()[0]->Rect(), Engine::Rect(0, 0, width / 2, width / 2));
+    }
+}
+
+TEST(QuadTree, NodesReadFromAFileOwnTheirListsSoInsertionReachesNoSharedOne)
+{
+    const auto codecRef = New<LoadItemCodec<QuadTreeNode<LoadItem>>>();
+    auto& codec = *codecRef;
+    const auto writtenRef = New<QuadTree<LoadItem>>(Engine::Rect(0, 0, 64, 64));
+    auto& written = *writtenRef;
+    written.Insert(Item(1, 1, 1, 1));
+    CompactByteBuffer buffer;
+    written.WriteToFile(buffer, codec);
+
+    const auto readRef = New<QuadTree<LoadItem>>(Engine::Rect(0, 0, 1, 1));
+
+    auto& read = *readRef;
+    read.ReadFromFile(buffer, codec);
+    read.Insert(Item(40, 40, 1, 1));
+    read.Insert(Item(17, 1, 1, 1));
+    EXPECT_EQ(read.Count(), 3);
+    EXPECT_THAT(QuadTreeNode<LoadItem>::emptyContentList(), IsEmpty());
+    EXPECT_THAT(QuadTreeNode<LoadItem>::emptyNodeList(), IsEmpty());
+}
+
+/// A tree record whose nodes nest `depth` levels below the root, each with one child.
+Bytes NestedFile(int depth)
+{
+    CompactByteBuffer buffer;
+    for (int level = 0; level <= depth + 1; ++level)
+    {
+        buffer.WriteFloat(0);
+        buffer.WriteFloat(0);
+        buffer.WriteFloat(1);
+        if (level > 0)
+        {
+            buffer.WriteSize(0);
+            buffer.WriteSize(level <= depth ? 1 : 0);
+        }
+    }
+    return buffer.bytes();
+}
+
+TEST(QuadTree, DamagedFilesRaiseFormatErrors)
+{
+    const auto codecRef = New<LoadItemCodec<QuadTreeNode<LoadItem>>>();
+    auto& codec = *codecRef;
+    const auto treeRef = New<QuadTree<LoadItem>>(Engine::Rect(0, 0, 1, 1));
+    auto& tree = *treeRef;
+    EXPECT_NO_THROW(tree.ReadFromFile(NestedFile(64), codec));
+    EXPECT_THROW(tree.ReadFromFile(NestedFile(65), codec), FormatError);
+    EXPECT_THROW(tree.ReadFromFile(NestedFile(10'000), codec), FormatError);
+
+    CompactByteBuffer items;
+    for (const float value : {0.0f, 0.0f, 8.0f, 0.0f, 0.0f, 8.0f})
+    {
+        items.WriteFloat(value);
+    }
+    items.WriteSize(1'000'000);
+    EXPECT_THROW(tree.ReadFromFile(items.bytes(), codec), FormatError);
+
+    CompactByteBuffer children;
+    for (const float value : {0.0f, 0.0f, 8.0f, 0.0f, 0.0f, 8.0f})
+    {
+        children.WriteFloat(value);
+    }
+    children.WriteSize(0);
+    children.WriteSize(4);
+    EXPECT_THROW(tree.ReadFromFile(children.bytes(), codec), FormatError);
+}
+
+TEST(QuadTreeOnce, HandsOutEachItemUntilItsConsumerFreezesIt)
+{
+    const auto treeRef = New<QuadTreeOnce<LoadItem>>(Engine::Rect(0, 0, 64, 64));
+    auto& tree = *treeRef;
+    const auto item = Item(1, 1, 2, 2);
+    const auto other = Item(40, 40, 2, 2);
+    tree.Insert(item);
+    tree.Insert(other);
+
+    Items results;
+    tree.Query({0, 0, 8, 8}, results);
+    tree.Query({0, 0, 8, 8}, results);
+    EXPECT_THAT(results, ElementsAre(item, item));
+    EXPECT_EQ(tree.lastQueryRect(), Engine::Rect(0, 0, 8, 8));
+
+    // A query covering a whole child hands over its unfrozen items untested; Contains and Count see frozen ones.
+    item->isFrozen = true;
+    results.clear();
+    tree.Query({31, 31, 34, 34}, results);
+    tree.Query({0, 0, 8, 8}, results);
+    EXPECT_THAT(results, ElementsAre(other));
+    results.clear();
+    tree.root()->Contains({1.5f, 1.5f}, results);
+    EXPECT_THAT(results, ElementsAre(item));
+    EXPECT_EQ(tree.Count(), 2);
+
+    tree.Reset();
+    EXPECT_FALSE(item->isFrozen);
+    results.clear();
+    tree.Query({0, 0, 64, 64}, results);
+    EXPECT_THAT(results, UnorderedElementsAre(item, other));
+}
+
+TEST(QuadTreeOnce, ANodeLearnsFromQueriesThatAllBelowItIsFrozenAndIsThenSkipped)
+{
+    const auto emptyRef = New<QuadTreeNodeOnce<LoadItem>>(Engine::Rect(0, 0, 4, 4));
+    Items results;
+    emptyRef->Query({0, 0, 1, 1}, results);
+    EXPECT_TRUE(emptyRef->IsFreezed());
+
+    // 8 × 8 splits into four 4 × 4 leaves.
+    const auto treeRef = New<QuadTreeOnce<LoadItem>>(Engine::Rect(0, 0, 8, 8));
+    auto& tree = *treeRef;
+    const auto item = Item(1, 1, 1, 1);
+    tree.Insert(item);
+    const auto& leaf = tree.root()->nodes()[0];
+    item->isFrozen = true;
+    tree.Query({0.5f, 0.5f, 1, 1}, results);
+    EXPECT_TRUE(leaf->IsFreezed());
+
+    // The root now skips the leaf, so an item that thaws without a reset is not seen.
+    item->isFrozen = false;
+    tree.Query({0.5f, 0.5f, 1, 1}, results);
+    EXPECT_THAT(results, IsEmpty());
+
+    // A query over all four leaves freezes the empty ones; the next one sees them all frozen.
+    tree.Query({2, 2, 4, 4}, results);
+    EXPECT_FALSE(tree.root()->IsFreezed());
+    tree.Query({2, 2, 4, 4}, results);
+    EXPECT_TRUE(tree.root()->IsFreezed());
+    EXPECT_THAT(results, IsEmpty());
+
+    // An insertion wakes every node it passes.
+    const auto fresh = Item(5, 5, 1, 1);
+    tree.Insert(fresh);
+    EXPECT_FALSE(tree.root()->IsFreezed());
+    tree.Query({4.5f, 4.5f, 2, 2}, results);
+    EXPECT_THAT(results, ElementsAre(fresh));
+}
+
+TEST(QuadTreeOnce, ReadsTheLoadTriggersFile)
+{
+    const TestSupport::TemporaryFolder folder;
+    const auto codecRef = New<LoadItemCodec<QuadTreeNodeOnce<LoadItem>>>();
+    auto& codec = *codecRef;
+    const auto treeRef = New<QuadTreeOnce<LoadItem>>(Engine::Rect(0, 0, 128, 128));
+    auto& tree = *treeRef;
+    tree.Insert(Item(3, 4, 5, 5, 42));
+    const std::string path = folder.PathOf("QuadTreeOnceBuilderData.bytes");
+    tree.WriteToFile(path, codec);
+
+    const auto readRef = New<QuadTreeOnce<LoadItem>>(Engine::Rect(0, 0, 1, 1));
+
+    auto& read = *readRef;
+    read.ReadFromFile(path, codec);
+    Items results;
+    read.Query({0, 0, 10, 10}, results);
+    ASSERT_THAT(results, testing::SizeIs(1));
+    EXPECT_EQ(results[0]->id, 42U);
+    results[0]->isFrozen = true;
+    read.Query({0, 0, 10, 10}, results);
+    EXPECT_THAT(results, testing::SizeIs(1));
+}
+
+} // namespace
+} // namespace Palomir::SceneSystem::Quadtree
