@@ -179,9 +179,13 @@ void TerrainMapSettings::FinishAfterSceneLoaded(bool isRuntimeScene)
 
 void TerrainMapSettings::SetCullingGroupCamera(const Ref<Camera>& camera)
 {
+    // A listener may destroy another while it takes the camera; that one is passed over.
     for (const Ref<ITerrainSceneLoadedListener>& listener : CollectListeners())
     {
-        listener->SetCullingGroupCamera(camera);
+        if (listener)
+        {
+            listener->SetCullingGroupCamera(camera);
+        }
     }
 }
 
