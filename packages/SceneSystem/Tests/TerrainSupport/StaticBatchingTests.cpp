@@ -204,6 +204,49 @@ TEST(TerrainRuntimeStaticBatchingBehaviorGroup, MergesWholeOrChildByChildWhenThe
     EXPECT_THAT(group->batchingRootSceneObjects, testing::IsEmpty());
 }
 
+/// When destroyed, hands its group further batching roots, as a build tool's hook might.
+class RootAdder : public Behaviour
+{
+public:
+    Weak<TerrainRuntimeStaticBatchingBehaviorGroup> group;
+    std::vector<Ref<SceneObject>>* added = nullptr;
+
+protected:
+    void OnDestroy() override
+    {
+        const Ref<TerrainRuntimeStaticBatchingBehaviorGroup> owner = group.Lock();
+        for (int i = 0; i < 64; ++i)
+        {
+            added->push_back(SceneObject::Create("Added"));
+            owner->batchingRootSceneObjects.push_back(added->back());
+        }
+    }
+};
+
+TEST(TerrainRuntimeStaticBatchingBehaviorGroup, CleansUpItsBatchingRootsAndTheRootsTheirHooksAdd)
+{
+    const auto group = SceneObject::Create("Group")->AddComponent<TerrainRuntimeStaticBatchingBehaviorGroup>();
+    const auto batched = SceneObject::Create("Batched", group->transform());
+    const auto behaviour = batched->AddComponent<TerrainRuntimeStaticBatchingBehavior>();
+    const auto root = SceneObject::Create("Root");
+    std::vector<Ref<SceneObject>> added;
+    const auto adder = root->AddComponent<RootAdder>();
+    adder->group = group;
+    adder->added = &added;
+    group->batchingRootSceneObjects = {root};
+    group->batchingRootSceneObjects.shrink_to_fit();
+
+    group->Cleanup();
+
+    EXPECT_FALSE(behaviour);
+    EXPECT_TRUE(batched);
+    EXPECT_FALSE(root);
+    ASSERT_EQ(added.size(), 64U);
+    EXPECT_FALSE(added.front());
+    EXPECT_FALSE(added.back());
+    EXPECT_TRUE(group->batchingRootSceneObjects.empty());
+}
+
 TEST(TerrainRuntimeStaticBatchingConfigGroup, MergesEachConfigOrAllTheirRendererObjectsUnderTheGroup)
 {
     const auto group = AddAsleep<TerrainRuntimeStaticBatchingConfigGroup>("Configs");
