@@ -214,6 +214,24 @@ TEST(TerrainMapSettings, MakesNoSecondConstraintForAKeyLightAlreadyBelowOne)
     EXPECT_FALSE(keyLight->enabled());
 }
 
+TEST(TerrainMapSettings, KeepsOnlyTheKeyLightsPitchBelowItsConstraintUnderATurnedLightRoot)
+{
+    const Ref<TerrainMapSettings> map = MakeMap();
+    const Ref<SceneObject> lightRoot = SceneObject::Create("Lights", map->transform());
+    lightRoot->transform()->setEulerAngles({0.0f, 90.0f, 0.0f});
+    const Ref<SceneObject> keyObject = SceneObject::Create("Key", lightRoot->transform());
+    keyObject->transform()->setEulerAngles({50.0f, 20.0f, 0.0f});
+    keyObject->AddComponent<Light>();
+    SetField(map, "dynamicLightRoot", lightRoot->transform());
+    SetField(map, "keyLightAlwaysOppositToCamera", true);
+
+    map->FinishAfterSceneLoaded(true);
+
+    ASSERT_EQ(keyObject->transform()->parent()->name(), "LightDirConstraint");
+    const Quaternion local = keyObject->transform()->localRotation();
+    EXPECT_NEAR(Quaternion::Angle(local, Quaternion::Euler(50.0f, 0.0f, 0.0f)), 0.0f, 1e-2f);
+}
+
 TEST(TerrainMapSettings, FindsNoKeyLightWithoutALightRoot)
 {
     const Ref<TerrainMapSettings> map = MakeMap();
