@@ -66,8 +66,10 @@ TerrainQualityGlobalSettings::OnEffectLODChangedDelegate& TerrainQualityGlobalSe
 
 void TerrainQualityGlobalSettings::ApplyCurrentSetting()
 {
-    ApplyChanges(Mode::QualitySettings);
+    // Taken first: a listener may choose another level, which is applied in its own next update. Until then every
+    // step here follows the level that the listeners were told of.
     const Ref<TerrainQualitySettings> setting = currentSetting();
+    RaiseGuarded(onQualitySettingsChange(), setting, Mode::QualitySettings);
     if (const Ref<TerrainEnvironmentV2> weather = TerrainEnvironmentV2::instance())
     {
         weather->sceneObject()->SetActive(setting->enableWeather);
@@ -90,7 +92,9 @@ void TerrainQualityGlobalSettings::ApplyTemperatureSettings()
 
 void TerrainQualityGlobalSettings::ApplyChanges(Mode mode)
 {
-    RaiseGuarded(onQualitySettingsChange(), currentSetting(), mode);
+    // A copy, so that every listener hears the level the raise began with even when one of them chooses another.
+    const Ref<TerrainQualitySettings> setting = currentSetting();
+    RaiseGuarded(onQualitySettingsChange(), setting, mode);
 }
 
 bool TerrainQualityGlobalSettings::GetEnablePostEffect(bool flag)

@@ -58,6 +58,11 @@ void TerrainQualitySettingsBehaviour::SetQualitySetting(int index)
     {
         return;
     }
+    // Refused before anything is stored, so that the choice in effect stays as it was.
+    if (index < 0)
+    {
+        throw RangeError(Format("Quality level {0} is negative", index));
+    }
     m_CurrentQualityIndex = index;
     m_HasInitialized = true;
     OnCurrentQualityIndexChanged();
@@ -75,6 +80,7 @@ void TerrainQualitySettingsBehaviour::OnCurrentQualityIndexChanged()
     {
         m_CurrentQualityIndex = count - 1;
     }
+    // An authored index may still be negative.
     if (m_CurrentQualityIndex < 0)
     {
         throw RangeError(Format("Quality level {0} is negative", m_CurrentQualityIndex));

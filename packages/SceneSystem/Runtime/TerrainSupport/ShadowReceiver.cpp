@@ -5,7 +5,7 @@
 namespace Palomir::SceneSystem::TerrainSupport::SceneRender
 {
 
-PMR_REFLECT(ShadowReceiver, Behaviour)
+PMR_REFLECT(ShadowReceiver, Behaviour, TerrainIgnoreTemplateGroup)
 {
 }
 

@@ -179,9 +179,13 @@ void TerrainMapSettings::FinishAfterSceneLoaded(bool isRuntimeScene)
 
 void TerrainMapSettings::SetCullingGroupCamera(const Ref<Camera>& camera)
 {
+    // A listener may destroy another while it takes the camera; that one is passed over.
     for (const Ref<ITerrainSceneLoadedListener>& listener : CollectListeners())
     {
-        listener->SetCullingGroupCamera(camera);
+        if (listener)
+        {
+            listener->SetCullingGroupCamera(camera);
+        }
     }
 }
 
@@ -270,13 +274,14 @@ void TerrainMapSettings::ConstrainKeyLight()
     constraint->transform()->setPosition(light->position());
     constraint->AddComponent<BillboardConstraintLateUpdate>();
 
-    // Only the turn about the light's x axis is kept; the constraint turns the light with it to face the camera.
+    // Only the turn about the light's x axis is kept, as its own turn below the constraint, whatever the turn of the
+    // light root; the constraint turns the light with it to face the camera.
     float pitch = light->eulerAngles().x;
     if (pitch > k_RightAngle && pitch < k_StraightAngle)
     {
         pitch = k_StraightAngle - pitch;
     }
-    light->setRotation(Quaternion::Euler(pitch, 0.0f, 0.0f));
+    light->setLocalRotation(Quaternion::Euler(pitch, 0.0f, 0.0f));
     light->setPosition(Vector3::zero);
     light->SetParent(constraint->transform(), false);
 }

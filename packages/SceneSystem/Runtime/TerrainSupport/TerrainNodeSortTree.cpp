@@ -35,7 +35,9 @@ PMR_REFLECT(TerrainNodeSortTree, Behaviour)
 void TerrainNodeSortTree::MaterialGroup::setEnabled(bool value)
 {
     m_Enabled = value;
-    for (const Ref<SceneObject>& object : sceneObjects)
+    // Over a copy: the objects' enable hooks may change the list, or the group that holds it.
+    const std::vector<Ref<SceneObject>> objects = sceneObjects;
+    for (const Ref<SceneObject>& object : objects)
     {
         if (object)
         {
@@ -47,9 +49,10 @@ void TerrainNodeSortTree::MaterialGroup::setEnabled(bool value)
 void TerrainNodeSortTree::MeshGroup::setEnabled(bool value)
 {
     m_Enabled = value;
-    for (MaterialGroup& group : materialGroup)
+    // By index: the objects' enable hooks may add material groups.
+    for (std::size_t i = 0; i < materialGroup.size(); ++i)
     {
-        group.setEnabled(value);
+        materialGroup[i].setEnabled(value);
     }
 }
 

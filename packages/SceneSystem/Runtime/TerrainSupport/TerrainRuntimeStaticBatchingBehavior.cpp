@@ -130,8 +130,10 @@ void TerrainRuntimeStaticBatchingBehaviorGroup::Cleanup()
     {
         DestroyImmediate(behaviour);
     }
-    for (const Ref<SceneObject>& root : batchingRootSceneObjects)
+    // By index: the destroy hooks below a root may add roots, which go too.
+    for (std::size_t i = 0; i < batchingRootSceneObjects.size(); ++i)
     {
+        const Ref<SceneObject> root = batchingRootSceneObjects[i];
         if (root)
         {
             DestroyImmediate(root);

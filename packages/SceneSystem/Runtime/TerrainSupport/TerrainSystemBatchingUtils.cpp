@@ -156,9 +156,17 @@ void TerrainSystemBatchingUtils::CountMaterial(const Ref<Transform>& root, IMate
     }
     std::string reason;
     const int rendererCount = static_cast<int>(renderers.size());
+    // The sink is the tools' code: it may change a renderer's materials or destroy a renderer while it is told of
+    // one. Each renderer's materials are taken as they stand when its turn comes, and a destroyed one is passed over.
+    std::vector<Ref<Material>> materials;
     for (const Ref<Renderer>& renderer : renderers)
     {
-        for (const Ref<Material>& material : renderer->sharedMaterials())
+        if (!renderer)
+        {
+            continue;
+        }
+        materials = renderer->sharedMaterials();
+        for (const Ref<Material>& material : materials)
         {
             if (material)
             {

@@ -1,3 +1,4 @@
+#include "Base/Errors.h"
 #include "Engine/Application/Application.h"
 #include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/RenderSettings.h"
@@ -11,6 +12,8 @@
 #include "TestSupport/Frames.h"
 
 #include <gmock/gmock.h>
+
+#include <utility>
 
 namespace Palomir::SceneSystem::TerrainSupport::Tests
 {
@@ -115,6 +118,51 @@ TEST_F(QualityStage, ApplyingSwitchesTheWeatherAndGlassPlanesAndReportsTheEffect
     EXPECT_TRUE(weather->sceneObject()->activeSelf());
     EXPECT_EQ(TerrainGlassPlane::globalReflectionMode, PlaneReflectionMode::Off);
     EXPECT_THAT(effectLevels, ElementsAre(std::pair(2, 3), std::pair(0, 3)));
+}
+
+TEST_F(QualityStage, RefusesANegativeLevelAndKeepsItsChoice)
+{
+    const auto quality = AddBehaviour(Asset("Global", {"A", "B"}));
+    quality->SetQualitySetting(1);
+    StepFrame();
+
+    EXPECT_THROW(quality->SetQualitySetting(-1), RangeError);
+    EXPECT_THROW(quality->SetQualitySetting(-1), RangeError);
+    EXPECT_EQ(quality->currentQualityIndex(), 1);
+    quality->SetQualitySetting(1);
+    StepFrame();
+
+    EXPECT_THAT(changes, ElementsAre(Change{"B", Mode::QualitySettings}));
+    EXPECT_EQ(TerrainQualityGlobalSettings::currentSetting(), quality->settings()[1]);
+}
+
+TEST_F(QualityStage, AListenerChoosingAnotherLevelLetsTheOthersHearTheAppliedOne)
+{
+    const auto global = Asset("Global", {"Low", "High"});
+    SetField(global->settings[0], "m_EffectLOD", 1);
+    SetField(global->settings[1], "m_EffectLOD", 2);
+    const auto quality = AddBehaviour(global);
+    bool chooseAgain = true;
+    TerrainQualityGlobalSettings::onQualitySettingsChange() += [&](const Ref<TerrainQualitySettings>&, Mode) {
+        if (std::exchange(chooseAgain, false))
+        {
+            quality->SetQualitySetting(1);
+        }
+    };
+    std::vector<std::string> heardLater;
+    TerrainQualityGlobalSettings::onQualitySettingsChange() +=
+        [&](const Ref<TerrainQualitySettings>& level, Mode) { heardLater.push_back(level->name); };
+    std::vector<int> effectLevels;
+    TerrainQualityGlobalSettings::onEffectLODChanged() += [&](int lod, int) { effectLevels.push_back(lod); };
+
+    quality->SetQualitySetting(0);
+    StepFrame();
+    StepFrame();
+    StepFrame();
+
+    EXPECT_THAT(heardLater, ElementsAre("Low", "High"));
+    EXPECT_THAT(effectLevels, ElementsAre(1, 2));
+    EXPECT_EQ(TerrainQualityGlobalSettings::currentSetting(), global->settings[1]);
 }
 
 TEST_F(QualityStage, ChoosesPerSceneAssetsByExactName)

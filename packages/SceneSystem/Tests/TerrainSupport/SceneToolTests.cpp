@@ -164,6 +164,39 @@ TEST(TerrainNodeSortTree, SwitchesWholeMeshGroupsAndTheirMaterialGroups)
     EXPECT_TRUE(group.materialGroup[1].enabled());
 }
 
+/// When its object is switched off, adds objects to the material group that holds it, as a tool's hook might.
+class GroupGrower : public Behaviour
+{
+public:
+    TerrainNodeSortTree::MaterialGroup* group = nullptr;
+
+protected:
+    void OnDisable() override
+    {
+        for (int i = 0; i < 64; ++i)
+        {
+            group->sceneObjects.push_back(SceneObject::Create("Added"));
+        }
+    }
+};
+
+TEST(TerrainNodeSortTree, SwitchesTheObjectsAGroupHeldWhenAHookAddsToIt)
+{
+    const auto a = SceneObject::Create("A");
+    const auto b = SceneObject::Create("B");
+    TerrainNodeSortTree::MeshGroup mesh;
+    mesh.materialGroup = {{.m_Enabled = true, .name = "stone", .sceneObjects = {a, b}}};
+    mesh.materialGroup[0].sceneObjects.shrink_to_fit();
+    a->AddComponent<GroupGrower>()->group = &mesh.materialGroup[0];
+
+    mesh.setEnabled(false);
+
+    EXPECT_FALSE(a->activeSelf());
+    EXPECT_FALSE(b->activeSelf());
+    EXPECT_EQ(mesh.materialGroup[0].sceneObjects.size(), 66U);
+    EXPECT_FALSE(mesh.materialGroup[0].enabled());
+}
+
 TEST(BoundingSphereData, HasTheLargestExtentAsItsRadius)
 {
     BoundingSphereData data;

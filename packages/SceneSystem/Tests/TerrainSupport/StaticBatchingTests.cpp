@@ -3,11 +3,13 @@
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Rendering/StaticBatching.h"
 #include "Engine/Scenes/Layers.h"
+#include "SceneSystem/Runtime/TerrainSupport/ShadowReceiver.h"
 #include "SceneSystem/Runtime/TerrainSupport/TerrainGlobals.h"
 #include "SceneSystem/Runtime/TerrainSupport/TerrainMapOptimizationOption.h"
 #include "SceneSystem/Runtime/TerrainSupport/TerrainRuntimeStaticBatchingBehavior.h"
 #include "SceneSystem/Runtime/TerrainSupport/TerrainSystemBatchingUtils.h"
 #include "TestSupport/Authoring.h"
+#include "TestSupport/LogCapture.h"
 
 #include <gmock/gmock.h>
 
@@ -138,6 +140,45 @@ TEST(TerrainSystemBatchingUtils, CountsMaterialsOfActiveRenderersButNotInstanced
     EXPECT_EQ(Utils::maxMaterialRefCount, 4);
 }
 
+/// A sink that, when first told of a material, gives that renderer other materials and destroys another renderer.
+class MeddlingCount : public RecordingCount
+{
+public:
+    void OnMaterialCount(const Ref<Material>& material, const Ref<Renderer>& renderer, int count, int rendererCount,
+                         std::string& reason) override
+    {
+        RecordingCount::OnMaterialCount(material, renderer, count, rendererCount, reason);
+        if (victim)
+        {
+            renderer->setSharedMaterials(std::vector<Ref<Material>>(16, material));
+            DestroyImmediate(victim);
+            victim = nullptr;
+        }
+    }
+
+    Ref<Renderer> victim;
+};
+
+TEST(TerrainSystemBatchingUtils, CountsOnWhenTheSinkChangesMaterialsOrDestroysARenderer)
+{
+    const LogCapture log;
+    const auto root = SceneObject::Create("Root");
+    const auto rock = New<Material>();
+    rock->setName("rock");
+    const auto moss = New<Material>();
+    moss->setName("moss");
+    MeshObject("a", MeshOf(3), {rock, moss}, root->transform());
+    const auto doomed = MeshObject("b", MeshOf(3), {rock}, root->transform());
+    MeshObject("c", MeshOf(3), {moss}, root->transform());
+    const Ref<MeddlingCount> counting = New<MeddlingCount>();
+    counting->victim = doomed;
+
+    Utils::CountMaterial(root->transform(), *counting);
+
+    EXPECT_THAT(counting->events, ElementsAre("begin", "a:rock:2/3", "a:moss:2/3", "c:moss:2/3", "end"));
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
 TEST(TerrainRuntimeStaticBatchingBehaviorGroup, MergesWholeOrChildByChildWhenTheMapHasLoaded)
 {
     const auto group = SceneObject::Create("Group")->AddComponent<TerrainRuntimeStaticBatchingBehaviorGroup>();
@@ -162,6 +203,49 @@ TEST(TerrainRuntimeStaticBatchingBehaviorGroup, MergesWholeOrChildByChildWhenThe
     EXPECT_EQ(made, nullptr);
     EXPECT_EQ(marker, nullptr);
     EXPECT_THAT(group->batchingRootSceneObjects, testing::IsEmpty());
+}
+
+/// When destroyed, hands its group further batching roots, as a build tool's hook might.
+class RootAdder : public Behaviour
+{
+public:
+    Weak<TerrainRuntimeStaticBatchingBehaviorGroup> group;
+    std::vector<Ref<SceneObject>>* added = nullptr;
+
+protected:
+    void OnDestroy() override
+    {
+        const Ref<TerrainRuntimeStaticBatchingBehaviorGroup> owner = group.Lock();
+        for (int i = 0; i < 64; ++i)
+        {
+            added->push_back(SceneObject::Create("Added"));
+            owner->batchingRootSceneObjects.push_back(added->back());
+        }
+    }
+};
+
+TEST(TerrainRuntimeStaticBatchingBehaviorGroup, CleansUpItsBatchingRootsAndTheRootsTheirHooksAdd)
+{
+    const auto group = SceneObject::Create("Group")->AddComponent<TerrainRuntimeStaticBatchingBehaviorGroup>();
+    const auto batched = SceneObject::Create("Batched", group->transform());
+    const auto behaviour = batched->AddComponent<TerrainRuntimeStaticBatchingBehavior>();
+    const auto root = SceneObject::Create("Root");
+    std::vector<Ref<SceneObject>> added;
+    const auto adder = root->AddComponent<RootAdder>();
+    adder->group = group;
+    adder->added = &added;
+    group->batchingRootSceneObjects = {root};
+    group->batchingRootSceneObjects.shrink_to_fit();
+
+    group->Cleanup();
+
+    EXPECT_FALSE(behaviour);
+    EXPECT_TRUE(batched);
+    EXPECT_FALSE(root);
+    ASSERT_EQ(added.size(), 64U);
+    EXPECT_FALSE(added.front());
+    EXPECT_FALSE(added.back());
+    EXPECT_TRUE(group->batchingRootSceneObjects.empty());
 }
 
 TEST(TerrainRuntimeStaticBatchingConfigGroup, MergesEachConfigOrAllTheirRendererObjectsUnderTheGroup)
@@ -222,6 +306,11 @@ TEST(TerrainMapOptimizationOptionUtils, AnswersGroupingQuestionsFromTheNearestOp
     EXPECT_FALSE(TerrainMapOptimizationOptionUtils::IsDontGroupWithTemplate(free));
     const auto option = SceneObject::Create("Option")->AddComponent<TerrainMapOptimizationOption>();
     const auto child = SceneObject::Create("Child", option->transform())->transform();
+    EXPECT_FALSE(TerrainMapOptimizationOptionUtils::IsDontGroupWithTemplate(child));
+    const auto shadowed = SceneObject::Create("Shadowed", option->transform());
+    shadowed->AddComponent<SceneRender::ShadowReceiver>();
+    const auto belowReceiver = SceneObject::Create("BelowReceiver", shadowed->transform())->transform();
+    EXPECT_TRUE(TerrainMapOptimizationOptionUtils::IsDontGroupWithTemplate(belowReceiver));
     EXPECT_FALSE(TerrainMapOptimizationOptionUtils::IsDontGroupWithTemplate(child));
     option->sceneObject()->AddComponent<IgnoredGroup>();
     EXPECT_TRUE(TerrainMapOptimizationOptionUtils::IsDontGroupWithTemplate(child));

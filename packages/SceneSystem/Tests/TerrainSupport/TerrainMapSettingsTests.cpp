@@ -214,6 +214,24 @@ TEST(TerrainMapSettings, MakesNoSecondConstraintForAKeyLightAlreadyBelowOne)
     EXPECT_FALSE(keyLight->enabled());
 }
 
+TEST(TerrainMapSettings, KeepsOnlyTheKeyLightsPitchBelowItsConstraintUnderATurnedLightRoot)
+{
+    const Ref<TerrainMapSettings> map = MakeMap();
+    const Ref<SceneObject> lightRoot = SceneObject::Create("Lights", map->transform());
+    lightRoot->transform()->setEulerAngles({0.0f, 90.0f, 0.0f});
+    const Ref<SceneObject> keyObject = SceneObject::Create("Key", lightRoot->transform());
+    keyObject->transform()->setEulerAngles({50.0f, 20.0f, 0.0f});
+    keyObject->AddComponent<Light>();
+    SetField(map, "dynamicLightRoot", lightRoot->transform());
+    SetField(map, "keyLightAlwaysOppositToCamera", true);
+
+    map->FinishAfterSceneLoaded(true);
+
+    ASSERT_EQ(keyObject->transform()->parent()->name(), "LightDirConstraint");
+    const Quaternion local = keyObject->transform()->localRotation();
+    EXPECT_NEAR(Quaternion::Angle(local, Quaternion::Euler(50.0f, 0.0f, 0.0f)), 0.0f, 1e-2f);
+}
+
 TEST(TerrainMapSettings, FindsNoKeyLightWithoutALightRoot)
 {
     const Ref<TerrainMapSettings> map = MakeMap();
@@ -270,6 +288,49 @@ TEST(TerrainMapSettings, HandsTheCullingCameraToEveryListenerEachTime)
     first->cullingCamera = nullptr;
     map->SetCullingGroupCamera(camera);
     EXPECT_EQ(first->cullingCamera, camera);
+}
+
+/// Destroys another listener when it is called or given the camera.
+class DestroyingListener : public RecordingListener
+{
+public:
+    void SetCullingGroupCamera(const Ref<Camera>& camera) override
+    {
+        RecordingListener::SetCullingGroupCamera(camera);
+        DestroyImmediate(victim);
+    }
+
+    void OnAfterSceneLoaded(bool isRuntimeScene) override
+    {
+        RecordingListener::OnAfterSceneLoaded(isRuntimeScene);
+        DestroyImmediate(victim);
+    }
+
+    Ref<RecordingListener> victim;
+};
+
+TEST(TerrainMapSettings, PassesOverAListenerThatAnotherDestroyedDuringTheWalk)
+{
+    const LogCapture log;
+    const Ref<TerrainMapSettings> map = MakeMap();
+    const Ref<SceneObject> object = SceneObject::Create("Destroyer", map->transform());
+    const Ref<DestroyingListener> destroyer = object->AddComponent<DestroyingListener>();
+    destroyer->order = 1;
+    destroyer->victim = AddListener(map->transform(), "Victim", 2, true);
+    const Ref<RecordingListener> last = AddListener(map->transform(), "Last", 3, true);
+    const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+
+    map->SetCullingGroupCamera(camera);
+    EXPECT_EQ(last->cullingCamera, camera);
+
+    destroyer->victim = AddListener(map->transform(), "SecondVictim", 2, true);
+    const RoutineHandle run = RoutineRunner::StartRoutine(map->AfterSceneLoaded(true));
+    StepFrames(3);
+    EXPECT_THAT(CalledOrders(), ElementsAre(1, 3));
+    EXPECT_EQ(RecordingListener::calls()[1].frame, RecordingListener::calls()[0].frame + 1);
+    EXPECT_TRUE(run->isDone());
+    EXPECT_EQ(TerrainMapSettings::Instance(), map);
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
 
 TEST(TerrainSupportSystem, CallsAListenerOnceAndFollowsTheLivenessOfTheTarget)
