@@ -26,6 +26,8 @@ public:
     virtual Ref<Material> defaultMaterial() const;
     /// Marks the material.
     void setMaterial(Ref<Material> material);
+    /// Whether it has a material of its own, as against drawing with its default.
+    bool hasOwnMaterial() const { return m_Material != nullptr; }
 
     Ref<RectTransform> rectTransform() const { return RectTransform::Of(*this); }
 
