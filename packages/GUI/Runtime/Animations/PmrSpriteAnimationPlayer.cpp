@@ -17,6 +17,7 @@ PMR_REFLECT(PmrSpriteAnimationPlayerBase, PmrAssetRefLoaderBehaviour<PmrSpriteAn
     PMR_FIELD(PlayWhenEnable);
     PMR_FIELD(animationID);
     PMR_FIELD(isOverridePivot);
+    PMR_FIELD(CompleteCallback);
     PMR_FIELD(resetToFirstFrameOnEnable);
     PMR_FIELD(m_SpriteAnimationColorVarientConfig);
 }

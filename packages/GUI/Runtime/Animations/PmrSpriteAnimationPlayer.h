@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AssetPackageSupport/Runtime/Loaders/PmrAssetRefLoaderBehaviour.h"
-#include "Base/Callbacks/Event.h"
+#include "Engine/Objects/EngineEvent.h"
 #include "GUI/Runtime/Animations/PmrSpriteAnimationAsset.h"
 
 namespace Palomir
@@ -27,7 +27,7 @@ public:
     bool resetToFirstFrameOnEnable = true;
     float FrameTimePassed = 0.0f; ///< Seconds in the current frame.
     /// At the end of each run: every lap of a looping animation, once for another.
-    Event<> CompleteCallback;
+    EngineEvent<> CompleteCallback;
 
     Ref<PmrSpriteAnimationAsset> currentFrames() const { return m_CurrentFrames; }
     int currentFrameIndex() const { return m_CurrentFrameIndex; }
