@@ -265,6 +265,16 @@ Vector2 UIPolygonImage::VertexAt(int index, float extraRadius)
     return {radius * std::cos(angle), radius * std::sin(angle)};
 }
 
+void UIPolygonImage::ComputePoints()
+{
+    const int count = static_cast<int>(verticesDistance.size());
+    m_Points.resize(verticesDistance.size());
+    for (int i = 0; i < count; ++i)
+    {
+        m_Points[static_cast<std::size_t>(i)] = VertexAt(i, 0);
+    }
+}
+
 void UIPolygonImage::OnPopulateMesh(VertexHelper& mesh)
 {
     if (verticesDistance.size() < static_cast<std::size_t>(k_MinSides) || !rt)
@@ -286,6 +296,7 @@ void UIPolygonImage::OnPopulateMesh(VertexHelper& mesh)
 void UIPolygonImage::PopulateSolid(VertexHelper& mesh)
 {
     const int count = static_cast<int>(verticesDistance.size());
+    ComputePoints();
     const Rect rect = rt->rect();
     const Color32 tint(color);
     const auto corner = [&](Vector2 point) {
@@ -298,7 +309,7 @@ void UIPolygonImage::PopulateSolid(VertexHelper& mesh)
     for (int step = 0; step <= count; ++step)
     {
         const int index = step % count;
-        const Vector2 outer = VertexAt(index, 0);
+        const Vector2 outer = m_Points[static_cast<std::size_t>(index)];
         const Vector2 inner = fill ? Vector2(0, 0) : VertexAt(index, thickness);
         vbo = {corner(previousOuter), corner(outer), corner(inner), corner(previousInner)};
         mesh.AddUIVertexQuad(vbo);
@@ -312,8 +323,8 @@ void UIPolygonImage::PopulateSolid(VertexHelper& mesh)
     const Color32 line(outLineColor);
     for (int i = 0; i < count; ++i)
     {
-        const Vector2 start = VertexAt(i, 0);
-        const Vector2 end = VertexAt((i + 1) % count, 0);
+        const Vector2 start = m_Points[static_cast<std::size_t>(i)];
+        const Vector2 end = m_Points[static_cast<std::size_t>((i + 1) % count)];
         const Vector2 width = Direction(end - start) * lineRadio;
         const int first = mesh.currentVertCount();
         for (const Vector2 point :
@@ -329,12 +340,14 @@ void UIPolygonImage::PopulateSolid(VertexHelper& mesh)
 void UIPolygonImage::PopulateTransparent(VertexHelper& mesh)
 {
     const int count = static_cast<int>(verticesDistance.size());
+    ComputePoints();
+    mesh.Reserve(1 + count * (showLine ? 4 : 1), count * (showLine ? 12 : 3));
     const Color32 clear(0, 0, 0, 0);
     const Color32 line(outLineColor);
     mesh.AddVert({0, 0, 0}, fill ? Color32(CenterColor) : clear, {0, 0});
     for (int i = 0; i < count; ++i)
     {
-        const Vector2 point = VertexAt(i, 0);
+        const Vector2 point = m_Points[static_cast<std::size_t>(i)];
         Color32 tint(color);
         tint.a = ScaledAlpha(tint.a, verticesDistance[static_cast<std::size_t>(i)]);
         mesh.AddVert({point.x, point.y, 0}, fill ? tint : clear, {0, 0});
@@ -342,8 +355,8 @@ void UIPolygonImage::PopulateTransparent(VertexHelper& mesh)
         {
             continue;
         }
-        const Vector2 previous = VertexAt((i + count - 1) % count, 0);
-        const Vector2 next = VertexAt((i + 1) % count, 0);
+        const Vector2 previous = m_Points[static_cast<std::size_t>((i + count - 1) % count)];
+        const Vector2 next = m_Points[static_cast<std::size_t>((i + 1) % count)];
         const auto [first, second] = GetOutlineCorners(previous, point, next, lineRadio);
         for (const Vector2 corner : {point, first, second})
         {

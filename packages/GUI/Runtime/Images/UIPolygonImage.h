@@ -74,6 +74,8 @@ protected:
 
 private:
     Vector2 VertexAt(int index, float extraRadius);
+    /// Fills `m_Points` with the polygon's vertices.
+    void ComputePoints();
     void PopulateSolid(VertexHelper& mesh);
     void PopulateTransparent(VertexHelper& mesh);
 
@@ -89,6 +91,7 @@ private:
     float degress = 90.0f;
     Ref<RectTransform> rt;
     std::array<UIVertex, 4> vbo{};
+    std::vector<Vector2> m_Points; ///< The vertices of the rebuild in progress.
 };
 
 } // namespace Palomir
