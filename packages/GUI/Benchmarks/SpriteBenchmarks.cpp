@@ -16,8 +16,11 @@ namespace
 constexpr int k_PlayerCount = 1000;
 constexpr float k_FrameSeconds = 0.016f;
 constexpr int k_FrameCount = 8;
+/// An animation of 15 frames a second, as the icons and effects of a window play: each player swaps its sprite in
+/// every fifth engine frame, and advances its timer in the others.
+constexpr float k_AnimationFrameSeconds = 1.0f / 15;
 
-/// Frames that each last one engine frame, so that every player swaps its sprite in every frame.
+/// The sprites of the animation's frames.
 std::vector<Ref<Sprite>> MakeSprites()
 {
     std::vector<Ref<Sprite>> sprites;
@@ -36,7 +39,7 @@ void SpritePlayerFrame(benchmark::State& state)
     asset->loop = true;
     for (const Ref<Sprite>& sprite : sprites)
     {
-        asset->spriteFrames.push_back({.deltaTime = k_FrameSeconds / 2, .sprite = sprite});
+        asset->spriteFrames.push_back({.deltaTime = k_AnimationFrameSeconds, .sprite = sprite});
     }
     const auto canvas = SceneObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
@@ -65,7 +68,7 @@ struct PlainTimer
 void PlainFrameTimers(benchmark::State& state)
 {
     const std::vector<Ref<Sprite>> sprites = MakeSprites();
-    const std::vector<float> durations(sprites.size(), k_FrameSeconds / 2);
+    const std::vector<float> durations(sprites.size(), k_AnimationFrameSeconds);
     std::vector<PlainTimer> timers(k_PlayerCount);
     for (auto _ : state)
     {
@@ -186,3 +189,4 @@ PMR_COMPARE("Images/Rebuild12SidedPolygonWithOutline", PolygonRebuild, PlainPoly
 
 } // namespace
 } // namespace Palomir
+

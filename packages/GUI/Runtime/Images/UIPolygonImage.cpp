@@ -258,21 +258,22 @@ std::pair<Vector2, Vector2> UIPolygonImage::GetOutlineCorners(Vector2 previous, 
     return {b1, c1};
 }
 
-Vector2 UIPolygonImage::VertexAt(int index, float extraRadius)
+Vector2 UIPolygonImage::PointAt(int index, float unitRadius, float extraRadius) const
 {
-    const float radius = -(rt->pivot.x * Size()) * verticesDistance[static_cast<std::size_t>(index)] + extraRadius;
+    const float radius = unitRadius * verticesDistance[static_cast<std::size_t>(index)] + extraRadius;
     const float angle = (degress * static_cast<float>(index) + rot) * k_DegreesToRadians;
     return {radius * std::cos(angle), radius * std::sin(angle)};
 }
 
-void UIPolygonImage::ComputePoints()
+float UIPolygonImage::ComputePoints()
 {
-    const int count = static_cast<int>(verticesDistance.size());
+    const float unitRadius = -(rt->pivot.x * Size());
     m_Points.resize(verticesDistance.size());
-    for (int i = 0; i < count; ++i)
+    for (std::size_t i = 0; i < verticesDistance.size(); ++i)
     {
-        m_Points[static_cast<std::size_t>(i)] = VertexAt(i, 0);
+        m_Points[i] = PointAt(static_cast<int>(i), unitRadius, 0);
     }
+    return unitRadius;
 }
 
 void UIPolygonImage::OnPopulateMesh(VertexHelper& mesh)
@@ -296,7 +297,7 @@ void UIPolygonImage::OnPopulateMesh(VertexHelper& mesh)
 void UIPolygonImage::PopulateSolid(VertexHelper& mesh)
 {
     const int count = static_cast<int>(verticesDistance.size());
-    ComputePoints();
+    const float unitRadius = ComputePoints();
     const Rect rect = rt->rect();
     const Color32 tint(color);
     const auto corner = [&](Vector2 point) {
@@ -310,7 +311,7 @@ void UIPolygonImage::PopulateSolid(VertexHelper& mesh)
     {
         const int index = step % count;
         const Vector2 outer = m_Points[static_cast<std::size_t>(index)];
-        const Vector2 inner = fill ? Vector2(0, 0) : VertexAt(index, thickness);
+        const Vector2 inner = fill ? Vector2(0, 0) : PointAt(index, unitRadius, thickness);
         vbo = {corner(previousOuter), corner(outer), corner(inner), corner(previousInner)};
         mesh.AddUIVertexQuad(vbo);
         previousOuter = outer;
@@ -344,11 +345,12 @@ void UIPolygonImage::PopulateTransparent(VertexHelper& mesh)
     mesh.Reserve(1 + count * (showLine ? 4 : 1), count * (showLine ? 12 : 3));
     const Color32 clear(0, 0, 0, 0);
     const Color32 line(outLineColor);
+    const Color32 graphicColor(color);
     mesh.AddVert({0, 0, 0}, fill ? Color32(CenterColor) : clear, {0, 0});
     for (int i = 0; i < count; ++i)
     {
         const Vector2 point = m_Points[static_cast<std::size_t>(i)];
-        Color32 tint(color);
+        Color32 tint = graphicColor;
         tint.a = ScaledAlpha(tint.a, verticesDistance[static_cast<std::size_t>(i)]);
         mesh.AddVert({point.x, point.y, 0}, fill ? tint : clear, {0, 0});
         if (!showLine)

@@ -73,9 +73,9 @@ protected:
     void OnPopulateMesh(VertexHelper& mesh) override;
 
 private:
-    Vector2 VertexAt(int index, float extraRadius);
-    /// Fills `m_Points` with the polygon's vertices.
-    void ComputePoints();
+    Vector2 PointAt(int index, float unitRadius, float extraRadius) const;
+    /// Fills `m_Points` with the polygon's vertices, and answers the radius of distance 1 (negative).
+    float ComputePoints();
     void PopulateSolid(VertexHelper& mesh);
     void PopulateTransparent(VertexHelper& mesh);
 
