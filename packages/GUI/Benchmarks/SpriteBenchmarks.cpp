@@ -189,4 +189,3 @@ PMR_COMPARE("Images/Rebuild12SidedPolygonWithOutline", PolygonRebuild, PlainPoly
 
 } // namespace
 } // namespace Palomir
-

@@ -249,10 +249,20 @@ std::pair<Vector2, Vector2> UIPolygonImage::GetOutlineCorners(Vector2 previous, 
     const Vector2 b1 = point - a;
     const Vector2 c1 = point - b;
     const Vector2 d1 = next - b;
-    // Parallel moved edges have no crossing point to divide out.
-    if (Denominator(a1, b1, c1, d1) != 0 && AreLineSegmentsIntersecting(a1, b1, c1, d1))
+    // The segment test of `AreLineSegmentsIntersecting`, with its crossing point, in one pass. Parallel moved edges
+    // (a denominator of 0) have no crossing point to divide out, even where the test would call them met.
+    const float den = Denominator(a1, b1, c1, d1);
+    if (den == 0)
     {
-        const Vector2 crossing = GetIntersectionPoint(a1, b1, c1, d1);
+        return {b1, c1};
+    }
+    const float s = (b1.y - a1.y) * (c1.x - a1.x) - (b1.x - a1.x) * (c1.y - a1.y);
+    const float t = ((c1.x - a1.x) * (d1.y - c1.y) - (c1.y - a1.y) * (d1.x - c1.x)) / den;
+    const float u = s / den;
+    const bool crosses = s == 0 ? AreLineSegmentsIntersecting(a1, b1, c1, d1) : t >= 0 && t <= 1 && u >= 0 && u <= 1;
+    if (crosses)
+    {
+        const Vector2 crossing(a1.x + (b1.x - a1.x) * t, a1.y + (b1.y - a1.y) * t);
         return {crossing, crossing};
     }
     return {b1, c1};
@@ -346,13 +356,16 @@ void UIPolygonImage::PopulateTransparent(VertexHelper& mesh)
     const Color32 clear(0, 0, 0, 0);
     const Color32 line(outLineColor);
     const Color32 graphicColor(color);
-    mesh.AddVert({0, 0, 0}, fill ? Color32(CenterColor) : clear, {0, 0});
+    const int groupSize = showLine ? 4 : 1;
+    const std::span<UIVertex> vertices = mesh.AddVerts(1 + count * groupSize);
+    vertices[0] = {.position = {0, 0, 0}, .color = fill ? Color32(CenterColor) : clear, .uv0 = {0, 0}};
     for (int i = 0; i < count; ++i)
     {
         const Vector2 point = m_Points[static_cast<std::size_t>(i)];
         Color32 tint = graphicColor;
         tint.a = ScaledAlpha(tint.a, verticesDistance[static_cast<std::size_t>(i)]);
-        mesh.AddVert({point.x, point.y, 0}, fill ? tint : clear, {0, 0});
+        UIVertex* group = &vertices[static_cast<std::size_t>(1 + i * groupSize)];
+        group[0] = {.position = {point.x, point.y, 0}, .color = fill ? tint : clear, .uv0 = {0, 0}};
         if (!showLine)
         {
             continue;
@@ -360,10 +373,9 @@ void UIPolygonImage::PopulateTransparent(VertexHelper& mesh)
         const Vector2 previous = m_Points[static_cast<std::size_t>((i + count - 1) % count)];
         const Vector2 next = m_Points[static_cast<std::size_t>((i + 1) % count)];
         const auto [first, second] = GetOutlineCorners(previous, point, next, lineRadio);
-        for (const Vector2 corner : {point, first, second})
-        {
-            mesh.AddVert({corner.x, corner.y, 0}, line, {0, 0});
-        }
+        group[1] = {.position = {point.x, point.y, 0}, .color = line, .uv0 = {0, 0}};
+        group[2] = {.position = {first.x, first.y, 0}, .color = line, .uv0 = {0, 0}};
+        group[3] = {.position = {second.x, second.y, 0}, .color = line, .uv0 = {0, 0}};
     }
     for (int i = 0; i < count; ++i)
     {
@@ -374,10 +386,9 @@ void UIPolygonImage::PopulateTransparent(VertexHelper& mesh)
         }
         const int group = 4 * i;
         const int next = i + 1 < count ? 4 * (i + 1) : 0;
-        mesh.AddTriangle(0, next + 1, group + 1);
-        mesh.AddTriangle(group + 2, group + 4, group + 3);
-        mesh.AddTriangle(group + 2, next + 2, group + 4);
-        mesh.AddTriangle(group + 4, next + 2, next + 3);
+        const int triangles[] = {0,         next + 1, group + 1, group + 2, group + 4, group + 3,
+                                 group + 2, next + 2, group + 4, group + 4, next + 2,  next + 3};
+        mesh.AddTriangles(triangles);
     }
 }
 
