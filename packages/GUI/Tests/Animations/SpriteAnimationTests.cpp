@@ -133,6 +133,48 @@ TEST_F(SpriteAnimations, AMaterialModeAssetWritesItsTablesOnceAndLogsWithoutThem
     EXPECT_EQ(player->currentFrameIndex(), 0); // Its shader animates; the player does nothing.
 }
 
+TEST(SpriteAnimationSetUp, PlayersCopyTheirParentsScaleAndAssetsTakeTheirSpritesPivots)
+{
+    const auto parent = SceneObject::Create("Parent");
+    parent->transform()->setLocalScale({0.5f, 2, 1});
+    const auto image = AddAsleep<Image>("Icon");
+    image->transform()->SetParent(parent->transform());
+    const auto player = image->AddComponent<PmrSpriteAnimationPlayer>();
+    player->syncParentLocalScale = true;
+    image->sceneObject()->SetActive(true);
+    StepFrame();
+    EXPECT_EQ(image->transform()->localScale(), Vector3(0.5f, 0.5f, 1));
+
+    const auto asset = SpriteAnimation(2, false, 0.1f);
+    asset->spriteFrames[1].sprite->pivot = {0.25f, 0.75f};
+    asset->material = New<Material>();
+    asset->spriteFrameOffsetScale = {Vector4(0, 0, 1, 1)};
+    PmrShaderPropertyID::Initialize();
+    asset->Initialize();
+    EXPECT_EQ(asset->spriteFrames[1].pivot, Vector2(0.25f, 0.75f));
+    EXPECT_EQ(asset->material->GetVectorArray("_Frames").size(), 1u);
+
+    // A delivery while stopped plays nothing; otherwise it starts at the first frame.
+    player->StopAnimation();
+    player->OnAssetLoaded({}, asset);
+    EXPECT_EQ(player->currentFrameIndex(), PmrSpriteAnimationPlayerBase::ANIMATION_STOP);
+    player->SetSpriteAnimation(asset);
+    player->isOverridePivot = true;
+    player->OnAssetLoaded({}, asset);
+    EXPECT_EQ(player->currentFrameIndex(), 0);
+    StepFrame(0.1f);
+    EXPECT_EQ(image->rectTransform()->pivot, Vector2(0.25f, 0.75f));
+
+    const auto other = AddAsleep<Image>("Glow");
+    const auto material = other->AddComponent<PmrSpriteAnimationMaterial>();
+    const auto glow = New<PmrSpriteAnimationAsset>();
+    glow->material = New<Material>();
+    glow->spriteFrameOffsetScale = {Vector4(0, 0, 1, 1)};
+    material->spriteAnimation = glow;
+    other->sceneObject()->SetActive(true); // Plays when created.
+    EXPECT_EQ(other->material(), glow->material);
+}
+
 struct LoadedAnimations : testing::Test
 {
     LoadedAnimations()
