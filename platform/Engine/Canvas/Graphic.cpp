@@ -136,10 +136,11 @@ const VertexHelper& Graphic::GetMesh()
         m_VerticesDirty = false;
         m_Mesh.Clear();
         OnPopulateMesh(m_Mesh);
-        for (const Ref<Component>& component : sceneObject()->components())
+        FindMeshModifiers();
+        for (std::size_t i = 0; i < m_MeshModifiers.size(); ++i)
         {
-            const Ref<IMeshModifier> modifier = component.As<IMeshModifier>();
-            const Ref<Behaviour> behaviour = component.As<Behaviour>();
+            const Ref<IMeshModifier> modifier = m_MeshModifiers[i];
+            const Ref<Behaviour> behaviour = modifier.As<Behaviour>();
             if (modifier && (!behaviour || behaviour->isActiveAndEnabled()))
             {
                 modifier->ModifyMesh(m_Mesh);
@@ -148,6 +149,27 @@ const VertexHelper& Graphic::GetMesh()
     }
     m_MaterialDirty = false;
     return m_Mesh;
+}
+
+void Graphic::FindMeshModifiers()
+{
+    const std::vector<Ref<Component>>& components = sceneObject()->components();
+    const bool same = std::ranges::equal(components, m_ComponentIdentities, {},
+                                         [](const Ref<Component>& component) { return component.identity(); });
+    if (same)
+    {
+        return;
+    }
+    m_ComponentIdentities.clear();
+    m_MeshModifiers.clear();
+    for (const Ref<Component>& component : components)
+    {
+        m_ComponentIdentities.push_back(component.identity());
+        if (Ref<IMeshModifier> modifier = component.As<IMeshModifier>())
+        {
+            m_MeshModifiers.push_back(std::move(modifier));
+        }
+    }
 }
 
 Rect Graphic::GetPixelAdjustedRect() const

@@ -8,6 +8,7 @@
 namespace Engine
 {
 
+class IMeshModifier;
 class Material;
 
 /// Something that a canvas shows in its object's rectangle, and that pointers can hit. What it shows is kept as state.
@@ -26,6 +27,8 @@ public:
     virtual Ref<Material> defaultMaterial() const;
     /// Marks the material.
     void setMaterial(Ref<Material> material);
+    /// Whether it has a material of its own, as against drawing with its default.
+    bool hasOwnMaterial() const { return m_Material != nullptr; }
 
     Ref<RectTransform> rectTransform() const { return RectTransform::Of(*this); }
 
@@ -75,7 +78,13 @@ private:
     Routine Fade(float seconds, bool ignoreTimeScale);
 
     Ref<Material> m_Material;
+    /// The mesh modifiers among the object's components, looked up again whenever the components differ from
+    /// `m_ComponentIdentities`.
+    void FindMeshModifiers();
+
     VertexHelper m_Mesh;
+    std::vector<const void*> m_ComponentIdentities;
+    std::vector<Ref<IMeshModifier>> m_MeshModifiers;
     bool m_VerticesDirty = true;
     bool m_MaterialDirty = true;
 

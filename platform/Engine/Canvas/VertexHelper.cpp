@@ -26,30 +26,47 @@ void VertexHelper::Clear()
     m_Indices.clear();
 }
 
-void VertexHelper::AddVert(Vector3 position, Color32 color, Vector2 uv0)
-{
-    m_Vertices.push_back({.position = position, .color = color, .uv0 = uv0});
-}
-
-void VertexHelper::AddVert(const UIVertex& vertex)
-{
-    m_Vertices.push_back(vertex);
-}
-
-void VertexHelper::AddTriangle(int index0, int index1, int index2)
+void VertexHelper::RaiseBadTriangle(int index0, int index1, int index2) const
 {
     for (const int index : {index0, index1, index2})
     {
         CheckIndex(index, m_Vertices.size());
     }
-    m_Indices.insert(m_Indices.end(), {index0, index1, index2});
+    throw RangeError("A triangle names a vertex outside the mesh");
+}
+
+std::span<UIVertex> VertexHelper::AddVerts(int count)
+{
+    const std::size_t start = m_Vertices.size();
+    m_Vertices.resize(start + static_cast<std::size_t>(std::max(count, 0)));
+    return std::span<UIVertex>(m_Vertices).subspan(start);
+}
+
+void VertexHelper::AddTriangles(std::span<const int> indices)
+{
+    const auto count = static_cast<unsigned>(m_Vertices.size());
+    for (const int index : indices)
+    {
+        if (static_cast<unsigned>(index) >= count)
+        {
+            CheckIndex(index, m_Vertices.size());
+        }
+    }
+    if (indices.size() % 3 != 0)
+    {
+        throw ArgumentError(fmt::format("{} indices are no whole number of triangles", indices.size()));
+    }
+    m_Indices.insert(m_Indices.end(), indices.begin(), indices.end());
 }
 
 void VertexHelper::AddUIVertexQuad(std::span<const UIVertex, 4> quad)
 {
     const int start = currentVertCount();
     m_Vertices.insert(m_Vertices.end(), quad.begin(), quad.end());
-    m_Indices.insert(m_Indices.end(), {start, start + 1, start + 2, start + 2, start + 3, start});
+    for (const int offset : {0, 1, 2, 2, 3, 0})
+    {
+        m_Indices.push_back(start + offset);
+    }
 }
 
 void VertexHelper::AddUIVertexTriangleStream(std::span<const UIVertex> stream)

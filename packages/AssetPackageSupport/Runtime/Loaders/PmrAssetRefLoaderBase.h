@@ -57,6 +57,9 @@ public:
         DisposeAndClear(m_RefHandle);
     }
 
+    /// Gives up the pending load only; the loaded asset stays.
+    void CancelLoading() { DisposeAndClear(m_LoadingHandle); }
+
     /// Forgets the loading handle, which the caller has disposed of. The loaded asset stays.
     void OnLoadError() override { m_LoadingHandle = nullptr; }
 

@@ -141,3 +141,29 @@ TEST_F(SpriteLookups, IconsAreLookedUpInTheAssetPathLookupNeverInTheAtlas)
 
 } // namespace
 } // namespace Palomir
+
+namespace Palomir
+{
+namespace
+{
+
+/// The fuzzer's seeds hold a byte that picks the reader and the version, then a whole file.
+TEST(SpriteLookupSeeds, AreFilesThatReadWhole)
+{
+    TestSupport::TemporaryFolder folder;
+    const std::string seeds = std::string(PMR_SOURCE_FOLDER) + "/Fuzz/Seeds/SpriteLookups/";
+    const auto readWithoutItsFirstByte = [&](const std::string& name) {
+        const Bytes bytes = File::ReadAllBytes(seeds + name);
+        const std::string path = folder.PathOf(name);
+        File::WriteAllBytes(path, ByteSpan(bytes.data() + 1, bytes.size() - 1));
+        return path;
+    };
+    ASSERT_TRUE(SpriteConfig::Instance()->ReadSpriteAtlas("", readWithoutItsFirstByte("atlas")));
+    EXPECT_EQ(SpriteConfig::Instance()->GetSpriteData()->LookupSprite("a", ".png"), "dir/a.png");
+    ASSERT_TRUE(SpriteConfig::Instance()->ReadSpriteAnimation("", readWithoutItsFirstByte("animations")));
+    ASSERT_NE(SpriteConfig::Instance()->LookupSpriteAnimation("a"), nullptr);
+    EXPECT_EQ(SpriteConfig::Instance()->LookupSpriteAnimation("a")->assetPath, "Fx/a.asset");
+}
+
+} // namespace
+} // namespace Palomir

@@ -1,11 +1,13 @@
 #include "Base/Errors.h"
 #include "Engine/Canvas/Image.h"
 #include "Engine/Rendering/MeshRenderer.h"
+#include "FacadeSupport/GameContent.h"
 #include "GUI/Runtime/Sprites/PmrColorMaterial.h"
 #include "GUI/Runtime/Sprites/PmrIconMaterialConfig.h"
 #include "GUI/Runtime/Sprites/PmrMeshRendererTexture.h"
 #include "GUI/Runtime/Sprites/PmrSpriteMaterialGroup.h"
 #include "TestSupport/Authoring.h"
+#include "TestSupport/Frames.h"
 #include "TestSupport/LogCapture.h"
 #include "TextMesh/MeshText.h"
 
@@ -155,6 +157,31 @@ TEST_F(SpriteMaterials, AMeshRendererTextureChangesTheSharedMaterial)
     component->SetSpriteMaterial(5);
     component->SetSpriteMaterial("missing");
     EXPECT_EQ(shared->mainTexture(), onSprite->texture);
+}
+
+TEST(MeshRendererTextures, ALoadedTextureFillsTheSlotAndAnotherAssetEmptiesIt)
+{
+    GameContent content;
+    content.AddImage("Icon.png");
+    content.AddTemplate("Crate.template");
+    content.Launch();
+    const auto renderer = AddAsleep<MeshRenderer>();
+    const auto shared = New<Material>();
+    renderer->setSharedMaterial(shared);
+    const auto component = renderer->AddComponent<PmrMeshRendererTexture>();
+    component->textureKey = "_Detail";
+    renderer->sceneObject()->SetActive(true);
+
+    component->LoadTexture("Icon.png");
+    StepFrame();
+    ASSERT_TRUE(shared->GetTexture("_Detail"));
+    EXPECT_EQ(shared->GetTexture("_Detail")->width(), 4);
+    component->LoadTexture("Crate.template");
+    StepFrame();
+    EXPECT_FALSE(shared->GetTexture("_Detail"));
+    Destroy(renderer->sceneObject());
+    StepFrame();
+    EXPECT_EQ(GameContent::CountBundlesInUse(), 0);
 }
 
 } // namespace
