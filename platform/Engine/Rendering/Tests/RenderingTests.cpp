@@ -218,6 +218,27 @@ TEST(Culling, LayerDistanceIsANearerFarPlaneForThatLayerOnly)
     EXPECT_TRUE(otherLayer->isVisible());
 }
 
+TEST(RenderTextures, KeepTheirKindAndComeBackAsTemporariesOfTheSameDescriptor)
+{
+    const RenderTextureDescriptor shadow{.width = 512, .height = 512, .colorFormat = RenderTextureFormat::Shadowmap,
+                                         .depthBufferBits = 16};
+    const auto first = RenderTexture::GetTemporary(shadow);
+    EXPECT_EQ(first->width(), 512);
+    EXPECT_EQ(first->depth(), 16);
+    EXPECT_EQ(first->format(), RenderTextureFormat::Shadowmap);
+    EXPECT_EQ(RenderTexture::temporaryCount(), 1);
+    first->Release();
+    EXPECT_FALSE(first->IsCreated());
+    RenderTexture::ReleaseTemporary(first);
+    EXPECT_EQ(RenderTexture::temporaryCount(), 0);
+
+    EXPECT_NE(RenderTexture::GetTemporary(512, 512, 24, RenderTextureFormat::Shadowmap), first);
+    const auto again = RenderTexture::GetTemporary(shadow);
+    EXPECT_EQ(again, first);
+    EXPECT_TRUE(again->IsCreated());
+    EXPECT_EQ(RenderTexture::temporaryCount(), 2);
+}
+
 } // namespace
 
 } // namespace Engine
