@@ -53,6 +53,19 @@ Ref<Material> Renderer::material()
     return sharedMaterial();
 }
 
+void Renderer::setMaterials(const std::vector<Ref<Material>>& materials)
+{
+    m_Materials = materials;
+    std::erase(m_OwnMaterials, nullptr);
+    for (const Ref<Material>& material : m_Materials)
+    {
+        if (material && !Contains(m_OwnMaterials, material))
+        {
+            m_OwnMaterials.emplace_back(material);
+        }
+    }
+}
+
 void Renderer::SetPropertyBlock(const Ref<MaterialPropertyBlock>& block)
 {
     if (block)

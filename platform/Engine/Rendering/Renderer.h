@@ -41,6 +41,8 @@ public:
     /// These first replace each shared material by a copy of the renderer's own, named "... (Instance)".
     const std::vector<Ref<Material>>& materials();
     Ref<Material> material();
+    /// Takes these as its own materials, which `materials` then gives back without copying.
+    void setMaterials(const std::vector<Ref<Material>>& materials);
 
     /// Copies the block's values in place of those the renderer carries; an empty reference leaves it none.
     void SetPropertyBlock(const Ref<MaterialPropertyBlock>& block);
