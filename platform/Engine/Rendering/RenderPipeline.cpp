@@ -3,6 +3,7 @@
 #include "Base/Objects/Lifetime.h"
 #include "Base/Reflection/Reflect.h"
 #include "Engine/Frame/Time.h"
+#include "Engine/Rendering/CullingGroup.h"
 #include "Engine/Rendering/PipelineCameraData.h"
 #include "Engine/Rendering/Renderer.h"
 
@@ -158,6 +159,10 @@ void RenderPipeline::Cull(const Camera& camera)
             renderer.Send<IRendererReceiver>(std::mem_fn(&IRendererReceiver::OnBeforeObjectRender));
         }
     });
+    if (camera.isActiveAndEnabled())
+    {
+        CullingGroup::EvaluateFor(camera);
+    }
 }
 
 void RenderPipeline::PostProcess(Camera& camera)

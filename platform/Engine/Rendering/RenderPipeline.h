@@ -19,7 +19,9 @@ class ScriptableRenderPipelineAsset : public RenderPipelineAsset
 };
 
 /// The render pass. It draws nothing, but visits the cameras, culls the renderers and makes every call that a real
-/// pass would, each in a guard.
+/// pass would, each in a guard. A camera's turn: the begin event; before-cull; culling (the renderers' visibility
+/// with their will-render messages, then the culling groups that target the camera); before-render, object-render
+/// and after-render; the image effect; the end event.
 class RenderPipeline
 {
 public:
