@@ -156,7 +156,7 @@ void RenderPipeline::Cull(const Camera& camera)
         renderer.SetVisible(true);
         if (renderer.isActiveAndEnabled())
         {
-            renderer.Send<IRendererReceiver>(std::mem_fn(&IRendererReceiver::OnBeforeObjectRender));
+            renderer.SendBeforeObjectRender();
         }
     });
     if (camera.isActiveAndEnabled())

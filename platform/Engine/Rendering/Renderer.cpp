@@ -1,9 +1,11 @@
 #include "Engine/Rendering/Renderer.h"
 
+#include "Base/Collections/HashMap.h"
 #include "Base/Collections/Lists.h"
 #include "Base/Objects/Lifetime.h"
 #include "Base/Reflection/Reflect.h"
 
+#include <typeinfo>
 #include <utility>
 
 namespace Engine
@@ -15,6 +17,31 @@ PMR_REFLECT(Renderer, EngineComponent)
     PMR_FIELD(sortingLayer);
     PMR_FIELD(sortingOrder);
 }
+
+namespace
+{
+
+const std::type_info* ClassOf(const Ref<Component>& component)
+{
+    const Component* object = component.Get();
+    return object != nullptr ? &typeid(*object) : nullptr;
+}
+
+/// Whether a class of component receives the renderer's messages, by its run-time type.
+bool IsReceiverClass(const Component& component)
+{
+    auto& known = Immortal<HashMap<const std::type_info*, bool>, IRendererReceiver>();
+    const std::type_info* type = &typeid(component);
+    if (const bool* answer = known.Find(type))
+    {
+        return *answer;
+    }
+    const bool isReceiver = dynamic_cast<const IRendererReceiver*>(&component) != nullptr;
+    known.Add(type, isReceiver);
+    return isReceiver;
+}
+
+} // namespace
 
 Bounds Renderer::bounds() const
 {
@@ -109,6 +136,26 @@ void Renderer::MakeOwn(Ref<Material>& material)
         material->setName(material->name() + " (Instance)");
         std::erase(m_OwnMaterials, nullptr);
         m_OwnMaterials.emplace_back(material);
+    }
+}
+
+void Renderer::SendBeforeObjectRender()
+{
+    const auto& components = sceneObject()->components();
+    const bool isKnown = std::ranges::equal(components, m_ComponentClasses, {}, &ClassOf);
+    if (!isKnown)
+    {
+        m_ComponentClasses.clear();
+        m_HasReceiver = false;
+        for (const Ref<Component>& component : components)
+        {
+            m_ComponentClasses.push_back(ClassOf(component));
+            m_HasReceiver = m_HasReceiver || (component && IsReceiverClass(*component));
+        }
+    }
+    if (m_HasReceiver)
+    {
+        Send<IRendererReceiver>(std::mem_fn(&IRendererReceiver::OnBeforeObjectRender));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Engine/Rendering/Material.h"
 #include "Engine/Scenes/EngineComponent.h"
 
+#include <typeinfo>
 #include <vector>
 
 namespace Engine
@@ -67,10 +68,15 @@ private:
 
     void MakeOwn(Ref<Material>& material);
     void SetVisible(bool isVisible);
+    /// Tells the receivers beside it that a camera is about to draw it. Most renderers have none, which is known
+    /// from their components' classes without a cast.
+    void SendBeforeObjectRender();
 
     std::vector<Ref<Material>> m_Materials;
 
     std::vector<Weak<Material>> m_OwnMaterials;
+    std::vector<const std::type_info*> m_ComponentClasses; ///< Of the object's components when last looked at.
+    bool m_HasReceiver = false;                            ///< Whether one of those classes is a receiver.
     ShaderProperties m_BlockValues;
     bool m_IsVisible = false;
     int m_LastSeenFrame = 0;

@@ -132,6 +132,21 @@ TEST(RenderPass, CullsByFrustumAndLayerWithoutAllocating)
     EXPECT_EQ(step(), "invisible ");
 }
 
+TEST(RenderPass, TellsAReceiverAddedToARendererThatWasDrawnWithoutOne)
+{
+    AddCamera();
+    const auto line = SceneObject::Create()->AddComponent<LineRenderer>();
+    line->positions = {{0, 0, 10}};
+    StepFrame();
+
+    const auto log = line->AddComponent<VisibilityLog>();
+    StepFrame();
+    EXPECT_EQ(log->text, "draw ");
+    DestroyImmediate(log);
+    StepFrame();
+    EXPECT_TRUE(line->isVisible());
+}
+
 TEST(RenderPass, GoesOnWhenARendererDestroysTheCameraThatCullsIt)
 {
     struct Saboteur : Component, IRendererReceiver
@@ -220,8 +235,8 @@ TEST(Culling, LayerDistanceIsANearerFarPlaneForThatLayerOnly)
 
 TEST(RenderTextures, KeepTheirKindAndComeBackAsTemporariesOfTheSameDescriptor)
 {
-    const RenderTextureDescriptor shadow{.width = 512, .height = 512, .colorFormat = RenderTextureFormat::Shadowmap,
-                                         .depthBufferBits = 16};
+    const RenderTextureDescriptor shadow{
+        .width = 512, .height = 512, .colorFormat = RenderTextureFormat::Shadowmap, .depthBufferBits = 16};
     const auto first = RenderTexture::GetTemporary(shadow);
     EXPECT_EQ(first->width(), 512);
     EXPECT_EQ(first->depth(), 16);
