@@ -1,15 +1,23 @@
 #include "Base/Reflection/Reflect.h"
 #include "BenchmarkSupport/Compare.h"
 #include "Engine/Frame/FrameLoop.h"
+#include "Engine/Frame/Time.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Rendering/RenderPipeline.h"
 #include "RenderSystem/Runtime/Culling/CullingGroupWrap.h"
 #include "RenderSystem/Runtime/Materials/MaterialPropertyProxy.h"
 #include "RenderSystem/Runtime/Materials/PmrRendererMaterialProxy.h"
+#include "RenderSystem/Runtime/Pipeline/Features/ShaderGlobalVariablesFeature.h"
+#include "RenderSystem/Runtime/Pipeline/Features/ShaderTimeFeature.h"
+#include "RenderSystem/Runtime/Pipeline/Features/ShaderVarFeature.h"
+#include "RenderSystem/Runtime/Pipeline/RendererData.h"
+
+#include <boost/unordered/unordered_flat_map.hpp>
 
 #include <algorithm>
 #include <array>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace Palomir
@@ -340,6 +348,89 @@ void DirectSlotWrites(benchmark::State& state)
 
 PMR_COMPARE("Materials/AdvanceProxyLatePassOf1000", AdvanceProxyLatePass, DirectSlotWrites,
             {.maxRatio = 1.5, .allocates = false});
+
+// Pass collection
+
+constexpr int k_OtherGlobalCount = 300;
+constexpr int k_KeywordCount = 8;
+
+void SetOtherGlobals()
+{
+    for (int index = 0; index < k_OtherGlobalCount; ++index)
+    {
+        Shader::globals().SetFloat("_Other" + std::to_string(index), static_cast<float>(index));
+    }
+}
+
+void FeaturePassCollection(benchmark::State& state)
+{
+    SetOtherGlobals();
+    const auto keywords = CreateAsset<BRASK::RP::ShaderGlobalVariablesFeature>();
+    for (int index = 0; index < k_KeywordCount; ++index)
+    {
+        keywords->m_ShaderKeywords.push_back({"KEYWORD_" + std::to_string(index), index % 2 == 0});
+    }
+    const auto data = CreateAsset<BRASK::RP::RendererData>();
+    data->rendererFeatures = {CreateAsset<BRASK::RP::ShaderTimeFeature>(), CreateAsset<BRASK::RP::ShaderVarFeature>(),
+                              keywords};
+    const Ref<ScriptableRenderer> renderer = data->Create();
+    RenderingData renderingData{.cameraData = {.camera = MakeCamera()}};
+    renderer->RenderCamera(renderingData);
+    for (auto _ : state)
+    {
+        renderer->RenderCamera(renderingData);
+    }
+    renderer->DisposeFeatures();
+    CleanUp();
+}
+
+void FlatMapWrites(benchmark::State& state)
+{
+    using Value = std::variant<float, Vector4, Matrix4x4, Ref<Texture>>;
+    boost::unordered_flat_map<int, Value> globals;
+    boost::unordered_flat_map<int, bool> keywords;
+    for (int index = 0; index < k_OtherGlobalCount; ++index)
+    {
+        globals[Shader::PropertyToID("_Other" + std::to_string(index))] = static_cast<float>(index);
+    }
+    std::array<int, 10> ids{};
+    int next = 0;
+    for (const char* name : {"_wvTime", "_wvSinTime", "_wvCosTime", "_wvTime", "_wvSinTime", "_wvCosTime",
+                             "_DissoveTexture", "_DissoveEdgeColor", "_DissoveEdgeRange", "_wvBillboardNormal"})
+    {
+        ids[static_cast<std::size_t>(next++)] = Shader::PropertyToID(name);
+    }
+    std::array<int, k_KeywordCount> keywordIds{};
+    for (int index = 0; index < k_KeywordCount; ++index)
+    {
+        keywordIds[static_cast<std::size_t>(index)] = Shader::PropertyToID("KEYWORD_" + std::to_string(index));
+    }
+    const Ref<Camera> camera = MakeCamera();
+    const Ref<Texture> dissolve;
+    for (auto _ : state)
+    {
+        for (int twice = 0; twice < 2; ++twice)
+        {
+            const auto time = PmrShaderTime::VectorsAt(PmrShaderTime::Wrap(Time::preciseTime(), 7200.0f));
+            globals[ids[static_cast<std::size_t>(3 * twice)]] = time.time;
+            globals[ids[static_cast<std::size_t>(3 * twice + 1)]] = time.sinTime;
+            globals[ids[static_cast<std::size_t>(3 * twice + 2)]] = time.cosTime;
+        }
+        globals[ids[6]] = dissolve;
+        globals[ids[7]] = Vector4::zero;
+        globals[ids[8]] = 0.0f;
+        globals[ids[9]] = BRASK::RP::ShaderVarFeature::BillboardNormalOf(camera->worldToCameraMatrix());
+        for (int index = 0; index < k_KeywordCount; ++index)
+        {
+            keywords[keywordIds[static_cast<std::size_t>(index)]] = index % 2 == 0;
+        }
+        benchmark::DoNotOptimize(globals.size());
+    }
+    CleanUp();
+}
+
+PMR_COMPARE("Pipeline/ShaderFeaturePassCollection", FeaturePassCollection, FlatMapWrites,
+            {.maxRatio = 2, .allocates = false});
 
 } // namespace
 

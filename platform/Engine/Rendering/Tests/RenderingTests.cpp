@@ -196,6 +196,29 @@ TEST(Renderers, CopyASharedMaterialOnceAndPropertyBlocksEveryTime)
     EXPECT_FALSE(renderer->HasPropertyBlock());
 }
 
+TEST(ShaderValues, ManyPropertiesKeepTheirOwnValuesThroughCopiesAndClearing)
+{
+    ShaderProperties& globals = Shader::globals();
+    for (int index = 40; index > 0; --index)
+    {
+        globals.SetFloat("_Many" + std::to_string(index), static_cast<float>(index));
+    }
+    globals.SetFloat("_Many7", 70);
+    globals.SetVector("_Many41", Vector4(1, 2, 3, 4));
+    ShaderProperties copy = globals;
+    for (int index = 1; index <= 40; ++index)
+    {
+        EXPECT_EQ(copy.GetFloat("_Many" + std::to_string(index)), index == 7 ? 70.0f : static_cast<float>(index));
+    }
+    EXPECT_EQ(copy.GetVector("_Many41"), Vector4(1, 2, 3, 4));
+    EXPECT_FALSE(copy.HasProperty("_Missing"));
+    copy.Clear();
+    EXPECT_FALSE(copy.HasProperty("_Many3"));
+    copy.SetFloat("_Many3", 9);
+    EXPECT_EQ(copy.GetFloat("_Many3"), 9.0f);
+    EXPECT_EQ(globals.GetFloat("_Many3"), 3.0f);
+}
+
 TEST(Materials, KeepTheirValuesThroughCloningAndDocuments)
 {
     const auto material = New<Material>(Shader::CreateBuiltin("Lit"));
