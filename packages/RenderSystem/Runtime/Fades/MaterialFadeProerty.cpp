@@ -1,5 +1,6 @@
 #include "RenderSystem/Runtime/Fades/MaterialFadeProerty.h"
 
+#include "Base/Collections/Lists.h"
 #include "Base/Reflection/Reflect.h"
 
 namespace Palomir
@@ -28,7 +29,7 @@ bool MaterialFadeProerty::DOIntialize()
             continue;
         }
         m_IntializeOK = true;
-        const Material& shared = *m_SharedMaterials.at(index);
+        const Material& shared = *At(m_SharedMaterials, static_cast<std::int64_t>(index));
         if (setting.profile->m_Mode == MaterialFadeProfile::Mode::Alpha)
         {
             m_RendererRuntimeMaterialData[index] = New<MaterialFadeAlphaRunner>(shared, setting.profile);
@@ -53,7 +54,7 @@ void MaterialFadeProerty::OnBeforeFade(bool fadeOut)
     {
         if (const Ref<MaterialFadeRunner>& runner = m_RendererRuntimeMaterialData[index])
         {
-            runner->BeforeFade(*m_Materials.at(index));
+            runner->BeforeFade(*At(m_Materials, static_cast<std::int64_t>(index)));
         }
     }
 }

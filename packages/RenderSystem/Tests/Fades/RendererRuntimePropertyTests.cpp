@@ -1,3 +1,4 @@
+#include "Base/Errors.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "RenderSystem/Runtime/Fades/MaterialFadeProerty.h"
 #include "RenderSystem/Runtime/Fades/RendererRuntimeProperty.h"
@@ -150,6 +151,11 @@ TEST_F(RendererRuntimeProperties, MaterialFadesWithoutAUsableProfileTakeNoPart)
                  {.profile = off, .enabled = false}, {.profile = MakeProfile(Mode::DontCare, "_Alpha")}, {}});
     EXPECT_FALSE(fade->DOIntialize());
     EXPECT_FALSE(fade->DOIntialize());
+
+    // A setting beyond the renderer's material slots is an authoring fault.
+    const auto tooMany = MakeRecord<MaterialFadeProerty>({});
+    SetField(tooMany, "m_Profiles", std::vector<MaterialFadeProfileSetting>{{.profile = off}, {.profile = off}});
+    EXPECT_THROW(tooMany->DOIntialize(), RangeError);
 }
 
 TEST_F(RendererRuntimeProperties, ProfilesMatchBySourceShaderAndLowerCaseName)
