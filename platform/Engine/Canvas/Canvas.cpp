@@ -11,11 +11,15 @@
 namespace Engine
 {
 
+PMR_REFLECT_ENUM(RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace);
+
 PMR_REFLECT(Canvas, Behaviour)
 {
     PMR_FIELD(sortingOrder);
     PMR_FIELD(scaleFactor);
     PMR_FIELD(pixelPerfect);
+    PMR_FIELD(renderMode);
+    PMR_FIELD(worldCamera);
 }
 
 namespace

@@ -21,7 +21,12 @@ PMR_REFLECT(SkinnedMeshRenderer, Renderer)
 
 Bounds MeshRenderer::localBounds() const
 {
-    const Ref<MeshFilter> filter = GetComponent<MeshFilter>();
+    Ref<MeshFilter> filter = m_Filter.Lock();
+    if (!filter || filter->sceneObject() != sceneObject())
+    {
+        filter = GetComponent<MeshFilter>();
+        m_Filter = filter;
+    }
     return filter && filter->sharedMesh ? filter->sharedMesh->bounds() : Bounds();
 }
 

@@ -18,6 +18,9 @@ class MeshRenderer : public Renderer
 {
 protected:
     Bounds localBounds() const override;
+
+private:
+    mutable Weak<MeshFilter> m_Filter; ///< The filter found last, while it lives on this object.
 };
 
 /// Draws a mesh that bones deform. No pose is computed, so its bounds are those of the mesh at rest.

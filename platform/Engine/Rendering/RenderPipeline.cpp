@@ -3,8 +3,10 @@
 #include "Base/Objects/Lifetime.h"
 #include "Base/Reflection/Reflect.h"
 #include "Engine/Frame/Time.h"
+#include "Engine/Rendering/CullingGroup.h"
 #include "Engine/Rendering/PipelineCameraData.h"
 #include "Engine/Rendering/Renderer.h"
+#include "Engine/Rendering/RendererFeatures.h"
 
 #include <functional>
 
@@ -21,6 +23,8 @@ PMR_REFLECT(ScriptableRenderPipelineAsset, RenderPipelineAsset)
 
 namespace
 {
+
+constexpr int k_CameraDepthBits = 24;
 
 struct PipelineState
 {
@@ -132,6 +136,10 @@ void RenderPipeline::RenderCamera(const Ref<Camera>& camera)
     {
         Cull(*camera);
     }
+    if (CanRender(camera))
+    {
+        RunRendererPasses(camera);
+    }
     send(&ICameraReceiver::OnCameraBeforeRender);
     send(&ICameraReceiver::OnCameraObjectRender);
     send(&ICameraReceiver::OnCameraAfterRender);
@@ -155,9 +163,35 @@ void RenderPipeline::Cull(const Camera& camera)
         renderer.SetVisible(true);
         if (renderer.isActiveAndEnabled())
         {
-            renderer.Send<IRendererReceiver>(std::mem_fn(&IRendererReceiver::OnBeforeObjectRender));
+            renderer.SendBeforeObjectRender();
         }
     });
+    if (camera.isActiveAndEnabled())
+    {
+        CullingGroup::EvaluateFor(camera);
+    }
+}
+
+void RenderPipeline::RunRendererPasses(const Ref<Camera>& camera)
+{
+    const Ref<UniversalRenderPipelineAsset> pipeline = asset().As<UniversalRenderPipelineAsset>();
+    if (!pipeline)
+    {
+        return;
+    }
+    const Ref<PipelineCameraData> data = camera->GetComponent<PipelineCameraData>();
+    const Ref<ScriptableRenderer> renderer = pipeline->GetRenderer(data ? data->rendererIndex() : -1);
+    if (!renderer)
+    {
+        return;
+    }
+    const Rect pixels = camera->pixelRect();
+    RenderingData renderingData{.cameraData = {.camera = camera,
+                                               .cameraType = camera->cameraType,
+                                               .cameraTargetDescriptor = {.width = Maths::RoundToInt(pixels.width),
+                                                                          .height = Maths::RoundToInt(pixels.height),
+                                                                          .depthBufferBits = k_CameraDepthBits}}};
+    renderer->RenderCamera(renderingData);
 }
 
 void RenderPipeline::PostProcess(Camera& camera)

@@ -19,7 +19,10 @@ class ScriptableRenderPipelineAsset : public RenderPipelineAsset
 };
 
 /// The render pass. It draws nothing, but visits the cameras, culls the renderers and makes every call that a real
-/// pass would, each in a guard.
+/// pass would, each in a guard. A camera's turn: the begin event; before-cull; culling (the renderers' visibility
+/// with their will-render messages, then the culling groups that target the camera); the pass collection, pass set-up
+/// and passes of the camera's renderer (see `ScriptableRenderer`); before-render, object-render
+/// and after-render; the image effect; the end event.
 class RenderPipeline
 {
 public:
@@ -37,6 +40,8 @@ public:
 private:
     static void RenderCamera(const Ref<Camera>& camera);
     static void Cull(const Camera& camera);
+    /// Pass collection, pass set-up and the passes of the camera's renderer, when the pipeline has renderers.
+    static void RunRendererPasses(const Ref<Camera>& camera);
     static void PostProcess(Camera& camera);
 };
 

@@ -1,9 +1,11 @@
 #include "Engine/Rendering/Renderer.h"
 
+#include "Base/Collections/HashMap.h"
 #include "Base/Collections/Lists.h"
 #include "Base/Objects/Lifetime.h"
 #include "Base/Reflection/Reflect.h"
 
+#include <typeinfo>
 #include <utility>
 
 namespace Engine
@@ -20,6 +22,31 @@ PMR_REFLECT(Renderer, EngineComponent)
     PMR_FIELD(lightProbeUsage);
     PMR_FIELD(motionVectorGenerationMode);
 }
+
+namespace
+{
+
+const std::type_info* ClassOf(const Ref<Component>& component)
+{
+    const Component* object = component.Get();
+    return object != nullptr ? &typeid(*object) : nullptr;
+}
+
+/// Whether a class of component receives the renderer's messages, by its run-time type.
+bool IsReceiverClass(const Component& component)
+{
+    auto& known = Immortal<HashMap<const std::type_info*, bool>, IRendererReceiver>();
+    const std::type_info* type = &typeid(component);
+    if (const bool* answer = known.Find(type))
+    {
+        return *answer;
+    }
+    const bool isReceiver = dynamic_cast<const IRendererReceiver*>(&component) != nullptr;
+    known.Add(type, isReceiver);
+    return isReceiver;
+}
+
+} // namespace
 
 Bounds Renderer::bounds() const
 {
@@ -56,6 +83,19 @@ Ref<Material> Renderer::material()
         MakeOwn(m_Materials.front());
     }
     return sharedMaterial();
+}
+
+void Renderer::setMaterials(const std::vector<Ref<Material>>& materials)
+{
+    m_Materials = materials;
+    std::erase(m_OwnMaterials, nullptr);
+    for (const Ref<Material>& material : m_Materials)
+    {
+        if (material && !Contains(m_OwnMaterials, material))
+        {
+            m_OwnMaterials.emplace_back(material);
+        }
+    }
 }
 
 void Renderer::SetPropertyBlock(const Ref<MaterialPropertyBlock>& block)
@@ -101,6 +141,26 @@ void Renderer::MakeOwn(Ref<Material>& material)
         material->setName(material->name() + " (Instance)");
         std::erase(m_OwnMaterials, nullptr);
         m_OwnMaterials.emplace_back(material);
+    }
+}
+
+void Renderer::SendBeforeObjectRender()
+{
+    const auto& components = sceneObject()->components();
+    const bool isKnown = std::ranges::equal(components, m_ComponentClasses, {}, &ClassOf);
+    if (!isKnown)
+    {
+        m_ComponentClasses.clear();
+        m_HasReceiver = false;
+        for (const Ref<Component>& component : components)
+        {
+            m_ComponentClasses.push_back(ClassOf(component));
+            m_HasReceiver = m_HasReceiver || (component && IsReceiverClass(*component));
+        }
+    }
+    if (m_HasReceiver)
+    {
+        Send<IRendererReceiver>(std::mem_fn(&IRendererReceiver::OnBeforeObjectRender));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Engine/Rendering/RendererLighting.h"
 #include "Engine/Scenes/EngineComponent.h"
 
+#include <typeinfo>
 #include <vector>
 
 namespace Engine
@@ -43,6 +44,8 @@ public:
     /// These first replace each shared material by a copy of the renderer's own, named "... (Instance)".
     const std::vector<Ref<Material>>& materials();
     Ref<Material> material();
+    /// Takes these as its own materials, which `materials` then gives back without copying.
+    void setMaterials(const std::vector<Ref<Material>>& materials);
 
     /// Copies the block's values in place of those the renderer carries; an empty reference leaves it none.
     void SetPropertyBlock(const Ref<MaterialPropertyBlock>& block);
@@ -74,10 +77,15 @@ private:
 
     void MakeOwn(Ref<Material>& material);
     void SetVisible(bool isVisible);
+    /// Tells the receivers beside it that a camera is about to draw it. Most renderers have none, which is known
+    /// from their components' classes without a cast.
+    void SendBeforeObjectRender();
 
     std::vector<Ref<Material>> m_Materials;
 
     std::vector<Weak<Material>> m_OwnMaterials;
+    std::vector<const std::type_info*> m_ComponentClasses; ///< Of the object's components when last looked at.
+    bool m_HasReceiver = false;                            ///< Whether one of those classes is a receiver.
     ShaderProperties m_BlockValues;
     bool m_IsVisible = false;
     int m_LastSeenFrame = 0;

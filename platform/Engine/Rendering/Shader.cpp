@@ -29,7 +29,7 @@ struct ShaderState
     std::vector<Ref<Shader>> builtinShaders;
     HashMap<std::string, int> propertyIds;
     std::vector<std::string> propertyNames;
-    std::vector<std::string> keywords;
+    HashSet<std::string> keywords;
     ShaderProperties globals;
 };
 
@@ -91,18 +91,18 @@ void Shader::EnableKeyword(std::string_view keyword)
 {
     if (!IsKeywordEnabled(keyword))
     {
-        GetState().keywords.emplace_back(keyword);
+        GetState().keywords.Add(std::string(keyword));
     }
 }
 
 void Shader::DisableKeyword(std::string_view keyword)
 {
-    std::erase(GetState().keywords, keyword);
+    GetState().keywords.Remove(keyword);
 }
 
 bool Shader::IsKeywordEnabled(std::string_view keyword)
 {
-    return Contains(GetState().keywords, keyword);
+    return GetState().keywords.Contains(keyword);
 }
 
 void Shader::SetTag(std::string_view tag, std::string value)

@@ -1,9 +1,47 @@
 #include "Engine/Rendering/ShaderProperties.h"
 
+#include "Base/Collections/HashMap.h"
+
+#include <cstdint>
+
 #include <algorithm>
 
 namespace Engine
 {
+
+struct ShaderProperties::Index
+{
+    HashMap<int, std::uint32_t> positions;
+};
+
+ShaderProperties::ShaderProperties() = default;
+
+ShaderProperties::ShaderProperties(const ShaderProperties& other) : m_Entries(other.m_Entries)
+{
+    Reindex();
+}
+
+ShaderProperties::ShaderProperties(ShaderProperties&& other) noexcept = default;
+
+ShaderProperties& ShaderProperties::operator=(const ShaderProperties& other)
+{
+    if (this != &other)
+    {
+        m_Entries = other.m_Entries;
+        Reindex();
+    }
+    return *this;
+}
+
+ShaderProperties& ShaderProperties::operator=(ShaderProperties&& other) noexcept = default;
+
+ShaderProperties::~ShaderProperties() = default;
+
+void ShaderProperties::Clear()
+{
+    m_Entries.clear();
+    m_Index.reset();
+}
 
 void ShaderProperties::GetTexturePropertyIds(std::vector<int>& ids) const
 {
@@ -19,19 +57,49 @@ void ShaderProperties::GetTexturePropertyIds(std::vector<int>& ids) const
 
 void ShaderProperties::Set(ShaderProperty property, PropertyValue value)
 {
-    const auto entry = std::ranges::find(m_Entries, property.id, &Entry::id);
-    if (entry != m_Entries.end())
+    if (Entry* entry = const_cast<Entry*>(Find(property)))
     {
         entry->value = std::move(value);
         return;
     }
     m_Entries.push_back({property.id, std::move(value)});
+    if (m_Index)
+    {
+        m_Index->positions.Add(property.id, static_cast<std::uint32_t>(m_Entries.size() - 1));
+    }
+    else if (m_Entries.size() > k_IndexedFrom)
+    {
+        Reindex();
+    }
 }
 
 const ShaderProperties::Entry* ShaderProperties::Find(ShaderProperty property) const
 {
+    if (m_Index)
+    {
+        const std::uint32_t* position = m_Index->positions.Find(property.id);
+        return position != nullptr ? &m_Entries[*position] : nullptr;
+    }
     const auto entry = std::ranges::find(m_Entries, property.id, &Entry::id);
     return entry != m_Entries.end() ? &*entry : nullptr;
+}
+
+void ShaderProperties::Reindex()
+{
+    if (m_Entries.size() <= k_IndexedFrom)
+    {
+        m_Index.reset();
+        return;
+    }
+    if (!m_Index)
+    {
+        m_Index = std::make_unique<Index>();
+    }
+    m_Index->positions.clear();
+    for (std::uint32_t at = 0; at < m_Entries.size(); ++at)
+    {
+        m_Index->positions.Add(m_Entries[at].id, at);
+    }
 }
 
 } // namespace Engine

@@ -6,6 +6,7 @@
 #include "Engine/Rendering/Texture.h"
 
 #include <concepts>
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -26,6 +27,13 @@ struct ShaderProperty
 class ShaderProperties
 {
 public:
+    ShaderProperties();
+    ShaderProperties(const ShaderProperties& other);
+    ShaderProperties(ShaderProperties&& other) noexcept;
+    ShaderProperties& operator=(const ShaderProperties& other);
+    ShaderProperties& operator=(ShaderProperties&& other) noexcept;
+    ~ShaderProperties();
+
     void SetFloat(ShaderProperty property, float value) { Set(property, value); }
     void SetVector(ShaderProperty property, Vector4 value) { Set(property, value); }
     void SetColor(ShaderProperty property, Color value) { Set(property, Vector4(value)); }
@@ -40,7 +48,7 @@ public:
 
     bool HasProperty(ShaderProperty property) const { return Find(property) != nullptr; }
     bool isEmpty() const { return m_Entries.empty(); }
-    void Clear() { m_Entries.clear(); }
+    void Clear();
 
     /// Replaces the list's contents with the ids of the texture properties.
     void GetTexturePropertyIds(std::vector<int>& ids) const;
@@ -67,7 +75,16 @@ private:
         return entry != nullptr && std::holds_alternative<T>(entry->value) ? std::get<T>(entry->value) : T();
     }
 
-    std::vector<Entry> m_Entries; ///< A handful, so a scan beats a map and a copy reuses the storage.
+    struct Index;
+
+    static constexpr std::size_t k_IndexedFrom = 16;
+
+    void Reindex();
+
+    std::vector<Entry> m_Entries; ///< Usually a handful, so a scan beats a map and a copy reuses the storage.
+    /// Where each id stands in the entries, once there are more than `k_IndexedFrom` (as there are among the
+    /// globals); none before.
+    std::unique_ptr<Index> m_Index;
 };
 
 /// Values that one renderer draws with in place of its materials'. Renderers copy it in and out, so one block can

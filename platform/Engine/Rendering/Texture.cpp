@@ -1,8 +1,11 @@
 #include "Engine/Rendering/Texture.h"
 
 #include "Base/Errors.h"
+#include "Base/Objects/Lifetime.h"
 #include "Base/Reflection/Reflect.h"
 #include "Base/Text/Format.h"
+
+#include <algorithm>
 
 namespace Engine
 {
@@ -27,8 +30,16 @@ PMR_REFLECT(Cubemap, Texture)
 {
 }
 
+PMR_REFLECT_ENUM(RenderTextureFormat, ARGB32, Depth, ARGBHalf, Shadowmap, RGB565, Default, DefaultHDR, RHalf, R8,
+                 RGB111110Float);
+PMR_REFLECT_ENUM(FilterMode, Point, Bilinear, Trilinear);
+PMR_REFLECT_ENUM(TextureWrapMode, Repeat, Clamp, Mirror);
+
 PMR_REFLECT(RenderTexture, Texture)
 {
+    PMR_FIELD(filterMode);
+    PMR_FIELD(wrapMode);
+    PMR_FIELD(isPowerOfTwo);
 }
 
 namespace
@@ -102,6 +113,75 @@ void Texture2D::LoadRawData(ByteSpan data)
         throw ArgumentError(Format("The texture '{0}' needs {1} bytes, not {2}", name(), needed, data.size()));
     }
     m_Data.assign(data.begin(), data.end());
+}
+
+} // namespace Engine
+
+namespace Engine
+{
+
+namespace
+{
+
+struct Temporaries
+{
+    std::vector<Ref<RenderTexture>> spare;
+    int handedOut = 0;
+};
+
+Temporaries& GetTemporaries()
+{
+    return Immortal<Temporaries>();
+}
+
+} // namespace
+
+RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureFormat format)
+    : RenderTexture(
+          RenderTextureDescriptor{.width = width, .height = height, .colorFormat = format, .depthBufferBits = depth})
+{
+}
+
+RenderTexture::RenderTexture(const RenderTextureDescriptor& descriptor)
+    : Texture(descriptor.width, descriptor.height), m_Descriptor(descriptor)
+{
+}
+
+Ref<RenderTexture> RenderTexture::GetTemporary(const RenderTextureDescriptor& descriptor)
+{
+    Temporaries& temporaries = GetTemporaries();
+    ++temporaries.handedOut;
+    std::erase(temporaries.spare, nullptr);
+    const auto found = std::ranges::find(temporaries.spare, descriptor, &RenderTexture::descriptor);
+    if (found == temporaries.spare.end())
+    {
+        return New<RenderTexture>(descriptor);
+    }
+    Ref<RenderTexture> texture = std::move(*found);
+    temporaries.spare.erase(found);
+    texture->Create();
+    return texture;
+}
+
+Ref<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depth, RenderTextureFormat format)
+{
+    return GetTemporary({.width = width, .height = height, .colorFormat = format, .depthBufferBits = depth});
+}
+
+void RenderTexture::ReleaseTemporary(const Ref<RenderTexture>& texture)
+{
+    if (!texture)
+    {
+        return;
+    }
+    Temporaries& temporaries = GetTemporaries();
+    --temporaries.handedOut;
+    temporaries.spare.push_back(texture);
+}
+
+int RenderTexture::temporaryCount()
+{
+    return GetTemporaries().handedOut;
 }
 
 } // namespace Engine

@@ -78,11 +78,82 @@ public:
     using Texture::Texture;
 };
 
-/// An image that a camera renders into instead of the screen.
+enum class RenderTextureFormat
+{
+    ARGB32 = 0,
+    Depth = 1,
+    ARGBHalf = 2,
+    Shadowmap = 3,
+    RGB565 = 4,
+    Default = 7,
+    DefaultHDR = 9,
+    RHalf = 15,
+    R8 = 16,
+    RGB111110Float = 22,
+};
+
+enum class FilterMode
+{
+    Point = 0,
+    Bilinear = 1,
+    Trilinear = 2,
+};
+
+enum class TextureWrapMode
+{
+    Repeat = 0,
+    Clamp = 1,
+    Mirror = 2,
+};
+
+/// What a render texture is made of; two textures of equal descriptors can stand in for each other.
+struct RenderTextureDescriptor
+{
+    int width = 0;
+    int height = 0;
+    RenderTextureFormat colorFormat = RenderTextureFormat::Default;
+    int depthBufferBits = 0; ///< 0, 16, 24 or 32.
+    int msaaSamples = 1;
+
+    bool operator==(const RenderTextureDescriptor&) const = default;
+};
+
+/// An image that a camera renders into instead of the screen. It holds no pixels; its size and kind are kept, and
+/// whether its storage has been released.
 class RenderTexture : public Texture
 {
+    PMR_DESCRIBED;
+
 public:
-    using Texture::Texture;
+    RenderTexture() = default;
+    /// Raises `ArgumentError` for a negative size.
+    RenderTexture(int width, int height, int depth = 0, RenderTextureFormat format = RenderTextureFormat::Default);
+    explicit RenderTexture(const RenderTextureDescriptor& descriptor);
+
+    /// A texture of that descriptor: one released by `ReleaseTemporary`, or a new one.
+    static Ref<RenderTexture> GetTemporary(const RenderTextureDescriptor& descriptor);
+    static Ref<RenderTexture> GetTemporary(int width, int height, int depth = 0,
+                                           RenderTextureFormat format = RenderTextureFormat::Default);
+    /// Gives a temporary back for the next request of its descriptor.
+    static void ReleaseTemporary(const Ref<RenderTexture>& texture);
+    /// How many temporaries are handed out and not given back.
+    static int temporaryCount();
+
+    RenderTextureDescriptor descriptor() const { return m_Descriptor; }
+    int depth() const { return m_Descriptor.depthBufferBits; }
+    RenderTextureFormat format() const { return m_Descriptor.colorFormat; }
+    /// Whether it has storage: from its making until `Release`; using it again makes it anew.
+    bool IsCreated() const { return m_IsCreated; }
+    void Create() { m_IsCreated = true; }
+    void Release() { m_IsCreated = false; }
+
+    FilterMode filterMode = FilterMode::Bilinear;
+    TextureWrapMode wrapMode = TextureWrapMode::Repeat;
+    bool isPowerOfTwo = false; ///< Only kept: a hint that the device may round the size up.
+
+private:
+    RenderTextureDescriptor m_Descriptor;
+    bool m_IsCreated = true;
 };
 
 } // namespace Engine

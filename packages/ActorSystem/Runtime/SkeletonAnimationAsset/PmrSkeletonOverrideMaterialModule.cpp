@@ -1,7 +1,7 @@
 #include "ActorSystem/Runtime/SkeletonAnimationAsset/PmrSkeletonOverrideMaterialModule.h"
 
 #include "Base/Collections/Lists.h"
-#include "RenderSystem/Runtime/Shaders/PmrShader.h"
+#include "RenderSystem/Runtime/Materials/MaterialCopies.h"
 
 #include <algorithm>
 
@@ -16,11 +16,6 @@ const Ref<ObjectPool<Material>>& PmrSkeletonOverrideMaterialModule::s_MaterialPo
 const Ref<ObjectPool<PmrSkeletonOverrideMaterialModule>>& PmrSkeletonOverrideMaterialModule::s_ModulePool()
 {
     return StaticObjectPool<PmrSkeletonOverrideMaterialModule>();
-}
-
-std::vector<int>& PmrSkeletonOverrideMaterialModule::s_outNames()
-{
-    return Immortal<std::vector<int>, PmrSkeletonOverrideMaterialModule>();
 }
 
 Ref<PmrSkeletonOverrideMaterialModule>
@@ -110,21 +105,14 @@ void PmrSkeletonOverrideMaterialModule::ClearOverrides() const
 
 Ref<Material> PmrSkeletonOverrideMaterialModule::TakeCopyOf(const Material& original)
 {
-    const auto makeBlank = [] { return New<Material>(PmrShader::FindShader(PmrShader::DefaultShaderName)); };
-    Ref<Material> copy = ObjectPoolExtensions::Get(s_MaterialPool(), makeBlank);
-    copy->CopyPropertiesFrom(original);
-    copy->shader = original.shader;
+    Ref<Material> copy = ObjectPoolExtensions::Get(s_MaterialPool(), &MaterialCopies::MakeBlank);
+    MaterialCopies::CopyInto(*copy, original);
     return copy;
 }
 
 void PmrSkeletonOverrideMaterialModule::ReleaseCopy(const Ref<Material>& copy)
 {
-    // A spare material must not keep textures loaded.
-    copy->GetTexturePropertyIds(s_outNames());
-    for (const int property : s_outNames())
-    {
-        copy->SetTexture(property, nullptr);
-    }
+    MaterialCopies::StripTextures(*copy);
     s_MaterialPool()->Recycle(copy);
 }
 

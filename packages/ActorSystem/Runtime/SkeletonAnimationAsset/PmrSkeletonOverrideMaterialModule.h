@@ -34,7 +34,6 @@ public:
 private:
     static const Ref<ObjectPool<Material>>& s_MaterialPool();
     static const Ref<ObjectPool<PmrSkeletonOverrideMaterialModule>>& s_ModulePool();
-    static std::vector<int>& s_outNames();
 
     static Ref<Material> TakeCopyOf(const Material& original);
     static void ReleaseCopy(const Ref<Material>& copy);

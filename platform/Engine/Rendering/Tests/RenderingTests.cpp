@@ -132,6 +132,21 @@ TEST(RenderPass, CullsByFrustumAndLayerWithoutAllocating)
     EXPECT_EQ(step(), "invisible ");
 }
 
+TEST(RenderPass, TellsAReceiverAddedToARendererThatWasDrawnWithoutOne)
+{
+    AddCamera();
+    const auto line = SceneObject::Create()->AddComponent<LineRenderer>();
+    line->positions = {{0, 0, 10}};
+    StepFrame();
+
+    const auto log = line->AddComponent<VisibilityLog>();
+    StepFrame();
+    EXPECT_EQ(log->text, "draw ");
+    DestroyImmediate(log);
+    StepFrame();
+    EXPECT_TRUE(line->isVisible());
+}
+
 TEST(RenderPass, GoesOnWhenARendererDestroysTheCameraThatCullsIt)
 {
     struct Saboteur : Component, IRendererReceiver
@@ -181,6 +196,29 @@ TEST(Renderers, CopyASharedMaterialOnceAndPropertyBlocksEveryTime)
     EXPECT_FALSE(renderer->HasPropertyBlock());
 }
 
+TEST(ShaderValues, ManyPropertiesKeepTheirOwnValuesThroughCopiesAndClearing)
+{
+    ShaderProperties& globals = Shader::globals();
+    for (int index = 40; index > 0; --index)
+    {
+        globals.SetFloat("_Many" + std::to_string(index), static_cast<float>(index));
+    }
+    globals.SetFloat("_Many7", 70);
+    globals.SetVector("_Many41", Vector4(1, 2, 3, 4));
+    ShaderProperties copy = globals;
+    for (int index = 1; index <= 40; ++index)
+    {
+        EXPECT_EQ(copy.GetFloat("_Many" + std::to_string(index)), index == 7 ? 70.0f : static_cast<float>(index));
+    }
+    EXPECT_EQ(copy.GetVector("_Many41"), Vector4(1, 2, 3, 4));
+    EXPECT_FALSE(copy.HasProperty("_Missing"));
+    copy.Clear();
+    EXPECT_FALSE(copy.HasProperty("_Many3"));
+    copy.SetFloat("_Many3", 9);
+    EXPECT_EQ(copy.GetFloat("_Many3"), 9.0f);
+    EXPECT_EQ(globals.GetFloat("_Many3"), 3.0f);
+}
+
 TEST(Materials, KeepTheirValuesThroughCloningAndDocuments)
 {
     const auto material = New<Material>(Shader::CreateBuiltin("Lit"));
@@ -216,6 +254,27 @@ TEST(Culling, LayerDistanceIsANearerFarPlaneForThatLayerOnly)
     EXPECT_TRUE(within->isVisible());
     EXPECT_FALSE(beyond->isVisible());
     EXPECT_TRUE(otherLayer->isVisible());
+}
+
+TEST(RenderTextures, KeepTheirKindAndComeBackAsTemporariesOfTheSameDescriptor)
+{
+    const RenderTextureDescriptor shadow{
+        .width = 512, .height = 512, .colorFormat = RenderTextureFormat::Shadowmap, .depthBufferBits = 16};
+    const auto first = RenderTexture::GetTemporary(shadow);
+    EXPECT_EQ(first->width(), 512);
+    EXPECT_EQ(first->depth(), 16);
+    EXPECT_EQ(first->format(), RenderTextureFormat::Shadowmap);
+    EXPECT_EQ(RenderTexture::temporaryCount(), 1);
+    first->Release();
+    EXPECT_FALSE(first->IsCreated());
+    RenderTexture::ReleaseTemporary(first);
+    EXPECT_EQ(RenderTexture::temporaryCount(), 0);
+
+    EXPECT_NE(RenderTexture::GetTemporary(512, 512, 24, RenderTextureFormat::Shadowmap), first);
+    const auto again = RenderTexture::GetTemporary(shadow);
+    EXPECT_EQ(again, first);
+    EXPECT_TRUE(again->IsCreated());
+    EXPECT_EQ(RenderTexture::temporaryCount(), 2);
 }
 
 } // namespace

@@ -1,0 +1,282 @@
+#include "RenderSystem/Runtime/Materials/PmrRendererMaterialProxy.h"
+
+#include "Base/Collections/Lists.h"
+#include "Base/Objects/Lifetime.h"
+#include "RenderSystem/Runtime/Materials/MaterialCopies.h"
+
+namespace Palomir
+{
+
+namespace
+{
+
+template <class T>
+Ref<T> PopOrMake(std::vector<Ref<T>>& pool)
+{
+    if (pool.empty())
+    {
+        return New<T>();
+    }
+    Ref<T> item = std::move(pool.back());
+    pool.pop_back();
+    return item;
+}
+
+} // namespace
+
+PmrRendererMaterialProxy::PmrRendererMaterialProxy() = default;
+
+Ref<PmrRendererMaterialProxy> PmrRendererMaterialProxy::Get()
+{
+    return PopOrMake(s_Pool());
+}
+
+void PmrRendererMaterialProxy::Initialize(const Ref<Renderer>& renderer)
+{
+    this->renderer = renderer;
+    sharedMaterials = renderer->sharedMaterials();
+    m_RuntimeSharedMaterials = nullptr;
+    m_InstancedMaterialsDirty = true;
+}
+
+void PmrRendererMaterialProxy::SetupExternalMaterials(std::shared_ptr<const MaterialList> externalMaterials)
+{
+    ReturnClones();
+    m_RuntimeSharedMaterials = std::move(externalMaterials);
+    m_InstancedMaterialsDirty = true;
+}
+
+void PmrRendererMaterialProxy::SwitchToInstancedMaterials()
+{
+    MakeClones();
+    renderer->setMaterials(instancedMaterials);
+}
+
+void PmrRendererMaterialProxy::SwitchToSharedMaterials()
+{
+    renderer->setSharedMaterials(runtimeSharedMaterials());
+}
+
+void PmrRendererMaterialProxy::EnableKeyword(std::string_view keyword)
+{
+    MakeClones();
+    for (const Ref<Material>& clone : instancedMaterials)
+    {
+        clone->EnableKeyword(keyword);
+    }
+}
+
+void PmrRendererMaterialProxy::DisableKeyword(std::string_view keyword)
+{
+    MakeClones();
+    for (const Ref<Material>& clone : instancedMaterials)
+    {
+        clone->DisableKeyword(keyword);
+    }
+}
+
+void PmrRendererMaterialProxy::SetFloat(int pid, float value)
+{
+    MakeClones();
+    for (const Ref<Material>& clone : instancedMaterials)
+    {
+        clone->SetFloat(pid, value);
+    }
+}
+
+void PmrRendererMaterialProxy::SetColor(int pid, Color color)
+{
+    MakeClones();
+    for (const Ref<Material>& clone : instancedMaterials)
+    {
+        clone->SetColor(pid, color);
+    }
+}
+
+void PmrRendererMaterialProxy::SetFloat(int pid, int materialIndex, float value)
+{
+    MakeClones();
+    At(instancedMaterials, materialIndex)->SetFloat(pid, value);
+}
+
+void PmrRendererMaterialProxy::SetColor(int pid, int materialIndex, Color color)
+{
+    MakeClones();
+    At(instancedMaterials, materialIndex)->SetColor(pid, color);
+}
+
+void PmrRendererMaterialProxy::Recycle()
+{
+    ReturnClones();
+    sharedMaterials.clear();
+    externalSharedMaterials->clear();
+    renderer = nullptr;
+    m_RuntimeSharedMaterials = nullptr;
+    m_InstancedMaterialsDirty = true;
+    s_Pool().emplace_back(this);
+}
+
+Ref<Material> PmrRendererMaterialProxy::GetMaterialFromPool(const Ref<Material>& /*baseMaterial*/)
+{
+    std::vector<Ref<Material>>& spares = s_MaterialInstancePool();
+    if (spares.empty())
+    {
+        return MaterialCopies::MakeBlank();
+    }
+    Ref<Material> spare = std::move(spares.back());
+    spares.pop_back();
+    return spare;
+}
+
+Ref<Material> PmrRendererMaterialProxy::CloneMaterialFromPool(const Ref<Material>& baseMaterial)
+{
+    Ref<Material> clone = GetMaterialFromPool(baseMaterial);
+    MaterialCopies::CopyInto(*clone, *baseMaterial);
+    return clone;
+}
+
+void PmrRendererMaterialProxy::RecycleMaterialInstance(const Ref<Material>& cloneMaterial)
+{
+    std::vector<Ref<Material>>& spares = s_MaterialInstancePool();
+    if (CountOf(spares) >= k_MaxMaterialInstancePoolSize)
+    {
+        Destroy(cloneMaterial);
+        return;
+    }
+    MaterialCopies::StripTextures(*cloneMaterial);
+    spares.push_back(cloneMaterial);
+}
+
+std::vector<Ref<PmrRendererMaterialProxy>>& PmrRendererMaterialProxy::s_Pool()
+{
+    return Immortal<std::vector<Ref<PmrRendererMaterialProxy>>, PmrRendererMaterialProxy>();
+}
+
+std::vector<Ref<Material>>& PmrRendererMaterialProxy::s_MaterialInstancePool()
+{
+    return Immortal<std::vector<Ref<Material>>, PmrRendererMaterialProxy>();
+}
+
+const MaterialList& PmrRendererMaterialProxy::runtimeSharedMaterials() const
+{
+    return m_RuntimeSharedMaterials ? *m_RuntimeSharedMaterials : sharedMaterials;
+}
+
+void PmrRendererMaterialProxy::MakeClones()
+{
+    if (!m_InstancedMaterialsDirty)
+    {
+        return;
+    }
+    m_InstancedMaterialsDirty = false;
+    ReturnClones();
+    for (const Ref<Material>& material : runtimeSharedMaterials())
+    {
+        instancedMaterials.push_back(CloneMaterialFromPool(material));
+    }
+}
+
+void PmrRendererMaterialProxy::ReturnClones()
+{
+    for (const Ref<Material>& clone : instancedMaterials)
+    {
+        RecycleMaterialInstance(clone);
+    }
+    instancedMaterials.clear();
+}
+
+Ref<RendererMaterialProxyGroup> RendererMaterialProxyGroup::Get()
+{
+    return PopOrMake(s_Pool());
+}
+
+void RendererMaterialProxyGroup::Initialize(const std::vector<Ref<Renderer>>& renderers)
+{
+    for (const Ref<Renderer>& renderer : renderers)
+    {
+        Ref<PmrRendererMaterialProxy> proxy = PmrRendererMaterialProxy::Get();
+        proxy->Initialize(renderer);
+        m_RendererMaterialProxy.push_back(std::move(proxy));
+    }
+}
+
+void RendererMaterialProxyGroup::SwitchToInstancedMaterials()
+{
+    for (const Ref<PmrRendererMaterialProxy>& proxy : m_RendererMaterialProxy)
+    {
+        proxy->SwitchToInstancedMaterials();
+    }
+}
+
+void RendererMaterialProxyGroup::SwitchToSharedMaterials()
+{
+    for (const Ref<PmrRendererMaterialProxy>& proxy : m_RendererMaterialProxy)
+    {
+        proxy->SwitchToSharedMaterials();
+    }
+}
+
+void RendererMaterialProxyGroup::EnableKeyword(std::string_view keyword)
+{
+    for (const Ref<PmrRendererMaterialProxy>& proxy : m_RendererMaterialProxy)
+    {
+        proxy->EnableKeyword(keyword);
+    }
+}
+
+void RendererMaterialProxyGroup::DisableKeyword(std::string_view keyword)
+{
+    for (const Ref<PmrRendererMaterialProxy>& proxy : m_RendererMaterialProxy)
+    {
+        proxy->DisableKeyword(keyword);
+    }
+}
+
+void RendererMaterialProxyGroup::SetFloat(int pid, float value)
+{
+    for (const Ref<PmrRendererMaterialProxy>& proxy : m_RendererMaterialProxy)
+    {
+        proxy->SetFloat(pid, value);
+    }
+}
+
+void RendererMaterialProxyGroup::SetColor(int pid, Color color)
+{
+    for (const Ref<PmrRendererMaterialProxy>& proxy : m_RendererMaterialProxy)
+    {
+        proxy->SetColor(pid, color);
+    }
+}
+
+void RendererMaterialProxyGroup::SetFloat(int pid, int materialIndex, float value)
+{
+    for (const Ref<PmrRendererMaterialProxy>& proxy : m_RendererMaterialProxy)
+    {
+        proxy->SetFloat(pid, materialIndex, value);
+    }
+}
+
+void RendererMaterialProxyGroup::SetColor(int pid, int materialIndex, Color color)
+{
+    for (const Ref<PmrRendererMaterialProxy>& proxy : m_RendererMaterialProxy)
+    {
+        proxy->SetColor(pid, materialIndex, color);
+    }
+}
+
+void RendererMaterialProxyGroup::Recycle()
+{
+    for (const Ref<PmrRendererMaterialProxy>& proxy : m_RendererMaterialProxy)
+    {
+        proxy->Recycle();
+    }
+    m_RendererMaterialProxy.clear();
+    s_Pool().emplace_back(this);
+}
+
+std::vector<Ref<RendererMaterialProxyGroup>>& RendererMaterialProxyGroup::s_Pool()
+{
+    return Immortal<std::vector<Ref<RendererMaterialProxyGroup>>, RendererMaterialProxyGroup>();
+}
+
+} // namespace Palomir

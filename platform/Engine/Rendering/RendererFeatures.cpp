@@ -1,0 +1,206 @@
+#include "Engine/Rendering/RendererFeatures.h"
+
+#include "Base/Collections/Lists.h"
+#include "Base/Reflection/Reflect.h"
+
+#include <algorithm>
+
+namespace Engine
+{
+
+PMR_REFLECT_ENUM(RenderPassEvent, BeforeRendering, BeforeRenderingShadows, AfterRenderingShadows,
+                 BeforeRenderingPrePasses, AfterRenderingPrePasses, BeforeRenderingOpaques, AfterRenderingOpaques,
+                 BeforeRenderingSkybox, AfterRenderingSkybox, BeforeRenderingTransparents, AfterRenderingTransparents,
+                 BeforeRenderingPostProcessing, AfterRenderingPostProcessing, AfterRendering);
+
+PMR_REFLECT(ScriptableRendererFeature, SettingsAsset)
+{
+    PMR_FIELD(m_Active);
+}
+
+PMR_REFLECT(ScriptableRendererData, SettingsAsset)
+{
+    PMR_FIELD(rendererFeatures);
+}
+
+PMR_REFLECT(UniversalRendererData, ScriptableRendererData)
+{
+}
+
+PMR_REFLECT(UniversalRenderPipelineAsset, ScriptableRenderPipelineAsset)
+{
+    PMR_FIELD(rendererDataList);
+    PMR_FIELD(defaultRendererIndex);
+    PMR_FIELD(supportsMainLightShadows);
+    PMR_FIELD(shadowDistance);
+    PMR_FIELD(shadowCascadeCount);
+}
+
+Matrix4x4 CameraData::GetViewMatrix(int /*viewIndex*/) const
+{
+    return camera->worldToCameraMatrix();
+}
+
+void DrawSkyboxPass::Execute(ScriptableRenderer& renderer, RenderingData& /*renderingData*/)
+{
+    renderer.Record("DrawSkybox");
+}
+
+CopyColorPass::CopyColorPass(RenderPassEvent event, Ref<Material> samplingMaterial, Ref<Material> copyColorMaterial)
+    : m_SamplingMaterial(std::move(samplingMaterial)), m_CopyColorMaterial(std::move(copyColorMaterial))
+{
+    renderPassEvent = event;
+}
+
+void CopyColorPass::Execute(ScriptableRenderer& renderer, RenderingData& /*renderingData*/)
+{
+    renderer.Record("CopyColor");
+}
+
+CopyDepthPass::CopyDepthPass(RenderPassEvent event, Ref<Material> copyDepthMaterial, bool shouldClear, bool copyToDepth,
+                             bool copyResolvedDepth)
+    : shouldClear(shouldClear),
+      copyToDepth(copyToDepth),
+      copyResolvedDepth(copyResolvedDepth),
+      m_CopyDepthMaterial(std::move(copyDepthMaterial))
+{
+    renderPassEvent = event;
+}
+
+void CopyDepthPass::Execute(ScriptableRenderer& renderer, RenderingData& /*renderingData*/)
+{
+    renderer.Record("CopyDepth");
+}
+
+Ref<ScriptableRenderer> ScriptableRendererData::Create()
+{
+    return New<ScriptableRenderer>(Ref<ScriptableRendererData>(this));
+}
+
+Ref<ScriptableRenderer> UniversalRenderPipelineAsset::GetRenderer(int index)
+{
+    if (rendererDataList.empty())
+    {
+        return nullptr;
+    }
+    if (index < 0 || index >= CountOf(rendererDataList))
+    {
+        index = std::clamp(defaultRendererIndex, 0, CountOf(rendererDataList) - 1);
+    }
+    m_Renderers.resize(rendererDataList.size());
+    Ref<ScriptableRenderer>& renderer = m_Renderers[static_cast<std::size_t>(index)];
+    const Ref<ScriptableRendererData>& data = rendererDataList[static_cast<std::size_t>(index)];
+    if (!renderer && data)
+    {
+        renderer = data->Create();
+    }
+    return renderer;
+}
+
+void UniversalRenderPipelineAsset::OnDestroy()
+{
+    for (const Ref<ScriptableRenderer>& renderer : m_Renderers)
+    {
+        if (renderer)
+        {
+            renderer->DisposeFeatures();
+        }
+    }
+    m_Renderers.clear();
+}
+
+ScriptableRenderer::ScriptableRenderer(const Ref<ScriptableRendererData>& data) : m_Data(data)
+{
+}
+
+void ScriptableRenderer::EnqueuePass(Ref<ScriptableRenderPass> pass)
+{
+    m_ActivePasses.push_back(std::move(pass));
+}
+
+void ScriptableRenderer::RenderCamera(RenderingData& renderingData)
+{
+    CreateFeaturesIfDirty();
+    // A camera that renders into a texture has its depth there too; empty is the screen.
+    m_ColorTarget = renderingData.cameraData.camera->targetTexture;
+    m_DepthTarget = m_ColorTarget;
+    m_ActivePasses.clear();
+    m_ExecutedPasses.clear();
+    m_Commands.clear();
+    // By index, with a reference held: a feature may change the list or be destroyed by what it calls.
+    for (std::size_t index = 0; index < m_CreatedFeatures.size(); ++index)
+    {
+        const Ref<ScriptableRendererFeature> feature = m_CreatedFeatures[index];
+        if (feature && feature->isActive())
+        {
+            feature->AddRenderPasses(*this, renderingData);
+        }
+    }
+    for (std::size_t index = 0; index < m_CreatedFeatures.size(); ++index)
+    {
+        const Ref<ScriptableRendererFeature> feature = m_CreatedFeatures[index];
+        if (feature && feature->isActive())
+        {
+            feature->SetupRenderPasses(*this, renderingData);
+        }
+    }
+    // An insertion sort: stable without a buffer, and the queue is short and nearly in order.
+    const auto runsEarlier = [](const Ref<ScriptableRenderPass>& a, const Ref<ScriptableRenderPass>& b) {
+        return a->renderPassEvent < b->renderPassEvent;
+    };
+    for (auto next = std::is_sorted_until(m_ActivePasses.begin(), m_ActivePasses.end(), runsEarlier);
+         next != m_ActivePasses.end(); ++next)
+    {
+        std::rotate(std::upper_bound(m_ActivePasses.begin(), next, *next, runsEarlier), next, next + 1);
+    }
+    for (std::size_t index = 0; index < m_ActivePasses.size(); ++index)
+    {
+        const Ref<ScriptableRenderPass> pass = m_ActivePasses[index];
+        pass->Configure(*this, renderingData.cameraData.cameraTargetDescriptor);
+        pass->OnCameraSetup(*this, renderingData);
+        pass->Execute(*this, renderingData);
+        m_ExecutedPasses.push_back(pass);
+    }
+    for (const Ref<ScriptableRenderPass>& pass : m_ActivePasses)
+    {
+        pass->OnCameraCleanup();
+    }
+}
+
+void ScriptableRenderer::Record(std::string_view command)
+{
+    m_Commands.emplace_back(command);
+}
+
+void ScriptableRenderer::DisposeFeatures()
+{
+    for (const Ref<ScriptableRendererFeature>& feature : m_CreatedFeatures)
+    {
+        if (feature)
+        {
+            feature->Dispose();
+        }
+    }
+    m_CreatedFeatures.clear();
+}
+
+void ScriptableRenderer::CreateFeaturesIfDirty()
+{
+    const Ref<ScriptableRendererData> data = m_Data.Lock();
+    if (!data || !data->m_IsDirty)
+    {
+        return;
+    }
+    data->m_IsDirty = false;
+    DisposeFeatures();
+    m_CreatedFeatures = data->rendererFeatures;
+    for (const Ref<ScriptableRendererFeature>& feature : m_CreatedFeatures)
+    {
+        if (feature)
+        {
+            feature->Create();
+        }
+    }
+}
+
+} // namespace Engine

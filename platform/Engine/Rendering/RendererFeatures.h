@@ -1,0 +1,206 @@
+#pragma once
+
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/RenderPipeline.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine
+{
+
+/// When a pass runs within a camera's turn; passes run by ascending event, and in the order they were enqueued among
+/// equals.
+enum class RenderPassEvent
+{
+    BeforeRendering = 0,
+    BeforeRenderingShadows = 50,
+    AfterRenderingShadows = 100,
+    BeforeRenderingPrePasses = 150,
+    AfterRenderingPrePasses = 200,
+    BeforeRenderingOpaques = 250,
+    AfterRenderingOpaques = 300,
+    BeforeRenderingSkybox = 350,
+    AfterRenderingSkybox = 400,
+    BeforeRenderingTransparents = 450,
+    AfterRenderingTransparents = 500,
+    BeforeRenderingPostProcessing = 550,
+    AfterRenderingPostProcessing = 600,
+    AfterRendering = 1000,
+};
+
+/// What the pipeline knows of the camera whose turn it is.
+struct CameraData
+{
+    Ref<Camera> camera;
+    CameraType cameraType = CameraType::Game;
+    RenderTextureDescriptor cameraTargetDescriptor;
+
+    /// World to camera; there is one view.
+    Matrix4x4 GetViewMatrix(int viewIndex = 0) const;
+};
+
+struct RenderingData
+{
+    CameraData cameraData;
+};
+
+class ScriptableRenderer;
+
+/// One step of a camera's turn, enqueued by a renderer feature at its pass collection.
+class ScriptableRenderPass : public virtual Object
+{
+public:
+    virtual void Configure(ScriptableRenderer& renderer, const RenderTextureDescriptor& cameraTextureDescriptor) {}
+    virtual void OnCameraSetup(ScriptableRenderer& renderer, RenderingData& renderingData) {}
+    virtual void Execute(ScriptableRenderer& renderer, RenderingData& renderingData) = 0;
+    virtual void OnCameraCleanup() {}
+    virtual void FrameCleanup() {}
+    virtual void OnFinishCameraStackRendering() {}
+
+    RenderPassEvent renderPassEvent = RenderPassEvent::AfterRenderingOpaques;
+};
+
+/// Draws the skybox; only recorded.
+class DrawSkyboxPass : public ScriptableRenderPass
+{
+public:
+    explicit DrawSkyboxPass(RenderPassEvent event) { renderPassEvent = event; }
+
+    void Execute(ScriptableRenderer& renderer, RenderingData& renderingData) override;
+};
+
+/// Copies the camera's colour, possibly downsampled, into a texture; only recorded.
+class CopyColorPass : public ScriptableRenderPass
+{
+public:
+    CopyColorPass(RenderPassEvent event, Ref<Material> samplingMaterial, Ref<Material> copyColorMaterial);
+
+    void Execute(ScriptableRenderer& renderer, RenderingData& renderingData) override;
+
+protected:
+    Ref<Material> m_SamplingMaterial;
+    Ref<Material> m_CopyColorMaterial;
+};
+
+/// Copies the camera's depth into a texture; only recorded.
+class CopyDepthPass : public ScriptableRenderPass
+{
+public:
+    CopyDepthPass(RenderPassEvent event, Ref<Material> copyDepthMaterial, bool shouldClear = false,
+                  bool copyToDepth = false, bool copyResolvedDepth = false);
+
+    void Execute(ScriptableRenderer& renderer, RenderingData& renderingData) override;
+
+    bool shouldClear = false;
+    bool copyToDepth = false;
+    bool copyResolvedDepth = false;
+
+protected:
+    Ref<Material> m_CopyDepthMaterial;
+};
+
+/// A part of a renderer, listed on its renderer data, that may add passes to every camera's turn. The pipeline creates
+/// it before the renderer's first turn and again after its data is marked dirty, and disposes it before that and when
+/// the asset is destroyed.
+class ScriptableRendererFeature : public SettingsAsset
+{
+    PMR_DESCRIBED;
+
+public:
+    virtual void Create() = 0;
+    /// For every camera, every frame; may enqueue passes.
+    virtual void AddRenderPasses(ScriptableRenderer& renderer, RenderingData& renderingData) = 0;
+    /// After pass collection, once the camera's targets are known.
+    virtual void SetupRenderPasses(ScriptableRenderer& renderer, const RenderingData& renderingData) {}
+    virtual void Dispose() {}
+
+    bool isActive() const { return m_Active; }
+    void SetActive(bool active) { m_Active = active; }
+
+private:
+    bool m_Active = true;
+};
+
+/// The features of one renderer. Mark it dirty when they change, and they are created again before the next turn.
+class ScriptableRendererData : public SettingsAsset
+{
+    PMR_DESCRIBED;
+
+public:
+    /// Makes the renderer that this data configures.
+    virtual Ref<ScriptableRenderer> Create();
+    void SetDirty() { m_IsDirty = true; }
+
+    std::vector<Ref<ScriptableRendererFeature>> rendererFeatures;
+
+private:
+    friend class ScriptableRenderer;
+
+    bool m_IsDirty = true;
+};
+
+/// The standard renderer's data.
+class UniversalRendererData : public ScriptableRendererData
+{
+    PMR_DESCRIBED;
+};
+
+/// The standard pipeline's settings, with the renderers that cameras choose from.
+class UniversalRenderPipelineAsset : public ScriptableRenderPipelineAsset
+{
+    PMR_DESCRIBED;
+
+public:
+    /// The renderer of that index, or the default one for -1 or an index out of range; empty without data.
+    Ref<ScriptableRenderer> GetRenderer(int index);
+
+    std::vector<Ref<ScriptableRendererData>> rendererDataList;
+    int defaultRendererIndex = 0;
+    bool supportsMainLightShadows = true;
+    float shadowDistance = 50.0f;
+    int shadowCascadeCount = 1;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    std::vector<Ref<ScriptableRenderer>> m_Renderers;
+};
+
+/// Runs a camera's passes. It belongs to one renderer data and keeps the passes of the turn under way.
+class ScriptableRenderer : public virtual Object
+{
+public:
+    explicit ScriptableRenderer(const Ref<ScriptableRendererData>& data);
+
+    void EnqueuePass(Ref<ScriptableRenderPass> pass);
+    const std::vector<Ref<ScriptableRenderPass>>& activeRenderPassQueue() const { return m_ActivePasses; }
+    /// What the last turn executed, in order.
+    const std::vector<Ref<ScriptableRenderPass>>& executedPasses() const { return m_ExecutedPasses; }
+
+    /// What the passes of the last turn drew or copied, by name; nothing is drawn.
+    const std::vector<std::string>& commands() const { return m_Commands; }
+    void Record(std::string_view command);
+
+    const Ref<RenderTexture>& cameraColorTarget() const { return m_ColorTarget; }
+    const Ref<RenderTexture>& cameraDepthTarget() const { return m_DepthTarget; }
+
+    /// Pass collection, pass set-up and the passes of one camera's turn.
+    void RenderCamera(RenderingData& renderingData);
+    void DisposeFeatures();
+
+private:
+    void CreateFeaturesIfDirty();
+
+    Weak<ScriptableRendererData> m_Data;
+    std::vector<Ref<ScriptableRendererFeature>> m_CreatedFeatures;
+    std::vector<Ref<ScriptableRenderPass>> m_ActivePasses;
+    std::vector<Ref<ScriptableRenderPass>> m_ExecutedPasses;
+    std::vector<std::string> m_Commands;
+    Ref<RenderTexture> m_ColorTarget;
+    Ref<RenderTexture> m_DepthTarget;
+};
+
+} // namespace Engine

@@ -1,0 +1,128 @@
+#include "Base/Reflection/Reflect.h"
+#include "Engine/Rendering/PipelineCameraData.h"
+#include "Engine/Rendering/RendererFeatures.h"
+#include "TestSupport/AllocationCounter.h"
+#include "TestSupport/Frames.h"
+
+#include <gmock/gmock.h>
+
+namespace Engine
+{
+
+namespace
+{
+
+using namespace TestSupport;
+using testing::ElementsAre;
+
+std::vector<std::string>& Log()
+{
+    static std::vector<std::string> log;
+    return log;
+}
+
+struct NamedPass : ScriptableRenderPass
+{
+    NamedPass(std::string name, RenderPassEvent event) : name(std::move(name)) { renderPassEvent = event; }
+
+    void OnCameraSetup(ScriptableRenderer&, RenderingData&) override { Log().push_back(name + " setup"); }
+    void Execute(ScriptableRenderer&, RenderingData& data) override
+    {
+        Log().push_back(name + " on " + data.cameraData.camera->name());
+    }
+    void OnCameraCleanup() override { Log().push_back(name + " cleanup"); }
+
+    std::string name;
+};
+
+/// Enqueues a late pass, then an early one.
+struct TwoPassFeature : ScriptableRendererFeature
+{
+    void Create() override
+    {
+        Log().push_back("create");
+        late = New<NamedPass>("late", RenderPassEvent::AfterRenderingTransparents);
+        early = New<NamedPass>("early", RenderPassEvent::BeforeRenderingOpaques);
+    }
+    void AddRenderPasses(ScriptableRenderer& renderer, RenderingData&) override
+    {
+        Log().push_back("collect");
+        renderer.EnqueuePass(late);
+        renderer.EnqueuePass(early);
+    }
+    void SetupRenderPasses(ScriptableRenderer&, const RenderingData&) override { Log().push_back("set up"); }
+    void Dispose() override { Log().push_back("dispose"); }
+
+    Ref<NamedPass> late;
+    Ref<NamedPass> early;
+};
+
+PMR_REFLECT(TwoPassFeature, ScriptableRendererFeature)
+{
+}
+
+class RendererFeatures : public testing::Test
+{
+protected:
+    RendererFeatures()
+    {
+        data->rendererFeatures = {feature};
+        pipeline->rendererDataList = {data};
+        RenderPipeline::setAsset(pipeline);
+    }
+
+    const Ref<TwoPassFeature> feature = CreateAsset<TwoPassFeature>();
+    const Ref<UniversalRendererData> data = CreateAsset<UniversalRendererData>();
+    const Ref<UniversalRenderPipelineAsset> pipeline = CreateAsset<UniversalRenderPipelineAsset>();
+    const Ref<Camera> camera = SceneObject::Create("Main")->AddComponent<Camera>();
+};
+
+TEST_F(RendererFeatures, CollectSetUpAndRunTheirPassesByEventInEveryCamerasTurn)
+{
+    StepFrame();
+    EXPECT_THAT(Log(), ElementsAre("create", "collect", "set up", "early setup", "early on Main", "late setup",
+                                   "late on Main", "early cleanup", "late cleanup"));
+    const Ref<ScriptableRenderer> renderer = pipeline->GetRenderer(-1);
+    EXPECT_THAT(renderer->executedPasses(), ElementsAre(feature->early, feature->late));
+
+    Log().clear();
+    feature->SetActive(false);
+    StepFrame();
+    EXPECT_TRUE(Log().empty());
+    feature->SetActive(true);
+
+    data->SetDirty();
+    StepFrame();
+    EXPECT_THAT(Log(), testing::IsSupersetOf({"dispose", "create"}));
+    EXPECT_EQ(Log()[0], "dispose");
+
+    Log().clear();
+    DestroyImmediate(pipeline);
+    EXPECT_THAT(Log(), ElementsAre("dispose"));
+}
+
+TEST_F(RendererFeatures, ACameraChoosesItsRendererAndStockPassesRecordWhatTheyDo)
+{
+    struct StockFeature : ScriptableRendererFeature
+    {
+        void Create() override { sky = New<DrawSkyboxPass>(RenderPassEvent::BeforeRenderingSkybox); }
+        void AddRenderPasses(ScriptableRenderer& renderer, RenderingData&) override { renderer.EnqueuePass(sky); }
+        Ref<DrawSkyboxPass> sky;
+    };
+    const auto other = CreateAsset<UniversalRendererData>();
+    other->rendererFeatures = {New<StockFeature>()};
+    pipeline->rendererDataList.push_back(other);
+    PipelineCameraData::Of(camera)->SetRenderer(1);
+    StepFrame();
+
+    EXPECT_TRUE(Log().empty());
+    EXPECT_THAT(pipeline->GetRenderer(1)->commands(), ElementsAre("DrawSkybox"));
+
+    const AllocationCounter allocations;
+    StepFrame();
+    EXPECT_EQ(allocations.count(), 0u);
+}
+
+} // namespace
+
+} // namespace Engine
