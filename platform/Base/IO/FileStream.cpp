@@ -67,6 +67,11 @@ void ThrowFileError(std::string_view action, std::string_view path, std::error_c
     {
         throw FileNotFoundError(message);
     }
+    if (error == std::errc::no_space_on_device || error == std::errc::file_too_large ||
+        error == std::error_code(EDQUOT, std::generic_category()))
+    {
+        throw DiskFullError(message);
+    }
     throw IOError(message);
 }
 
@@ -150,6 +155,21 @@ AtomicFile::~AtomicFile()
     if (!m_IsCommitted)
     {
         ::unlink(path().c_str());
+    }
+}
+
+void AtomicFile::RemoveLeftovers(std::string_view folder)
+{
+    if (!Directory::Exists(folder))
+    {
+        return;
+    }
+    for (const std::string& path : Directory::GetFiles(folder))
+    {
+        if (path.ends_with(k_TemporarySuffix))
+        {
+            File::Delete(path);
+        }
     }
 }
 
