@@ -38,8 +38,8 @@ struct PackageParameters
     /// again, as a stalled one is; 0 is no minimum rate.
     std::int64_t minBytesPerSecond = 1024;
     float minRateWindow = 60.0f;
-    float retryDelay = 0.5f;    ///< Real seconds between the tries of a file.
-    int onDemandRetries = 2;    ///< Further tries for a bundle that a load has to fetch.
+    float retryDelay = 0.5f; ///< Real seconds between the tries of a file.
+    int onDemandRetries = 2; ///< Further tries for a bundle that a load has to fetch.
 };
 
 } // namespace Engine

@@ -176,8 +176,8 @@ TEST_F(Update, ADownloadThatDripsIsGivenUpAndRetried)
     Restart();
     UpdateTo("2");
     const std::string file = FileOf("Big.txt");
-    server.RouteSequence(file, {{.body = Served(file), .dripEvery = std::chrono::milliseconds(100)},
-                                {.body = Served(file)}});
+    server.RouteSequence(file,
+                         {{.body = Served(file), .dripEvery = std::chrono::milliseconds(100)}, {.body = Served(file)}});
 
     EXPECT_EQ(Download(package->CreateResourceDownloader(4, 1)), "");
     EXPECT_EQ(server.CountRequests(file), 2);
