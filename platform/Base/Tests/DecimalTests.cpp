@@ -38,6 +38,24 @@ TEST(Decimal, RoundsOnceWithTiesToEven)
     EXPECT_EQ((D(k_Largest) + D("0.49")).ToString(), k_Largest);
 }
 
+TEST(Decimal, RoundsToTheNearestValueAlsoNextToTheLimit)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"7922816251426433759354395033.56", "7922816251426433759354395033.5"},
+        {"7922816251426433759354395033.59", "7922816251426433759354395033.5"},
+        {"7922816251426433759354395033.5", "7922816251426433759354395033.5"},
+        {"7922816251426433759354395033.74", "7922816251426433759354395033.5"},
+        {"7922816251426433759354395033.76", "7922816251426433759354395034"},
+        {"-792281625142643375935439503.356", "-792281625142643375935439503.35"},
+    };
+    for (const auto& [text, nearest] : cases)
+    {
+        EXPECT_EQ(D(text).ToString(), nearest) << text;
+    }
+    EXPECT_EQ((D("7922816251426433759354395033.5") + D("0.06")).ToString(), "7922816251426433759354395033.5");
+    EXPECT_EQ((D("3961408125713216879677197516.78") * 2).ToString(), "7922816251426433759354395033.5");
+}
+
 TEST(Decimal, RaisesOnOverflowAndBadText)
 {
     EXPECT_THROW(D(k_Largest) + D("0.5"), OverflowError);
