@@ -151,7 +151,7 @@ private:
 
 Decimal Decimal::Parse(std::string_view text, const CultureInfo& culture)
 {
-    text = Trim(text);
+    text = TrimNumberWhiteSpace(text);
     const bool isNegative = TakeSign(text);
     auto [whole, fraction] = SplitDigits(text, culture);
     whole.erase(0, whole.find_first_not_of('0'));

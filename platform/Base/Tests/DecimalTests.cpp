@@ -1,5 +1,6 @@
 #include "Base/Decimal.h"
 #include "Base/Errors.h"
+#include "Base/Text/Parse.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,24 @@ TEST(Decimal, RaisesOnOverflowAndBadText)
     for (const char* text : {"", ".", "1.2.3", "1.2,3", ",1", "1e3"})
     {
         EXPECT_THROW(D(text), FormatError) << text;
+    }
+}
+
+TEST(NumberTexts, TrimOnlyTheWhiteSpaceThatTheyName)
+{
+    EXPECT_EQ(Parse<int>("\t\n\v\f\r 42 \r\n"), 42);
+    EXPECT_EQ(Parse<double>("\v-0.5\f"), -0.5);
+    EXPECT_EQ(D("\t1.50\n").ToString(), "1.50");
+    // A no-break space, an ideographic space, a line separator and a next line around a number.
+    for (const char* space : {"\u00A0", "\u3000", "\u2028", "\u0085"})
+    {
+        for (const std::string& text : {std::string(space) + "42", "42" + std::string(space)})
+        {
+            EXPECT_THROW(Parse<int>(text), FormatError) << text;
+            EXPECT_FALSE(TryParse<std::int64_t>(text)) << text;
+            EXPECT_FALSE(TryParse<double>(text)) << text;
+            EXPECT_THROW(D(text), FormatError) << text;
+        }
     }
 }
 
