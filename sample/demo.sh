@@ -57,16 +57,14 @@ play() {
     ((fetched == $2)) || fail "it should have fetched $2."
 }
 
-# A damaged first scene with no server to mend it from: the game must say so and exit with an error.
+# A damaged first scene that the server can no longer mend: the game must say so and exit with an error.
 play_damaged() {
     printf '\n== %s\n' "$1"
     local bundle
-    bundle=$(find "$WORK/data" -iname '*village_scene*.bundle' | head -n 1)
+    bundle=$(grep -rl --include='*.bundle' 'Village/Village.scene' "$WORK/data" | head -n 1)
     [[ -n $bundle ]] || fail "the scene's bundle is not in the cache."
     printf 'damaged' | dd of="$bundle" bs=1 seek=40 conv=notrunc status=none
-    kill "$server_id"
-    wait "$server_id" 2>/dev/null || true
-    server_id=
+    rm "$WORK/server/Android/$(basename "$bundle")"
     local code=0
     timeout --foreground 120 "$BUILD/bin/palomir-player" --app "$WORK/app" --data "$WORK/data" \
         </dev/null 2>"$WORK/errors" || code=$?
@@ -92,4 +90,4 @@ echo
 echo "The wolves have gone back to the hills." >"$WORK/content/Assets/Village/News.txt"
 publish 1.1
 play "After an update it downloads only what has changed" 1
-play_damaged "A damaged scene with the server gone ends the game with its error"
+play_damaged "A damaged scene that the server cannot replace ends the game with its error"

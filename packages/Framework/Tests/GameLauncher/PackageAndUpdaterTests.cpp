@@ -50,6 +50,12 @@ TEST_P(LauncherStage, ShowsABadSettingAsItsErrorAndRecoversOnceThatIsMended)
 INSTANTIATE_TEST_SUITE_P(
     Settings, LauncherStage,
     testing::Values(BadSetting{k_Parameters, "{", "AssetPackageInitializePackage", "line 1"},
+                    BadSetting{k_Parameters, "", "AssetPackageInitializePackage",
+                               "The configuration has no \"AssetPackageInitializePackageParameters\", so the play mode "
+                               "is EditorSimulateMode"},
+                    BadSetting{k_Parameters, R"({'playMode':"HostPlayMode"})", "AssetPackageInitializePackage",
+                               "The configuration value \"AssetPackageInitializePackageParameters\" is wrong (its "
+                               "double quotes"},
                     BadSetting{k_Parameters, R"({"packageName":"../Out"})", "AssetPackageInitializePackage", "../Out"},
                     BadSetting{k_Parameters, R"({"playMode":"CustomPlayMode"})", "AssetPackageInitializePackage",
                                "CustomPlayMode"},
