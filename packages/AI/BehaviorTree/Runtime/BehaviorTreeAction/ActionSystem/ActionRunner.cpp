@@ -166,6 +166,12 @@ void ActionRunner::Play()
     const Ref<BehaviorTreeAction> root = m_RootAction;
     if (root && EnableAction_Impl())
     {
+        if (m_ExecutedActions.capacity() == 0)
+        {
+            // Made with the first run, at once at the size of a small tree, where doubling from one would take four
+            // allocations.
+            m_ExecutedActions.reserve(k_UsualExecutedCount);
+        }
         isQuitting = false;
         enableTime = Time::unscaledTime();
         root->DOAwake(this, m_TargetObject.Lock());

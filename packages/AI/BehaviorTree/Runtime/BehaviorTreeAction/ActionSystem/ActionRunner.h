@@ -173,6 +173,7 @@ private:
     const Value* AdoptSharedVariable(int key);
 
     static std::uint32_t s_GUID;
+    static constexpr std::size_t k_UsualExecutedCount = 8;
 
     // The state that a tick reads, next to the public flags above.
     PmrRunningState m_CurrentTaskStatus = PmrRunningState::Inactive;
