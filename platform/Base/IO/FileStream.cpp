@@ -70,7 +70,8 @@ void ThrowFileError(std::string_view action, std::string_view path, std::error_c
     if (error == std::errc::no_space_on_device || error == std::errc::file_too_large ||
         error == std::error_code(EDQUOT, std::generic_category()))
     {
-        throw DiskFullError(message);
+        // Said first, since the message may reach a player in a popup.
+        throw DiskFullError("Not enough space to save the file. " + message);
     }
     throw IOError(message);
 }

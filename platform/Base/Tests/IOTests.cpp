@@ -66,12 +66,12 @@ TEST(File, FailuresRaiseTheirOwnErrors)
 TEST(File, AFullDiskRaisesItsOwnError)
 {
     FileStream full("/dev/full", FileMode::Open, FileAccess::Write);
-    EXPECT_THROW(
-        {
+    EXPECT_THAT(
+        [&] {
             full.Write(AsBytes("x"));
             full.Flush();
         },
-        DiskFullError);
+        testing::ThrowsMessage<DiskFullError>(testing::StartsWith("Not enough space to save the file. Could not")));
 }
 
 TEST(File, TheLeftoversOfKilledSavesCanBeRemoved)

@@ -5,6 +5,10 @@
 #include "Framework/Runtime/Prefs/PmrAppPrefs.h"
 #include "Framework/Tests/GameLauncher/LauncherFixture.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace Palomir
 {
 
@@ -61,6 +65,20 @@ INSTANTIATE_TEST_SUITE_P(
                                "CustomPlayMode"},
                     BadSetting{"cdnVersion", "", "AssetPackageGetPackageUpdateVersion", "/entry?os=1&channelid=1"},
                     BadSetting{"cdnVersion", "../1", "AssetPackageUpdatePackageManifest", "../1"}));
+
+TEST_F(Launcher, ADownloadThatFindsTheDiskFullSaysSoInThePopup)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit original = {};
+    getrlimit(RLIMIT_FSIZE, &original);
+    const rlimit full = {200, original.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    const std::string message = RunToPopup();
+    setrlimit(RLIMIT_FSIZE, &original);
+
+    EXPECT_THAT(message, testing::HasSubstr("Not enough space to save the file. Could not write")) << message;
+    EXPECT_EQ(ConfirmAndRun(), Success);
+}
 
 TEST_F(Launcher, FailsOnARetryCountThatIsNoNumber)
 {
