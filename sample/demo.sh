@@ -57,6 +57,23 @@ play() {
     ((fetched == $2)) || fail "it should have fetched $2."
 }
 
+# A damaged first scene that the server can no longer mend: the game must say so and exit with an error.
+play_damaged() {
+    printf '\n== %s\n' "$1"
+    local bundle
+    bundle=$(grep -rl --include='*.bundle' 'Village/Village.scene' "$WORK/data" | head -n 1)
+    [[ -n $bundle ]] || fail "the scene's bundle is not in the cache."
+    printf 'damaged' | dd of="$bundle" bs=1 seek=40 conv=notrunc status=none
+    rm "$WORK/server/Android/$(basename "$bundle")"
+    local code=0
+    timeout --foreground 120 "$BUILD/bin/palomir-player" --app "$WORK/app" --data "$WORK/data" \
+        </dev/null 2>"$WORK/errors" || code=$?
+    ((code != 0 && code != 124)) || fail "the player should have exited with an error, not $code."
+    grep -q "Cannot open the scene 'Assets/Village/Village.scene'" "$WORK/errors" ||
+        fail "the player did not say why: $(<"$WORK/errors")"
+    echo "== The player has exited with $code: $(grep -m 1 'Cannot open the scene' "$WORK/errors")"
+}
+
 start_server
 gather_content
 
@@ -73,3 +90,4 @@ echo
 echo "The wolves have gone back to the hills." >"$WORK/content/Assets/Village/News.txt"
 publish 1.1
 play "After an update it downloads only what has changed" 1
+play_damaged "A damaged scene that the server cannot replace ends the game with its error"

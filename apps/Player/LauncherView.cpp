@@ -32,6 +32,15 @@ LauncherView::LauncherView(Ref<Terminal> terminal, const Ref<ApplicationRuntime>
       m_Queue(launcher->GetComponent<AI::BehaviorTree::PmrActionRunnerQueueBehaviour>())
 {
     AppCommonFullScreenWindow::singleton()->progressSlider->onValueChanged += Bind(this, &LauncherView::OnSliderMoved);
+    EngineLog::onMessage() += Bind(this, &LauncherView::OnLog);
+}
+
+void LauncherView::OnLog(const std::string& message, const std::string& /*stackTrace*/, LogType type)
+{
+    if (type == LogType::Error || type == LogType::Assert || type == LogType::Exception)
+    {
+        m_LastError = message;
+    }
 }
 
 void LauncherView::Refresh()
@@ -49,7 +58,7 @@ void LauncherView::Refresh()
 
     if (startState() == PmrRunningState::Failure)
     {
-        FailStart("a step has failed");
+        FailStart(m_LastError.empty() ? "a step has failed" : "a step has failed: " + m_LastError);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/ActionSystem/PmrActionRunnerQueueBehaviour.h"
+#include "Engine/Log/EngineLog.h"
 #include "Framework/Runtime/GameLauncher/ApplicationRuntime.h"
 #include "Framework/Runtime/Windows/AppCommonPopupWindow.h"
 #include "Player/Terminal.h"
@@ -29,10 +30,13 @@ private:
     /// Inactive once the start-up has succeeded.
     PmrRunningState startState() const;
     void FailStart(std::string_view reason);
+    /// Keeps the last error, which is the failing step's when the start-up fails.
+    void OnLog(const std::string& message, const std::string& stackTrace, LogType type);
 
     Ref<Terminal> m_Terminal;
     Ref<AI::BehaviorTree::PmrActionRunnerQueueBehaviour> m_Queue;
     std::string m_Question; ///< The popup as it was printed; empty while there is none.
+    std::string m_LastError;
     bool m_HasStartFailed = false;
 };
 

@@ -3,6 +3,7 @@
 #include "AssetPackage/Loading/Provider.h"
 #include "AssetPackage/Operations/OperationQueue.h"
 #include "Base/Errors.h"
+#include "Base/Text/Format.h"
 
 namespace Engine
 {
@@ -19,11 +20,13 @@ HandleBase::HandleBase(std::string assetPath, Ref<Provider> provider)
 
 bool HandleBase::isDone() const
 {
+    m_IsWatched = true;
     return !m_Provider || m_Provider->isDone();
 }
 
 OperationStatus HandleBase::status() const
 {
+    m_IsWatched = true;
     return m_Provider ? m_Provider->status() : OperationStatus::None;
 }
 
@@ -34,11 +37,13 @@ float HandleBase::progress() const
 
 std::string HandleBase::lastError() const
 {
+    m_IsWatched = true;
     return m_Provider ? m_Provider->error() : "The handle was released.";
 }
 
 void HandleBase::WaitForAsyncComplete()
 {
+    m_IsWatched = true;
     if (m_Provider)
     {
         m_Provider->WaitForCompletion();
@@ -52,6 +57,15 @@ void HandleBase::Release()
         const Ref<HandleBase> self = this;
         provider->RemoveHandle(*this);
         ClearListeners();
+    }
+}
+
+void HandleBase::ReportIfUnwatched(bool hasListeners) const
+{
+    if (!m_IsWatched && !hasListeners && m_Provider && m_Provider->status() == OperationStatus::Failed)
+    {
+        EngineLog::Error(
+            Format("The load of '{0}' failed, and nobody waits on it: {1}", m_AssetPath, m_Provider->error()));
     }
 }
 

@@ -63,12 +63,16 @@ protected:
 
     virtual void NotifyCompleted() = 0;
     virtual void ClearListeners() = 0;
+    /// A failure that no caller would ever see goes to the log instead, with its error.
+    void ReportIfUnwatched(bool hasListeners) const;
 
 private:
     friend class Provider;
 
     std::string m_AssetPath;
     Ref<Provider> m_Provider;
+    /// Set once a caller has asked how the load went, or waits on it.
+    mutable bool m_IsWatched = false;
 };
 
 /// Gives each kind of handle a completion event that passes that kind.
@@ -97,6 +101,7 @@ public:
 protected:
     void NotifyCompleted() final
     {
+        ReportIfUnwatched(!m_Listeners.empty());
         for (const Listener& listener : m_Listeners.listeners())
         {
             if (isValid())

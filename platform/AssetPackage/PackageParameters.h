@@ -2,6 +2,7 @@
 
 #include "Base/Objects/Ref.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Engine
@@ -33,8 +34,12 @@ struct PackageParameters
     Ref<IRemoteServices> remoteServices; ///< Needed in host mode only.
 
     float stallTimeout = 30.0f; ///< Real seconds without a byte after which a request is given up.
-    float retryDelay = 0.5f;    ///< Real seconds between the tries of a file.
-    int onDemandRetries = 2;    ///< Further tries for a bundle that a load has to fetch.
+    /// A request that brings fewer bytes a second than this over `minRateWindow` real seconds is given up and tried
+    /// again, as a stalled one is; 0 is no minimum rate.
+    std::int64_t minBytesPerSecond = 1024;
+    float minRateWindow = 60.0f;
+    float retryDelay = 0.5f; ///< Real seconds between the tries of a file.
+    int onDemandRetries = 2; ///< Further tries for a bundle that a load has to fetch.
 };
 
 } // namespace Engine

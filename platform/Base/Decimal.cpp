@@ -8,6 +8,8 @@
 #include <boost/multiprecision/cpp_int.hpp>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace Engine
 {
@@ -101,28 +103,55 @@ struct Decimal::Wide
     Integer AtScale(int largerScale) const { return coefficient * PowerOfTen(largerScale - scale); }
 
     /// This over a positive divisor, with as many places as fit. Every try rounds the exact value, never a rounded one.
+    /// Where rounding at some places passes the largest coefficient, that coefficient itself is a candidate too: next
+    /// to the limit it may lie nearer than the value with one place fewer.
     Decimal Round(const Integer& divisor = 1) const
     {
+        const Integer largest = (Integer(1) << k_CoefficientBits) - 1;
+        std::optional<std::pair<Decimal, Integer>> atLimit; // The largest coefficient, and its distance.
         for (int places = std::min(scale, k_MaxScale); places >= 0; --places)
         {
-            const Integer magnitude = DivideToEven(abs(coefficient), divisor * PowerOfTen(scale - places));
+            const Integer unit = divisor * PowerOfTen(scale - places);
+            const Integer magnitude = DivideToEven(abs(coefficient), unit);
             if ((magnitude >> k_CoefficientBits) == 0)
             {
-                Decimal result;
-                result.m_Low = static_cast<std::uint64_t>(magnitude & ~std::uint64_t{0});
-                result.m_High = static_cast<std::uint32_t>(magnitude >> 64);
-                result.m_Scale = static_cast<std::uint8_t>(places);
-                result.m_IsNegative = coefficient < 0 && magnitude != 0;
-                return result;
+                if (atLimit && atLimit->second < Distance(magnitude, unit))
+                {
+                    return atLimit->first;
+                }
+                return Make(magnitude, places);
+            }
+            // The largest coefficient at these places lies below the value; with no places left, a value past it is
+            // beyond the range.
+            if (places > 0)
+            {
+                atLimit.emplace(Make(largest, places), Distance(largest, unit));
             }
         }
         ThrowOverflow();
+    }
+
+private:
+    /// How far a coefficient in `unit`s lies from this value over the divisor, in that quotient's smallest units.
+    Integer Distance(const Integer& magnitude, const Integer& unit) const
+    {
+        return abs(abs(coefficient) - magnitude * unit);
+    }
+
+    Decimal Make(const Integer& magnitude, int places) const
+    {
+        Decimal result;
+        result.m_Low = static_cast<std::uint64_t>(magnitude & ~std::uint64_t{0});
+        result.m_High = static_cast<std::uint32_t>(magnitude >> 64);
+        result.m_Scale = static_cast<std::uint8_t>(places);
+        result.m_IsNegative = coefficient < 0 && magnitude != 0;
+        return result;
     }
 };
 
 Decimal Decimal::Parse(std::string_view text, const CultureInfo& culture)
 {
-    text = Trim(text);
+    text = TrimNumberWhiteSpace(text);
     const bool isNegative = TakeSign(text);
     auto [whole, fraction] = SplitDigits(text, culture);
     whole.erase(0, whole.find_first_not_of('0'));

@@ -73,6 +73,11 @@ std::string_view IOError::kind() const noexcept
     return "IOError";
 }
 
+std::string_view DiskFullError::kind() const noexcept
+{
+    return "DiskFullError";
+}
+
 std::string_view FileNotFoundError::kind() const noexcept
 {
     return "FileNotFoundError";

@@ -128,4 +128,12 @@ public:
     std::string_view kind() const noexcept override;
 };
 
+/// A write that failed for lack of space: the disk, the user's quota or the largest file allowed is full.
+class DiskFullError : public IOError
+{
+public:
+    using IOError::IOError;
+    std::string_view kind() const noexcept override;
+};
+
 } // namespace Engine

@@ -3,7 +3,12 @@
 #include "ActorSystem/Runtime/Settings/PmrActorSystemSettings.h"
 #include "AssetPackageSupport/Runtime/Facade/AssetPackageInterface.h"
 #include "Base/Reflection/Reflect.h"
+#include "Core/Runtime/Routines/RoutineRunner.h"
+#include "Engine/Application/Application.h"
+#include "Engine/Log/EngineLog.h"
 #include "PoolSystem/Runtime/SpawnPools/SpawnPoolCreator.h"
+
+#include <cstdlib>
 
 namespace Sample
 {
@@ -20,10 +25,24 @@ public:
         PmrPoolSystemFactory::SetProvider(New<PmrSpawnPoolCreator>());
         CreateAsset<ActorSystem::PmrActorSystemSettings>()->OnPreload();
         ActionTreePool::loadActionDataSourceTextAsset() = &LoadTree;
-        AssetPackageInterface::currentPackage()->LoadSceneAsync("Assets/Village/Village.scene");
+        RoutineRunner::StartRoutine(OpenFirstScene());
     }
 
 private:
+    static constexpr std::string_view k_FirstScene = "Assets/Village/Village.scene";
+
+    /// A game that cannot show its first scene says why and ends, rather than wait for ever.
+    static Routine OpenFirstScene()
+    {
+        const auto scene = AssetPackageInterface::currentPackage()->LoadSceneAsync(std::string(k_FirstScene));
+        co_await scene;
+        if (!scene->hasSucceeded())
+        {
+            EngineLog::Error(Format("Cannot open the scene '{0}': {1}", k_FirstScene, scene->lastError()));
+            Application::Quit(EXIT_FAILURE);
+        }
+    }
+
     static Ref<BehaviorTreeDataSourceAsset> LoadTree(const std::string& name)
     {
         const auto file =

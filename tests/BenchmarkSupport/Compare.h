@@ -23,7 +23,8 @@ namespace BenchmarkSupport
 {
 
 /// A Google Benchmark function. It is called several times in one process, so it undoes its own set-up. One turn of its
-/// `for (auto _ : state)` loop is one operation, timed by the wall clock.
+/// `for (auto _ : state)` loop is one operation, timed by the wall clock. What the subject puts in `state.counters` is
+/// printed after the row's result, as "ok, 864 bytes per tree".
 using Function = std::function<void(benchmark::State&)>;
 
 struct Limits

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 namespace BenchmarkSupport
 {
@@ -26,6 +27,7 @@ struct Sample
     int64_t operations = 0;
     double secondsEach = 0;
     int64_t allocations = 0; ///< Of the whole call, set-up included.
+    std::map<std::string, double> counters;
 };
 
 class LastRunReporter : public benchmark::BenchmarkReporter
@@ -56,7 +58,13 @@ Sample TakeSample(const Function& function, std::optional<int64_t> operations = 
     {
         throw std::runtime_error(run.error_message);
     }
-    return {run.iterations, run.real_accumulated_time / static_cast<double>(run.iterations), allocations};
+    std::map<std::string, double> counters;
+    for (const auto& [name, counter] : run.counters)
+    {
+        counters[name] = counter.value;
+    }
+    return {run.iterations, run.real_accumulated_time / static_cast<double>(run.iterations), allocations,
+            std::move(counters)};
 }
 
 /// Set-up and warm-up cost the same in a run of twice the length, so the difference belongs to the operations. An
@@ -80,6 +88,7 @@ public:
     explicit BestTime(const Function& function) : m_Function(function), m_Best(TakeSample(function)) {}
 
     int64_t operations() const { return m_Best.operations; }
+    const std::map<std::string, double>& counters() const { return m_Best.counters; }
 
     double RunAgain()
     {
@@ -130,7 +139,7 @@ Measurement MeasureRow(const Row& row)
         reference.emplace(row.reference);
     }
 
-    Measurement result{.allocations = CountAllocations(row.subject, subject.operations())};
+    Measurement result{.allocations = CountAllocations(row.subject, subject.operations()), .notes = subject.counters()};
     const Clock::time_point start = Clock::now();
     for (int round = 0; NeedsAnotherRound(round, Clock::now() - start, result.IsFastEnough(row.limits)); ++round)
     {
@@ -145,7 +154,8 @@ Measurement MeasureRow(const Row& row)
 
 Measurement TryRow(const Row& row)
 {
-    Measurement result{.subjectSeconds = TakeSample(row.subject, 1).secondsEach};
+    Sample sample = TakeSample(row.subject, 1);
+    Measurement result{.subjectSeconds = sample.secondsEach, .notes = std::move(sample.counters)};
     if (row.reference)
     {
         result.referenceSeconds = TakeSample(row.reference, 1).secondsEach;

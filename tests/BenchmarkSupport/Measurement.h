@@ -2,7 +2,9 @@
 
 #include "BenchmarkSupport/Compare.h"
 
+#include <map>
 #include <optional>
+#include <string>
 
 namespace BenchmarkSupport
 {
@@ -13,6 +15,8 @@ struct Measurement
     double subjectSeconds = 0;
     std::optional<double> referenceSeconds;
     std::optional<double> allocations; ///< Of the subject.
+    /// Figures that the subject reports of itself through `state.counters`, such as the memory of what it measures.
+    std::map<std::string, double> notes;
 
     /// The subject's time over the reference's.
     std::optional<double> ratio() const;

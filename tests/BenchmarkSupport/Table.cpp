@@ -71,9 +71,14 @@ bool RunRow(const Row& row, std::string_view library, bool isSmokeRun)
     const Measurement measured = isSmokeRun ? TryRow(row) : MeasureRow(row);
     const bool isMet = measured.Meets(row.limits);
     const char* verdict = isMet ? "ok" : "MISSED";
+    std::string result = isSmokeRun ? "ran" : verdict;
+    for (const auto& [name, value] : measured.notes)
+    {
+        result += fmt::format(", {} {}", NumberText(value), name);
+    }
     fmt::print(LineFormat, fmt::format("{}/{}", library, row.name), TimeText(measured.subjectSeconds),
                TimeText(measured.referenceSeconds), NumberText(measured.ratio()), LimitsText(row.limits),
-               NumberText(measured.allocations), isSmokeRun ? "ran" : verdict);
+               NumberText(measured.allocations), result);
     return isSmokeRun || isMet;
 }
 

@@ -17,9 +17,20 @@ public:
 
     /// Allocations since this counter was made.
     size_t count() const;
+    /// The bytes that those allocations asked for, freed or not (outside the sanitizers, the usable sizes).
+    size_t bytes() const;
+
+    /// What the thread still holds of what it has allocated since: allocations less frees, and their bytes less the
+    /// bytes freed. A free of an older allocation counts too, so these can be negative. Outside the sanitizers the
+    /// bytes are the allocator's usable sizes, which may exceed the sizes asked for.
+    std::ptrdiff_t heldCount() const;
+    std::ptrdiff_t heldBytes() const;
 
 private:
     size_t m_Start;
+    size_t m_StartBytes;
+    std::ptrdiff_t m_StartHeldCount;
+    std::ptrdiff_t m_StartHeldBytes;
 };
 
 } // namespace TestSupport

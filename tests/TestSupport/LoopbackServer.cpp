@@ -68,6 +68,15 @@ void Send(Reply reply, httplib::Response& response)
         };
         response.set_content_provider(reply.body.size(), "", sendAndHangUp);
     }
+    else if (reply.dripEvery.count() > 0)
+    {
+        const size_t size = reply.body.size();
+        const auto drip = [body = std::move(reply.body), pause = reply.dripEvery](size_t offset, size_t, auto& sink) {
+            std::this_thread::sleep_for(pause);
+            return sink.write(&body[offset], 1);
+        };
+        response.set_content_provider(size, "", drip);
+    }
     else
     {
         response.body = std::move(reply.body);

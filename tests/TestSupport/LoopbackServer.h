@@ -36,10 +36,11 @@ public:
         int status = 200;
         std::string body;
         Headers headers;
-        std::chrono::milliseconds delay{0}; ///< Real time before anything is sent.
-        bool held = false;                  ///< Nothing is sent until Release() has been called.
-        std::optional<size_t> cutAfter;     ///< Announces the whole body, but hangs up after this many bytes of it.
-        bool honoursRange = true;           ///< Whether a Range header turns a 200 into a 206 or a 416.
+        std::chrono::milliseconds delay{0};     ///< Real time before anything is sent.
+        bool held = false;                      ///< Nothing is sent until Release() has been called.
+        std::optional<size_t> cutAfter;         ///< Announces the whole body, but hangs up after this many bytes of it.
+        bool honoursRange = true;               ///< Whether a Range header turns a 200 into a 206 or a 416.
+        std::chrono::milliseconds dripEvery{0}; ///< Sends the body a byte at a time, with this pause before each.
     };
 
     /// Runs on a server thread, so it must not touch engine objects.

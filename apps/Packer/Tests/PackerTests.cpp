@@ -106,6 +106,11 @@ TEST_F(Pack, MistakesAreExplained)
     EXPECT_THAT(Build("../1", "Server"), HasSubstr("not a valid version"));
     EXPECT_THAT(Build("1", "Content/Output"), HasSubstr("inside the content folder"));
     EXPECT_THAT(Build("1", "Server", {"--builtin-tags", "start"}), HasSubstr("--builtin"));
+    std::filesystem::create_symlink("/etc/passwd", PathOf("Content/Assets/Users.txt"));
+    EXPECT_THAT(Build("1", "Server"), HasSubstr("'Assets/Users.txt' is a link to '/etc/passwd', which is outside"));
+    std::filesystem::remove(PathOf("Content/Assets/Users.txt"));
+    std::filesystem::create_symlink("Hello.txt", PathOf("Content/Assets/Greeting.txt"));
+    EXPECT_EQ(Build("1", "Server"), "");
     keyPath = content.folder().Write("bad.key", "no key");
     EXPECT_THAT(Build("1", "Server"), HasSubstr("Not an Ed25519 private key"));
 }

@@ -188,7 +188,8 @@ TEST_F(RealPlayer, ExitsWithAnErrorWhenAStepFails)
     site.Deploy();
 
     Start(Keyboard);
-    EXPECT_TRUE(player->WaitFor("the updater's complaint"));
+    EXPECT_TRUE(player->WaitFor("cannot start: a step has failed: "));
+    EXPECT_TRUE(player->WaitFor("the updater's complaint\n"));
     EXPECT_EQ(player->WaitForExit(), 1);
 }
 

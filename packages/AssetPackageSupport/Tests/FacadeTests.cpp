@@ -106,6 +106,18 @@ TEST(AssetFacade, AddressesEndInThePlatformsFolder)
     }
 }
 
+TEST(AssetFacade, WithoutAFallbackHostThereIsNoFallbackAddress)
+{
+    for (const std::string_view host : {"", " "})
+    {
+        const auto parameters = Facade::SetAssetPackageInitializePackageParameters(
+            Format(R"({{"hostServerIP": "main", "fallbackHostServerIP": "{0}"}})", host));
+        EXPECT_EQ(parameters->GetFallbackHostServerURL(), "");
+        EXPECT_EQ(Facade::remoteServices()->GetRemoteFallbackURL("f"), "");
+        EXPECT_EQ(Facade::remoteServices()->GetRemoteMainURL("f"), "main/Android/f");
+    }
+}
+
 TEST(AssetFacade, OnlyANewPackageBecomesTheManagersDefault)
 {
     Facade::SetDefaultPackage();

@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace Palomir
 {
 
@@ -63,6 +65,16 @@ TEST_F(FileSystem, OnAndroidTheWritablePathIsTheParentWithItsSlash)
                 testing::HasSubstr("\nstreamingAssetsAssetBundlePath:" + root + "/packed/Android\n"));
     PmrFileSystem::ClearCachePath();
     EXPECT_FALSE(folder.Contains("PmrCache"));
+}
+
+TEST_F(FileSystem, PathsAreDumpedNowhereWithoutACachePath)
+{
+    PmrFileSystem::cachePath.clear();
+    const std::string working = Directory::GetCurrentDirectory();
+    std::filesystem::current_path(root);
+    PmrFileSystem::DumpPaths(true);
+    std::filesystem::current_path(working);
+    EXPECT_FALSE(folder.Contains("path.txt"));
 }
 
 TEST_F(FileSystem, ElsewhereItIsThePersistentPathAndIsSetOnlyOnce)

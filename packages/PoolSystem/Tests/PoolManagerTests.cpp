@@ -43,6 +43,17 @@ TEST(PoolManager, KeepsTheFirstPoolOfANameEvenWhenTheDuplicateGoes)
                 ThrowsMessage<KeyError>("A Pool with the name 'X' not found. \nPools=[Effects]"));
 }
 
+TEST(PoolManager, APoolWithoutAProviderNamesTheMissingProvider)
+{
+    const LogCapture log;
+    const auto owner = TestSupport::AddAsleep<SpawnPoolBehaviour>("EffectsPool");
+    TestSupport::SetField(owner, "m_SpawnPool", std::vector{New<SpawnPool>()});
+    owner->sceneObject()->SetActive(true);
+
+    EXPECT_THAT(log.errors(), ElementsAre(testing::AllOf(testing::HasSubstr("SpawnPool Effects cannot start"),
+                                                         testing::HasSubstr("PmrPoolSystemFactory::SetProvider"))));
+}
+
 TEST(PoolManager, AnnouncesEveryRegistrationUntilTheDelegateIsRemoved)
 {
     const LogCapture log;

@@ -10,6 +10,7 @@
 #include "Base/Text/Strings.h"
 #include "Engine/Documents/Documents.h"
 
+#include <filesystem>
 #include <map>
 
 namespace Engine
@@ -113,11 +114,29 @@ std::vector<std::string> FindReferences(const std::string& filePath, const std::
     return paths;
 }
 
+/// A link may point anywhere: what it leads to is packed only when it lies in the content too.
+void RequireInside(const std::string& contentFolder, const std::string& filePath)
+{
+    namespace fs = std::filesystem;
+    if (!fs::is_symlink(filePath))
+    {
+        return;
+    }
+    const fs::path target = fs::weakly_canonical(filePath);
+    const fs::path inside = fs::relative(target, fs::weakly_canonical(contentFolder));
+    if (inside.empty() || *inside.begin() == "..")
+    {
+        throw FormatError(Format("'{0}' is a link to '{1}', which is outside the content folder.",
+                                 Path::GetRelativePath(contentFolder, filePath), target.string()));
+    }
+}
+
 Graph ReadAssetGraph(const std::string& contentFolder)
 {
     Graph assets;
     for (const std::string& filePath : Directory::GetFiles(contentFolder, SearchOption::AllDirectories))
     {
+        RequireInside(contentFolder, filePath);
         if (const std::string assetPath = Path::GetRelativePath(contentFolder, filePath); IsAsset(assetPath))
         {
             assets[assetPath] = FindReferences(filePath, assetPath);

@@ -214,7 +214,9 @@ RemoteFetch::Plan PackageStore::PlanFetch(const std::string& fileName, int timeo
     RemoteFetch::Plan plan = {.urls = GetUrls(fileName), .retryDelay = m_Parameters.retryDelay};
     plan.limits = {.timeout = static_cast<float>(timeoutSeconds),
                    .stallTimeout = m_Parameters.stallTimeout,
-                   .maxBufferedBytes = k_MaxManifestSize};
+                   .maxBufferedBytes = k_MaxManifestSize,
+                   .minBytesPerSecond = m_Parameters.minBytesPerSecond,
+                   .minRateWindow = m_Parameters.minRateWindow};
     for (std::string& url : plan.urls)
     {
         if (!query.empty() && StartsWithIgnoreCase(url, "http"))

@@ -13,6 +13,7 @@
 
 using namespace Engine;
 using namespace TestSupport;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -91,6 +92,21 @@ TEST_F(Loading, AFailedLoadSaysWhy)
     EXPECT_THAT(package->LoadAssetSync("Town.scene")->lastError(), HasSubstr("is a scene"));
     EXPECT_THAT(AssetPackages::CreatePackage("Other")->LoadAssetSync("A")->lastError(), HasSubstr("not initialised"));
     EXPECT_THROW(AssetPackages::CreatePackage("../Other"), ArgumentError);
+}
+
+TEST_F(Loading, AFailureThatNobodyWaitsOnIsLogged)
+{
+    const LogCapture log;
+    package->LoadAssetAsync("Broken.asset");
+    const auto checked = package->LoadAssetAsync<TextAsset>("Texts/B.txt");
+    checked->OnCompleted([](const Ref<AssetHandle>&) {});
+    const auto polled = package->LoadAssetAsync<SceneObject>("Texts/A.txt");
+    EXPECT_FALSE(polled->isDone());
+    EXPECT_THAT(package->LoadAssetSync("Missing.txt")->lastError(), HasSubstr("no asset"));
+    StepFrames(2);
+
+    EXPECT_THAT(log.errors(), ElementsAre(AllOf(HasSubstr("The load of 'Broken.asset' failed, and nobody waits on it:"),
+                                                HasSubstr("No.Such"))));
 }
 
 TEST_F(Loading, UnloadingFollowsTheDependenciesPassByPass)

@@ -45,6 +45,7 @@ protected:
     {
         PackageParameters parameters = TestContent::Host(server.Url(), fallbackUrl);
         parameters.stallTimeout = stallTimeout;
+        parameters.minRateWindow = minRateWindow;
         parameters.retryDelay = 0.0f;
         package = content.Start(parameters);
     }
@@ -84,6 +85,7 @@ protected:
     const std::string big = std::string(1'500'000, 'x');
     const std::string manifestFile = "/DefaultPackage_2.manifest";
     float stallTimeout = 30.0f;
+    float minRateWindow = 60.0f;
     TestContent content;
     LoopbackServer server;
     Ref<PackageManifest> published;
@@ -166,6 +168,20 @@ TEST_F(Update, RetriesOutlastACutAServerErrorAndAStall)
     EXPECT_EQ(server.CountRequests(file), 4);
     EXPECT_TRUE(Read("Big.txt") == big);
     EXPECT_THAT(CachedFiles(".tmp"), IsEmpty());
+}
+
+TEST_F(Update, ADownloadThatDripsIsGivenUpAndRetried)
+{
+    minRateWindow = 1.0f;
+    Restart();
+    UpdateTo("2");
+    const std::string file = FileOf("Big.txt");
+    server.RouteSequence(file,
+                         {{.body = Served(file), .dripEvery = std::chrono::milliseconds(100)}, {.body = Served(file)}});
+
+    EXPECT_EQ(Download(package->CreateResourceDownloader(4, 1)), "");
+    EXPECT_EQ(server.CountRequests(file), 2);
+    EXPECT_TRUE(Read("Big.txt") == big);
 }
 
 TEST_F(Update, TheFallbackHostServesWhatTheMainOneSpoils)

@@ -67,6 +67,12 @@ void ThrowFileError(std::string_view action, std::string_view path, std::error_c
     {
         throw FileNotFoundError(message);
     }
+    if (error == std::errc::no_space_on_device || error == std::errc::file_too_large ||
+        error == std::error_code(EDQUOT, std::generic_category()))
+    {
+        // Said first, since the message may reach a player in a popup.
+        throw DiskFullError("Not enough space to save the file. " + message);
+    }
     throw IOError(message);
 }
 
@@ -150,6 +156,21 @@ AtomicFile::~AtomicFile()
     if (!m_IsCommitted)
     {
         ::unlink(path().c_str());
+    }
+}
+
+void AtomicFile::RemoveLeftovers(std::string_view folder)
+{
+    if (!Directory::Exists(folder))
+    {
+        return;
+    }
+    for (const std::string& path : Directory::GetFiles(folder))
+    {
+        if (path.ends_with(k_TemporarySuffix))
+        {
+            File::Delete(path);
+        }
     }
 }
 

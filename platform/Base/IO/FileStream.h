@@ -71,6 +71,10 @@ public:
     /// file that is verified before use and can be made again.
     void Commit(bool sync = true);
 
+    /// Deletes the temporary files that saves into the folder (not below it) left when their process was killed. Only
+    /// while nothing else saves there, as at start-up.
+    static void RemoveLeftovers(std::string_view folder);
+
 private:
     std::string m_TargetPath;
     bool m_IsCommitted = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Json/JsonObjectMap.h"
 #include "Base/Reflection/Type.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -11,7 +12,7 @@ namespace Engine
 {
 
 /// Parsed JSON that keeps the order of its members. To look inside, include <nlohmann/json.hpp> in a .cpp file.
-using JsonTree = nlohmann::ordered_json;
+using JsonTree = nlohmann::basic_json<JsonObjectMap>;
 
 struct JsonOptions
 {
@@ -35,6 +36,9 @@ public:
     /// Raises `FormatError` with the line and column. A byte-order mark is skipped.
     static JsonTree ParseTree(std::string_view text);
     static std::string WriteTree(const JsonTree& tree, bool indented = false);
+    /// Raises the error that `ParseTree` would raise for the tree's text when it is nested deeper than `k_MaxDepth`:
+    /// a writer calls it so as never to write what cannot be read back.
+    static void CheckDepth(const JsonTree& tree);
 
     static std::string Write(const Value& value, const JsonOptions& options = {});
 

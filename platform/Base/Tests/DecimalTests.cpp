@@ -1,5 +1,6 @@
 #include "Base/Decimal.h"
 #include "Base/Errors.h"
+#include "Base/Text/Parse.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,24 @@ TEST(Decimal, RoundsOnceWithTiesToEven)
     EXPECT_EQ((D(k_Largest) + D("0.49")).ToString(), k_Largest);
 }
 
+TEST(Decimal, RoundsToTheNearestValueAlsoNextToTheLimit)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"7922816251426433759354395033.56", "7922816251426433759354395033.5"},
+        {"7922816251426433759354395033.59", "7922816251426433759354395033.5"},
+        {"7922816251426433759354395033.5", "7922816251426433759354395033.5"},
+        {"7922816251426433759354395033.74", "7922816251426433759354395033.5"},
+        {"7922816251426433759354395033.76", "7922816251426433759354395034"},
+        {"-792281625142643375935439503.356", "-792281625142643375935439503.35"},
+    };
+    for (const auto& [text, nearest] : cases)
+    {
+        EXPECT_EQ(D(text).ToString(), nearest) << text;
+    }
+    EXPECT_EQ((D("7922816251426433759354395033.5") + D("0.06")).ToString(), "7922816251426433759354395033.5");
+    EXPECT_EQ((D("3961408125713216879677197516.78") * 2).ToString(), "7922816251426433759354395033.5");
+}
+
 TEST(Decimal, RaisesOnOverflowAndBadText)
 {
     EXPECT_THROW(D(k_Largest) + D("0.5"), OverflowError);
@@ -47,6 +66,24 @@ TEST(Decimal, RaisesOnOverflowAndBadText)
     for (const char* text : {"", ".", "1.2.3", "1.2,3", ",1", "1e3"})
     {
         EXPECT_THROW(D(text), FormatError) << text;
+    }
+}
+
+TEST(NumberTexts, TrimOnlyTheWhiteSpaceThatTheyName)
+{
+    EXPECT_EQ(Parse<int>("\t\n\v\f\r 42 \r\n"), 42);
+    EXPECT_EQ(Parse<double>("\v-0.5\f"), -0.5);
+    EXPECT_EQ(D("\t1.50\n").ToString(), "1.50");
+    // A no-break space, an ideographic space, a line separator and a next line around a number.
+    for (const char* space : {"\u00A0", "\u3000", "\u2028", "\u0085"})
+    {
+        for (const std::string& text : {std::string(space) + "42", "42" + std::string(space)})
+        {
+            EXPECT_THROW(Parse<int>(text), FormatError) << text;
+            EXPECT_FALSE(TryParse<std::int64_t>(text)) << text;
+            EXPECT_FALSE(TryParse<double>(text)) << text;
+            EXPECT_THROW(D(text), FormatError) << text;
+        }
     }
 }
 

@@ -63,6 +63,30 @@ TEST(File, FailuresRaiseTheirOwnErrors)
     EXPECT_NO_THROW(File::Delete(folder.PathOf("none")));
 }
 
+TEST(File, AFullDiskRaisesItsOwnError)
+{
+    FileStream full("/dev/full", FileMode::Open, FileAccess::Write);
+    EXPECT_THAT(
+        [&] {
+            full.Write(AsBytes("x"));
+            full.Flush();
+        },
+        testing::ThrowsMessage<DiskFullError>(testing::StartsWith("Not enough space to save the file. Could not")));
+}
+
+TEST(File, TheLeftoversOfKilledSavesCanBeRemoved)
+{
+    const TemporaryFolder folder;
+    const std::string kept = folder.Write("prefs.txt", "kept");
+    folder.Write("prefs.txt.4242-0.tmp", "half");
+    folder.Write("deeper/prefs.txt.4242-1.tmp", "half");
+    AtomicFile::RemoveLeftovers(folder.path());
+    AtomicFile::RemoveLeftovers(folder.PathOf("none"));
+
+    EXPECT_THAT(Directory::GetFiles(folder.path()), ElementsAre(kept));
+    EXPECT_TRUE(File::Exists(folder.PathOf("deeper/prefs.txt.4242-1.tmp")));
+}
+
 TEST(Directory, ListsInOrderAndAtTheDepthAsked)
 {
     const TemporaryFolder folder;

@@ -14,6 +14,9 @@ namespace Engine
 namespace
 {
 
+/// The white space around a number: tab, line feed, vertical tab, form feed, carriage return and space, and no other.
+constexpr std::string_view k_NumberWhiteSpace = "\t\n\v\f\r ";
+
 template <class T>
 std::errc ReadWhole(std::string_view text, T& value)
 {
@@ -70,6 +73,11 @@ std::errc Read(std::string_view text, T& value)
 
 } // namespace
 
+std::string_view TrimNumberWhiteSpace(std::string_view text)
+{
+    return Trim(text, k_NumberWhiteSpace);
+}
+
 bool TakeSign(std::string_view& text)
 {
     const bool isNegative = text.starts_with('-');
@@ -81,7 +89,7 @@ template <class T>
 T Parse(std::string_view text)
 {
     T value{};
-    const std::errc error = Read(Trim(text), value);
+    const std::errc error = Read(TrimNumberWhiteSpace(text), value);
     if (error == std::errc::result_out_of_range)
     {
         throw OverflowError("The number is too large or too small for its type: " + std::string(text));
@@ -97,7 +105,7 @@ template <class T>
 std::optional<T> TryParse(std::string_view text)
 {
     T value{};
-    return Read(Trim(text), value) == std::errc() ? std::optional(value) : std::nullopt;
+    return Read(TrimNumberWhiteSpace(text), value) == std::errc() ? std::optional(value) : std::nullopt;
 }
 
 #define PMR_PARSABLE(T)                    \

@@ -63,6 +63,7 @@ public:
             }
         }
         DropUnusedIds(document);
+        Json::CheckDepth(document); // A document that the reader would refuse is not written.
         return Json::WriteTree(document, true) + "\n";
     }
 

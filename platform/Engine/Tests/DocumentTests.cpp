@@ -76,6 +76,22 @@ TEST(Documents, AssetKeepsForwardLinksAmongWhatItOwns)
     EXPECT_THROW(Documents::WriteAsset(route), InvalidOperationError);
 }
 
+TEST(Documents, WhatTheWriterWritesTheReaderReads)
+{
+    Ref<Transform> deepest = nullptr;
+    for (int depth = 1; depth <= 127; ++depth)
+    {
+        deepest = SceneObject::Create(Format("{0}", depth), deepest)->transform();
+        if (depth == 100)
+        {
+            const std::string document = Documents::WriteScene(*Scenes::activeScene());
+            Documents::ReadScene(document, "Deep.scene", LoadSceneMode::Additive);
+        }
+    }
+    EXPECT_THAT([] { Documents::WriteScene(*Scenes::activeScene()); },
+                ThrowsMessage<FormatError>(HasSubstr("nested more than 256 levels deep")));
+}
+
 TEST(Documents, ErrorNamesFileAndPlaceAndLeavesNothingBehind)
 {
     const std::pair<std::string, std::string> cases[] = {

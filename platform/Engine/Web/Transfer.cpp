@@ -105,6 +105,12 @@ void Transfer::SetOptions()
     curl_easy_setopt(m_Handle, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(m_Handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(m_Handle, CURLOPT_TIMEOUT_MS, ToMilliseconds(m_Limits.timeout));
+    if (m_Limits.minBytesPerSecond > 0 && m_Limits.minRateWindow > 0.0f)
+    {
+        curl_easy_setopt(m_Handle, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(m_Limits.minBytesPerSecond));
+        curl_easy_setopt(m_Handle, CURLOPT_LOW_SPEED_TIME,
+                         std::lround(std::ceil(std::min(m_Limits.minRateWindow, k_LongestTimeout))));
+    }
     curl_easy_setopt(m_Handle, CURLOPT_BUFFERSIZE, k_ReceiveBufferSize);
     curl_easy_setopt(m_Handle, CURLOPT_ERRORBUFFER, m_ErrorText.data());
     curl_easy_setopt(m_Handle, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);

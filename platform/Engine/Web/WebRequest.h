@@ -41,6 +41,10 @@ struct WebLimits
     float timeout = 0.0f;                                      ///< For the whole request.
     float stallTimeout = 0.0f;                                 ///< Without a new byte.
     std::int64_t maxBufferedBytes = k_DefaultMaxBufferedBytes; ///< For a body that is kept in memory.
+    /// A reply that comes more slowly than this many bytes a second over `minRateWindow` is given up: a byte now and
+    /// then would keep the stall limit from ever striking.
+    std::int64_t minBytesPerSecond = 0;
+    float minRateWindow = 0.0f; ///< Whole seconds, rounded up; 0 is no minimum rate.
 };
 
 /// One HTTP request, or the reading of one local file (a path, or a "file://" address):

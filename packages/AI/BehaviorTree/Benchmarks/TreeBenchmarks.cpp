@@ -3,6 +3,7 @@
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/ActionSystem/ActionRunnerBuilder.h"
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/ActionSystem/ActionTreePool.h"
 #include "BenchmarkSupport/Compare.h"
+#include "TestSupport/AllocationCounter.h"
 
 #include <memory>
 
@@ -72,6 +73,7 @@ template <int TreeCount>
 void TickTrees(benchmark::State& state)
 {
     std::vector<Ref<ActionRunner>> runners(TreeCount);
+    const TestSupport::AllocationCounter allocations;
     for (Ref<ActionRunner>& runner : runners)
     {
         runner = New<ActionRunner>();
@@ -79,6 +81,9 @@ void TickTrees(benchmark::State& state)
         runner->Play();
         runner->OnUpdate(0.0f, 0.0f);
     }
+    // What one running tree of five nodes and its runner cost to make, the builder's own lists included.
+    state.counters["bytes per tree"] = static_cast<double>(allocations.bytes()) / TreeCount;
+    state.counters["allocations per tree"] = static_cast<double>(allocations.count()) / TreeCount;
 
     for (auto _ : state)
     {

@@ -4,6 +4,7 @@
 #include "Base/Errors.h"
 #include "Base/Reflection/Reflect.h"
 #include "Base/Text/Format.h"
+#include "Base/Text/Strings.h"
 
 namespace Palomir
 {
@@ -43,6 +44,11 @@ std::string AssetPackageInitializePackageParameters::GetHostServerURL() const
 
 std::string AssetPackageInitializePackageParameters::GetFallbackHostServerURL() const
 {
+    // Without a host there is no fallback: the folder alone would be read as a local path.
+    if (IsBlank(fallbackHostServerIP))
+    {
+        return {};
+    }
     return fallbackHostServerIP + "/" + AssetPackageInterface::GetPlatformName();
 }
 

@@ -16,6 +16,10 @@ std::string RemoteServices::GetRemoteMainURL(const std::string& fileName) const
 
 std::string RemoteServices::GetRemoteFallbackURL(const std::string& fileName) const
 {
+    if (_fallbackHostServer.empty())
+    {
+        return {};
+    }
     return _fallbackHostServer + "/" + fileName;
 }
 

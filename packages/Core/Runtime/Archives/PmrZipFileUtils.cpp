@@ -38,10 +38,12 @@ void PmrZipFileUtils::ZipFile(std::span<const std::string> files, const std::str
         AddFile(zip, file, Path::GetFileName(file));
     }
     zip.Finish();
+    // Before the commit: a length that the action cannot be told must fail the zip, not follow a replaced file.
+    const int length = Narrow<int>(target.length());
     target.Commit();
     if (finishAction)
     {
-        finishAction(Narrow<int>(File::GetLength(targetFile)));
+        finishAction(length);
     }
 }
 

@@ -8,7 +8,9 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <memory>
 
 namespace Palomir
@@ -34,6 +36,8 @@ struct Pump
     Stream& target;
     z_stream state{};
     Block input{};
+    std::int64_t maxOutput = std::numeric_limits<std::int64_t>::max();
+    std::int64_t output = 0;
 
     /// Reads on when the input is used up; false at the end of the source.
     bool HasInput()
@@ -60,20 +64,40 @@ struct Pump
     /// Runs `deflate` or `inflate` until one compressed stream is complete.
     void RunToEnd(int (*step)(z_stream*, int), int flushAtEnd)
     {
-        Block output;
+        Block block;
         for (int status = Z_OK; status != Z_STREAM_END;)
         {
-            state.next_out = output.data();
-            state.avail_out = output.size();
+            state.next_out = block.data();
+            state.avail_out = block.size();
             status = step(&state, HasInput() ? Z_NO_FLUSH : flushAtEnd);
             if (status != Z_OK && status != Z_STREAM_END)
             {
                 throw FormatError(Format("Bad compressed data: {0}", state.msg != nullptr ? state.msg : "cut short"));
             }
-            target.Write(ByteSpan(output).first(output.size() - state.avail_out));
+            Emit(ByteSpan(block).first(block.size() - state.avail_out));
         }
     }
+
+    void Emit(ByteSpan bytes)
+    {
+        output += std::ssize(bytes);
+        if (output > maxOutput)
+        {
+            throw FormatError(Format("Bad compressed data: it expands to more than {0} times its size.",
+                                     PmrZipLibUtils::maxExpansion));
+        }
+        target.Write(bytes);
+    }
 };
+
+/// The most that a compressed source of this length may yield.
+std::int64_t MaxOutputFor(std::int64_t sourceLength)
+{
+    constexpr std::int64_t k_Largest = std::numeric_limits<std::int64_t>::max();
+    const std::int64_t expansion = std::max<std::int64_t>(PmrZipLibUtils::maxExpansion, 1);
+    const std::int64_t length = std::max<std::int64_t>(sourceLength, 1);
+    return length > k_Largest / expansion ? k_Largest : length * expansion;
+}
 
 using StateGuard = std::unique_ptr<z_stream, int (*)(z_stream*)>;
 
@@ -90,6 +114,7 @@ void Deflate(Pump& pump, int zipType, int level)
 
 void Inflate(Pump& pump, int zipType)
 {
+    pump.maxOutput = MaxOutputFor(pump.source.length());
     if (inflateInit2(&pump.state, WindowBitsOf(zipType)) != Z_OK)
     {
         throw std::bad_alloc();

@@ -6,9 +6,12 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
 #include <array>
 #include <clocale>
 #include <ctime>
+#include <string_view>
+#include <utility>
 
 namespace Palomir
 {
@@ -34,6 +37,25 @@ private:
 
     locale_t m_Former = uselocale(Utf8Locale());
 };
+
+/// How far data of each method can expand, by the name that the library gives the entry's format, such as
+/// "ZIP 2.0 (deflation)" or "ZIP 4.6 (bzip)". Deflate's best is 258 bytes from two bits. bzip2 turns a run into a few
+/// bits after its own run-length step; LZMA's longest repeat costs a fraction of a bit. A method not listed is held to
+/// deflate's bound.
+std::int64_t MaxExpansionOf(std::string_view formatName)
+{
+    constexpr std::int64_t k_Deflate = 1032;
+    constexpr std::pair<std::string_view, std::int64_t> k_Methods[] = {
+        {"(uncompressed)", 1}, {"(bzip)", 50'000'000}, {"(bzip2)", 50'000'000}, {"(lzma)", 10'000}, {"(xz)", 10'000}};
+    for (const auto& [method, expansion] : k_Methods)
+    {
+        if (formatName.ends_with(method))
+        {
+            return expansion;
+        }
+    }
+    return k_Deflate;
+}
 
 std::int64_t Seek(Stream& stream, std::int64_t offset, int whence)
 {
@@ -110,6 +132,8 @@ std::optional<ZipReader::Entry> ZipReader::NextEntry()
     {
         return std::nullopt;
     }
+    const char* format = archive_format_name(handle());
+    m_MaxExpansion = std::max(m_MaxExpansion, MaxExpansionOf(format != nullptr ? format : ""));
     const char* name = archive_entry_pathname(entry);
     return Entry{name != nullptr ? name : "", archive_entry_filetype(entry) == AE_IFDIR};
 }
@@ -136,13 +160,15 @@ size_t ZipReader::ReadBlock(Stream& source)
 
 void ZipReader::CountExtracted(std::int64_t count)
 {
-    // Deflate's best is 258 bytes from two bits. Only overlapping entries, or another method on next to no content, get
-    // beyond that.
-    constexpr std::int64_t k_MaxExpansion = 1032;
+    // Only overlapping entries, or a method on next to no content, get beyond the bound of the methods.
     m_ExtractedLength += count;
-    if (m_ExtractedLength > m_ArchiveLength * k_MaxExpansion)
+    if (m_ExtractedLength > m_ArchiveLength * m_MaxExpansion)
     {
-        throw FormatError(Format("Bad zip archive: it expands to more than {0} times its size.", k_MaxExpansion));
+        throw FormatError(Format("Bad zip archive: it expands to more than {0} times its size.", m_MaxExpansion));
+    }
+    if (m_ExtractedLength > maxExtractedBytes)
+    {
+        throw FormatError(Format("Bad zip archive: it expands to more than {0} bytes.", maxExtractedBytes));
     }
 }
 

@@ -42,10 +42,14 @@ private:
 };
 
 /// Reads a zip archive entry by entry from a stream that outlives it. A damaged archive raises `FormatError`, and so
-/// does one that yields more than deflated data of its length could: the work on any input is bounded by its size.
+/// does one that yields more than data of its length could under the methods of its entries, or more than
+/// `maxExtractedBytes` in all: the work on any input is bounded by its size.
 class ZipReader final : private ZipArchive
 {
 public:
+    /// The most that all the entries of one archive may yield together, whatever their methods.
+    static inline std::int64_t maxExtractedBytes = std::int64_t{4} << 30;
+
     struct Entry
     {
         std::string name; ///< As the archive gives it: not yet fit to be used as a path.
@@ -74,6 +78,7 @@ private:
     Access m_Access;
     std::int64_t m_ArchiveLength = 0;   ///< For sequential access, as far as it has been read.
     std::int64_t m_ExtractedLength = 0; ///< Of all entries so far.
+    std::int64_t m_MaxExpansion = 1;    ///< The largest of the entries' methods so far.
 };
 
 /// Writes a zip archive to a stream that outlives it. Without `Finish` the archive stays incomplete.

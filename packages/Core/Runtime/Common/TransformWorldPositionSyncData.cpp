@@ -85,7 +85,11 @@ Vector3 TransformWorldPositionSyncData::NextPosition(Vector3 current, Vector3 so
     case PositionUpdateFunc::SmoothDamp:
         return Damp(current, source, m_SpeedScale);
     case PositionUpdateFunc::SmoothDampDistance:
-        return Damp(current, source, Vector3::Distance(current, source) / m_Thurshold * m_SpeedScale);
+    {
+        // On its source the node needs no time at all, also with a threshold of 0, where 0 / 0 would make it NaN.
+        const float distance = Vector3::Distance(current, source);
+        return Damp(current, source, distance > 0.0f ? distance / m_Thurshold * m_SpeedScale : 0.0f);
+    }
     default:
         return current;
     }

@@ -23,24 +23,15 @@ bool Trapezoid::Intersect(Vector3 point) const
     {
         return false;
     }
-    return bottomLeftLength + bottomRightLength > 0.0f ? IsBetweenWideningLegs(local) : IsBetweenNarrowingLegs(local);
+    return IsBetweenLegs(local);
 }
 
-bool Trapezoid::IsBetweenWideningLegs(Vector2 local) const
+bool Trapezoid::IsBetweenLegs(Vector2 local) const
 {
-    const float depth = (top - local.y) / height;
+    // Each leg's x at the point's depth, from its top corner towards its bottom one, whichever way the leg leans. A
+    // comparison of slopes would divide by zero right below a top corner.
+    const float depth = height > 0.0f ? (top - local.y) / height : 0.0f;
     return local.x >= topLeft - bottomLeftLength * depth && local.x <= topRight + bottomRightLength * depth;
-}
-
-bool Trapezoid::IsBetweenNarrowingLegs(Vector2 local) const
-{
-    // Compares the slope from each top corner to the point with the slope of that corner's leg.
-    if (local.x < topLeft || local.x > topRight ||
-        (local.y - top) / (local.x - topLeft) < (bottom - top) / (bottomLeft - topLeft))
-    {
-        return false;
-    }
-    return (local.y - top) / (local.x - topRight) <= (top - bottom) / (topRight - bottomRight);
 }
 
 std::vector<Vector2> Trapezoid::Outline() const

@@ -20,8 +20,7 @@ public:
     bool Intersect(Vector3 point) const;
 
 private:
-    bool IsBetweenWideningLegs(Vector2 local) const;
-    bool IsBetweenNarrowingLegs(Vector2 local) const;
+    bool IsBetweenLegs(Vector2 local) const;
     std::vector<Vector2> Outline() const override;
     float DrawHeight(Vector2 centerPos, float offsetY) const override;
 

@@ -4,6 +4,7 @@
 #include "Base/Text/Format.h"
 #include "Core/Runtime/Archives/PmrZipFileUtils.h"
 #include "Core/Runtime/Archives/PmrZipLibUtils.h"
+#include "Core/Runtime/Archives/ZipArchive.h"
 #include "TestSupport/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -119,11 +120,13 @@ TEST_F(Archives, NoEntryEscapesTheTargetFolder)
     }
 }
 
-TEST_F(Archives, NoArchiveExpandsFurtherThanDeflatedDataCan)
+TEST_F(Archives, EachMethodMayExpandAsFarAsItCanAndNoFurther)
 {
     constexpr int k_Length = 20'000'000;
-    ASSERT_TRUE(
-        Shell(Format("truncate -s {0} zeros && zip -qX9 best.zip zeros && zip -qZ bzip2 bomb.zip zeros", k_Length)));
+    ASSERT_TRUE(Shell(Format("truncate -s {0} zeros && zip -qX9 best.zip zeros && zip -qZ bzip2 bzip2.zip zeros && "
+                             "python3 -c \"import zipfile; zipfile.ZipFile('lzma.zip', 'w', zipfile.ZIP_LZMA)"
+                             ".write('zeros')\"",
+                             k_Length)));
     const auto unzipStream = [&](std::string_view name) {
         FileStream zip(PathOf(name));
         MemoryStream output;
@@ -131,13 +134,40 @@ TEST_F(Archives, NoArchiveExpandsFurtherThanDeflatedDataCan)
         return output.length();
     };
 
-    EXPECT_THROW(unzipStream("bomb.zip"), FormatError);
-    EXPECT_THROW(PmrZipFileUtils::UnzipFile(PathOf("bomb.zip"), PathOf("out")), FormatError);
-    EXPECT_FALSE(folder.Contains("out/zeros"));
+    for (const char* name : {"best.zip", "bzip2.zip", "lzma.zip"})
+    {
+        EXPECT_EQ(unzipStream(name), k_Length) << name;
+        PmrZipFileUtils::UnzipFile(PathOf(name), PathOf("out"));
+        EXPECT_EQ(File::GetLength(PathOf("out/zeros")), k_Length) << name;
+    }
 
-    EXPECT_EQ(unzipStream("best.zip"), k_Length);
-    PmrZipFileUtils::UnzipFile(PathOf("best.zip"), PathOf("out"));
-    EXPECT_EQ(File::GetLength(PathOf("out/zeros")), k_Length);
+    // bzip2 goes far beyond the others; the bound on the whole archive holds for every method.
+    ZipReader::maxExtractedBytes = k_Length - 1;
+    File::Delete(PathOf("out/zeros"));
+    EXPECT_THROW(unzipStream("bzip2.zip"), FormatError);
+    EXPECT_THROW(PmrZipFileUtils::UnzipFile(PathOf("bzip2.zip"), PathOf("out")), FormatError);
+    EXPECT_FALSE(folder.Contains("out/zeros"));
+}
+
+TEST_F(Archives, DecompressingBoundsHowFarAStreamMayExpand)
+{
+    constexpr int k_Length = 20'000'000;
+    ASSERT_TRUE(Shell(Format("head -c {0} /dev/zero | gzip -9 > zeros.gz", k_Length)));
+    const std::string raw = PathOf("zeros.raw");
+    PmrZipLibUtils::Compress(folder.Write("zeros", std::string(k_Length, '\0')), raw, 1, 9, [](int) {});
+    int length = 0;
+    const Action<int> keepLength = [&](int written) { length = written; };
+
+    PmrZipLibUtils::Decompress(PathOf("zeros.gz"), PathOf("out"), 0, keepLength);
+    EXPECT_EQ(length, k_Length);
+
+    PmrZipLibUtils::maxExpansion = 100;
+    const std::string target = folder.Write("target", "old");
+    const auto fail = [](int) { ADD_FAILURE(); };
+    EXPECT_THAT([&] { PmrZipLibUtils::Decompress(PathOf("zeros.gz"), target, 0, fail); },
+                testing::ThrowsMessage<FormatError>(testing::HasSubstr("expands to more than 100 times its size")));
+    EXPECT_THROW(PmrZipLibUtils::Decompress(raw, target, 1, fail), FormatError);
+    EXPECT_EQ(folder.Read("target"), "old");
 }
 
 TEST_F(Archives, AFailureLeavesTheTargetAsItWas)

@@ -211,6 +211,21 @@ TEST(PositionSyncData, EachFunctionMakesItsStep)
     }
 }
 
+TEST(PositionSyncData, DampingByDistanceStaysFiniteOnItsSourceWithAThresholdOfZero)
+{
+    StepFrame(0.1f);
+    auto record = Follower("SmoothDampDistance", R"(, "m_Thurshold": 0)");
+    record.target()->setPosition({2, 0, 0});
+    record.source()->setPosition({2, 0, 0});
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        record.OnLateUpdate();
+        const Vector3 load = record.target()->GetChild(0)->position();
+        EXPECT_TRUE(std::isfinite(load.x) && std::isfinite(load.y) && std::isfinite(load.z)) << load;
+    }
+    EXPECT_THAT(record.target()->position(), IsNear(Vector3(3, 1, 0), 0.01f));
+}
+
 TEST(PositionSyncData, HeightOffsetDoesNotMakeTheNodeClimb)
 {
     StepFrame(0.1f);

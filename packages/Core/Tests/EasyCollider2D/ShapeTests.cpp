@@ -127,6 +127,31 @@ TEST(HitShapes, TrapezoidFollowsItsLegsWhicheverEdgeIsWider)
     }
 }
 
+TEST(HitShapes, TrapezoidTestsEveryPointAgainstItsLegs)
+{
+    // One cell: top 1, bottom 0.5, legs leaning in by 0.25 over a height of 1. Right below its top-right corner a point
+    // is outside, and the next cell's centre far outside.
+    const auto cell = New<Trapezoid>();
+    const float leg = std::sqrt(1 + 0.25f * 0.25f);
+    cell->Setup(Ground(0.5f, 0.5f), {}, 1, 0.5f, leg, leg, 0);
+    EXPECT_TRUE(cell->Intersect(Ground(0.5f, 0.5f)));
+    EXPECT_FALSE(cell->Intersect(Ground(1, 0.25f)));
+    EXPECT_FALSE(cell->Intersect(Ground(1, -0.5f)));
+    EXPECT_FALSE(cell->Intersect(Ground(1.5f, 0.5f)));
+
+    // Top 4 from -2 to 2, bottom 3 from -2.5 to 0.5, 2 high: the left leg leans outward, the right one in.
+    const auto leaning = New<Trapezoid>();
+    leaning->Setup({}, {}, 4, 3, std::sqrt(4.25f), 2.5f, 0);
+    const std::tuple<float, float, bool> cases[] = {
+        {0, 0, true},         {-2.2f, -0.8f, true}, {-2.5f, -0.8f, false}, {0.6f, -0.8f, true},
+        {0.7f, -0.8f, false}, {1.9f, 0.9f, true},   {2, 0.5f, false},      {-2.1f, 0.9f, false},
+    };
+    for (const auto& [x, z, inside] : cases)
+    {
+        EXPECT_EQ(leaning->Intersect(Ground(x, z)), inside) << x << ", " << z;
+    }
+}
+
 TEST(HitShapes, RoundOutlinesHaveTheirArcsAndSpokes)
 {
     const auto circle = New<Circle>();

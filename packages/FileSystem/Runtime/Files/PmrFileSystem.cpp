@@ -186,7 +186,8 @@ void PmrFileSystem::CreateWritableDir()
 
 void PmrFileSystem::DumpPaths(bool dumpToFile)
 {
-    if (dumpToFile)
+    // Where the cache path is unset (as on WebGL) the file would land in the working directory.
+    if (dumpToFile && !cachePath.empty())
     {
         const std::array lines = {
             "writablePath: " + writablePath, "writableAssetBundlePath: " + writableAssetBundlePath,

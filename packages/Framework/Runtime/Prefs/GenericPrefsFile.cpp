@@ -2,6 +2,7 @@
 
 #include "Base/Errors.h"
 #include "Base/IO/File.h"
+#include "Engine/Log/EngineLog.h"
 
 namespace Palomir
 {
@@ -51,8 +52,16 @@ void GenericPrefsFile::Save_Impl()
 {
     if (!writePath().empty())
     {
-        Directory::CreateForFile(writePath());
-        m_PropertiesReader->Write(writePath());
+        try
+        {
+            Directory::CreateForFile(writePath());
+            m_PropertiesReader->Write(writePath());
+        }
+        catch (const DiskFullError& error)
+        {
+            // The old file stays as it was; the values are kept in memory and saved with the next change.
+            EngineLog::Warning(Format("The preferences were not saved: {0}", error.what()));
+        }
     }
 }
 

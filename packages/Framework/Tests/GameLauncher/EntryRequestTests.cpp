@@ -45,6 +45,22 @@ TEST_F(Launcher, AsksTheEntryServiceSevenTimesForEachPopup)
     EXPECT_EQ(ConfirmAndRun(), Success);
 }
 
+TEST_F(Launcher, AnEntryReplyThatDripsOrRunsLongIsRetried)
+{
+    site.config["entryRequestTimeout"] = "1";
+    site.Deploy();
+    const std::string longReply = Format(R"({{"a":"{0}"}})", std::string(64 * 1024, 'x'));
+    site.server.RouteSequence(Site::k_EntryPath, {{.body = "{          }", .dripEvery = std::chrono::milliseconds(400)},
+                                                  {.body = longReply},
+                                                  site.EntryReply()});
+
+    EXPECT_EQ(Run(), Success);
+
+    EXPECT_EQ(log.Count(".result:ConnectionError,"), 1);
+    EXPECT_EQ(log.Count(".result:DataProcessingError,"), 1);
+    EXPECT_EQ(site.server.CountRequests(Site::k_EntryPath), 3u);
+}
+
 TEST_F(Launcher, AnEntryRequestWithoutNetworkIsNotCounted)
 {
     site.config["entryWWWRetryCount"] = "1";

@@ -5,6 +5,10 @@
 #include "Framework/Runtime/Prefs/PmrAppPrefs.h"
 #include "Framework/Tests/GameLauncher/LauncherFixture.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace Palomir
 {
 
@@ -50,11 +54,31 @@ TEST_P(LauncherStage, ShowsABadSettingAsItsErrorAndRecoversOnceThatIsMended)
 INSTANTIATE_TEST_SUITE_P(
     Settings, LauncherStage,
     testing::Values(BadSetting{k_Parameters, "{", "AssetPackageInitializePackage", "line 1"},
+                    BadSetting{k_Parameters, "", "AssetPackageInitializePackage",
+                               "The configuration has no \"AssetPackageInitializePackageParameters\", so the play mode "
+                               "is EditorSimulateMode"},
+                    BadSetting{k_Parameters, R"({'playMode':"HostPlayMode"})", "AssetPackageInitializePackage",
+                               "The configuration value \"AssetPackageInitializePackageParameters\" is wrong (its "
+                               "double quotes"},
                     BadSetting{k_Parameters, R"({"packageName":"../Out"})", "AssetPackageInitializePackage", "../Out"},
                     BadSetting{k_Parameters, R"({"playMode":"CustomPlayMode"})", "AssetPackageInitializePackage",
                                "CustomPlayMode"},
                     BadSetting{"cdnVersion", "", "AssetPackageGetPackageUpdateVersion", "/entry?os=1&channelid=1"},
                     BadSetting{"cdnVersion", "../1", "AssetPackageUpdatePackageManifest", "../1"}));
+
+TEST_F(Launcher, ADownloadThatFindsTheDiskFullSaysSoInThePopup)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit original = {};
+    getrlimit(RLIMIT_FSIZE, &original);
+    const rlimit full = {200, original.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    const std::string message = RunToPopup();
+    setrlimit(RLIMIT_FSIZE, &original);
+
+    EXPECT_THAT(message, testing::HasSubstr("Not enough space to save the file. Could not write")) << message;
+    EXPECT_EQ(ConfirmAndRun(), Success);
+}
 
 TEST_F(Launcher, FailsOnARetryCountThatIsNoNumber)
 {

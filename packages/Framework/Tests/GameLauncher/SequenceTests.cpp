@@ -96,6 +96,22 @@ TEST_F(Launcher, ALaterStartSendsNoFirstOpenPoints)
     EXPECT_FALSE(log.Contains("kingdom=AppStart") || log.Contains("kingdom=UnzipResource"));
 }
 
+TEST_F(Launcher, RemovesWhatKilledSavesOfThePreferencesLeft)
+{
+    PmrFileSystem::Initialize();
+    for (const std::string& folder : {PmrFileSystem::appPrefsPath, PmrFileSystem::userPrefsPath})
+    {
+        File::WriteAllText(Path::Combine(folder, "Prefs.txt.4242-0.tmp"), "half");
+    }
+
+    EXPECT_EQ(Run(), Success);
+
+    for (const std::string& folder : {PmrFileSystem::appPrefsPath, PmrFileSystem::userPrefsPath})
+    {
+        EXPECT_THAT(Directory::GetFiles(folder), testing::Not(testing::Contains(testing::EndsWith(".tmp"))));
+    }
+}
+
 TEST_F(Launcher, HidesTheSplashAfterFiveSecondsWithoutABackground)
 {
     File::Delete(site.appFolder() + "/LauncherBackground.png");

@@ -1,4 +1,5 @@
 #include "Base/Errors.h"
+#include "Base/IO/File.h"
 #include "Base/IO/Path.h"
 #include "Engine/Application/Application.h"
 #include "Engine/Application/StoredSettings.h"
@@ -7,10 +8,14 @@
 #include "Framework/Runtime/Prefs/PmrAppPrefs.h"
 #include "Framework/Runtime/Prefs/PmrPrefsFileManager.h"
 #include "Framework/Runtime/Prefs/WebGLPrefsFile.h"
+#include "TestSupport/LogCapture.h"
 #include "TestSupport/TemporaryFolder.h"
+
+#include <sys/resource.h>
 
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <fstream>
 
 namespace Palomir
@@ -108,6 +113,28 @@ TEST_F(Prefs, ReadAndWriteErrorsReachTheCaller)
 
     file->setWritePath(folder.PathOf("Prefs.txt/Below.txt"));
     EXPECT_THROW(file->SetInt("a", 1), IOError);
+}
+
+TEST_F(Prefs, ASaveThatFindsTheDiskFullIsAWarningAndKeepsTheOldFile)
+{
+    const TestSupport::LogCapture log;
+    const auto file = Open();
+    file->SetInt("a", 1);
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit original = {};
+    getrlimit(RLIMIT_FSIZE, &original);
+    const rlimit full = {2, original.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    EXPECT_NO_THROW(PmrAppPrefs::setAppOpenCount(7));
+    EXPECT_NO_THROW(file->SetInt("a", 2));
+    setrlimit(RLIMIT_FSIZE, &original);
+
+    EXPECT_EQ(file->GetInt("a", 0), 2);
+    EXPECT_EQ(PmrAppPrefs::appOpenCount(), 7);
+    EXPECT_EQ(folder.Read("Prefs.txt"), "a:1\r\n");
+    EXPECT_EQ(log.Count("The preferences were not saved"), 2);
+    EXPECT_THAT(Directory::GetFiles(folder.path()), testing::ElementsAre(folder.PathOf("Prefs.txt")));
 }
 
 TEST_F(Prefs, TheApplicationFileTakesTheSavingSwitchOnlyWhenItIsMade)

@@ -1,6 +1,7 @@
 #include "PoolSystem/Runtime/SpawnPools/SpawnPool.h"
 
 #include "Base/Collections/Lists.h"
+#include "Base/Errors.h"
 #include "Base/Reflection/Reflect.h"
 #include "Base/Text/Strings.h"
 #include "Engine/Frame/Time.h"
@@ -52,6 +53,13 @@ void SpawnPool::Awake(const Ref<ISpawnPoolBehaviour>& owner)
     }
 
     const Ref<ISpawnPoolCreatorProvider> provider = PmrPoolSystemFactory::spawnPoolCreator();
+    if (!provider)
+    {
+        throw InvalidOperationError(
+            Format("SpawnPool {0} cannot start: no ISpawnPoolCreatorProvider is installed. Call "
+                   "PmrPoolSystemFactory::SetProvider (with a PmrSpawnPoolCreator, say) before the first pool wakes.",
+                   poolName));
+    }
     templatePoolCreator = provider->GetTemplatePoolCreator(templatePoolType);
     pooledAssetCreator = provider->GetPooledAssetCreator(pooledAssetType);
     PoolManager::Pools().Add(this);

@@ -87,6 +87,20 @@ TEST_F(Web, ASilentServerTimesOut)
     }
 }
 
+TEST_F(Web, ADrippingReplyEndsAtItsDeadlineOrBelowItsRate)
+{
+    server.Route("/drip", {.body = std::string(100, 'x'), .dripEvery = std::chrono::milliseconds(200)});
+    const WebLimits rate = {.stallTimeout = 1, .minBytesPerSecond = 100, .minRateWindow = 1};
+    for (const WebLimits limits : {WebLimits{.timeout = 1, .stallTimeout = 1}, rate})
+    {
+        const auto request = WebRequest::Get(server.Url("/drip"));
+        request->limits = limits;
+        EXPECT_EQ(Complete(request)->error(), "Request timeout");
+        EXPECT_GT(request->downloadedBytes(), 0);
+        EXPECT_LT(request->downloadedBytes(), 20);
+    }
+}
+
 TEST_F(Web, ReadsLocalFiles)
 {
     const std::string path = folder.Write("a b#%41.txt", "\xEF\xBB\xBFlocal");

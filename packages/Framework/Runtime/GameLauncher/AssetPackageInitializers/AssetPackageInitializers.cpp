@@ -1,6 +1,7 @@
 #include "Framework/Runtime/GameLauncher/AssetPackageInitializers/AssetPackageInitializers.h"
 
 #include "AssetPackageSupport/Runtime/Facade/AssetPackageInterface.h"
+#include "Base/Errors.h"
 #include "Base/Text/Strings.h"
 #include "Core/Runtime/Logging/PmrDebug.h"
 #include "Engine/Log/EngineLog.h"
@@ -18,19 +19,41 @@ using Texts = GameLauncherLanguageHelper;
 
 constexpr int k_DefaultManifestRetryCount = 6;
 
+constexpr std::string_view k_ParametersKey = "AssetPackageInitializePackageParameters";
+
 /// A configuration file cannot hold double quotes, so there the JSON is written with single ones.
 std::string GetParametersJson(const PmrAppConfig& config)
 {
-    const std::string text = config.GetString("AssetPackageInitializePackageParameters");
+    const std::string text = config.GetString(k_ParametersKey);
     return Contains(text, "\"") ? text : Replace(text, '\'', '"');
+}
+
+/// A mistake in the parameters names the configuration key that holds them.
+Ref<AssetPackageInitializePackageParameters> ReadParameters(const std::string& json)
+{
+    try
+    {
+        const auto parameters = AssetPackageInterface::SetAssetPackageInitializePackageParameters(json);
+        parameters->playModeEnum();
+        return parameters;
+    }
+    catch (const FormatError& error)
+    {
+        const std::string_view hint = Contains(json, "'")
+                                          ? " (its double quotes keep the single ones from being read as "
+                                            "JSON's; write the JSON with single quotes only)"
+                                          : "";
+        throw FormatError(
+            Format("The configuration value \"{0}\" is wrong{1}: {2}", k_ParametersKey, hint, error.what()));
+    }
 }
 
 } // namespace
 
 Routine AssetPackageInitializePackage::RequestRoutine()
 {
-    const auto parameters =
-        AssetPackageInterface::SetAssetPackageInitializePackageParameters(GetParametersJson(*context->appConfig));
+    const std::string json = GetParametersJson(*context->appConfig);
+    const auto parameters = ReadParameters(json);
     context->updateStateData->packageName = parameters->packageName;
     AssetPackageInterface::Initialize(parameters->operationSystemMaxTimeSlice);
     AssetPackageInterface::SetDefaultPackage(parameters->packageName);
@@ -48,6 +71,11 @@ Routine AssetPackageInitializePackage::RequestRoutine()
     if (success)
     {
         AssetPackageInterface::isReady = true;
+    }
+    else if (IsBlank(json))
+    {
+        error = Format("The configuration has no \"{0}\", so the play mode is {1}, which only an editor has: {2}",
+                       k_ParametersKey, parameters->playMode, error);
     }
 }
 

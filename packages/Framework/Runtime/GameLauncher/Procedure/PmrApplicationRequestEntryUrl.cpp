@@ -16,6 +16,10 @@ using Texts = GameLauncherLanguageHelper;
 
 /// A service that accepts the connection and then says nothing must not hold the start for ever.
 constexpr float k_StallTimeout = 30.0f;
+/// Nor may one that sends a byte now and then ("entryRequestTimeout", seconds for the whole request).
+constexpr float k_DefaultTimeout = 60.0f;
+/// The reply is a small table of texts ("entryReplyMaxBytes"); a longer one is refused before it fills the memory.
+constexpr int k_DefaultMaxReplyBytes = 64 * 1024;
 
 } // namespace
 
@@ -58,6 +62,8 @@ Routine PmrApplicationRequestEntryUrl::RequestEntry()
 
     const Ref<WebRequest> request = WebRequest::Get(url);
     request->limits.stallTimeout = k_StallTimeout;
+    request->limits.timeout = PmrAppConfig::global()->GetFloat("entryRequestTimeout", k_DefaultTimeout);
+    request->limits.maxBufferedBytes = PmrAppConfig::global()->GetInt("entryReplyMaxBytes", k_DefaultMaxReplyBytes);
     co_await request->Send();
     if (request->result() == WebResult::Success)
     {

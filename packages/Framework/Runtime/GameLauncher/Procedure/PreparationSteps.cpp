@@ -1,5 +1,6 @@
 #include "Framework/Runtime/GameLauncher/Procedure/PreparationSteps.h"
 
+#include "Base/IO/FileStream.h"
 #include "Core/Runtime/JsonData/PmrJsonConfig.h"
 #include "Core/Runtime/JsonData/PmrJsonData.h"
 #include "Core/Runtime/JsonData/PmrTypeIdJsonData.h"
@@ -34,6 +35,11 @@ void PmrApplicationIntializer::OnStart()
     PmrTypeIdJsonData::Initialize();
     PmrJsonConfig::Initialize();
     PmrFileSystem::Initialize();
+    // A kill during a save leaves its temporary file, which nothing else would ever remove.
+    for (const std::string& folder : {PmrFileSystem::appPrefsPath, PmrFileSystem::userPrefsPath})
+    {
+        Guard([&] { AtomicFile::RemoveLeftovers(folder); });
+    }
     application->context()->fileProcessor = PmrFileSystem::fileProcessor();
 }
 

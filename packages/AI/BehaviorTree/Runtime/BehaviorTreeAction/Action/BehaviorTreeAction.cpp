@@ -3,6 +3,7 @@
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/ActionSystem/ActionPool.h"
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/ActionSystem/ActionRunner.h"
 #include "Base/Errors.h"
+#include "Base/Objects/Lifetime.h"
 #include "Base/Reflection/Reflect.h"
 #include "Base/Text/Format.h"
 #include "Engine/Frame/Time.h"
@@ -10,6 +11,37 @@
 
 namespace Palomir::AI::BehaviorTree
 {
+
+NodeName& NodeName::operator=(const NodeName& other)
+{
+    if (this != &other)
+    {
+        *this = other.text();
+    }
+    return *this;
+}
+
+NodeName& NodeName::operator=(std::string text)
+{
+    if (text.empty())
+    {
+        m_Text.reset();
+    }
+    else if (m_Text)
+    {
+        *m_Text = std::move(text);
+    }
+    else
+    {
+        m_Text = std::make_unique<std::string>(std::move(text));
+    }
+    return *this;
+}
+
+const std::string& NodeName::text() const
+{
+    return m_Text ? *m_Text : Immortal<const std::string, NodeName>();
+}
 
 PMR_REFLECT(BehaviorTreeAction, Object)
 {

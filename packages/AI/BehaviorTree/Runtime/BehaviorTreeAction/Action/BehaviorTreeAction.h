@@ -5,7 +5,9 @@
 #include "Core/Runtime/Commands/PmrRunningState.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Palomir::AI::BehaviorTree
@@ -23,13 +25,38 @@ constexpr bool IsSuccessOrFailure(PmrRunningState status)
     return status == PmrRunningState::Success || status == PmrRunningState::Failure;
 }
 
+/// The name of a tree, which only its root has: the many nodes without one keep only an empty pointer for it.
+class NodeName
+{
+public:
+    NodeName() = default;
+    NodeName(const NodeName& other) { *this = other.text(); }
+    NodeName(NodeName&& other) noexcept = default;
+    NodeName& operator=(const NodeName& other);
+    NodeName& operator=(NodeName&& other) noexcept = default;
+    ~NodeName() = default;
+
+    /// An empty text leaves no name.
+    NodeName& operator=(std::string text);
+
+    const std::string& text() const;
+    operator const std::string&() const { return text(); }
+    bool empty() const { return m_Text == nullptr; }
+    void clear() { m_Text.reset(); }
+
+    friend bool operator==(const NodeName& name, std::string_view text) { return name.text() == text; }
+
+private:
+    std::unique_ptr<std::string> m_Text;
+};
+
 /// What identifies a node and how it may be pooled: the fields of a node that no tick reads. `BehaviorTreeAction`
 /// holds them as a virtual base, which lies at the end of every node class, so that the state a tick reads, its own
 /// and that of the derived class, shares the first cache lines of the node.
 class BehaviorTreeActionIdentity
 {
 public:
-    std::string name;         ///< On a root, the name of its tree; empty when it has none.
+    NodeName name;            ///< On a root, the name of its tree; empty when it has none.
     std::int64_t localId = 0; ///< The node's id in its authored graph.
     int guid = 0;             ///< Identifies the object; pooling does not change it.
     int typeId = 0;           ///< The node pool's key; 0 for a node that the pool did not make.

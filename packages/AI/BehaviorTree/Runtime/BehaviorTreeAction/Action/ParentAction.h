@@ -2,16 +2,20 @@
 
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/BehaviorTreeAction.h"
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/ActionSystem/ActionRunner.h"
+#include "Base/Collections/SmallList.h"
 
 namespace Palomir::AI::BehaviorTree
 {
+
+/// The children of a node. Most nodes have one or two, and there are very many nodes, so those stay inside the node.
+using ChildActionList = SmallList<Ref<BehaviorTreeAction>, 2>;
 
 /// A node that has other nodes below it.
 class IParentAction : public virtual Object
 {
 public:
     /// The children in order; null when the node does not show them.
-    virtual const ActionList* childActions() const = 0;
+    virtual const ChildActionList* childActions() const = 0;
 };
 
 /// A node that owns an ordered list of children, and passes awake, restart, reset and recycling on to them. A derived
@@ -19,7 +23,7 @@ public:
 class ParentAction : public BehaviorTreeAction, public IParentAction
 {
 public:
-    const ActionList* childActions() const override { return &m_ChildActions; }
+    const ChildActionList* childActions() const override { return &m_ChildActions; }
 
     /// Answers Failure when the tick reset this node, and Success when it stopped the run.
     PmrRunningState DOUpdate() override;
@@ -49,7 +53,7 @@ protected:
 
     int childCount() const { return static_cast<int>(m_ChildActions.size()); }
 
-    ActionList m_ChildActions;
+    ChildActionList m_ChildActions;
 
 private:
     template <class Visit>

@@ -65,7 +65,7 @@ void WriteNode(RootActionData& data, const BehaviorTreeAction& node)
     node.WriteActionData(data);
 
     const auto* const parent = dynamic_cast<const IParentAction*>(&node);
-    const ActionList* const children = parent != nullptr ? parent->childActions() : nullptr;
+    const ChildActionList* const children = parent != nullptr ? parent->childActions() : nullptr;
     const int childCount = children != nullptr ? CountOf(*children) : 0;
     data.Write(node.WriteActionJsonData(), node.localId, childCount);
     for (int index = 0; index < childCount; ++index)

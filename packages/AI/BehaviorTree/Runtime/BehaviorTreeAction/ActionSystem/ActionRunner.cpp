@@ -4,6 +4,7 @@
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/ActionSystem/ActionSystemConfig.h"
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/ActionSystem/ActionTreePool.h"
 #include "AI/BehaviorTree/Runtime/BehaviorTreeGraph/NodeGraphUtils.h"
+#include "Base/Objects/Lifetime.h"
 #include "Base/Reflection/Reflect.h"
 #include "Base/ScopeExit.h"
 #include "Engine/Frame/Time.h"
@@ -166,6 +167,12 @@ void ActionRunner::Play()
     const Ref<BehaviorTreeAction> root = m_RootAction;
     if (root && EnableAction_Impl())
     {
+        if (m_ExecutedActions.capacity() == 0)
+        {
+            // Made with the first run, at once at the size of a small tree, where doubling from one would take four
+            // allocations.
+            m_ExecutedActions.reserve(k_UsualExecutedCount);
+        }
         isQuitting = false;
         enableTime = Time::unscaledTime();
         root->DOAwake(this, m_TargetObject.Lock());
@@ -273,8 +280,12 @@ void ActionRunner::OnCompleteInternal()
     EndRun();
     CompleteExecuted(*root);
 
-    const Action<PmrRunningState> onComplete = m_OnComplete;
-    if (m_ResetOnCompleteAfterInvoke)
+    if (!m_Details)
+    {
+        return;
+    }
+    const Action<PmrRunningState> onComplete = m_Details->onComplete;
+    if (m_Details->resetOnCompleteAfterInvoke)
     {
         ResetCallbacks();
     }
@@ -310,29 +321,55 @@ void ActionRunner::EndRun()
     m_Tick.hasRunEnded = m_Tick.root != nullptr;
 }
 
+ActionRunner::Details& ActionRunner::details()
+{
+    if (!m_Details)
+    {
+        m_Details = std::make_unique<Details>();
+    }
+    return *m_Details;
+}
+
+const Ref<Object>& ActionRunner::context() const
+{
+    return m_Details ? m_Details->context : Immortal<const Ref<Object>, ActionRunner>();
+}
+
+const HashMap<int, Value>& ActionRunner::sharedVariables() const
+{
+    return m_Details ? m_Details->sharedVariables : Immortal<const HashMap<int, Value>, ActionRunner>();
+}
+
 void ActionRunner::SetOnComplete(Action<PmrRunningState> onComplete, bool isClearCompleteCallbackWhenFinish)
 {
-    m_OnComplete = std::move(onComplete);
-    m_ResetOnCompleteAfterInvoke = isClearCompleteCallbackWhenFinish;
+    if (!onComplete && !isClearCompleteCallbackWhenFinish && !m_Details)
+    {
+        return; // Nothing to clear.
+    }
+    details().onComplete = std::move(onComplete);
+    details().resetOnCompleteAfterInvoke = isClearCompleteCallbackWhenFinish;
 }
 
 void ActionRunner::SetSharedVariable(int key, Value value)
 {
-    m_SharedVariables.Set(key, std::move(value));
+    details().sharedVariables.Set(key, std::move(value));
 }
 
 const Value* ActionRunner::FindSharedVariable(int key) const
 {
-    const Value* const value = m_SharedVariables.Find(key);
+    const Value* const value = m_Details ? m_Details->sharedVariables.Find(key) : nullptr;
     return value == nullptr && m_ActionSource ? m_ActionSource->FindSharedVariable(key) : value;
 }
 
 const Value* ActionRunner::AdoptSharedVariable(int key)
 {
     const Value* const value = FindSharedVariable(key);
-    if (value != nullptr && !m_SharedVariables.Contains(key))
+    if (value != nullptr && !sharedVariables().Contains(key))
     {
-        m_SharedVariables.Add(key, *value);
+        // Copied before the table is made, since the value may lie in the tree's own table.
+        Value adopted = *value;
+        details().sharedVariables.Add(key, std::move(adopted));
+        return m_Details->sharedVariables.Find(key);
     }
     return value;
 }
@@ -342,7 +379,10 @@ void ActionRunner::ResetVariables()
     EndRun();
     isQuitting = false;
     m_CurrentTaskStatus = PmrRunningState::Inactive;
-    m_SharedVariables.clear();
+    if (m_Details)
+    {
+        m_Details->sharedVariables.clear();
+    }
     m_ExecutedActions.clear();
 }
 
@@ -353,14 +393,20 @@ void ActionRunner::ResetCallbacks()
 
 void ActionRunner::ResetContext()
 {
-    m_Context = nullptr;
-    m_ActionManager = nullptr;
+    if (m_Details)
+    {
+        m_Details->context = nullptr;
+        m_Details->actionManager = nullptr;
+    }
     m_TargetObject = nullptr;
 }
 
 void ActionRunner::OnDestroy()
 {
-    m_SharedVariables.clear();
+    if (m_Details)
+    {
+        m_Details->sharedVariables.clear();
+    }
     RecycleRootAction();
 }
 
@@ -383,7 +429,9 @@ void ActionRunner::Run(int behaviorID)
 
 const std::string& ActionRunner::debugName() const
 {
-    return m_ActionSource ? m_ActionSource->name : m_DebugName;
+    return m_ActionSource ? m_ActionSource->name
+           : m_Details    ? m_Details->debugName
+                          : Immortal<const std::string, ActionRunner>();
 }
 
 } // namespace Palomir::AI::BehaviorTree

@@ -6,6 +6,7 @@
 #include "Base/Reflection/Value.h"
 #include "Core/Runtime/Pools/ObjectRecyclablePool.h"
 
+#include <memory>
 #include <string>
 
 namespace Palomir::AI::BehaviorTree
@@ -80,7 +81,7 @@ public:
     /// A callback that is to be cleared is dropped before it is called, so it may set itself again.
     void SetOnComplete(Action<PmrRunningState> onComplete, bool isClearCompleteCallbackWhenFinish = true);
     /// The runner keeps the context alive until it is recycled or given another.
-    void SetContext(Ref<Object> obj) { m_Context = std::move(obj); }
+    void SetContext(Ref<Object> obj) { details().context = std::move(obj); }
     void SetOwner(const Ref<IActionTarget>& target) { m_TargetObject = target; }
 
     /// Variables last until the runner is stopped or given another tree.
@@ -133,8 +134,8 @@ public:
     /// Empty for a tree that was built in code.
     const Ref<ActionDataSource>& actionSource() const { return m_ActionSource; }
     const Ref<BehaviorTreeAction>& rootAction() const { return m_RootAction; }
-    const Ref<Object>& context() const { return m_Context; }
-    const HashMap<int, Value>& sharedVariables() const { return m_SharedVariables; }
+    const Ref<Object>& context() const;
+    const HashMap<int, Value>& sharedVariables() const;
     PmrRunningState actionStatus() const { return m_CurrentTaskStatus; }
     /// The name of the data source, when there is one.
     const std::string& debugName() const;
@@ -172,7 +173,21 @@ private:
     const Value* FindSharedVariable(int key) const;
     const Value* AdoptSharedVariable(int key);
 
+    /// What most runners never use, made when it is first set, since there are many runners.
+    struct Details
+    {
+        HashMap<int, Value> sharedVariables;
+        Ref<Object> context;
+        Weak<ActionManager> actionManager;
+        Action<PmrRunningState> onComplete;
+        bool resetOnCompleteAfterInvoke = false;
+        std::string debugName;
+    };
+
+    Details& details();
+
     static std::uint32_t s_GUID;
+    static constexpr std::size_t k_UsualExecutedCount = 8;
 
     // The state that a tick reads, next to the public flags above.
     PmrRunningState m_CurrentTaskStatus = PmrRunningState::Inactive;
@@ -180,16 +195,9 @@ private:
     Ref<BehaviorTreeAction> m_RootAction;
     ActionList m_ExecutedActions;
     Ref<ActionDataSource> m_ActionSource;
-    Ref<Object> m_Context;
-    Weak<ActionManager> m_ActionManager;
     Weak<IActionTarget> m_TargetObject;
-    HashMap<int, Value> m_SharedVariables;
-    Action<PmrRunningState> m_OnComplete;
-    bool m_ResetOnCompleteAfterInvoke = false;
     std::uint32_t m_RecycleCount = 0;
-
-protected:
-    std::string m_DebugName;
+    std::unique_ptr<Details> m_Details;
 
 public:
     std::string name;

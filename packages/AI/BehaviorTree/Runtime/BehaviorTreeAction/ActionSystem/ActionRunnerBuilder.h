@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Base/Collections/SmallList.h"
+
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/ActionCallbacks.h"
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/ParentAction.h"
 #include "Base/Text/Format.h"
@@ -191,7 +193,7 @@ private:
     ParentAction& openParent() const;
     ActionRunnerBuilder& LogFunc(Func<std::string()> msgFunc);
 
-    std::vector<Ref<ParentAction>> m_ParentActionStack;
+    SmallList<Ref<ParentAction>, 4> m_ParentActionStack; ///< Inside the builder for trees up to four parents deep.
     Ref<ParentAction> m_RootTask;
 };
 

@@ -26,12 +26,6 @@ PMR_REFLECT(ParallelFailureBreakAction, ParallelBaseAction)
 {
 }
 
-ParallelBaseAction::ParallelBaseAction()
-{
-    constexpr int k_UsualChildCount = 4;
-    m_ChildrenTaskStatus.reserve(k_UsualChildCount);
-}
-
 void ParallelBaseAction::OnStart()
 {
     m_ChildrenTaskStatus.assign(m_ChildActions.size(), PmrRunningState::Inactive);

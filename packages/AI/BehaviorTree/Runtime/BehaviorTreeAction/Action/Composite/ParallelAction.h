@@ -1,8 +1,7 @@
 #pragma once
 
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/Composite/CompositeAction.h"
-
-#include <vector>
+#include "Base/Collections/SmallList.h"
 
 namespace Palomir::AI::BehaviorTree
 {
@@ -11,9 +10,6 @@ namespace Palomir::AI::BehaviorTree
 /// running when it completes get no further tick and no `OnEnd`.
 class ParallelBaseAction : public CompositeAction
 {
-public:
-    ParallelBaseAction();
-
 protected:
     void OnStart() override;
     PmrRunningState OnUpdateChildrenInternal() override;
@@ -30,7 +26,8 @@ protected:
     /// The same as `BreakWhenChildActionReturn`.
     PmrRunningState OnUpdateChildrenInternal(PmrRunningState exitStatus) const;
 
-    std::vector<PmrRunningState> m_ChildrenTaskStatus;
+    /// The children's last answers, inside the node for up to eight children.
+    SmallList<PmrRunningState, 8> m_ChildrenTaskStatus;
 };
 
 /// Waits for all its children, and then fails if any of them did.

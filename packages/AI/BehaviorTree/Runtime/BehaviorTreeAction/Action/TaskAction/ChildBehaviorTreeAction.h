@@ -18,7 +18,7 @@ class ChildBehaviorTreeAction : public TaskAction, public IParentAction
 {
 public:
     /// Null: the sub-tree is no part of this tree's own data.
-    const ActionList* childActions() const override { return nullptr; }
+    const ChildActionList* childActions() const override { return nullptr; }
 
     void Restart() override;
     void OnReset() override;
