@@ -17,7 +17,8 @@ set(CMAKE_C_COMPILER_TARGET aarch64-linux-gnu)
 
 set(PALOMIR_LINKER lld CACHE STRING "The linker that clang runs for arm64: lld, or another name or path for -fuse-ld")
 foreach(kind IN ITEMS EXE SHARED MODULE)
-    set(CMAKE_${kind}_LINKER_FLAGS_INIT -fuse-ld=${PALOMIR_LINKER})
+    # Added to the flags rather than made their default, so that a build that sets linker flags of its own keeps it.
+    string(APPEND CMAKE_${kind}_LINKER_FLAGS " -fuse-ld=${PALOMIR_LINKER}")
 endforeach()
 
 # Headers and libraries of the target only; programs of the host. Multiarch keeps both in the one root.
