@@ -1,6 +1,8 @@
 # How every target of this tree is compiled and linked.
 
-option(PALOMIR_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(PALOMIR_SANITIZE "Build with the sanitizers that PALOMIR_SANITIZERS names" OFF)
+# Under an emulator AddressSanitizer needs more memory than a machine has, so the arm64 build runs the other alone.
+set(PALOMIR_SANITIZERS address,undefined CACHE STRING "The sanitizers of a PALOMIR_SANITIZE build, as -fsanitize takes them")
 option(PALOMIR_FUZZ "Instrument all code for libFuzzer" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
@@ -29,8 +31,8 @@ add_compile_options(
 add_link_options(-fuse-ld=lld LINKER:--no-as-needed)
 
 if(PALOMIR_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=address,undefined)
+    add_compile_options(-fsanitize=${PALOMIR_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${PALOMIR_SANITIZERS})
 else()
     add_compile_options(-fno-semantic-interposition)
     # Keeps dependencies pointing one way. Sanitized libraries cannot have it: their runtime is in the executable.

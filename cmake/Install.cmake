@@ -19,6 +19,7 @@ block()
     set(versionFile ${PROJECT_BINARY_DIR}/PalomirConfigVersion.cmake)
     write_basic_package_version_file(${versionFile} COMPATIBILITY ExactVersion)
     install(EXPORT PalomirTargets NAMESPACE Palomir:: DESTINATION ${destination})
-    install(FILES cmake/PalomirConfig.cmake cmake/CodePackage.cmake cmake/ThirdParty.cmake ${versionFile}
+    install(FILES cmake/PalomirConfig.cmake cmake/CodePackage.cmake cmake/ThirdParty.cmake cmake/Arm64Toolchain.cmake
+        ${versionFile}
         DESTINATION ${destination})
 endblock()

@@ -1,6 +1,7 @@
 #include "Tween/Ease.h"
 
 #include "Base/Reflection/Reflect.h"
+#include "Engine/Maths/Elementary.h"
 #include "Engine/Maths/Maths.h"
 
 #include <algorithm>
@@ -31,12 +32,12 @@ float Power(float time, EaseShape shape)
 
 float Sine(float time, EaseShape)
 {
-    return 1.0f - std::sin((1.0f - time) * Maths::Pi / 2.0f);
+    return 1.0f - Elementary::Sin((1.0f - time) * Maths::Pi / 2.0f);
 }
 
 float Expo(float time, EaseShape)
 {
-    return time == 0.0f ? 0.0f : std::exp2(10.0f * (time - 1.0f));
+    return time == 0.0f ? 0.0f : Elementary::Exp2(10.0f * (time - 1.0f));
 }
 
 float Circ(float time, EaseShape)
@@ -53,8 +54,8 @@ float ElasticSwing(float time, EaseShape shape, float usualPeriod)
 {
     const float amplitude = std::max(shape.overshootOrAmplitude, 1.0f);
     const float period = shape.period != 0.0f ? shape.period : usualPeriod;
-    const float phase = (1.0f - time) * 2.0f * Maths::Pi / period + std::asin(1.0f / amplitude);
-    return time == 1.0f ? 1.0f : amplitude * Expo(time, shape) * std::sin(phase);
+    const float phase = (1.0f - time) * 2.0f * Maths::Pi / period + Elementary::Asin(1.0f / amplitude);
+    return time == 1.0f ? 1.0f : amplitude * Expo(time, shape) * Elementary::Sin(phase);
 }
 
 float Elastic(float time, EaseShape shape)

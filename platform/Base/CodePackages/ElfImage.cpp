@@ -38,6 +38,34 @@ std::vector<T> ReadRecords(ByteSpan bytes)
     return records;
 }
 
+/// Checks that the section-header table and every section with contents lie within the bytes. The linker puts the
+/// table last, so this is what finds a file cut short after its loaded segments.
+void CheckSections(ByteSpan bytes, const Elf64_Ehdr& header)
+{
+    if (header.e_shoff == 0)
+    {
+        return;
+    }
+    if (header.e_shentsize != sizeof(Elf64_Shdr))
+    {
+        Refuse("their section headers have a size of their own");
+    }
+    // With more sections than the header can count, the first section header holds the count.
+    const Elf64_Shdr first = ReadRecords<Elf64_Shdr>(Slice(bytes, header.e_shoff, sizeof(Elf64_Shdr))).front();
+    const std::uint64_t count = header.e_shnum != 0 ? header.e_shnum : first.sh_size;
+    if (count > (bytes.size() - header.e_shoff) / sizeof(Elf64_Shdr))
+    {
+        Refuse(Format("their {0} section headers at offset {1} lie beyond their end", count, header.e_shoff));
+    }
+    for (const Elf64_Shdr& section : ReadRecords<Elf64_Shdr>(Slice(bytes, header.e_shoff, count * sizeof(Elf64_Shdr))))
+    {
+        if (section.sh_type != SHT_NOBITS)
+        {
+            Slice(bytes, section.sh_offset, section.sh_size);
+        }
+    }
+}
+
 std::vector<Elf64_Phdr> ReadSegments(ByteSpan bytes)
 {
     const Elf64_Ehdr header = ReadRecords<Elf64_Ehdr>(Slice(bytes, 0, sizeof(Elf64_Ehdr))).front();
@@ -51,6 +79,7 @@ std::vector<Elf64_Phdr> ReadSegments(ByteSpan bytes)
     {
         Slice(bytes, segment.p_offset, segment.p_filesz);
     }
+    CheckSections(bytes, header);
     return segments;
 }
 

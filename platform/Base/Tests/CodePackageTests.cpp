@@ -37,7 +37,10 @@ TEST(CodePackages, TwoPackagesKeepTheirOwnTypesAndShareStatics)
 TEST(CodePackages, BytesThatAreNoWholePackageRaise)
 {
     const Bytes bytes = ReadCodePackage("Palomir.Sample.First");
-    for (const std::size_t length : {0, 10, 64, 1000, 5000, 20000})
+    // The last cuts leave every loaded segment whole and take only the section-header table, which the linker puts at
+    // the end, or part of it.
+    for (const std::size_t length : {std::size_t{0}, std::size_t{10}, std::size_t{64}, std::size_t{1000},
+                                     std::size_t{5000}, std::size_t{20000}, bytes.size() - 64, bytes.size() - 1})
     {
         EXPECT_THROW(CodePackage::Load(ByteSpan(bytes).first(length)), FormatError) << length;
     }

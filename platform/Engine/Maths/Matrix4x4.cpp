@@ -1,6 +1,7 @@
 #include "Engine/Maths/Matrix4x4.h"
 
 #include "Base/Reflection/Reflect.h"
+#include "Engine/Maths/Elementary.h"
 #include "Engine/Maths/GlmConversions.h"
 #include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -68,7 +69,7 @@ Matrix4x4 Matrix4x4::Scale(Vector3 scale)
 
 Matrix4x4 Matrix4x4::Perspective(float verticalDegrees, float aspect, float zNear, float zFar)
 {
-    const float top = zNear * std::tan(verticalDegrees * 0.5f * Maths::Deg2Rad);
+    const float top = zNear * Elementary::Tan(verticalDegrees * 0.5f * Maths::Deg2Rad);
     return FromGlm(glm::frustumRH_NO(-top * aspect, top * aspect, -top, top, zNear, zFar));
 }
 

@@ -1,9 +1,11 @@
 #include "Engine/Maths/Quaternion.h"
 
 #include "Base/Reflection/Reflect.h"
+#include "Engine/Maths/Elementary.h"
 #include "Engine/Maths/GlmConversions.h"
 #include <algorithm>
 #include <fmt/format.h>
+#include <limits>
 
 namespace Engine
 {
@@ -41,7 +43,13 @@ Quaternion Quaternion::Euler(Vector3 degrees)
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis)
 {
     const float length = axis.magnitude();
-    return length == 0.0f ? identity : FromGlm(glm::angleAxis(degrees * Maths::Deg2Rad, ToGlm(axis / length)));
+    if (length == 0.0f)
+    {
+        return identity;
+    }
+    const float half = degrees * Maths::Deg2Rad * 0.5f;
+    const Vector3 sineAxis = axis / length * Elementary::Sin(half);
+    return {sineAxis.x, sineAxis.y, sineAxis.z, Elementary::Cos(half)};
 }
 
 Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up)
@@ -66,7 +74,7 @@ Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to)
     {
         return AngleAxis(180.0f, AnyPerpendicular(from));
     }
-    return AngleAxis(std::atan2(sine, cosine) * Maths::Rad2Deg, axis);
+    return AngleAxis(Elementary::Atan2(sine, cosine) * Maths::Rad2Deg, axis);
 }
 
 bool Quaternion::Approximately(Quaternion a, Quaternion b)
@@ -76,7 +84,7 @@ bool Quaternion::Approximately(Quaternion a, Quaternion b)
 
 float Quaternion::Angle(Quaternion a, Quaternion b)
 {
-    return Approximately(a, b) ? 0.0f : std::acos(std::abs(Dot(a, b))) * 2.0f * Maths::Rad2Deg;
+    return Approximately(a, b) ? 0.0f : Elementary::Acos(std::abs(Dot(a, b))) * 2.0f * Maths::Rad2Deg;
 }
 
 Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t)
@@ -92,7 +100,23 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t)
 
 Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t)
 {
-    return FromGlm(glm::normalize(glm::slerp(ToGlm(a), ToGlm(b), t)));
+    // The short way round; close to each other the two blend linearly, where the sine of the angle vanishes.
+    float cosine = Dot(a, b);
+    if (cosine < 0.0f)
+    {
+        b = {-b.x, -b.y, -b.z, -b.w};
+        cosine = -cosine;
+    }
+    float weightA = 1.0f - t;
+    float weightB = t;
+    if (cosine <= 1.0f - std::numeric_limits<float>::epsilon())
+    {
+        const float angle = Elementary::Acos(cosine);
+        const float sine = Elementary::Sin(angle);
+        weightA = Elementary::Sin(weightA * angle) / sine;
+        weightB = Elementary::Sin(weightB * angle) / sine;
+    }
+    return FromGlm(glm::normalize(ToGlm(a) * weightA + ToGlm(b) * weightB));
 }
 
 Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegrees)
@@ -105,13 +129,14 @@ Vector3 Quaternion::eulerAngles() const
 {
     // In double precision, because the angles are ill-conditioned near the poles. GLM indexes [column][row].
     const glm::dmat3 m = glm::mat3_cast(glm::normalize(glm::dquat(w, x, y, z)));
-    const double cosinePitch = std::hypot(m[2][0], m[2][2]);
-    const float pitch = ToPositiveDegrees(std::atan2(-m[2][1], cosinePitch));
+    const double cosinePitch = Elementary::Hypot(m[2][0], m[2][2]);
+    const float pitch = ToPositiveDegrees(Elementary::Atan2(-m[2][1], cosinePitch));
     if (cosinePitch < 1e-5)
     {
-        return {pitch, ToPositiveDegrees(std::atan2(-m[0][2], m[0][0])), 0.0f};
+        return {pitch, ToPositiveDegrees(Elementary::Atan2(-m[0][2], m[0][0])), 0.0f};
     }
-    return {pitch, ToPositiveDegrees(std::atan2(m[2][0], m[2][2])), ToPositiveDegrees(std::atan2(m[0][1], m[1][1]))};
+    return {pitch, ToPositiveDegrees(Elementary::Atan2(m[2][0], m[2][2])),
+            ToPositiveDegrees(Elementary::Atan2(m[0][1], m[1][1]))};
 }
 
 Quaternion Quaternion::normalized() const

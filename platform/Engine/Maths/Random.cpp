@@ -1,5 +1,7 @@
 #include "Engine/Maths/Random.h"
 
+#include "Engine/Maths/Elementary.h"
+
 #include <cstdint>
 #include <random>
 
@@ -68,6 +70,6 @@ Vector3 Random::onUnitSphere()
     const float height = Range(-1.0f, 1.0f);
     const float turn = Range(0.0f, 2.0f * Maths::Pi);
     const float radius = std::sqrt(1.0f - height * height);
-    return {radius * std::cos(turn), height, radius * std::sin(turn)};
+    return {radius * Elementary::Cos(turn), height, radius * Elementary::Sin(turn)};
 }
 } // namespace Engine

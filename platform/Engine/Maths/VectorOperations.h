@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Maths/Elementary.h"
 #include "Engine/Maths/Maths.h"
 
 #include <cstddef>
@@ -131,8 +132,9 @@ struct VectorOperations : ComponentArithmetic<V>
     static float Angle(V from, V to)
     {
         const float lengths = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
-        return lengths < 1e-15f ? 0.0f
-                                : std::acos(Maths::Clamp(V::Dot(from, to) / lengths, -1.0f, 1.0f)) * Maths::Rad2Deg;
+        return lengths < 1e-15f
+                   ? 0.0f
+                   : Elementary::Acos(Maths::Clamp(V::Dot(from, to) / lengths, -1.0f, 1.0f)) * Maths::Rad2Deg;
     }
 
     constexpr bool operator==(const VectorOperations&) const = default;

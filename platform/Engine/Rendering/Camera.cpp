@@ -5,6 +5,7 @@
 #include "Base/Reflection/Reflect.h"
 #include "Engine/Application/Application.h"
 #include "Engine/Frame/FrameLoop.h"
+#include "Engine/Maths/Elementary.h"
 #include "Engine/Rendering/RenderPipeline.h"
 
 namespace Engine
@@ -158,7 +159,8 @@ LiveComponents& Camera::liveList() const
 
 Vector2 Camera::ViewSizeAt(float distance) const
 {
-    const float halfHeight = orthographic ? orthographicSize : distance * std::tan(fieldOfView * 0.5f * Maths::Deg2Rad);
+    const float halfHeight =
+        orthographic ? orthographicSize : distance * Elementary::Tan(fieldOfView * 0.5f * Maths::Deg2Rad);
     return Vector2(aspect(), 1.0f) * (2.0f * halfHeight);
 }
 

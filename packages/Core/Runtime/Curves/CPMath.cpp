@@ -1,5 +1,7 @@
 #include "Core/Runtime/Curves/CPMath.h"
 
+#include "Engine/Maths/Elementary.h"
+
 #include <algorithm>
 
 namespace Palomir
@@ -55,14 +57,14 @@ Quaternion CPMath::Log(Quaternion q)
     const Vector3 v = VectorPart(q);
     const float length = v.magnitude();
     // Rounding can leave the w of a unit rotation just above 1.
-    return FromParts(length < SmallAngle ? v : v * (std::acos(Maths::Clamp(q.w, -1.0f, 1.0f)) / length), 0.0f);
+    return FromParts(length < SmallAngle ? v : v * (Elementary::Acos(Maths::Clamp(q.w, -1.0f, 1.0f)) / length), 0.0f);
 }
 
 Quaternion CPMath::Exp(Quaternion q)
 {
     const Vector3 v = VectorPart(q);
     const float angle = v.magnitude();
-    return FromParts(angle < SmallAngle ? v : v * (std::sin(angle) / angle), std::cos(angle));
+    return FromParts(angle < SmallAngle ? v : v * (Elementary::Sin(angle) / angle), Elementary::Cos(angle));
 }
 
 Quaternion CPMath::Slerp(Quaternion p, Quaternion q, float t)
@@ -72,14 +74,15 @@ Quaternion CPMath::Slerp(Quaternion p, Quaternion q, float t)
     {
         constexpr float RightAngle = Maths::Pi / 2.0f;
         const Quaternion perpendicular(-p.y, p.x, -p.w, p.z);
-        return Blend(p, std::sin((1.0f - t) * RightAngle), perpendicular, std::sin(t * RightAngle));
+        return Blend(p, Elementary::Sin((1.0f - t) * RightAngle), perpendicular, Elementary::Sin(t * RightAngle));
     }
     if (1.0f - cosine <= ParallelTolerance)
     {
         return Nlerp(p, q, t);
     }
-    const float angle = std::acos(cosine);
-    return Blend(p, std::sin((1.0f - t) * angle) / std::sin(angle), q, std::sin(t * angle) / std::sin(angle));
+    const float angle = Elementary::Acos(cosine);
+    return Blend(p, Elementary::Sin((1.0f - t) * angle) / Elementary::Sin(angle), q,
+                 Elementary::Sin(t * angle) / Elementary::Sin(angle));
 }
 
 Quaternion CPMath::Nlerp(Quaternion p, Quaternion q, float t)

@@ -1,5 +1,7 @@
 #include "Core/Runtime/EasyCollider2D/Fan.h"
 
+#include "Engine/Maths/Elementary.h"
+
 #include <algorithm>
 
 namespace Palomir::EasyCollider2D
@@ -27,14 +29,14 @@ bool Fan::TouchesDisk(Vector3 diskCenter, float diskRadius) const
         return false;
     }
     const float ahead = Vector2::Dot(forward, toDisk);
-    if (ahead > toDisk.magnitude() * std::cos(theta))
+    if (ahead > toDisk.magnitude() * Elementary::Cos(theta))
     {
         return true;
     }
 
     // Outside the opening, the disk can only touch the nearer straight edge. Fold both sides onto one.
     const Vector2 folded(ahead, std::abs(forward.x * toDisk.y - forward.y * toDisk.x));
-    const Vector2 edge = Vector2(std::cos(theta), std::sin(theta)) * radius;
+    const Vector2 edge = Vector2(Elementary::Cos(theta), Elementary::Sin(theta)) * radius;
     const Vector2 nearest = edge * Maths::InverseLerp(0.0f, edge.sqrMagnitude(), Vector2::Dot(folded, edge));
     return (folded - nearest).sqrMagnitude() <= diskRadius * diskRadius;
 }

@@ -1,6 +1,7 @@
 #include "Core/Runtime/EasyCollider2D/Shape.h"
 
 #include "Core/Runtime/EasyCollider2D/EasyColliderLocator.h"
+#include "Engine/Maths/Elementary.h"
 #include "Engine/Rendering/LineRenderer.h"
 
 namespace Palomir::EasyCollider2D
@@ -30,8 +31,8 @@ float Shape::GroundHeight(Vector2 position, float offered)
 
 Vector2 Shape::TurnClockwise(Vector2 v, float radians)
 {
-    const float sine = std::sin(radians);
-    const float cosine = std::cos(radians);
+    const float sine = Elementary::Sin(radians);
+    const float cosine = Elementary::Cos(radians);
     return {v.x * cosine + v.y * sine, v.y * cosine - v.x * sine};
 }
 

@@ -2,6 +2,7 @@
 
 #include "Engine/DebugDrawing/DebugLines.h"
 #include "Engine/DebugDrawing/Gizmos.h"
+#include "Engine/Maths/Elementary.h"
 #include "Engine/Maths/Maths.h"
 #include "Engine/Maths/Quaternion.h"
 
@@ -117,7 +118,8 @@ void WirePen::Cylinder(Vector3 start, Vector3 end, float radius) const
 void WirePen::Cone(Vector3 tip, Vector3 direction, float angle) const
 {
     constexpr float k_WidestAngle = 89.0f;
-    const float radius = direction.magnitude() * std::tan(std::clamp(angle, 0.0f, k_WidestAngle) * Maths::Deg2Rad);
+    const float radius =
+        direction.magnitude() * Elementary::Tan(std::clamp(angle, 0.0f, k_WidestAngle) * Maths::Deg2Rad);
     Circle(tip + direction, direction, radius);
     for (const Vector3 spoke : Spokes(direction, radius))
     {

@@ -1,6 +1,7 @@
 #include "Core/Runtime/Maths/PmrMath.h"
 
 #include "Core/Runtime/Maths/ServerMath.h"
+#include "Engine/Maths/Elementary.h"
 
 #include <algorithm>
 
@@ -23,6 +24,7 @@ bool PmrMath::IsSimilarDirection(Vector3 p, Vector3 a, Vector3 b, float angleRan
 
 bool PmrMath::IsSimilarDirection(Vector3 dirA, Vector3 dirB, float angleRance)
 {
-    return Vector3::Dot(dirA.normalized(), dirB.normalized()) >= std::cos(angleRance * Maths::Deg2Rad) - Maths::Epsilon;
+    return Vector3::Dot(dirA.normalized(), dirB.normalized()) >=
+           Elementary::Cos(angleRance * Maths::Deg2Rad) - Maths::Epsilon;
 }
 } // namespace Palomir

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base/Objects/Object.h"
+#include "Engine/Maths/Elementary.h"
 #include "Engine/Maths/Vector3.h"
 
 namespace Palomir
@@ -11,7 +12,7 @@ class ServerMath
 {
 public:
     /// The heading of a direction.
-    static float Axis2Angle(Vector2 vec) { return std::atan2(vec.x, vec.y) * Maths::Rad2Deg; }
+    static float Axis2Angle(Vector2 vec) { return Elementary::Atan2(vec.x, vec.y) * Maths::Rad2Deg; }
     static float Axis2Angle(Vector3 vec) { return Axis2Angle(vec.xz()); }
 
     /// The heading from one point to another; 0 when they coincide.

@@ -3,6 +3,7 @@
 #include "Base/Errors.h"
 #include "Base/Objects/Lifetime.h"
 #include "Base/Text/Format.h"
+#include "Engine/Maths/Elementary.h"
 
 #include <cmath>
 #include <ranges>
@@ -153,7 +154,7 @@ Ref<Transform> TransformUtils::FindChildRecursiveByName(const Ref<Transform>& ro
 float TransformUtils::Axis2Angle(float x, float z)
 {
     constexpr float k_DegreesPerRadian = 57.29578f;
-    return std::atan2(x, z) * k_DegreesPerRadian;
+    return Elementary::Atan2(x, z) * k_DegreesPerRadian;
 }
 
 void TransformUtils::DestroyAllChildren(const Ref<Transform>& transform)

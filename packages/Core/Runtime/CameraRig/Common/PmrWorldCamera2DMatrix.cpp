@@ -4,6 +4,7 @@
 #include "Core/Runtime/Globals/PmrGameFrame.h"
 #include "Engine/Application/Application.h"
 #include "Engine/Frame/Time.h"
+#include "Engine/Maths/Elementary.h"
 #include "Engine/Rendering/ShaderProperties.h"
 
 namespace Palomir
@@ -40,7 +41,7 @@ void SetGlobalMatrix(int& id, std::string_view name, Quaternion rotation, float 
 
 float PmrWorldCamera2DMatrix::debugAutoBackprojectionScale() const
 {
-    return 1.0f / std::sin(m_CurrentAngle.x * Maths::Deg2Rad);
+    return 1.0f / Elementary::Sin(m_CurrentAngle.x * Maths::Deg2Rad);
 }
 
 void PmrWorldCamera2DMatrix::LateUpdate()

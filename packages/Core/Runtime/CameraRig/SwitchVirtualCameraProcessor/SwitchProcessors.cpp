@@ -4,6 +4,7 @@
 #include "CameraRig/VirtualCamera.h"
 #include "Core/Runtime/CameraRig/PmrCameraLocator.h"
 #include "Core/Runtime/CameraRig/RigMapCamera.h"
+#include "Engine/Maths/Elementary.h"
 
 namespace Palomir
 {
@@ -27,7 +28,7 @@ namespace
 
 float TanOfHalf(float degrees)
 {
-    return std::tan(degrees * 0.5f * Maths::Deg2Rad);
+    return Elementary::Tan(degrees * 0.5f * Maths::Deg2Rad);
 }
 
 } // namespace
