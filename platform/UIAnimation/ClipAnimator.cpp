@@ -3,6 +3,7 @@
 #include "Base/Reflection/Reflect.h"
 #include "Engine/Frame/Time.h"
 #include "Engine/Log/EngineLog.h"
+#include "Engine/Maths/Elementary.h"
 #include "Engine/Maths/Maths.h"
 
 #include <cmath>
@@ -44,11 +45,11 @@ float ClipEases::Evaluate(ClipEase ease, float t)
     case ClipEase::InOutCubic:
         return t < 0.5f ? 4.0f * t * t * t : 1.0f - 4.0f * (1.0f - t) * (1.0f - t) * (1.0f - t);
     case ClipEase::InSine:
-        return 1.0f - std::cos(t * Maths::Pi * 0.5f);
+        return 1.0f - Elementary::Cos(t * Maths::Pi * 0.5f);
     case ClipEase::OutSine:
-        return std::sin(t * Maths::Pi * 0.5f);
+        return Elementary::Sin(t * Maths::Pi * 0.5f);
     case ClipEase::InOutSine:
-        return 0.5f * (1.0f - std::cos(t * Maths::Pi));
+        return 0.5f * (1.0f - Elementary::Cos(t * Maths::Pi));
     case ClipEase::OutBack:
     {
         constexpr float overshoot = 1.70158f;

@@ -2,6 +2,7 @@
 
 #include "Base/Objects/Lifetime.h"
 #include "Base/Reflection/Reflect.h"
+#include "Engine/Maths/Elementary.h"
 #include "Engine/Maths/Maths.h"
 #include "Engine/Physics/RoundColliders.h"
 #include "Engine/Rendering/MeshRenderer.h"
@@ -32,8 +33,8 @@ Ref<Mesh> MakeSphereMesh()
         for (int segment = 0; segment <= k_Segments; ++segment)
         {
             const float azimuth = 2.0f * Maths::Pi * static_cast<float>(segment) / k_Segments;
-            const Vector3 normal(std::sin(polar) * std::cos(azimuth), std::cos(polar),
-                                 std::sin(polar) * std::sin(azimuth));
+            const Vector3 normal(Elementary::Sin(polar) * Elementary::Cos(azimuth), Elementary::Cos(polar),
+                                 Elementary::Sin(polar) * Elementary::Sin(azimuth));
             vertices.push_back(normal * k_Radius);
             mesh->normals.push_back(normal);
             uvs.emplace_back(static_cast<float>(segment) / k_Segments, 1.0f - static_cast<float>(ring) / k_Rings);

@@ -1,5 +1,6 @@
 #include "Tween/Internal/ShapedTweens.h"
 
+#include "Engine/Maths/Elementary.h"
 #include "Engine/Maths/Maths.h"
 #include "Engine/Maths/Random.h"
 
@@ -73,7 +74,7 @@ float PunchTween::Swing(float share, int vibrato, float elasticity)
         return 0.0f;
     }
     // Each swing is half a wave; the amplitude shrinks evenly to nothing at the end.
-    const float wave = std::sin(share * static_cast<float>(std::max(vibrato, 1)) * Maths::Pi);
+    const float wave = Elementary::Sin(share * static_cast<float>(std::max(vibrato, 1)) * Maths::Pi);
     const float amplitude = 1.0f - share;
     return wave * amplitude * (wave < 0.0f ? elasticity : 1.0f);
 }
@@ -215,8 +216,8 @@ void CircleTween::Apply(const Moment& moment, bool)
 {
     const float radians = (moment.time < 0.0 ? 0.0f : Progress(moment)) * m_Degrees * Maths::Deg2Rad;
     const Vector2 arm = m_Start - m_Pivot;
-    const float cosine = std::cos(radians);
-    const float sine = std::sin(radians);
+    const float cosine = Elementary::Cos(radians);
+    const float sine = Elementary::Sin(radians);
     Vector2 value = m_Pivot + Vector2(arm.x * cosine - arm.y * sine, arm.x * sine + arm.y * cosine);
     if (options.snapping)
     {

@@ -3,6 +3,7 @@
 #include "Base/Reflection/Reflect.h"
 #include "Core/Runtime/CameraRig/PmrCameraLocator.h"
 #include "Core/Runtime/Globals/PmrGlobals.h"
+#include "Engine/Maths/Elementary.h"
 #include "Engine/Rendering/Material.h"
 
 #include <cmath>
@@ -109,9 +110,9 @@ float PmrDiggingHolesImage::GetScaleFactor() const
 {
     const Ref<IPmrMainCameraService> cameras = PmrCameraLocator::mainCameraService();
     const auto [width, height] = PmrGlobals::GetScreenRect(cameras ? cameras->mainCamera() : nullptr);
-    const float logWidth = std::log2(width / screenStandardWidth);
-    const float logHeight = std::log2(height / screenStandardHeight);
-    return std::exp2(logWidth + (logHeight - logWidth) * std::clamp(matchWidthOrHeight, 0.0f, 1.0f));
+    const float logWidth = Elementary::Log2(width / screenStandardWidth);
+    const float logHeight = Elementary::Log2(height / screenStandardHeight);
+    return Elementary::Exp2(logWidth + (logHeight - logWidth) * std::clamp(matchWidthOrHeight, 0.0f, 1.0f));
 }
 
 bool PmrDiggingHolesImage::IsRaycastLocationValid(Vector2 screenPoint, const Ref<Camera>& /*eventCamera*/)

@@ -1,6 +1,7 @@
 #include "GUI/Runtime/Images/UIPolygonImage.h"
 
 #include "Base/Reflection/Reflect.h"
+#include "Engine/Maths/Elementary.h"
 
 #include <cmath>
 
@@ -272,7 +273,7 @@ Vector2 UIPolygonImage::PointAt(int index, float unitRadius, float extraRadius) 
 {
     const float radius = unitRadius * verticesDistance[static_cast<std::size_t>(index)] + extraRadius;
     const float angle = (degress * static_cast<float>(index) + rot) * k_DegreesToRadians;
-    return {radius * std::cos(angle), radius * std::sin(angle)};
+    return {radius * Elementary::Cos(angle), radius * Elementary::Sin(angle)};
 }
 
 float UIPolygonImage::ComputePoints()

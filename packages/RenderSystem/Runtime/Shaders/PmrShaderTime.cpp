@@ -1,6 +1,7 @@
 #include "RenderSystem/Runtime/Shaders/PmrShaderTime.h"
 
 #include "Engine/Frame/Time.h"
+#include "Engine/Maths/Elementary.h"
 
 #include <cmath>
 
@@ -14,12 +15,12 @@ constexpr float k_SlowTimeScale = 0.05f;
 
 Vector4 Sines(float t)
 {
-    return {std::sin(t / 8.0f), std::sin(t / 4.0f), std::sin(t / 2.0f), std::sin(t)};
+    return {Elementary::Sin(t / 8.0f), Elementary::Sin(t / 4.0f), Elementary::Sin(t / 2.0f), Elementary::Sin(t)};
 }
 
 Vector4 Cosines(float t)
 {
-    return {std::cos(t / 8.0f), std::cos(t / 4.0f), std::cos(t / 2.0f), std::cos(t)};
+    return {Elementary::Cos(t / 8.0f), Elementary::Cos(t / 4.0f), Elementary::Cos(t / 2.0f), Elementary::Cos(t)};
 }
 
 } // namespace

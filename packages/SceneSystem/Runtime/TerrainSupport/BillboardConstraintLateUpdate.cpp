@@ -5,6 +5,7 @@
 #include "Engine/Application/Application.h"
 #include "Engine/DebugDrawing/DebugLines.h"
 #include "Engine/Frame/Time.h"
+#include "Engine/Maths/Elementary.h"
 #include "Engine/Rendering/Camera.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ float AngleBetween(Quaternion a, Quaternion b)
     {
         return 0.0f;
     }
-    return 2.0f * std::acos(dot) * (180.0f / std::numbers::pi_v<float>);
+    return 2.0f * Elementary::Acos(dot) * (180.0f / std::numbers::pi_v<float>);
 }
 
 } // namespace
