@@ -379,18 +379,18 @@ void AppendIntervalNode::OnCreateConnection(NodePort&, GraphNode& other)
 
 Tween TweenChildGraphNode::Build(Tween parentTween, TweenGraph& graph, const Ref<TweenGraphTarget>& target)
 {
-    if (!childGraph)
+    // Held over the build: its build may run code that lets go of it.
+    const Ref<TweenGraph> child = childGraph.Lock();
+    if (!child)
     {
         return {};
     }
-    if (childGraph->isBuilding())
+    if (child->isBuilding())
     {
-        EngineLog::Error(Format("TweenChildGraphNode => the graph '{0}' is already being built; it is skipped",
-                                childGraph->graphName()));
+        EngineLog::Error(
+            Format("TweenChildGraphNode => the graph '{0}' is already being built; it is skipped", child->graphName()));
         return {};
     }
-    // Hold the child graph: its build may run code that lets go of it.
-    const Ref<TweenGraph> child = childGraph;
     child->BeginBuildTween(graph.context, graph.player);
     child->BuildTween(target);
     if (const Sequence parent(parentTween); parent != Sequence())
