@@ -1,0 +1,232 @@
+#include "GUI/Tests/TweenGraph/TweenGraphFixture.h"
+
+#include <climits>
+
+namespace Palomir::UITween
+{
+
+/// A widget that runs an action whenever a graph calls it.
+class ActingHandler : public Behaviour, public ITweenGraphEventHandler
+{
+    PMR_DESCRIBED;
+
+public:
+    Ref<SceneObject> sceneObject() const override { return Behaviour::sceneObject(); }
+    void InvokeTweenGraphEvent(std::string_view, std::string_view name) override
+    {
+        ++calls;
+        if (onEvent)
+        {
+            onEvent(std::string(name));
+        }
+    }
+    const CanvasGroupInteractableChange& onCanvasGroupInteractableChange() const override { return onChange; }
+
+    std::function<void(const std::string&)> onEvent;
+    int calls = 0;
+    CanvasGroupInteractableChange onChange;
+};
+
+PMR_REFLECT(ActingHandler, Behaviour, ITweenGraphEventHandler)
+{
+}
+
+using namespace TestSupport;
+
+namespace
+{
+
+/// A sequence that moves x to 1, calls "act" on the widget, then moves x to 2, each move half a second.
+void ActInTheMiddle(GraphBuilder& builder)
+{
+    const auto sequence = builder.Add<SequenceNode>(0);
+    builder.Hang(builder.entry, sequence);
+    builder.Hang(sequence, builder.MoveX(10, 1, {}, 0.5f));
+    const auto call = builder.Add<AppendCallbackNode>(20);
+    call->functionName = "act";
+    SetField(call, "m_CallTarget", true);
+    builder.Hang(sequence, call);
+    builder.Hang(sequence, builder.MoveX(30, 2, {}, 0.5f));
+}
+
+template <class TPlayer>
+std::pair<Ref<TPlayer>, Ref<ActingHandler>> Widget(const Ref<TweenGraph>& graph)
+{
+    const auto player = AddAsleep<TPlayer>("Widget");
+    if (graph)
+    {
+        SetField(player, "m_TweenGraph", graph);
+    }
+    SetField(player, "m_OnEnableEventAction", TweenGraphSceneObjectEventAction::None);
+    const auto handler = player->sceneObject()->template AddComponent<ActingHandler>();
+    player->sceneObject()->SetActive(true);
+    return {player, handler};
+}
+
+} // namespace
+
+TEST(TweenGraphReentry, ACallbackThatReplaysKillsOrDestroysItsOwnGraphLeavesItSound)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(const Ref<TweenGraphPlayerBehaviour>&)> act;
+        float endX; ///< Where x stands a while after the callback.
+        int calls;  ///< How often the callback ran in that while.
+    };
+    const std::vector<Case> cases = {
+        // A rebuild kills the sequence that is calling; the new build starts from where x stands.
+        {"rebuild", [](const auto& player) { player->ForceReplayTween(); }, 2.0f, 2},
+        {"kill", [](const auto& player) { player->graphPlayer()->Kill(nullptr); }, 1.0f, 1},
+        // Being disabled on its way out rewinds it.
+        {"destroy the component", [](const auto& player) { Destroy(player); }, 0.0f, 1},
+        {"destroy the object", [](const auto& player) { Destroy(player->sceneObject()); }, 1.0f, 1},
+        // The calling step has run already; completing runs only what lies after it.
+        {"complete then rewind", [](const auto& player) { player->CompleteThenRewindTween(); }, 0.0f, 1},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.what);
+        GraphBuilder builder;
+        ActInTheMiddle(builder);
+        const auto [player, handler] = Widget<TweenGraphPlayerBehaviour>(builder.graph);
+        const Ref<Transform> transform = player->transform();
+        handler->onEvent = [weak = Weak<TweenGraphPlayerBehaviour>(player), act = each.act,
+                            handler = handler.Get()](const std::string&) {
+            // Only the first call acts, so that a replay does not act again for ever.
+            if (const auto held = weak.Lock(); held && handler->calls == 1)
+            {
+                act(held);
+            }
+        };
+        player->PlayTween();
+        StepSeconds(2.25f);
+        if (transform)
+        {
+            EXPECT_NEAR(transform->localPosition().x, each.endX, 1e-3f);
+        }
+        EXPECT_EQ(handler ? handler->calls : each.calls, each.calls);
+        Destroy(player ? player->sceneObject() : nullptr);
+        StepFrame();
+    }
+}
+
+TEST(TweenGraphReentry, ACallbackThatSwitchesItsGroupAwayAndBackRestartsTheFirstGraph)
+{
+    GraphBuilder first("First");
+    ActInTheMiddle(first);
+    GraphBuilder second("Second");
+    second.Hang(second.entry, second.MoveX(0, -5, {}, 0.5f));
+    const auto group = New<TweenGraphGroup>();
+    group->graphs = {{"first", first.graph}, {"second", second.graph}};
+    const auto [player, handler] = Widget<TweenGraphGroupPlayerBehaviour>(nullptr);
+    SetField(player, "m_TweenGraphGroup", group);
+    handler->onEvent = [weak = Weak<TweenGraphGroupPlayerBehaviour>(player)](const std::string&) {
+        if (const auto held = weak.Lock())
+        {
+            held->SwitchGraph("second");
+            held->SwitchGraph("first", true, false);
+        }
+    };
+    ASSERT_TRUE(player->SwitchGraph("first", true, true));
+    StepSeconds(0.75f);
+    // Each switch rewound the graph it left: the first (calling) one, then the second; the switch back plays nothing.
+    EXPECT_EQ(player->currentGraphName(), "first");
+    StepSeconds(2.0f);
+    EXPECT_EQ(handler->calls, 1);
+    EXPECT_NEAR(player->transform()->localPosition().x, 0.0f, 1e-3f);
+    // Played again, the first graph restarts the tweens of its first build and calls once more.
+    const Tween built = player->graphPlayer()->entryTweens.at(0);
+    player->PlayTween();
+    EXPECT_EQ(player->graphPlayer()->entryTweens.at(0), built);
+    handler->onEvent = nullptr;
+    StepSeconds(1.5f);
+    EXPECT_EQ(handler->calls, 2);
+    EXPECT_NEAR(player->transform()->localPosition().x, 2.0f, 1e-3f);
+}
+
+TEST(TweenGraphReentry, TheGroupsFirstPlayerIsFiledUnderTheGraphAssetsName)
+{
+    GraphBuilder shown("ShownGraph");
+    shown.Hang(shown.entry, shown.MoveX(0, 3, {}, 0.5f));
+    const auto group = New<TweenGraphGroup>();
+    // The same graph under its event name and under its asset's name.
+    group->graphs = {{"show", shown.graph}, {"ShownGraph", shown.graph}};
+    const auto player = AddAsleep<TweenGraphGroupPlayerBehaviour>("Window");
+    SetField(player, "m_TweenGraphGroup", group);
+    player->sceneObject()->SetActive(true);
+    // Enabled with no graph of its own: it played the group's first graph on its first player.
+    ASSERT_EQ(player->tweenGraph(), shown.graph);
+    const Ref<TweenGraphPlayer> firstPlayer = player->graphPlayer();
+    ASSERT_EQ(firstPlayer->entryTweens.size(), 1u);
+    EXPECT_FALSE(player->currentGraphName().has_value());
+
+    ASSERT_TRUE(player->SwitchGraph("show", true, true));
+    EXPECT_NE(player->graphPlayer(), firstPlayer);
+    ASSERT_TRUE(player->SwitchGraph("ShownGraph", true, true));
+    EXPECT_EQ(player->graphPlayer(), firstPlayer);
+}
+
+TEST(TweenGraphReentry, GraphsWithNothingToPlay)
+{
+    const auto transform = NewTransform();
+    const auto context = ContextOf({{"", transform}});
+    const LogCapture log;
+
+    // No entry at all, and an entry with nothing below it.
+    const auto empty = New<TweenGraph>();
+    GraphBuilder onlyEntry;
+    for (const Ref<TweenGraph>& graph : {empty, onlyEntry.graph})
+    {
+        const auto player = New<TweenGraphPlayer>();
+        player->Play(graph, context, true, false);
+        EXPECT_TRUE(player->entryTweens.empty());
+        player->Play(graph, context, true, false);
+        player->Restart(context);
+        player->CompleteThenRewindTween(context);
+        EXPECT_TRUE(player->entryTweens.empty());
+    }
+
+    // An empty sequence completes at once and runs its callbacks.
+    GraphBuilder emptySequence;
+    const auto sequence = emptySequence.Add<SequenceNode>(0);
+    emptySequence.Hang(emptySequence.entry, sequence);
+    const auto player = New<TweenGraphPlayer>();
+    player->Play(emptySequence.graph, context, false, false);
+    ASSERT_EQ(player->entryTweens.size(), 1u);
+    StepFrame();
+    EXPECT_TRUE(player->entryTweens[0].IsComplete());
+    EXPECT_TRUE(log.errors().empty());
+}
+
+TEST(TweenGraphReentry, ZeroDurationsAndHugeLoopCounts)
+{
+    GraphBuilder builder;
+    const auto sequence = builder.Add<SequenceNode>(0);
+    SetField(sequence, "m_Loops", INT_MAX);
+    builder.Hang(builder.entry, sequence);
+    builder.Hang(sequence, builder.MoveX(10, 4, {}, 0.0f));
+    const auto interval = builder.Add<AppendIntervalNode>(20);
+    interval->interval = 0;
+    builder.Hang(sequence, interval);
+    const auto loops = builder.Add<SetLoopNode>(31);
+    loops->loops = INT_MAX;
+    const auto move = builder.MoveX(30, 8, "other", 0.0f);
+    builder.Hang(move, loops);
+    builder.Hang(builder.entry, move);
+
+    const auto transform = NewTransform();
+    const auto other = NewTransform("other");
+    const auto player = New<TweenGraphPlayer>();
+    player->Play(builder.graph, ContextOf({{"", transform}, {"other", other}}), false, false);
+    ASSERT_EQ(player->entryTweens.size(), 2u);
+    StepFrames(3);
+    // A zero-length step ends at once; looping it without end must not spin the frame.
+    EXPECT_NEAR(transform->localPosition().x, 4.0f, 1e-3f);
+    EXPECT_NEAR(other->localPosition().x, 8.0f, 1e-3f);
+    EXPECT_TRUE(player->entryTweens[0].IsActive());
+    player->CompleteThenRewindTween(nullptr);
+    player->DestroyTweens();
+}
+
+} // namespace Palomir::UITween
