@@ -63,6 +63,50 @@ TEST(ClipAnimator, ClipsRunTheirHooksAsTheTimelinePasses)
     EXPECT_THAT(clip->trace, testing::ElementsAre("preview 0.50 0.50"));
 }
 
+/// Plays its animator again the first time it exits.
+class ReplayingClip : public AnimatorClip
+{
+    PMR_DESCRIBED;
+
+public:
+    void OnAddedToAnimator(ClipAnimator& added) override { animator = &added; }
+    void OnExit() override
+    {
+        if (++exits == 1)
+        {
+            animator->Play();
+        }
+    }
+
+    ClipAnimator* animator = nullptr;
+    int exits = 0;
+};
+
+PMR_REFLECT(ReplayingClip, AnimatorClip)
+{
+}
+
+TEST(ClipAnimator, AClipThatReplaysItsAnimatorStartsTheTimelineAfreshForEveryClip)
+{
+    const auto animator = SceneObject::Create()->AddComponent<ClipAnimator>();
+    const auto replaying = New<ReplayingClip>();
+    replaying->duration = 0.5f;
+    animator->AddClip(replaying);
+    const auto later = New<TraceClip>();
+    later->start = 0.25f;
+    animator->AddClip(later);
+    animator->Play();
+    TestSupport::StepFrame(0.6f);
+    // The replay began at 0; the clip after the replaying one must not be entered at the old time.
+    EXPECT_EQ(animator->time(), 0.0f);
+    EXPECT_TRUE(animator->isPlaying());
+    EXPECT_EQ(replaying->state(), ClipState::Running);
+    EXPECT_EQ(later->state(), ClipState::NotStarted);
+    EXPECT_THAT(later->trace, testing::ElementsAre("added", "start", "start"));
+    TestSupport::StepFrame(0.3f);
+    EXPECT_THAT(later->trace, testing::ElementsAre("added", "start", "start", "enter", "update 0.05 0.05"));
+}
+
 TEST(ClipAnimator, EasesStayWithinTheirEnds)
 {
     for (int ease = 0; ease <= static_cast<int>(ClipEase::OutBack); ++ease)
