@@ -167,6 +167,31 @@ TEST(TweenGraphReentry, TheGroupsFirstPlayerIsFiledUnderTheGraphAssetsName)
     EXPECT_EQ(player->graphPlayer(), firstPlayer);
 }
 
+TEST(TweenGraphReentry, APlayerAmongItsOwnChildrenIsSkipped)
+{
+    GraphBuilder builder;
+    builder.Hang(builder.entry, builder.MoveX(0, 1));
+    const auto [first, firstHandler] = Widget<TweenGraphPlayerBehaviour>(builder.graph);
+    const auto [second, secondHandler] = Widget<TweenGraphPlayerBehaviour>(builder.graph);
+    first->childTweenGraphPlayerBehaviour = {first, second};
+    second->childTweenGraphPlayerBehaviour = {first};
+
+    const LogCapture log;
+    first->PlayTween();
+    // The first reaches itself directly and again through the second.
+    EXPECT_THAT(log.errors(), testing::ElementsAre(testing::HasSubstr("'Widget' is among its own child players"),
+                                                   testing::HasSubstr("'Widget' is among its own child players")));
+    first->ReplayTween(false, true);
+    EXPECT_EQ(log.errors().size(), 4u);
+    StepSeconds(1.5f);
+    EXPECT_NEAR(first->transform()->localPosition().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(second->transform()->localPosition().x, 1.0f, 1e-3f);
+    // Out of a walk, the same player plays as ever.
+    first->childTweenGraphPlayerBehaviour.clear();
+    first->PlayTween();
+    EXPECT_EQ(log.errors().size(), 4u);
+}
+
 TEST(TweenGraphReentry, GraphsWithNothingToPlay)
 {
     const auto transform = NewTransform();
