@@ -392,7 +392,15 @@ Tween TweenChildGraphNode::Build(Tween parentTween, TweenGraph& graph, const Ref
         return {};
     }
     child->BeginBuildTween(graph.context, graph.player);
-    child->BuildTween(target);
+    try
+    {
+        child->BuildTween(target);
+    }
+    catch (...)
+    {
+        child->AbandonBuildTween();
+        throw;
+    }
     if (const Sequence parent(parentTween); parent != Sequence())
     {
         child->EndBuildTween(parent);

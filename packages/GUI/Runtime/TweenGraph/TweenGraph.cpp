@@ -247,6 +247,17 @@ void TweenGraph::EndBuildTween(Sequence sequence)
     player = nullptr;
 }
 
+void TweenGraph::AbandonBuildTween()
+{
+    for (std::size_t i = 0; i < entryTweens.size(); ++i)
+    {
+        entryTweens[i].Kill(false);
+    }
+    entryTweens.clear();
+    context = nullptr;
+    player = nullptr;
+}
+
 void TweenGraph::SetToEndValue()
 {
     const Ref<TweenGraph> self(this);
@@ -305,7 +316,15 @@ void TweenGraphPlayer::Build(const Ref<TweenGraph>& graph, const Ref<TweenGraphC
     }
     const Ref<TweenGraphPlayer> self(this);
     graph->BeginBuildTween(context, self);
-    graph->BuildTween(first);
+    try
+    {
+        graph->BuildTween(first);
+    }
+    catch (...)
+    {
+        graph->AbandonBuildTween();
+        throw;
+    }
     graph->EndBuildTween();
 }
 

@@ -31,6 +31,25 @@ PMR_REFLECT(ActingHandler, Behaviour, ITweenGraphEventHandler)
 {
 }
 
+/// A node whose build fails, as a node that meets a missing object may.
+class FailingNode : public TweenNode
+{
+    PMR_DESCRIBED;
+
+public:
+    Tween Build(Tween, TweenGraph&, const Ref<TweenGraphTarget>&) override
+    {
+        throw InvalidOperationError("the node cannot be built");
+    }
+
+protected:
+    InputPort<ParentPort> parentPort{this, "parentPort"};
+};
+
+PMR_REFLECT(FailingNode, TweenNode)
+{
+}
+
 using namespace TestSupport;
 
 namespace
@@ -190,6 +209,38 @@ TEST(TweenGraphReentry, APlayerAmongItsOwnChildrenIsSkipped)
     first->childTweenGraphPlayerBehaviour.clear();
     first->PlayTween();
     EXPECT_EQ(log.errors().size(), 4u);
+}
+
+TEST(TweenGraphReentry, AFailedBuildLeavesNothingBehindForTheNext)
+{
+    GraphBuilder child("Child");
+    child.Hang(child.entry, child.MoveX(0, 3));
+    child.Hang(child.entry, child.Add<FailingNode>(10));
+    GraphBuilder builder;
+    builder.Hang(builder.entry, builder.MoveX(0, 1));
+    const auto inner = builder.Add<TweenChildGraphNode>(10);
+    inner->childGraph = child.graph;
+    builder.Hang(builder.entry, inner);
+
+    const auto transform = NewTransform();
+    const auto context = ContextOf({{"", transform}});
+    const auto player = New<TweenGraphPlayer>();
+    EXPECT_THROW(player->Play(builder.graph, context, false, false), InvalidOperationError);
+    for (const Ref<TweenGraph>& graph : {builder.graph, child.graph})
+    {
+        EXPECT_TRUE(graph->entryTweens.empty());
+        EXPECT_FALSE(graph->context);
+        EXPECT_FALSE(graph->player);
+    }
+    // The tweens made before the failure do not play on their own.
+    StepSeconds(1.5f);
+    EXPECT_EQ(transform->localPosition().x, 0.0f);
+
+    builder.graph->RemoveNode(inner);
+    player->Play(builder.graph, context, false, false);
+    ASSERT_EQ(player->entryTweens.size(), 1u);
+    StepSeconds(1.5f);
+    EXPECT_NEAR(transform->localPosition().x, 1.0f, 1e-3f);
 }
 
 TEST(TweenGraphReentry, GraphsWithNothingToPlay)
