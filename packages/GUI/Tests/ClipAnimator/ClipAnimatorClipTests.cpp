@@ -180,4 +180,41 @@ TEST(ClipAnimatorClips, ChildSkeletonClipsRetryUntilAGraphicShows)
     EXPECT_FALSE(root->activeSelf());
 }
 
+TEST(ClipAnimatorClips, SkeletonClipsPlayTheirAnimationByNameOnTrackZero)
+{
+    const auto data = New<SkeletonDataAsset>();
+    data->animations = {{"idle", 0.5f}, {"wave", 1.0f}};
+    const auto graphicOf = [&](const Ref<SceneObject>& object) {
+        const auto graphic = object->AddComponent<SkeletonGraphic>();
+        graphic->skeletonDataAsset = data;
+        return graphic;
+    };
+
+    // The clip's own graphic, with the default name and without looping.
+    const auto own = graphicOf(SceneObject::Create("own"));
+    const auto plain = New<SkeletonPlaybackClip>();
+    plain->SetTarget(own->sceneObject());
+    plain->OnEnter();
+    ASSERT_TRUE(own->animationState()->GetCurrent(0));
+    EXPECT_EQ(own->animationState()->GetCurrent(0)->animation().name, "idle");
+    EXPECT_FALSE(own->animationState()->GetCurrent(0)->loop);
+
+    // The first active graphic below the target, once it shows, looping.
+    const auto root = SceneObject::Create("root");
+    const auto hidden = SceneObject::Create("hidden", root->transform());
+    const auto below = graphicOf(hidden);
+    hidden->SetActive(false);
+    const auto child = New<ChildSkeletonPlaybackClip>();
+    child->m_AnimatorName = "wave";
+    child->loop = true;
+    child->SetTarget(root);
+    child->OnEnter();
+    hidden->SetActive(true);
+    EXPECT_FALSE(below->animationState()->GetCurrent(0));
+    child->OnUpdate(ClipState::Running, 0, 0, 0.5f, false);
+    ASSERT_TRUE(below->animationState()->GetCurrent(0));
+    EXPECT_EQ(below->animationState()->GetCurrent(0)->animation().name, "wave");
+    EXPECT_TRUE(below->animationState()->GetCurrent(0)->loop);
+}
+
 } // namespace Palomir
