@@ -1,5 +1,8 @@
 #include "GUI/Tests/TweenGraph/TweenGraphFixture.h"
 
+#include "TestSupport/AllocationCounter.h"
+#include "Tween/Shortcuts.h"
+
 #include <climits>
 
 namespace Palomir::UITween
@@ -303,6 +306,80 @@ TEST(TweenGraphReentry, ZeroDurationsAndHugeLoopCounts)
     EXPECT_TRUE(player->entryTweens[0].IsActive());
     player->CompleteThenRewindTween(nullptr);
     player->DestroyTweens();
+}
+
+TEST(TweenGraphReentry, ARebuildAllocatesNoMoreThanMakingItsTweensDirectly)
+{
+    constexpr int k_Chains = 4;
+    constexpr int k_Steps = 5;
+    GraphBuilder builder;
+    std::vector<Ref<Transform>> transforms;
+    const auto context = New<TweenGraphContext>();
+    for (int chain = 0; chain < k_Chains; ++chain)
+    {
+        const std::string name = "t" + std::to_string(chain);
+        transforms.push_back(NewTransform(name));
+        const auto target = New<TweenGraphTarget>();
+        target->name = name;
+        target->transform = transforms.back();
+        context->targets().push_back(target);
+        const auto sequence = builder.Add<SequenceNode>(static_cast<float>(chain));
+        builder.Hang(builder.entry, sequence);
+        for (int step = 0; step < k_Steps; ++step)
+        {
+            const auto move = builder.Add<TransformDOLocalMoveX>(static_cast<float>(step));
+            move->sceneObjectName = name;
+            move->endValue = static_cast<float>(step + 1);
+            builder.Hang(sequence, move);
+        }
+    }
+    const auto player = New<TweenGraphPlayer>();
+    std::vector<Sequence> sequences;
+    sequences.reserve(k_Chains);
+    const auto makeDirectly = [&] {
+        for (const Sequence& sequence : sequences)
+        {
+            sequence.Kill();
+        }
+        sequences.clear();
+        for (const Ref<Transform>& transform : transforms)
+        {
+            const Sequence sequence = Tweens::NewSequence();
+            sequence.SetTarget(transform);
+            for (int step = 0; step < k_Steps; ++step)
+            {
+                sequence.Append(DOLocalMoveX(transform, static_cast<float>(step + 1), 1.0f).SetRecyclable(true));
+            }
+            sequence.SetAutoKill(false);
+            sequences.push_back(sequence);
+        }
+    };
+    for (int warm = 0; warm < 3; ++warm)
+    {
+        player->Play(builder.graph, context, false, true);
+        makeDirectly();
+        StepFrame();
+    }
+    std::size_t direct = 0;
+    {
+        const AllocationCounter allocations;
+        makeDirectly();
+        direct = allocations.count();
+    }
+    StepFrame();
+    std::size_t rebuilt = 0;
+    {
+        const AllocationCounter allocations;
+        player->Play(builder.graph, context, false, true);
+        rebuilt = allocations.count();
+    }
+    EXPECT_LE(rebuilt, direct);
+    player->DestroyTweens();
+    makeDirectly();
+    for (const Sequence& sequence : sequences)
+    {
+        sequence.Kill();
+    }
 }
 
 } // namespace Palomir::UITween
