@@ -280,32 +280,39 @@ TEST(TweenGraphReentry, GraphsWithNothingToPlay)
 
 TEST(TweenGraphReentry, ZeroDurationsAndHugeLoopCounts)
 {
-    GraphBuilder builder;
-    const auto sequence = builder.Add<SequenceNode>(0);
-    SetField(sequence, "m_Loops", INT_MAX);
-    builder.Hang(builder.entry, sequence);
-    builder.Hang(sequence, builder.MoveX(10, 4, {}, 0.0f));
-    const auto interval = builder.Add<AppendIntervalNode>(20);
-    interval->interval = 0;
-    builder.Hang(sequence, interval);
-    const auto loops = builder.Add<SetLoopNode>(31);
-    loops->loops = INT_MAX;
-    const auto move = builder.MoveX(30, 8, "other", 0.0f);
-    builder.Hang(move, loops);
-    builder.Hang(builder.entry, move);
+    // The most loops there can be, and loops without end.
+    for (const int count : {INT_MAX, -1})
+    {
+        SCOPED_TRACE(count);
+        GraphBuilder builder;
+        const auto sequence = builder.Add<SequenceNode>(0);
+        SetField(sequence, "m_Loops", count);
+        builder.Hang(builder.entry, sequence);
+        builder.Hang(sequence, builder.MoveX(10, 4, {}, 0.0f));
+        const auto interval = builder.Add<AppendIntervalNode>(20);
+        interval->interval = 0;
+        builder.Hang(sequence, interval);
+        const auto loops = builder.Add<SetLoopNode>(31);
+        loops->loops = count;
+        const auto move = builder.MoveX(30, 8, "other", 0.0f);
+        builder.Hang(move, loops);
+        builder.Hang(builder.entry, move);
 
-    const auto transform = NewTransform();
-    const auto other = NewTransform("other");
-    const auto player = New<TweenGraphPlayer>();
-    player->Play(builder.graph, ContextOf({{"", transform}, {"other", other}}), false, false);
-    ASSERT_EQ(player->entryTweens.size(), 2u);
-    StepFrames(3);
-    // A zero-length step ends at once; looping it without end must not spin the frame.
-    EXPECT_NEAR(transform->localPosition().x, 4.0f, 1e-3f);
-    EXPECT_NEAR(other->localPosition().x, 8.0f, 1e-3f);
-    EXPECT_TRUE(player->entryTweens[0].IsActive());
-    player->CompleteThenRewindTween(nullptr);
-    player->DestroyTweens();
+        const auto transform = NewTransform();
+        const auto other = NewTransform("other");
+        const auto player = New<TweenGraphPlayer>();
+        player->Play(builder.graph, ContextOf({{"", transform}, {"other", other}}), false, false);
+        ASSERT_EQ(player->entryTweens.size(), 2u);
+        StepFrames(3);
+        // A zero-length step ends at once; looping it without end must not spin the frame.
+        EXPECT_NEAR(transform->localPosition().x, 4.0f, 1e-3f);
+        EXPECT_NEAR(other->localPosition().x, 8.0f, 1e-3f);
+        EXPECT_TRUE(player->entryTweens[0].IsActive());
+        player->CompleteThenRewindTween(nullptr);
+        player->Restart(nullptr);
+        StepFrames(2);
+        player->DestroyTweens();
+    }
 }
 
 TEST(TweenGraphReentry, ARebuildAllocatesNoMoreThanMakingItsTweensDirectly)
