@@ -107,6 +107,42 @@ TEST(ClipAnimator, AClipThatReplaysItsAnimatorStartsTheTimelineAfreshForEveryCli
     EXPECT_THAT(later->trace, testing::ElementsAre("added", "start", "start", "enter", "update 0.05 0.05"));
 }
 
+TEST(ClipAnimator, ZeroLengthAndOverlappingClipsEachRunTheirHooks)
+{
+    const auto animator = SceneObject::Create()->AddComponent<ClipAnimator>();
+    const auto instant = New<TraceClip>();
+    instant->start = 0.5f;
+    instant->duration = 0.0f;
+    const auto negative = New<TraceClip>();
+    negative->start = 0.5f;
+    negative->duration = -1.0f;
+    const auto longer = New<TraceClip>();
+    longer->duration = 2.0f;
+    const auto inside = New<TraceClip>();
+    inside->start = 0.5f;
+    inside->duration = 0.5f;
+    for (const auto& clip : {instant, negative, longer, inside})
+    {
+        animator->AddClip(clip);
+    }
+    EXPECT_EQ(animator->duration(), 2.0f);
+    animator->Play();
+    TestSupport::StepFrame(0.75f);
+    // A clip that lasts no time is entered, updated at its end and left in one step.
+    for (const auto& clip : {instant, negative})
+    {
+        EXPECT_THAT(clip->trace, testing::ElementsAre("added", "start", "enter", "update 0.00 1.00", "exit"));
+    }
+    EXPECT_EQ(inside->state(), ClipState::Running);
+    TestSupport::StepFrame(0.5f);
+    EXPECT_EQ(inside->state(), ClipState::Finished);
+    EXPECT_EQ(longer->state(), ClipState::Running);
+    EXPECT_TRUE(animator->isPlaying());
+    TestSupport::StepFrame(1.0f);
+    EXPECT_FALSE(animator->isPlaying());
+    EXPECT_EQ(longer->trace.back(), "exit");
+}
+
 TEST(ClipAnimator, EasesStayWithinTheirEnds)
 {
     for (int ease = 0; ease <= static_cast<int>(ClipEase::OutBack); ++ease)
