@@ -140,7 +140,7 @@ Tween TweenNodeUtils::BindTweenCallback(TweenNode&, Tween parentTween, TweenGrap
         parent.AppendCallback(std::move(callback));
         return {};
     }
-    const Sequence own = TweenNode::NewSequence(target);
+    const Sequence own = TweenNode::Sequence_(target);
     if (IsPositive(delay))
     {
         own.AppendInterval(delay);
