@@ -133,6 +133,36 @@ TEST(TweenGraphReentry, ACallbackThatReplaysKillsOrDestroysItsOwnGraphLeavesItSo
     }
 }
 
+TEST(TweenGraphReentry, ACompletionCallbackThatRebuildsItsGraphWithAutoKillPlaysItAgain)
+{
+    GraphBuilder builder;
+    const auto move = builder.MoveX(0, 1, {}, 0.5f);
+    builder.Hang(builder.entry, move);
+    const auto done = builder.Add<OnCompleteNode>(1);
+    done->functionName = "done";
+    SetField(done, "m_CallTarget", true);
+    builder.Hang(move, done);
+    const auto [player, handler] = Widget<TweenGraphPlayerBehaviour>(builder.graph);
+    SetField(player, "m_AutoKill", true);
+    handler->onEvent = [weak = Weak<TweenGraphPlayerBehaviour>(player), handler = handler.Get()](const std::string&) {
+        const auto held = weak.Lock();
+        if (held && handler->calls == 1)
+        {
+            // The completing tween is killed under its own callback, and a new one is built.
+            held->transform()->setLocalPosition(Vector3::zero);
+            held->ForceReplayTween();
+        }
+    };
+    player->PlayTween();
+    StepSeconds(0.75f);
+    EXPECT_EQ(handler->calls, 1);
+    EXPECT_LT(player->transform()->localPosition().x, 1.0f);
+    StepSeconds(0.5f);
+    EXPECT_EQ(handler->calls, 2);
+    EXPECT_NEAR(player->transform()->localPosition().x, 1.0f, 1e-3f);
+    EXPECT_FALSE(player->graphPlayer()->entryTweens.at(0).IsActive());
+}
+
 TEST(TweenGraphReentry, ACallbackThatSwitchesItsGroupAwayAndBackRestartsTheFirstGraph)
 {
     GraphBuilder first("First");
