@@ -6,6 +6,8 @@
 #include "Core/Runtime/Pools/TempList.h"
 #include "Engine/Log/EngineLog.h"
 
+#include <utility>
+
 namespace Palomir::UITween
 {
 
@@ -305,7 +307,9 @@ void TweenGraphGroupPlayerBehaviour::OnGraphGroupChange()
 
 void TweenGraphGroupPlayerBehaviour::OnDestroy()
 {
-    for (const auto& [name, player] : m_TweenGraphPlayerGroup)
+    // Over a snapshot: a kill callback may switch graphs, which files players in the map.
+    const auto players = std::exchange(m_TweenGraphPlayerGroup, {});
+    for (const auto& [name, player] : players)
     {
         if (player)
         {

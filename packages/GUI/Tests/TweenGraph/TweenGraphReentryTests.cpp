@@ -197,6 +197,32 @@ TEST(TweenGraphReentry, ACallbackThatSwitchesItsGroupAwayAndBackRestartsTheFirst
     EXPECT_NEAR(player->transform()->localPosition().x, 2.0f, 1e-3f);
 }
 
+TEST(TweenGraphReentry, AKillCallbackThatSwitchesADestroyedGroupAroundIsSafe)
+{
+    GraphBuilder shown("Shown");
+    shown.Hang(shown.entry, shown.MoveX(0, 3, {}, 0.5f));
+    const auto group = New<TweenGraphGroup>();
+    for (int i = 0; i < 64; ++i)
+    {
+        group->graphs.push_back({"g" + std::to_string(i), shown.graph});
+    }
+    const auto player = AddAsleep<TweenGraphGroupPlayerBehaviour>("Window");
+    SetField(player, "m_TweenGraphGroup", group);
+    player->sceneObject()->SetActive(true);
+    ASSERT_TRUE(player->SwitchGraph("g0", true, true));
+    int kills = 0;
+    // Killed as the component goes, the tween files players under many more names.
+    player->graphPlayer()->entryTweens.at(0).OnKill([weak = Weak<TweenGraphGroupPlayerBehaviour>(player), &kills] {
+        ++kills;
+        for (int i = 1; i < 64; ++i)
+        {
+            weak->SwitchGraph("g" + std::to_string(i), false, false);
+        }
+    });
+    DestroyImmediate(player->sceneObject());
+    EXPECT_EQ(kills, 1);
+}
+
 TEST(TweenGraphReentry, TheGroupsFirstPlayerIsFiledUnderTheGraphAssetsName)
 {
     GraphBuilder shown("ShownGraph");
