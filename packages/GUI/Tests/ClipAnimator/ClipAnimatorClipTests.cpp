@@ -1,5 +1,6 @@
 #include "Engine/Canvas/Image.h"
 #include "GUI/Runtime/ClipAnimator/ClipAnimatorClips.h"
+#include "TestSupport/AllocationCounter.h"
 #include "TestSupport/Frames.h"
 
 #include <gmock/gmock.h>
@@ -88,6 +89,36 @@ TEST(ClipAnimatorClips, AnAnimatorRunsTheClipsAcrossItsTimeline)
     EXPECT_EQ(group->alpha, 0.5f);
     EXPECT_EQ(tweened, 4);
     EXPECT_FALSE(animator->isPlaying());
+}
+
+TEST(ClipAnimatorClips, ARunningTimelineAllocatesNothingOnceWarm)
+{
+    const auto object = SceneObject::Create("window");
+    object->AddComponent<Image>();
+    object->AddComponent<CanvasGroup>();
+    const auto animator = object->AddComponent<ClipAnimator>();
+    for (int i = 0; i < 4; ++i)
+    {
+        SceneObject::Create("c" + std::to_string(i), object->transform());
+    }
+    const auto alpha = New<ClipGraphicAlpha>();
+    alpha->duration = 10;
+    const auto fade = New<ClipCanvasGroupAnimationCurve>();
+    fade->duration = 10;
+    const auto fader = New<ClipChildrenFader>();
+    fader->duration = 10;
+    const auto scale = New<ClipChildrenScale>();
+    scale->duration = 10;
+    for (const Ref<AnimatorClip>& clip : std::initializer_list<Ref<AnimatorClip>>{alpha, fade, fader, scale})
+    {
+        animator->AddClip(clip);
+    }
+    animator->Play();
+    StepFrames(3);
+    const AllocationCounter allocations;
+    StepFrame();
+    EXPECT_EQ(allocations.count(), 0u);
+    EXPECT_TRUE(animator->isPlaying());
 }
 
 TEST(ClipAnimatorClips, AFaderStaggersChildrenAndAddsCanvasGroups)
