@@ -261,11 +261,17 @@ void TweenGraph::AbandonBuildTween()
 void TweenGraph::SetToEndValue()
 {
     const Ref<TweenGraph> self(this);
+    // A node that wakes an object may have it build this graph at once, which ends with the build state cleared: each
+    // node gets the context and player that the walk began with.
+    const Ref<TweenGraphContext> walkContext = context;
+    const Ref<TweenGraphPlayer> walkPlayer = player;
     for (std::size_t i = 0; i < nodes().size(); ++i)
     {
         const auto action = nodes()[i].As<TweenStandaloneActionNode>();
         if (action && action->supportSetToEndValue())
         {
+            context = walkContext;
+            player = walkPlayer;
             action->SetToEndValue(*this);
         }
     }

@@ -223,6 +223,35 @@ TEST(TweenGraphReentry, AKillCallbackThatSwitchesADestroyedGroupAroundIsSafe)
     EXPECT_EQ(kills, 1);
 }
 
+TEST(TweenGraphReentry, EndValuesThatWakeAPlayerOfTheSameGraphAreAllWritten)
+{
+    GraphBuilder shown("Shown");
+    const auto wake = shown.Add<SetActiveNode>(0);
+    wake->sceneObjectName = "Child";
+    wake->active = true;
+    const auto fade = shown.Add<CanvasGroupDOFade>(10);
+    fade->endValue = 0.25f;
+    const auto group = New<TweenGraphGroup>();
+    group->graphs = {{"shown", shown.graph}};
+    const auto window = AddAsleep<TweenGraphGroupPlayerBehaviour>("Window");
+    SetField(window, "m_TweenGraphGroup", group);
+    SetField(window, "m_OnEnableEventAction", TweenGraphSceneObjectEventAction::None);
+    // The child plays the same graph when it wakes, which builds it in the middle of the walk.
+    const auto child = TestSupport::AddAsleep<TweenGraphPlayerBehaviour>("Child");
+    child->transform()->SetParent(window->transform(), false);
+    SetField(child, "m_TweenGraph", shown.graph);
+    window->sceneObject()->SetActive(true);
+    window->FetchContext();
+
+    window->SetToEndValue("shown");
+    EXPECT_TRUE(child->sceneObject()->activeSelf());
+    EXPECT_EQ(child->graphPlayer()->entryTweens.size(), 0u);
+    const auto canvasGroup = window->transform()->GetComponent<CanvasGroup>();
+    ASSERT_TRUE(canvasGroup);
+    EXPECT_EQ(canvasGroup->alpha, 0.25f);
+    EXPECT_FALSE(shown.graph->context);
+}
+
 TEST(TweenGraphReentry, TheGroupsFirstPlayerIsFiledUnderTheGraphAssetsName)
 {
     GraphBuilder shown("ShownGraph");
