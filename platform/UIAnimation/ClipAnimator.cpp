@@ -84,6 +84,7 @@ void ClipAnimator::Play()
 {
     m_Time = 0.0f;
     m_IsPlaying = true;
+    ++m_PlayCount;
     for (std::size_t i = 0; i < m_Clips.size(); ++i)
     {
         if (const Ref<AnimatorClip> clip = m_Clips[i])
@@ -104,6 +105,7 @@ void ClipAnimator::Evaluate(float timelineTime)
 {
     m_Time = timelineTime;
     bool isDone = true;
+    const std::uint32_t playCount = m_PlayCount;
     // By index: a clip's hook may add clips.
     for (std::size_t i = 0; i < m_Clips.size(); ++i)
     {
@@ -111,6 +113,11 @@ void ClipAnimator::Evaluate(float timelineTime)
         {
             StepClip(*clip, timelineTime);
             isDone = isDone && clip->state() == ClipState::Finished;
+        }
+        if (m_PlayCount != playCount)
+        {
+            // A hook played the timeline again, which has stepped every clip from 0: the old time is over.
+            return;
         }
     }
     if (isDone)

@@ -2,6 +2,7 @@
 
 #include "Engine/Scenes/Behaviour.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Engine
@@ -161,5 +162,7 @@ private:
     std::vector<Ref<AnimatorClip>> m_Clips;
     float m_Time = 0.0f;
     bool m_IsPlaying = false;
+    /// Counts the plays, so that a walk of the clips stops when a hook has started the timeline again.
+    std::uint32_t m_PlayCount = 0;
 };
 } // namespace Engine

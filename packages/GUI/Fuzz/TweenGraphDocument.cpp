@@ -50,8 +50,9 @@ void PlayDocument(std::string_view text)
     {
         Destroy(target->transform->sceneObject());
     }
-    // A document may make its graph hold itself, through a child-graph node; destroying it breaks the loop.
-    Destroy(graph);
+    // A document may make its graph contain itself, through a child-graph node; the graph still ends with its last
+    // reference, which the leak checker sees.
+    graph = nullptr;
     FrameLoop::Step(k_FrameSeconds);
 }
 

@@ -198,3 +198,27 @@ TEST(Shortcuts, AnEmptySequenceCompletesAtItsFirstUpdate)
     EXPECT_TRUE(sequence.IsComplete());
 }
 } // namespace Engine
+
+namespace Engine
+{
+
+TEST(Shortcuts, DurationsOfNoTimeOrNoNumberEndAtOnceAtTheirEndValue)
+{
+    for (const float duration :
+         {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity()})
+    {
+        SCOPED_TRACE(duration);
+        const auto transform = SceneObject::Create()->transform();
+        const Tween move = DOLocalMoveX(transform, 5, duration);
+        const Sequence jump = DOJump(transform, {0, 0, 3}, 2, 3, duration);
+        const Tween shake = DOShakePosition(transform, duration, ShakeSettings{});
+        TestSupport::StepFrames(2);
+        EXPECT_FALSE(move.IsActive());
+        EXPECT_FALSE(jump.IsActive());
+        EXPECT_FALSE(shake.IsActive());
+        EXPECT_TRUE(std::isfinite(transform->localPosition().x));
+        EXPECT_TRUE(std::isfinite(transform->localPosition().y));
+    }
+}
+
+} // namespace Engine

@@ -63,6 +63,86 @@ TEST(ClipAnimator, ClipsRunTheirHooksAsTheTimelinePasses)
     EXPECT_THAT(clip->trace, testing::ElementsAre("preview 0.50 0.50"));
 }
 
+/// Plays its animator again the first time it exits.
+class ReplayingClip : public AnimatorClip
+{
+    PMR_DESCRIBED;
+
+public:
+    void OnAddedToAnimator(ClipAnimator& added) override { animator = &added; }
+    void OnExit() override
+    {
+        if (++exits == 1)
+        {
+            animator->Play();
+        }
+    }
+
+    ClipAnimator* animator = nullptr;
+    int exits = 0;
+};
+
+PMR_REFLECT(ReplayingClip, AnimatorClip)
+{
+}
+
+TEST(ClipAnimator, AClipThatReplaysItsAnimatorStartsTheTimelineAfreshForEveryClip)
+{
+    const auto animator = SceneObject::Create()->AddComponent<ClipAnimator>();
+    const auto replaying = New<ReplayingClip>();
+    replaying->duration = 0.5f;
+    animator->AddClip(replaying);
+    const auto later = New<TraceClip>();
+    later->start = 0.25f;
+    animator->AddClip(later);
+    animator->Play();
+    TestSupport::StepFrame(0.6f);
+    // The replay began at 0; the clip after the replaying one must not be entered at the old time.
+    EXPECT_EQ(animator->time(), 0.0f);
+    EXPECT_TRUE(animator->isPlaying());
+    EXPECT_EQ(replaying->state(), ClipState::Running);
+    EXPECT_EQ(later->state(), ClipState::NotStarted);
+    EXPECT_THAT(later->trace, testing::ElementsAre("added", "start", "start"));
+    TestSupport::StepFrame(0.3f);
+    EXPECT_THAT(later->trace, testing::ElementsAre("added", "start", "start", "enter", "update 0.05 0.05"));
+}
+
+TEST(ClipAnimator, ZeroLengthAndOverlappingClipsEachRunTheirHooks)
+{
+    const auto animator = SceneObject::Create()->AddComponent<ClipAnimator>();
+    const auto instant = New<TraceClip>();
+    instant->start = 0.5f;
+    instant->duration = 0.0f;
+    const auto negative = New<TraceClip>();
+    negative->start = 0.5f;
+    negative->duration = -1.0f;
+    const auto longer = New<TraceClip>();
+    longer->duration = 2.0f;
+    const auto inside = New<TraceClip>();
+    inside->start = 0.5f;
+    inside->duration = 0.5f;
+    for (const auto& clip : {instant, negative, longer, inside})
+    {
+        animator->AddClip(clip);
+    }
+    EXPECT_EQ(animator->duration(), 2.0f);
+    animator->Play();
+    TestSupport::StepFrame(0.75f);
+    // A clip that lasts no time is entered, updated at its end and left in one step.
+    for (const auto& clip : {instant, negative})
+    {
+        EXPECT_THAT(clip->trace, testing::ElementsAre("added", "start", "enter", "update 0.00 1.00", "exit"));
+    }
+    EXPECT_EQ(inside->state(), ClipState::Running);
+    TestSupport::StepFrame(0.5f);
+    EXPECT_EQ(inside->state(), ClipState::Finished);
+    EXPECT_EQ(longer->state(), ClipState::Running);
+    EXPECT_TRUE(animator->isPlaying());
+    TestSupport::StepFrame(1.0f);
+    EXPECT_FALSE(animator->isPlaying());
+    EXPECT_EQ(longer->trace.back(), "exit");
+}
+
 TEST(ClipAnimator, EasesStayWithinTheirEnds)
 {
     for (int ease = 0; ease <= static_cast<int>(ClipEase::OutBack); ++ease)

@@ -140,7 +140,7 @@ Tween TweenNodeUtils::BindTweenCallback(TweenNode&, Tween parentTween, TweenGrap
         parent.AppendCallback(std::move(callback));
         return {};
     }
-    const Sequence own = TweenNode::NewSequence(target);
+    const Sequence own = TweenNode::Sequence_(target);
     if (IsPositive(delay))
     {
         own.AppendInterval(delay);
@@ -379,20 +379,28 @@ void AppendIntervalNode::OnCreateConnection(NodePort&, GraphNode& other)
 
 Tween TweenChildGraphNode::Build(Tween parentTween, TweenGraph& graph, const Ref<TweenGraphTarget>& target)
 {
-    if (!childGraph)
+    // Held over the build: its build may run code that lets go of it.
+    const Ref<TweenGraph> child = childGraph.Lock();
+    if (!child)
     {
         return {};
     }
-    if (childGraph->isBuilding())
+    if (child->isBuilding())
     {
-        EngineLog::Error(Format("TweenChildGraphNode => the graph '{0}' is already being built; it is skipped",
-                                childGraph->graphName()));
+        EngineLog::Error(
+            Format("TweenChildGraphNode => the graph '{0}' is already being built; it is skipped", child->graphName()));
         return {};
     }
-    // Hold the child graph: its build may run code that lets go of it.
-    const Ref<TweenGraph> child = childGraph;
     child->BeginBuildTween(graph.context, graph.player);
-    child->BuildTween(target);
+    try
+    {
+        child->BuildTween(target);
+    }
+    catch (...)
+    {
+        child->AbandonBuildTween();
+        throw;
+    }
     if (const Sequence parent(parentTween); parent != Sequence())
     {
         child->EndBuildTween(parent);

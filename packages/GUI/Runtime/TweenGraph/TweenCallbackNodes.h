@@ -244,7 +244,9 @@ class TweenChildGraphNode : public TweenNode
 public:
     Tween Build(Tween parentTween, TweenGraph& graph, const Ref<TweenGraphTarget>& target) override;
 
-    Ref<TweenGraph> childGraph;
+    /// Not owned: graphs are assets, held by whoever loaded them. A strong link would let a graph that contains itself,
+    /// directly or through other graphs, hold itself for ever.
+    Weak<TweenGraph> childGraph;
 
 protected:
     InputPort<ParentPort> parentPort{this, "parentPort"};

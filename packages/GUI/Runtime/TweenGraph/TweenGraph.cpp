@@ -247,14 +247,31 @@ void TweenGraph::EndBuildTween(Sequence sequence)
     player = nullptr;
 }
 
+void TweenGraph::AbandonBuildTween()
+{
+    for (std::size_t i = 0; i < entryTweens.size(); ++i)
+    {
+        entryTweens[i].Kill(false);
+    }
+    entryTweens.clear();
+    context = nullptr;
+    player = nullptr;
+}
+
 void TweenGraph::SetToEndValue()
 {
     const Ref<TweenGraph> self(this);
+    // A node that wakes an object may have it build this graph at once, which ends with the build state cleared: each
+    // node gets the context and player that the walk began with.
+    const Ref<TweenGraphContext> walkContext = context;
+    const Ref<TweenGraphPlayer> walkPlayer = player;
     for (std::size_t i = 0; i < nodes().size(); ++i)
     {
         const auto action = nodes()[i].As<TweenStandaloneActionNode>();
         if (action && action->supportSetToEndValue())
         {
+            context = walkContext;
+            player = walkPlayer;
             action->SetToEndValue(*this);
         }
     }
@@ -305,7 +322,15 @@ void TweenGraphPlayer::Build(const Ref<TweenGraph>& graph, const Ref<TweenGraphC
     }
     const Ref<TweenGraphPlayer> self(this);
     graph->BeginBuildTween(context, self);
-    graph->BuildTween(first);
+    try
+    {
+        graph->BuildTween(first);
+    }
+    catch (...)
+    {
+        graph->AbandonBuildTween();
+        throw;
+    }
     graph->EndBuildTween();
 }
 

@@ -120,6 +120,9 @@ public:
     void EndBuildTween();
     /// Appends the collected entry tweens to the sequence and ends the build.
     void EndBuildTween(Sequence sequence);
+    /// Ends a build that failed: the entry tweens collected so far are killed and the build state is cleared, so that
+    /// the next build starts clean.
+    void AbandonBuildTween();
     /// Puts every target into its end state without tweening. The context must be set.
     void SetToEndValue();
 

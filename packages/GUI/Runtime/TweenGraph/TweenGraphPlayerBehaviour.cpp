@@ -2,7 +2,11 @@
 
 #include "Base/Errors.h"
 #include "Base/Reflection/Reflect.h"
+#include "Base/Text/Format.h"
 #include "Core/Runtime/Pools/TempList.h"
+#include "Engine/Log/EngineLog.h"
+
+#include <utility>
 
 namespace Palomir::UITween
 {
@@ -76,6 +80,43 @@ void TweenGraphPlayerBehaviour::FetchContext()
     list.clear();
 }
 
+bool TweenGraphPlayerBehaviour::IsReachedAgain()
+{
+    if (!m_IsDrivingChildren)
+    {
+        return false;
+    }
+    EngineLog::Error(Format("TweenGraphPlayerBehaviour => '{0}' is among its own child players; it is skipped",
+                            sceneObject() ? sceneObject()->name() : std::string()));
+    return true;
+}
+
+void TweenGraphPlayerBehaviour::DriveChildren(auto operation)
+{
+    m_IsDrivingChildren = true;
+    try
+    {
+        // By index, with the size checked at each step: a child's play may change the list.
+        for (std::size_t i = childTweenGraphPlayerBehaviour.size(); i-- > 0;)
+        {
+            if (i >= childTweenGraphPlayerBehaviour.size())
+            {
+                continue;
+            }
+            if (const Ref<TweenGraphPlayerBehaviour> child = childTweenGraphPlayerBehaviour[i])
+            {
+                operation(*child);
+            }
+        }
+    }
+    catch (...)
+    {
+        m_IsDrivingChildren = false;
+        throw;
+    }
+    m_IsDrivingChildren = false;
+}
+
 void TweenGraphPlayerBehaviour::PlayTween()
 {
     PlayTween(m_AutoKill, m_ForceRebuild);
@@ -83,18 +124,12 @@ void TweenGraphPlayerBehaviour::PlayTween()
 
 void TweenGraphPlayerBehaviour::PlayTween(bool autoKill, bool forceRebuild)
 {
-    if (!m_TweenGraph)
+    if (!m_TweenGraph || IsReachedAgain())
     {
         return;
     }
     graphPlayer()->Play(m_TweenGraph, m_TweenGraphContext, autoKill, forceRebuild);
-    for (std::size_t i = childTweenGraphPlayerBehaviour.size(); i-- > 0;)
-    {
-        if (const Ref<TweenGraphPlayerBehaviour> child = childTweenGraphPlayerBehaviour[i])
-        {
-            child->PlayTween(autoKill, forceRebuild);
-        }
-    }
+    DriveChildren([&](TweenGraphPlayerBehaviour& child) { child.PlayTween(autoKill, forceRebuild); });
 }
 
 void TweenGraphPlayerBehaviour::RewindTween()
@@ -114,19 +149,13 @@ void TweenGraphPlayerBehaviour::ReplayTween()
 void TweenGraphPlayerBehaviour::ReplayTween(bool autoKill, bool rebuildTween)
 {
     const Ref<TweenGraphPlayer> player = graphPlayer();
-    if (!player)
+    if (!player || IsReachedAgain())
     {
         return;
     }
     player->Rewind(m_TweenGraphContext);
     player->Play(m_TweenGraph, m_TweenGraphContext, autoKill, rebuildTween);
-    for (std::size_t i = childTweenGraphPlayerBehaviour.size(); i-- > 0;)
-    {
-        if (const Ref<TweenGraphPlayerBehaviour> child = childTweenGraphPlayerBehaviour[i])
-        {
-            child->ReplayTween(autoKill, rebuildTween);
-        }
-    }
+    DriveChildren([&](TweenGraphPlayerBehaviour& child) { child.ReplayTween(autoKill, rebuildTween); });
 }
 
 void TweenGraphPlayerBehaviour::ForceReplayTween()
@@ -278,7 +307,9 @@ void TweenGraphGroupPlayerBehaviour::OnGraphGroupChange()
 
 void TweenGraphGroupPlayerBehaviour::OnDestroy()
 {
-    for (const auto& [name, player] : m_TweenGraphPlayerGroup)
+    // Over a snapshot: a kill callback may switch graphs, which files players in the map.
+    const auto players = std::exchange(m_TweenGraphPlayerGroup, {});
+    for (const auto& [name, player] : players)
     {
         if (player)
         {

@@ -62,6 +62,15 @@ protected:
     TweenGraphSceneObjectEventAction m_OnEnableEventAction = TweenGraphSceneObjectEventAction::Play;
     TweenGraphSceneObjectEventAction m_OnDisableEventAction = TweenGraphSceneObjectEventAction::Rewind;
     Ref<TweenGraphPlayer> m_TweenGraphPlayer;
+
+private:
+    /// Runs `operation` on each child player, from the last to the first. A player that is reached again while it is
+    /// driving its children is among its own children: it is logged and skipped, as that would never end.
+    void DriveChildren(auto operation);
+    /// Whether a child walk of this player is under way; a player reached again then is skipped.
+    bool IsReachedAgain();
+
+    bool m_IsDrivingChildren = false;
 };
 
 /// One named graph of a group.

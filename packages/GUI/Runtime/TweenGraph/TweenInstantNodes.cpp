@@ -92,7 +92,7 @@ namespace
 /// A sequence of its own: an interval when the delay counts, then the change as a step.
 Tween OwnSequence(const Ref<TweenGraphTarget>& target, float delay, Action<> change)
 {
-    const Sequence sequence = TweenNode::NewSequence(target);
+    const Sequence sequence = TweenNode::Sequence_(target);
     if (TweenNodeUtils::IsPositive(delay))
     {
         sequence.AppendInterval(delay);

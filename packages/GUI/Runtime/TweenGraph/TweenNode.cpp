@@ -70,7 +70,7 @@ Value TweenNode::GetValue(const NodePort&)
     return {};
 }
 
-Sequence TweenNode::NewSequence(const Ref<TweenGraphTarget>& target)
+Sequence TweenNode::Sequence_(const Ref<TweenGraphTarget>& target)
 {
     const Sequence sequence = Tweens::NewSequence();
     if (target && target->transform)
@@ -154,7 +154,7 @@ Tween EntryNode::Build(Tween, TweenGraph& graph, const Ref<TweenGraphTarget>& ta
 
 Tween SequenceNode::VisitSelf(Tween, TweenGraph&, const Ref<TweenGraphTarget>& target)
 {
-    m_Sequence = NewSequence(target);
+    m_Sequence = Sequence_(target);
     if (m_Loops != 1)
     {
         m_Sequence.SetLoops(m_Loops);

@@ -54,8 +54,8 @@ public:
     /// Makes the node's tween for a target, below a parent tween (none at the entry); none when it yields nothing.
     virtual Tween Build(Tween parentTween, TweenGraph& graph, const Ref<TweenGraphTarget>& target) = 0;
 
-    /// A new sequence whose target is the target's transform.
-    static Sequence NewSequence(const Ref<TweenGraphTarget>& target);
+    /// A new sequence whose target is the target's transform; the underscore keeps it apart from the type.
+    static Sequence Sequence_(const Ref<TweenGraphTarget>& target);
 
     // Debugging aids that nothing calls.
     void DebugTweenState(Sequence) {}

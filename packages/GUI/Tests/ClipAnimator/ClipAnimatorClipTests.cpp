@@ -1,5 +1,6 @@
 #include "Engine/Canvas/Image.h"
 #include "GUI/Runtime/ClipAnimator/ClipAnimatorClips.h"
+#include "TestSupport/AllocationCounter.h"
 #include "TestSupport/Frames.h"
 
 #include <gmock/gmock.h>
@@ -90,6 +91,36 @@ TEST(ClipAnimatorClips, AnAnimatorRunsTheClipsAcrossItsTimeline)
     EXPECT_FALSE(animator->isPlaying());
 }
 
+TEST(ClipAnimatorClips, ARunningTimelineAllocatesNothingOnceWarm)
+{
+    const auto object = SceneObject::Create("window");
+    object->AddComponent<Image>();
+    object->AddComponent<CanvasGroup>();
+    const auto animator = object->AddComponent<ClipAnimator>();
+    for (int i = 0; i < 4; ++i)
+    {
+        SceneObject::Create("c" + std::to_string(i), object->transform());
+    }
+    const auto alpha = New<ClipGraphicAlpha>();
+    alpha->duration = 10;
+    const auto fade = New<ClipCanvasGroupAnimationCurve>();
+    fade->duration = 10;
+    const auto fader = New<ClipChildrenFader>();
+    fader->duration = 10;
+    const auto scale = New<ClipChildrenScale>();
+    scale->duration = 10;
+    for (const Ref<AnimatorClip>& clip : std::initializer_list<Ref<AnimatorClip>>{alpha, fade, fader, scale})
+    {
+        animator->AddClip(clip);
+    }
+    animator->Play();
+    StepFrames(3);
+    const AllocationCounter allocations;
+    StepFrame();
+    EXPECT_EQ(allocations.count(), 0u);
+    EXPECT_TRUE(animator->isPlaying());
+}
+
 TEST(ClipAnimatorClips, AFaderStaggersChildrenAndAddsCanvasGroups)
 {
     const auto fader = New<ClipChildrenFader>();
@@ -178,6 +209,43 @@ TEST(ClipAnimatorClips, ChildSkeletonClipsRetryUntilAGraphicShows)
     clip->OnExit();
     EXPECT_FALSE(clip->m_IsPlaySuccess);
     EXPECT_FALSE(root->activeSelf());
+}
+
+TEST(ClipAnimatorClips, SkeletonClipsPlayTheirAnimationByNameOnTrackZero)
+{
+    const auto data = New<SkeletonDataAsset>();
+    data->animations = {{"idle", 0.5f}, {"wave", 1.0f}};
+    const auto graphicOf = [&](const Ref<SceneObject>& object) {
+        const auto graphic = object->AddComponent<SkeletonGraphic>();
+        graphic->skeletonDataAsset = data;
+        return graphic;
+    };
+
+    // The clip's own graphic, with the default name and without looping.
+    const auto own = graphicOf(SceneObject::Create("own"));
+    const auto plain = New<SkeletonPlaybackClip>();
+    plain->SetTarget(own->sceneObject());
+    plain->OnEnter();
+    ASSERT_TRUE(own->animationState()->GetCurrent(0));
+    EXPECT_EQ(own->animationState()->GetCurrent(0)->animation().name, "idle");
+    EXPECT_FALSE(own->animationState()->GetCurrent(0)->loop);
+
+    // The first active graphic below the target, once it shows, looping.
+    const auto root = SceneObject::Create("root");
+    const auto hidden = SceneObject::Create("hidden", root->transform());
+    const auto below = graphicOf(hidden);
+    hidden->SetActive(false);
+    const auto child = New<ChildSkeletonPlaybackClip>();
+    child->m_AnimatorName = "wave";
+    child->loop = true;
+    child->SetTarget(root);
+    child->OnEnter();
+    hidden->SetActive(true);
+    EXPECT_FALSE(below->animationState()->GetCurrent(0));
+    child->OnUpdate(ClipState::Running, 0, 0, 0.5f, false);
+    ASSERT_TRUE(below->animationState()->GetCurrent(0));
+    EXPECT_EQ(below->animationState()->GetCurrent(0)->animation().name, "wave");
+    EXPECT_TRUE(below->animationState()->GetCurrent(0)->loop);
 }
 
 } // namespace Palomir

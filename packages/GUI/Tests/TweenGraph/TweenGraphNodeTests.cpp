@@ -170,8 +170,35 @@ TEST(TweenGraphNodes, ChildGraphsJoinTheirParentAndAGraphInsideItselfIsSkipped)
     EXPECT_NEAR(transform->localPosition().x, 1.0f, 1e-3f);
     StepSeconds(1);
     EXPECT_NEAR(transform->localPosition().x, 2.0f, 1e-3f);
-    // The child graph holds itself; destroying it lets it go.
-    DestroyImmediate(child.graph);
+}
+
+TEST(TweenGraphNodes, GraphsThatContainEachOtherEndWithTheirLastReference)
+{
+    GraphBuilder first("First");
+    GraphBuilder second("Second");
+    const auto self = first.Add<TweenChildGraphNode>(0);
+    self->childGraph = first.graph;
+    first.Hang(first.entry, self);
+    const auto toSecond = first.Add<TweenChildGraphNode>(10);
+    toSecond->childGraph = second.graph;
+    first.Hang(first.entry, toSecond);
+    const auto back = second.Add<TweenChildGraphNode>(0);
+    back->childGraph = first.graph;
+    second.Hang(second.entry, back);
+
+    const LogCapture log;
+    const auto player = New<TweenGraphPlayer>();
+    player->Play(first.graph, ContextOf({{"", NewTransform()}}), false, false);
+    EXPECT_EQ(log.errors().size(), 2u);
+
+    const Weak<TweenGraph> firstAlive = first.graph;
+    const Weak<TweenGraph> secondAlive = second.graph;
+    first = GraphBuilder();
+    second = GraphBuilder();
+    EXPECT_FALSE(firstAlive.Lock());
+    EXPECT_FALSE(secondAlive.Lock());
+    // A node whose graph has gone builds nothing.
+    EXPECT_EQ(self->Build({}, *New<TweenGraph>(), nullptr), Tween());
 }
 
 TEST(TweenGraphNodes, StartPlacementsAndVariants)

@@ -264,3 +264,52 @@ TEST(TweenGraphPlayers, AReflectionCallOnAGoneObjectIsLogged)
 }
 
 } // namespace Palomir::UITween
+
+namespace Palomir::UITween
+{
+
+TEST(TweenGraphPlayers, BadGraphDocumentsAreRefusedAndCyclicOnesPlayWhatIsNotACycle)
+{
+    const auto document = [](std::string_view nodes, std::string_view connections) {
+        return Format(R"({{"$type": "Palomir.UITween.TweenGraph", "m_Nodes": [
+            {{"$type": "Palomir.UITween.EntryNode", "$id": "entry"}},
+            {{"$type": "Palomir.UITween.SequenceNode", "$id": "seq", "m_Position": {{"x": 0, "y": 10}}}},
+            {{"$type": "Palomir.UITween.TransformDOLocalMoveY", "$id": "up", "m_Position": {{"x": 0, "y": 20}},
+             "endValue": 4, "duration": 1}}{0}],
+            "m_Connections": [
+            {{"from": {{"$ref": "entry"}}, "output": "childrenPort", "to": {{"$ref": "seq"}}, "input": "parentPort"}},
+            {{"from": {{"$ref": "seq"}}, "output": "childrenPort", "to": {{"$ref": "up"}}, "input": "parentPort"}}{1}]}})",
+                      nodes, connections);
+    };
+    // An unknown node type, a port that the node lacks, an input used as an output, and a connection to no node.
+    const std::vector<std::string> refused = {
+        document(R"(, {"$type": "Palomir.UITween.NoSuchNode", "$id": "odd"})", ""),
+        document("",
+                 R"(, {"from": {"$ref": "seq"}, "output": "nowhere", "to": {"$ref": "up"}, "input": "parentPort"})"),
+        document("",
+                 R"(, {"from": {"$ref": "up"}, "output": "parentPort", "to": {"$ref": "seq"}, "input": "parentPort"})"),
+        document(
+            "",
+            R"(, {"from": {"$ref": "seq"}, "output": "childrenPort", "to": {"$ref": "gone"}, "input": "parentPort"})"),
+    };
+    for (const std::string& text : refused)
+    {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(Documents::ReadAsset(text, "Bad.asset"), FormatError);
+    }
+
+    // A sequence that holds itself: the loop is skipped and the move still plays.
+    const auto graph = Documents::ReadAsset(document("", R"(, {"from": {"$ref": "seq"}, "output": "childrenPort",
+        "to": {"$ref": "seq"}, "input": "parentPort"})"),
+                                            "Cycle.asset")
+                           .Cast<TweenGraph>();
+    const auto transform = NewTransform();
+    const auto player = New<TweenGraphPlayer>();
+    const TestSupport::LogCapture log;
+    player->Play(graph, ContextOf({{"", transform}}), false, false);
+    EXPECT_THAT(log.errors(), testing::ElementsAre(testing::HasSubstr("leads back to itself")));
+    TestSupport::StepSeconds(1.5f);
+    EXPECT_NEAR(transform->localPosition().y, 4.0f, 1e-3f);
+}
+
+} // namespace Palomir::UITween
