@@ -178,6 +178,36 @@ TEST(Placeholders, RefuseAParseStartedFromInsideAParseOfTheSameParserOrFormatter
     EXPECT_FALSE(fmt->isMatched());
 }
 
+TEST(Placeholders, KeepTheFormatBeingParsedWhenAFunctionAsksForAnother)
+{
+    const Ref<FMT> fmt = New<FMT>();
+    const Ref<FMTObjectPatternParser> group = New<FMTObjectPatternParser>("G");
+    const Ref<FMTBracketReplacer> replacer = New<FMTBracketReplacer>();
+    replacer->parser()->fmtParser = New<FMTParser>(fmt);
+    // The function swallows the refusal, so the parse it interrupted goes on over its own format.
+    group->RegisterReplaceFunc(
+        "b", Ref<FMTStyle>(),
+        [weak = Weak<FMTBracketReplacer>(replacer.Get())](std::optional<std::string_view>, FMTParserContext&,
+                                                          FMTOutput& output) {
+            const Ref<FMTBracketReplacer> held = weak.Lock();
+            try
+            {
+                held->Parse(std::string(CountingReader::k_Long, 'f'), "k", "v");
+            }
+            catch (const InvalidOperationError&)
+            {
+                output.Append("!");
+            }
+        },
+        FMTEvalFunc());
+    fmt->RegisterReplaceFunc("G", group);
+    fmt->setDefaultSytleName("G");
+    const std::string tail(CountingReader::k_Long, 't');
+
+    EXPECT_EQ(replacer->Parse("|b|" + tail, "k", "v"), "!" + tail);
+    EXPECT_EQ(replacer->Parse("{k}", "k", "v"), "v");
+}
+
 TEST(Placeholders, AskTheReaderOnceForEachKeyWhenWritingToAText)
 {
     const Ref<FMT> fmt = New<FMT>();

@@ -165,6 +165,11 @@ FMTBracketReplacerProxy FMTBracketReplacer::SetFormat(std::string_view fmt)
 
 void FMTBracketReplacer::SetFormat_Internal(std::string_view fmt)
 {
+    // The running parse reads the current format in place.
+    if (m_Parser->isParsing())
+    {
+        throw InvalidOperationError("The format cannot change while it is being parsed");
+    }
     m_ReplaceDictionary.clear();
     m_CurrentFormat.assign(fmt);
 }

@@ -46,6 +46,8 @@ public:
     int fmtParserTagCount() const { return m_FMTParserTagCount; }
     /// The number of "{" and of placeholders closed by "}" in the last text scanned.
     int fmtBracketTagCount() const { return m_FMTBracketTagCount; }
+    /// True while a parse runs, from the scan to the returned result.
+    bool isParsing() const { return m_IsParsing; }
 
 private:
     /// Raises InvalidOperationError while a parse runs; otherwise marks one as running until the result is returned.
