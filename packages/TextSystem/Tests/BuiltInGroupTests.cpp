@@ -2,6 +2,7 @@
 #include "Core/Runtime/Globals/PmrGameFrame.h"
 #include "Engine/Frame/Time.h"
 #include "Engine/Scenes/SceneObject.h"
+#include "TestSupport/AllocationCounter.h"
 #include "TestSupport/Frames.h"
 #include "TextSystem/Runtime/FMT/FMTContextComponent.h"
 #include "TextSystem/Runtime/FMT/FMTDatabase.h"
@@ -84,6 +85,21 @@ TEST_F(BuiltInGroups, ReadTheGlobalDatabaseAcrossFrames)
     EXPECT_EQ(Parse("|int(hp)|", "D"), "002");
     EXPECT_EQ(Parse("|long(big)| |str(name)| |float(f)| |double(d)| |str|", "D"),
               "9007199254740993 <name> 0.25 0.1 <>");
+}
+
+TEST_F(BuiltInGroups, ReadAFreshDatabaseEntryWithoutAllocating)
+{
+    GlobalFMTDatabase::Instance()->database->RegisterCallbacks(
+        nullptr, [](std::string_view) { return 7; }, nullptr, nullptr, nullptr);
+    GlobalFMTDatabase::Instance()->database->DefineDataValue("player.stat.level", 100);
+    constexpr std::string_view k_Text = "|int(player.stat.level)|";
+    EXPECT_EQ(Parse(k_Text, "D"), "007");
+
+    std::string result;
+    const TestSupport::AllocationCounter allocations;
+    result = parser->Parse(k_Text, "D", nullptr);
+    EXPECT_EQ(allocations.count(), 0u);
+    EXPECT_EQ(result, "007");
 }
 
 TEST_F(BuiltInGroups, EchoTheSelfHooks)

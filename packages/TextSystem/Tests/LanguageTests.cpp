@@ -93,6 +93,24 @@ TEST(Language, WritesAFirstIdThatBeginsWithAByteOrderMarkSoThatItReadsBack)
     EXPECT_FALSE(PmrLanguage::HasLanguage("a"));
 }
 
+TEST(Language, RefusesToWriteAnEntryThatWouldNotReadBackAndLeavesTheFileAsItWas)
+{
+    const TestSupport::TemporaryFolder folder;
+    const std::string path = folder.PathOf("PmrLanguage.csv");
+    ReadText("a,1");
+    PmrLanguage::WriteCSV(path);
+    const std::pair<std::string, std::string> entries[] = {
+        {"x,y", "z"}, {"b", "two\nlines,here"}, {"c", "cr\r"}, {"d\n", "4"}, {"e\r", "5"},
+    };
+    for (const auto& [id, text] : entries)
+    {
+        ReadText("a,1");
+        PmrLanguage::SetLanguage(id, text);
+        EXPECT_THROW(PmrLanguage::WriteCSV(path), FormatError) << id;
+        EXPECT_EQ(folder.Read("PmrLanguage.csv"), "a,1\n") << id;
+    }
+}
+
 TEST(Language, ReadingAMissingFileLeavesAnEmptyTable)
 {
     const TestSupport::TemporaryFolder folder;

@@ -40,6 +40,10 @@ TEST(Output, WritesNumbersAndDatesInTheStylesFormats)
     styled->Clear();
     styled->Append(7);
     EXPECT_EQ(styled->ToString(), "007");
+    // An integer in hexadecimal shows its own 32 bits.
+    const Ref<FMTOutput> hex = OutputWith({{"IntToString", std::string("X")}});
+    hex->Append(-2);
+    EXPECT_EQ(hex->ToString(), "FFFFFFFE");
 
     const Ref<FMTOutput> wrong = OutputWith({{"DateTimeToString", std::string("yyyy")}});
     EXPECT_THROW(wrong->Append(DateTime()), FormatError);

@@ -3,6 +3,8 @@
 #include "TextSystem/Runtime/FMT/FMTBracketParser.h"
 #include "TextSystem/Runtime/FMT/FMTObjectPatternParser.h"
 
+#include "Base/Errors.h"
+
 #include <gtest/gtest.h>
 
 namespace Palomir
@@ -109,6 +111,116 @@ TEST(Placeholders, RunTheTokenPassOnlyForTwoBarsOrMore)
     EXPECT_EQ(text->text(), "a1");
     replacer->SetFormat("a{x").WriteTo(*text);
     EXPECT_EQ(text->text(), "a{x");
+}
+
+/// Counts the keys it is asked for, and answers each with a long text.
+class CountingReader : public IFMTBracketParserTokenReader
+{
+public:
+    void OnTokenRead(std::string_view key, TextBuilder& builder) override
+    {
+        ++asked;
+        builder.Append(key);
+        if (again)
+        {
+            builder.Append(again->Parse(std::string(k_Long, 'r') + "{k}"));
+        }
+    }
+
+    static constexpr std::size_t k_Long = 3000;
+    int asked = 0;
+    Ref<FMTBracketParser> again;
+};
+
+TEST(Placeholders, RefuseAParseStartedFromInsideAParseOfTheSameParserOrFormatter)
+{
+    const Ref<FMT> fmt = New<FMT>();
+    const Ref<FMTObjectPatternParser> group = New<FMTObjectPatternParser>("G");
+    const Ref<FMTBracketParser> parser = New<FMTBracketParser>();
+    const Ref<FMTParser> other = New<FMTParser>(fmt);
+    const Ref<CountingReader> reader = New<CountingReader>();
+    parser->tokenReader = reader;
+    parser->fmtParser = New<FMTParser>(fmt);
+    // 'b' formats a long text again on the same placeholder parser, whose builder holds the text being parsed; 'o'
+    // starts a token pass on the same formatter through another parser.
+    group->RegisterReplaceFunc(
+        "b", Ref<FMTStyle>(),
+        [weak = Weak<FMTBracketParser>(parser.Get())](std::optional<std::string_view>, FMTParserContext&,
+                                                      FMTOutput& output) {
+            if (const Ref<FMTBracketParser> held = weak.Lock())
+            {
+                output.Append(held->Parse(std::string(CountingReader::k_Long, 'b') + "{k}"));
+            }
+        },
+        FMTEvalFunc());
+    group->RegisterReplaceFunc(
+        "o", Ref<FMTStyle>(),
+        [weak = Weak<FMTParser>(other.Get())](std::optional<std::string_view>, FMTParserContext&, FMTOutput& output) {
+            if (const Ref<FMTParser> held = weak.Lock())
+            {
+                output.Append(held->Parse("|o|", "", nullptr));
+            }
+        },
+        FMTEvalFunc());
+    fmt->RegisterReplaceFunc("G", group);
+    fmt->setDefaultSytleName("G");
+    const std::string longText = "a{k}" + std::string(CountingReader::k_Long, 'x') + "|b|c";
+
+    EXPECT_THROW(parser->Parse(longText), InvalidOperationError);
+    EXPECT_THROW(parser->Parse("|o|"), InvalidOperationError);
+    reader->again = parser;
+    EXPECT_THROW(parser->Parse(longText), InvalidOperationError);
+    reader->again = nullptr;
+
+    // Both parsers and the formatter are whole again afterwards.
+    EXPECT_EQ(parser->Parse("a{k}|q|"), "ak|q|");
+    EXPECT_EQ(other->Parse("x|q|y", "", nullptr), "x|q|y");
+    EXPECT_FALSE(fmt->isMatched());
+}
+
+TEST(Placeholders, KeepTheFormatBeingParsedWhenAFunctionAsksForAnother)
+{
+    const Ref<FMT> fmt = New<FMT>();
+    const Ref<FMTObjectPatternParser> group = New<FMTObjectPatternParser>("G");
+    const Ref<FMTBracketReplacer> replacer = New<FMTBracketReplacer>();
+    replacer->parser()->fmtParser = New<FMTParser>(fmt);
+    // The function swallows the refusal, so the parse it interrupted goes on over its own format.
+    group->RegisterReplaceFunc(
+        "b", Ref<FMTStyle>(),
+        [weak = Weak<FMTBracketReplacer>(replacer.Get())](std::optional<std::string_view>, FMTParserContext&,
+                                                          FMTOutput& output) {
+            const Ref<FMTBracketReplacer> held = weak.Lock();
+            try
+            {
+                held->Parse(std::string(CountingReader::k_Long, 'f'), "k", "v");
+            }
+            catch (const InvalidOperationError&)
+            {
+                output.Append("!");
+            }
+        },
+        FMTEvalFunc());
+    fmt->RegisterReplaceFunc("G", group);
+    fmt->setDefaultSytleName("G");
+    const std::string tail(CountingReader::k_Long, 't');
+
+    EXPECT_EQ(replacer->Parse("|b|" + tail, "k", "v"), "!" + tail);
+    EXPECT_EQ(replacer->Parse("{k}", "k", "v"), "v");
+}
+
+TEST(Placeholders, AskTheReaderOnceForEachKeyWhenWritingToAText)
+{
+    const Ref<FMT> fmt = New<FMT>();
+    const Ref<FMTBracketParser> parser = New<FMTBracketParser>();
+    const Ref<CountingReader> reader = New<CountingReader>();
+    parser->tokenReader = reader;
+    parser->fmtParser = New<FMTParser>(fmt);
+    const Ref<MeshText> text = SceneObject::Create()->AddComponent<MeshText>();
+
+    parser->ParseAndWriteTo("{k}|b|", *text);
+
+    EXPECT_EQ(text->text(), "k|b|");
+    EXPECT_EQ(reader->asked, 1);
 }
 
 } // namespace

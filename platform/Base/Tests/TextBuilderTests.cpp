@@ -36,6 +36,13 @@ TEST(TextBuilder, FormatsNumbersAsFormatDoes)
     text.Append(' ');
     text.AppendFormatted(1234.5f, "#,##0.00");
     EXPECT_EQ(text.view(), "007 26% 1,234.50");
+    text.Clear();
+    text.AppendFormatted(std::int32_t{-1}, "X");
+    text.Append(' ');
+    text.AppendFormatted(std::int64_t{-1}, "X");
+    text.Append(' ');
+    text.AppendFormatted(std::int32_t{-255}, "x4");
+    EXPECT_EQ(text.view(), "FFFFFFFF FFFFFFFFFFFFFFFF ffffff01");
     EXPECT_THROW(text.AppendFormatted(std::int64_t{1}, "Q"), FormatError);
 }
 

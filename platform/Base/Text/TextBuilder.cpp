@@ -114,6 +114,12 @@ void TextBuilder::AppendDouble(double value)
     Append(NumberToText(value, {}));
 }
 
+void TextBuilder::AppendFormatted(std::int32_t value, std::string_view format)
+{
+    Append(NumberToText(
+        FormatArgument::Integer{static_cast<std::uint64_t>(std::int64_t{value}), sizeof(value), value < 0}, format));
+}
+
 void TextBuilder::AppendFormatted(std::int64_t value, std::string_view format)
 {
     Append(NumberToText(FormatArgument::Integer{static_cast<std::uint64_t>(value), sizeof(value), value < 0}, format));

@@ -67,7 +67,8 @@ public:
     void AppendFloat(float value);
     void AppendDouble(double value);
     /// By a numeric format that `Format` reads: a letter with an optional precision ("D3", "P0", "F2") or a picture
-    /// ("#,##0.00"). Raises FormatError on any other.
+    /// ("#,##0.00"). Raises FormatError on any other. A hexadecimal form shows the bits of the value's own width.
+    void AppendFormatted(std::int32_t value, std::string_view format);
     void AppendFormatted(std::int64_t value, std::string_view format);
     void AppendFormatted(float value, std::string_view format);
     void AppendFormatted(double value, std::string_view format);

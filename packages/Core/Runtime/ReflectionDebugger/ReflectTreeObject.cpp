@@ -619,10 +619,30 @@ std::string ReflectTreeObject::ToStringBuilder(const ReflectObjectPrintOption& o
     return sb;
 }
 
+namespace
+{
+
+/// The indents by depth: the empty text, then one tab more per level.
+std::vector<std::string>& s_DepthLevel()
+{
+    return Immortal<std::vector<std::string>, ReflectObjectInspectUtils>();
+}
+
+/// Texts of full names whose types the member walk does not enter.
+constexpr std::array<std::string_view, 2> s_SearchStopAtNamespaceNames = {"System", "Engine"};
+
+/// Whether the walk stops at a type, learnt on its first test.
+HashMap<const Type*, bool>& s_SearchStopAtTypes()
+{
+    return Immortal<HashMap<const Type*, bool>, ReflectObjectInspectUtils>();
+}
+
+} // namespace
+
 const std::string& ReflectObjectInspectUtils::GetDepthLevel(int i)
 {
     constexpr int k_MadeAtStart = 8;
-    std::vector<std::string>& levels = Immortal<std::vector<std::string>, ReflectObjectInspectUtils>();
+    std::vector<std::string>& levels = s_DepthLevel();
     if (levels.empty())
     {
         for (int level = 0; level < k_MadeAtStart; ++level)
@@ -640,15 +660,14 @@ const std::string& ReflectObjectInspectUtils::GetDepthLevel(int i)
 
 bool ReflectObjectInspectUtils::IsGetMemberWithinStop(const Type& memberType)
 {
-    static constexpr std::array<std::string_view, 2> k_SearchStopAtNamespaceNames = {"System", "Engine"};
-    HashMap<const Type*, bool>& stops = Immortal<HashMap<const Type*, bool>, ReflectObjectInspectUtils>();
+    HashMap<const Type*, bool>& stops = s_SearchStopAtTypes();
     if (const bool* known = stops.Find(&memberType))
     {
         return *known;
     }
     const std::string& fullName = memberType.fullName();
     const bool isStop = std::ranges::any_of(
-        k_SearchStopAtNamespaceNames, [&](std::string_view stop) { return fullName.find(stop) != std::string::npos; });
+        s_SearchStopAtNamespaceNames, [&](std::string_view stop) { return fullName.find(stop) != std::string::npos; });
     stops.TryAdd(&memberType, isStop);
     return isStop;
 }

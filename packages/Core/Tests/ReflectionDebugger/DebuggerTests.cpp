@@ -172,6 +172,39 @@ TEST_F(Console, KeepsTheNewestTwentyOneResults)
     EXPECT_THAT(echoed.back(), HasSubstr("value: 25"));
 }
 
+TEST_F(Console, ReadsAnEmptyValueStackAsEmptyAndTakesItsNewestEntryOff)
+{
+    ReflectDebuggerContext& context = *debugger->context();
+    debugger->Top();
+    EXPECT_THAT(echoed, ElementsAre("<EMPTY>"));
+    EXPECT_EQ(context.Pop(), nullptr);
+
+    // A node made for a result is not pushed by being made.
+    const Ref<ReflectTreeObject> made = context.Push(Value(4));
+    EXPECT_EQ(made->name, "<TEMP_STACK_VAL>");
+    EXPECT_EQ(context.stackCount(), 0u);
+    const Ref<ReflectTreeObject> older = ReflectTreeObject::CreateTemp(Value(1), "A");
+    const Ref<ReflectTreeObject> newer = ReflectTreeObject::CreateTemp(Value(2), "B");
+    context.Push(older);
+    context.Push(newer);
+    EXPECT_EQ(context.Top(), newer);
+    EXPECT_EQ(context.Pop(), newer);
+    EXPECT_EQ(context.Pop(), older);
+    EXPECT_EQ(context.Pop(), nullptr);
+}
+
+TEST_F(Console, HandsACommandWithoutSeparatorItsArgumentTextWhole)
+{
+    std::vector<std::string> received;
+    debugger->parser()->RegisterCommand(
+        {.name = "say", .token = 0, .execute = [&received](ReflectDebuggerCommand&, std::string_view text) {
+             received.emplace_back(text);
+         }});
+    EXPECT_THAT(Run("say  a  b "), testing::IsEmpty());
+    EXPECT_THAT(Run("say"), testing::IsEmpty());
+    EXPECT_THAT(received, ElementsAre("a  b", ""));
+}
+
 TEST_F(Console, SetsVariablesFromPathsAndTypes)
 {
     SetOwner();

@@ -94,7 +94,7 @@ public:
 
 /// The formatter: named style groups that answer the tokens of a token pass ('|name(args)|') by property name. A
 /// parse names its group, or takes the formatter's default one. Main thread only, and not re-entrant: a property
-/// function must not start another parse on the same formatter.
+/// function that starts another token pass on the same formatter gets an InvalidOperationError.
 class FMT : public virtual Object
 {
 public:
@@ -135,6 +135,11 @@ protected:
     Ref<FMTParserContext> m_ParserContext;
     bool m_IsMatched = false;
     std::string m_DefaultSytleName;
+
+private:
+    friend class FMTParser;
+    /// Set while a token pass runs on this formatter, whose context it owns for that time.
+    bool m_IsParsing = false;
 };
 
 /// The process-wide formatter: the global style groups of the text settings and the built-in groups.

@@ -1,5 +1,6 @@
 #include "TextSystem/Runtime/FMT/FMTBracketParser.h"
 
+#include "Base/Errors.h"
 #include "TextMesh/MeshText.h"
 
 namespace Palomir
@@ -11,7 +12,22 @@ bool FMTBracketParser::HasBrackets(std::string_view input)
     return open != std::string_view::npos && input.find('}', open + 1) != std::string_view::npos;
 }
 
+FMTBracketParser::ParseScope::ParseScope(bool& isParsing) : m_IsParsing(isParsing)
+{
+    if (m_IsParsing)
+    {
+        throw InvalidOperationError("A placeholder pass already runs on this parser");
+    }
+    m_IsParsing = true;
+}
+
 void FMTBracketParser::ParseStringBuilder(std::string_view input)
+{
+    const ParseScope scope(m_IsParsing);
+    Scan(input);
+}
+
+void FMTBracketParser::Scan(std::string_view input)
 {
     m_FMTParserTagCount = 0;
     m_FMTBracketTagCount = 0;
@@ -84,7 +100,14 @@ void FMTBracketParser::ParseStringBuilder(std::string_view input)
 
 std::string FMTBracketParser::Parse(std::string_view input)
 {
-    ParseStringBuilder(input);
+    const ParseScope scope(m_IsParsing);
+    Scan(input);
+    return ParseScanned(input);
+}
+
+std::string FMTBracketParser::ParseScanned(std::string_view input)
+{
+    // The token pass may read the builder: nothing may scan into it again until the pass is done.
     const std::string_view working = m_FMTBracketTagCount > 1 ? m_StringBuilder.view() : input;
     if (m_FMTParserTagCount > 1 && fmtParser)
     {
@@ -95,13 +118,14 @@ std::string FMTBracketParser::Parse(std::string_view input)
 
 void FMTBracketParser::ParseAndWriteTo(std::string_view input, MeshText& textComponent)
 {
-    ParseStringBuilder(input);
-    if (m_FMTBracketTagCount > 1 && m_FMTParserTagCount < 2)
+    std::string text;
     {
-        textComponent.setText(m_StringBuilder.ToString());
-        return;
+        const ParseScope scope(m_IsParsing);
+        Scan(input);
+        text = m_FMTBracketTagCount > 1 && m_FMTParserTagCount < 2 ? m_StringBuilder.ToString() : ParseScanned(input);
     }
-    textComponent.setText(Parse(input));
+    // The component may tell others of its new text, and they may format again.
+    textComponent.setText(std::move(text));
 }
 
 FMTBracketReplacer::FMTBracketReplacer()
@@ -141,6 +165,11 @@ FMTBracketReplacerProxy FMTBracketReplacer::SetFormat(std::string_view fmt)
 
 void FMTBracketReplacer::SetFormat_Internal(std::string_view fmt)
 {
+    // The running parse reads the current format in place.
+    if (m_Parser->isParsing())
+    {
+        throw InvalidOperationError("The format cannot change while it is being parsed");
+    }
     m_ReplaceDictionary.clear();
     m_CurrentFormat.assign(fmt);
 }

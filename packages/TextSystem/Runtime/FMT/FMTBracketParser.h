@@ -20,7 +20,8 @@ public:
 
 /// The placeholder pass: replaces every '{key}' by what its token reader writes for the key, then runs the token pass
 /// when a parser is set and the text holds at least two "|". A key the reader does not know leaves nothing; a text
-/// whose only "{" is never closed comes back unchanged. The builder is reused from one text to the next.
+/// whose only "{" is never closed comes back unchanged. The builder is reused from one text to the next, so a reader or
+/// a property function that starts another parse on the same parser gets an InvalidOperationError.
 class FMTBracketParser : public virtual Object
 {
 public:
@@ -45,9 +46,28 @@ public:
     int fmtParserTagCount() const { return m_FMTParserTagCount; }
     /// The number of "{" and of placeholders closed by "}" in the last text scanned.
     int fmtBracketTagCount() const { return m_FMTBracketTagCount; }
+    /// True while a parse runs, from the scan to the returned result.
+    bool isParsing() const { return m_IsParsing; }
 
 private:
+    /// Raises InvalidOperationError while a parse runs; otherwise marks one as running until the result is returned.
+    class ParseScope
+    {
+    public:
+        explicit ParseScope(bool& isParsing);
+        ~ParseScope() { m_IsParsing = false; }
+        ParseScope(const ParseScope&) = delete;
+        ParseScope& operator=(const ParseScope&) = delete;
+
+    private:
+        bool& m_IsParsing;
+    };
+
+    void Scan(std::string_view input);
+    std::string ParseScanned(std::string_view input);
+
     Weak<IFMTBracketParserTokenReader> m_OwnerTokenReader;
+    bool m_IsParsing = false;
     TextBuilder m_StringBuilder;
     int m_FMTParserTagCount = 0;
     int m_FMTBracketTagCount = 0;

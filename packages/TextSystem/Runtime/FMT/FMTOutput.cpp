@@ -48,7 +48,7 @@ void FMTOutput::Append(int value)
     }
     else
     {
-        m_StringBuilder.AppendFormatted(std::int64_t{value}, format);
+        m_StringBuilder.AppendFormatted(value, format);
     }
 }
 

@@ -23,11 +23,17 @@ std::string FMTParser::Parse(std::string_view input, std::string_view styleName,
         return {};
     }
     const Ref<FMT> fmt = m_CurrentFMT;
+    if (fmt->m_IsParsing)
+    {
+        throw InvalidOperationError("A token pass already runs on this formatter");
+    }
+    fmt->m_IsParsing = true;
     m_ParsedTags.styleName.assign(styleName);
     m_Output->Clear();
     fmt->BeginParse(input, userContext);
     // Every parse ends with the reset, whatever way it ends, so that no flag or closing text reaches the next one.
     const ScopeExit reset([&] {
+        fmt->m_IsParsing = false;
         fmt->EndParse();
         m_ParsedTags.styleName.clear();
     });

@@ -14,7 +14,8 @@ public:
     /// Raises NullReferenceError without a formatter.
     explicit FMTParser(Ref<FMT> fmt);
 
-    /// The text with its tokens expanded, for the group `styleName` (empty: the formatter's default).
+    /// The text with its tokens expanded, for the group `styleName` (empty: the formatter's default). Raises
+    /// InvalidOperationError when a parse already runs on the formatter: a property function must not start another.
     std::string Parse(std::string_view input, std::string_view styleName, const Ref<FMTUserContext>& userContext);
 
     void ResetBeforeParse() { m_Output->Clear(); }

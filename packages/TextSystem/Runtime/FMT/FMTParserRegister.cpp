@@ -41,9 +41,10 @@ DateTime Offset(const DateTime& date, double seconds)
     return DateTime::FromUnixTimeMilliseconds(std::llround(std::clamp(milliseconds, first, last)));
 }
 
-std::string KeyOf(std::optional<std::string_view> arg)
+/// The argument as a key, the empty one without an argument; a view, so that a lookup copies nothing.
+std::string_view KeyOf(std::optional<std::string_view> arg)
 {
-    return std::string(arg.value_or(std::string_view()));
+    return arg.value_or(std::string_view());
 }
 
 void RegisterDates()
@@ -99,7 +100,7 @@ void RegisterEchoes()
 
 void RegisterTypeOnDemand(std::optional<std::string_view> arg, FMTParserContext& context, FMTOutput& output)
 {
-    const std::string typeName = KeyOf(arg);
+    const std::string typeName(KeyOf(arg));
     output.Append("<color=yellow>[DEBUG]Debug.RegisterReflectProperties(\"", typeName, "\")</color>");
     if (PmrGameFrame::isPlaying && !s_RegisterReflectPropertiesCache().insert(typeName).second)
     {

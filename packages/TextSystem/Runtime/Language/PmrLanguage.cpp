@@ -4,6 +4,7 @@
 #include "Base/IO/File.h"
 #include "Base/Objects/Lifetime.h"
 #include "Base/Text/Culture.h"
+#include "Base/Text/Format.h"
 #include "Base/Text/TextBuilder.h"
 
 #include <algorithm>
@@ -91,6 +92,14 @@ void PmrLanguage::WriteCSV(std::string_view filePath)
     }
     for (const auto* entry : entries)
     {
+        // The file has no quoting: an id with a comma or a line break, or a text with a line break, would read back
+        // as other entries, so the table is not written at all.
+        if (entry->first.find_first_of(",\r\n") != std::string::npos ||
+            entry->second.find_first_of("\r\n") != std::string::npos)
+        {
+            throw FormatError(Format(
+                "The language entry \"{0}\" holds a comma or a line break that the file cannot hold", entry->first));
+        }
         text.Append(entry->first);
         text.Append(',');
         text.AppendLine(entry->second);

@@ -47,7 +47,9 @@ public:
     static void ReadCSV(LineReader& sr);
 
     /// Writes the entries sorted by id as a dictionary orders them, one 'id,text' line each, ended by "\n", in UTF-8.
-    /// The file is replaced whole. Without a table the file is empty.
+    /// The file is replaced whole. Without a table the file is empty. Raises FormatError, and leaves the file as it
+    /// was, when an id holds a comma or a line break or a text holds a line break, as the file could not give them
+    /// back.
     static void WriteCSV(std::string_view filePath);
 
     /// Adds or replaces the id's text. Raises `InvalidOperationError` before any read, since there is no table.
