@@ -17,9 +17,10 @@ namespace Engine
 /// The object type of `JsonTree`: members in the order they came, found through a hash index, so that reading an
 /// object of many members takes linear time. The tree reaches it only through the operations below, which keep the
 /// index in step; the list itself is that of the tree's own ordered map, so iteration, comparison and writing are as
-/// they were. The tree's comparison and allocator are not used.
+/// they were. The tree's comparison and allocator are not used. The list's own ways of adding and removing members stay
+/// hidden, since they would pass the index by.
 template <class Key, class T, class... Unused>
-class JsonObjectMap : public std::vector<std::pair<const Key, T>>
+class JsonObjectMap : private std::vector<std::pair<const Key, T>>
 {
 public:
     using Container = std::vector<std::pair<const Key, T>>;
@@ -31,6 +32,28 @@ public:
     using value_type = typename Container::value_type;
     /// Not transparent, so the tree looks members up by their full key type.
     using key_compare = std::equal_to<Key>;
+
+    using allocator_type = typename Container::allocator_type;
+    using difference_type = typename Container::difference_type;
+    using reference = typename Container::reference;
+    using const_reference = typename Container::const_reference;
+    using pointer = typename Container::pointer;
+    using const_pointer = typename Container::const_pointer;
+    using reverse_iterator = typename Container::reverse_iterator;
+    using const_reverse_iterator = typename Container::const_reverse_iterator;
+
+    using Container::begin;
+    using Container::cbegin;
+    using Container::cend;
+    using Container::crbegin;
+    using Container::crend;
+    using Container::empty;
+    using Container::end;
+    using Container::get_allocator;
+    using Container::max_size;
+    using Container::rbegin;
+    using Container::rend;
+    using Container::size;
 
     JsonObjectMap() = default;
 
@@ -149,7 +172,17 @@ public:
         m_Index.clear();
     }
 
+    /// In order, as the tree compares objects.
+    friend bool operator==(const JsonObjectMap& left, const JsonObjectMap& right)
+    {
+        return left.list() == right.list();
+    }
+
+    friend bool operator<(const JsonObjectMap& left, const JsonObjectMap& right) { return left.list() < right.list(); }
+
 private:
+    const Container& list() const { return *this; }
+
     boost::unordered_flat_map<Key, std::size_t> m_Index;
 };
 

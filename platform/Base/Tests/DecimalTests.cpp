@@ -74,8 +74,10 @@ TEST(NumberTexts, TrimOnlyTheWhiteSpaceThatTheyName)
     EXPECT_EQ(Parse<int>("\t\n\v\f\r 42 \r\n"), 42);
     EXPECT_EQ(Parse<double>("\v-0.5\f"), -0.5);
     EXPECT_EQ(D("\t1.50\n").ToString(), "1.50");
-    // A no-break space, an ideographic space, a line separator and a next line around a number.
-    for (const char* space : {"\u00A0", "\u3000", "\u2028", "\u0085"})
+    // Every other white space of Unicode, and the byte-order mark and zero-width spaces, around a number.
+    for (const char* space :
+         {"\u0085", "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007",
+          "\u2008", "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000", "\u180E", "\u200B", "\uFEFF"})
     {
         for (const std::string& text : {std::string(space) + "42", "42" + std::string(space)})
         {

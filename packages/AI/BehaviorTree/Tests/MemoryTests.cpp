@@ -19,7 +19,7 @@ Ref<ParentAction> BuildEndlessTree()
     return builder.End().Build();
 }
 
-TEST(TreeMemory, ARunningTreeOfFiveNodesAndItsRunnerAreMadeInSevenAllocations)
+TEST(TreeMemory, ARunningTreeOfFiveNodesAndItsRunnerAreMadeInSevenAllocationsOf1352BytesAtMost)
 {
     // Built once first, so that what is made once for all trees is not counted.
     {
@@ -40,6 +40,9 @@ TEST(TreeMemory, ARunningTreeOfFiveNodesAndItsRunnerAreMadeInSevenAllocations)
     const std::size_t count = allocations.count();
     EXPECT_LE(count, 7u);
     EXPECT_EQ(allocations.heldCount(), static_cast<std::ptrdiff_t>(count));
+    // The runner keeps its data source and its name out of line, and a wait's shared time has no padding. The
+    // sizes asked for, or outside the sanitizers the usable ones, which round each one up to 8 past a multiple of 16.
+    EXPECT_LE(allocations.bytes(), 1352u);
 }
 
 TEST(TreeMemory, ChildListsGrowBeyondWhatTheirNodesHold)

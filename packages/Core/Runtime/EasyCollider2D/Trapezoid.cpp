@@ -5,7 +5,8 @@ namespace Palomir::EasyCollider2D
 void Trapezoid::Setup(Vector3 ct, Vector2 of, float tt, float bb, float ll, float rr, float angle)
 {
     const float widening = bb - tt;
-    bottomRightLength = (widening * widening + rr * rr - ll * ll) / (2.0f * widening);
+    // Edges of one width have parallel legs, which the formula would divide by zero for: they stand upright.
+    bottomRightLength = widening != 0.0f ? (widening * widening + rr * rr - ll * ll) / (2.0f * widening) : 0.0f;
     bottomLeftLength = widening - bottomRightLength;
     height = std::sqrt(rr * rr - bottomRightLength * bottomRightLength);
     Place(ct, of, height, angle);

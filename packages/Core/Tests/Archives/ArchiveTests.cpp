@@ -149,6 +149,38 @@ TEST_F(Archives, EachMethodMayExpandAsFarAsItCanAndNoFurther)
     EXPECT_FALSE(folder.Contains("out/zeros"));
 }
 
+TEST_F(Archives, AnArchiveOfMixedMethodsReadsWholeEitherWay)
+{
+    // A stored entry first, then one deflated, one in bzip2 and one stored after them; read in order and by its
+    // directory.
+    ASSERT_TRUE(Shell("head -c 300000 /dev/urandom > noise && truncate -s 3000000 zeros && cp zeros zeros2 && "
+                      "zip -q0 mixed.zip noise && zip -q9 mixed.zip zeros && zip -qZ bzip2 mixed.zip zeros2 && "
+                      "cp noise noise2 && zip -q0 mixed.zip noise2"));
+    ZipReader::maxExtractedBytes = 6'600'000; // Exactly what the four entries hold.
+    FileStream sequential(PathOf("mixed.zip"));
+    ZipReader zip(sequential, ZipReader::Access::Sequential);
+    std::int64_t total = 0;
+    while (const auto entry = zip.NextEntry())
+    {
+        MemoryStream output;
+        zip.CopyEntryTo(output);
+        total += output.length();
+    }
+    EXPECT_EQ(total, 6'600'000);
+
+    const std::vector<std::string> written = [&] {
+        std::vector<std::string> paths;
+        PmrZipFileUtils::UnzipFile(PathOf("mixed.zip"), PathOf("out"),
+                                   [&](const std::vector<std::string>& all) { paths = all; });
+        return paths;
+    }();
+    EXPECT_EQ(written.size(), 4u);
+    EXPECT_EQ(folder.Read("out/noise2"), folder.Read("noise"));
+
+    ZipReader::maxExtractedBytes = 6'599'999;
+    EXPECT_THROW(PmrZipFileUtils::UnzipFile(PathOf("mixed.zip"), PathOf("again")), FormatError);
+}
+
 TEST_F(Archives, DecompressingBoundsHowFarAStreamMayExpand)
 {
     constexpr int k_Length = 20'000'000;

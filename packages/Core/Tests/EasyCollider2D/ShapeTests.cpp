@@ -127,6 +127,47 @@ TEST(HitShapes, TrapezoidFollowsItsLegsWhicheverEdgeIsWider)
     }
 }
 
+TEST(HitShapes, TrapezoidHoldsItsEdgesAndCornersWhicheverWidthIsGreaterOrWhenTheyAreEqual)
+{
+    // Narrowing: top 10, bottom 4, legs of 5 over a height of 4. Widening: the same upside down. Equal widths: a
+    // rectangle 4 wide and 3 high, whose legs are upright.
+    struct Shape
+    {
+        float top, bottom, leg, height;
+    };
+    for (const auto [topWidth, bottomWidth, leg, height] : {Shape{10, 4, 5, 4}, Shape{4, 10, 5, 4}, Shape{4, 4, 3, 3}})
+    {
+        const auto trapezoid = New<Trapezoid>();
+        trapezoid->Setup({}, {}, topWidth, bottomWidth, leg, leg, 0);
+        const float halfHeight = height / 2;
+        const float halfTop = topWidth / 2;
+        const float halfBottom = bottomWidth / 2;
+        const float halfMiddle = (halfTop + halfBottom) / 2;
+        const std::tuple<float, float, bool> cases[] = {
+            {-halfTop, halfHeight, true},
+            {halfTop, halfHeight, true},
+            {-halfBottom, -halfHeight, true},
+            {halfBottom, -halfHeight, true},
+            {0, halfHeight, true},
+            {0, -halfHeight, true},
+            {-halfMiddle, 0, true},
+            {halfMiddle, 0, true},
+            {0, 0, true},
+            {halfTop + 0.01f, halfHeight, false},
+            {-halfBottom - 0.01f, -halfHeight, false},
+            {halfMiddle + 0.01f, 0, false},
+            {-halfMiddle - 0.01f, 0, false},
+            {0, halfHeight + 0.01f, false},
+            {0, -halfHeight - 0.01f, false},
+        };
+        for (const auto& [x, z, inside] : cases)
+        {
+            EXPECT_EQ(trapezoid->Intersect(Ground(x, z)), inside)
+                << topWidth << " over " << bottomWidth << ": " << x << ", " << z;
+        }
+    }
+}
+
 TEST(HitShapes, TrapezoidTestsEveryPointAgainstItsLegs)
 {
     // One cell: top 1, bottom 0.5, legs leaning in by 0.25 over a height of 1. Right below its top-right corner a point

@@ -76,6 +76,31 @@ TEST_F(Web, FailuresAreToldApart)
     }
 }
 
+TEST_F(Web, AKeptReplyMayFillItsLimitToTheByteWhetherItComesWholeOrDripping)
+{
+    constexpr int k_Limit = 64;
+    server.Route("/exact", {.body = std::string(k_Limit, 'x')});
+    server.Route("/over", {.body = std::string(k_Limit + 1, 'x')});
+    server.Route("/exact-drip", {.body = std::string(k_Limit, 'x'), .dripEvery = std::chrono::milliseconds(1)});
+    server.Route("/over-drip", {.body = std::string(k_Limit + 1, 'x'), .dripEvery = std::chrono::milliseconds(1)});
+    const std::pair<const char*, WebResult> cases[] = {
+        {"/exact", WebResult::Success},
+        {"/over", WebResult::DataProcessingError},
+        {"/exact-drip", WebResult::Success},
+        {"/over-drip", WebResult::DataProcessingError},
+    };
+    for (const auto& [path, expected] : cases)
+    {
+        const auto request = WebRequest::Get(server.Url(path));
+        request->limits.maxBufferedBytes = k_Limit;
+        EXPECT_EQ(Complete(request)->result(), expected) << path;
+        if (expected == WebResult::Success)
+        {
+            EXPECT_EQ(request->text().size(), std::size_t{k_Limit}) << path;
+        }
+    }
+}
+
 TEST_F(Web, ASilentServerTimesOut)
 {
     server.Route("/held", {.held = true});

@@ -86,14 +86,14 @@ void ActionRunner::SetRootAction(const std::string& name)
     const Ref<ActionDataSource> source = pool->GetActionDataSource(name);
     BeginSetRuntimeRootAction();
     m_RootAction = pool->Get(source, allActions);
-    m_ActionSource = source;
+    details().actionSource = source;
 }
 
 Ref<BehaviorTreeAction> ActionRunner::SetRootAction(Ref<ActionDataSource> actionDataSource)
 {
     BeginSetRuntimeRootAction();
     m_RootAction = actionDataSource->Create(allActions);
-    m_ActionSource = std::move(actionDataSource);
+    details().actionSource = std::move(actionDataSource);
     return m_RootAction;
 }
 
@@ -131,7 +131,7 @@ void ActionRunner::RecycleRootAction()
     {
         EndRun();
         allActions.clear();
-        m_ActionSource = nullptr;
+        ForgetActionSource();
         ReleaseRoot(root, rootActionRecycleMode);
     }
 }
@@ -358,7 +358,7 @@ void ActionRunner::SetSharedVariable(int key, Value value)
 const Value* ActionRunner::FindSharedVariable(int key) const
 {
     const Value* const value = m_Details ? m_Details->sharedVariables.Find(key) : nullptr;
-    return value == nullptr && m_ActionSource ? m_ActionSource->FindSharedVariable(key) : value;
+    return value == nullptr && actionSource() ? actionSource()->FindSharedVariable(key) : value;
 }
 
 const Value* ActionRunner::AdoptSharedVariable(int key)
@@ -414,7 +414,7 @@ void ActionRunner::CleanupForEditor()
 {
     Stop();
     m_RootAction = nullptr;
-    m_ActionSource = nullptr;
+    ForgetActionSource();
 }
 
 void ActionRunner::OpenGraphView()
@@ -429,9 +429,22 @@ void ActionRunner::Run(int behaviorID)
 
 const std::string& ActionRunner::debugName() const
 {
-    return m_ActionSource ? m_ActionSource->name
+    return actionSource() ? actionSource()->name
            : m_Details    ? m_Details->debugName
                           : Immortal<const std::string, ActionRunner>();
+}
+
+const Ref<ActionDataSource>& ActionRunner::actionSource() const
+{
+    return m_Details ? m_Details->actionSource : Immortal<const Ref<ActionDataSource>, ActionRunner>();
+}
+
+void ActionRunner::ForgetActionSource()
+{
+    if (m_Details)
+    {
+        m_Details->actionSource = nullptr;
+    }
 }
 
 } // namespace Palomir::AI::BehaviorTree

@@ -132,7 +132,7 @@ public:
     bool isTickCutShort() const { return isPause || m_Tick.hasRunEnded; }
 
     /// Empty for a tree that was built in code.
-    const Ref<ActionDataSource>& actionSource() const { return m_ActionSource; }
+    const Ref<ActionDataSource>& actionSource() const;
     const Ref<BehaviorTreeAction>& rootAction() const { return m_RootAction; }
     const Ref<Object>& context() const;
     const HashMap<int, Value>& sharedVariables() const;
@@ -177,6 +177,7 @@ private:
     struct Details
     {
         HashMap<int, Value> sharedVariables;
+        Ref<ActionDataSource> actionSource; ///< Only for a tree that was built from data.
         Ref<Object> context;
         Weak<ActionManager> actionManager;
         Action<PmrRunningState> onComplete;
@@ -185,6 +186,8 @@ private:
     };
 
     Details& details();
+    /// Forgets the data source, without making the details for it.
+    void ForgetActionSource();
 
     static std::uint32_t s_GUID;
     static constexpr std::size_t k_UsualExecutedCount = 8;
@@ -194,13 +197,12 @@ private:
     Tick m_Tick;
     Ref<BehaviorTreeAction> m_RootAction;
     ActionList m_ExecutedActions;
-    Ref<ActionDataSource> m_ActionSource;
     Weak<IActionTarget> m_TargetObject;
     std::uint32_t m_RecycleCount = 0;
     std::unique_ptr<Details> m_Details;
 
 public:
-    std::string name;
+    NodeName name;         ///< Most runners have none, and keep only an empty pointer for it.
     ActionList allActions; ///< The nodes in pre-order, when the tree was built from data for this runner.
 };
 

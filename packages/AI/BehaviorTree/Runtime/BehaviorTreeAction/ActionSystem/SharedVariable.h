@@ -32,9 +32,10 @@ public:
 protected:
     SharedVariable() = default;
 
+    // The id last, so that a derived value of four bytes or less fills the room behind it.
     std::string m_VariableName;
-    int m_VariableID = 0;
     Weak<ActionRunner> m_ActionRunner;
+    int m_VariableID = 0;
 };
 
 /// A `SharedVariable` of one type. While it is shared and unbound, reading or writing it raises `NullReferenceError`.
