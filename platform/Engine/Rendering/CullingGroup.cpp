@@ -22,7 +22,9 @@ std::vector<CullingGroup*>& LiveGroups()
 
 bool IsInFrustum(const FrustumPlanes& frustum, const BoundingSphere& sphere)
 {
-    if (!(sphere.radius >= 0.0f))
+    // A NaN passes no comparison, so a NaN centre would otherwise stand inside every frustum.
+    const Vector3& centre = sphere.position;
+    if (!(sphere.radius >= 0.0f) || std::isnan(centre.x) || std::isnan(centre.y) || std::isnan(centre.z))
     {
         return false;
     }
@@ -190,6 +192,10 @@ int CullingGroup::BandOf(const BoundingSphere& sphere, Vector3 reference) const
     // A radius that is NaN or negative counts as none.
     const float reach = sphere.radius > 0.0f ? sphere.radius : 0.0f;
     const float distance = std::max(Vector3::Distance(sphere.position, reference) - reach, 0.0f);
+    if (std::isnan(distance))
+    {
+        return static_cast<int>(m_Distances.size()); // A NaN centre stands beyond every band.
+    }
     // The distances ascend, so the band is where the first one beyond the sphere stands.
     return static_cast<int>(std::ranges::upper_bound(m_Distances, distance) - m_Distances.begin());
 }

@@ -4,6 +4,7 @@
 #include "RenderSystem/Runtime/Culling/CullingGroupManager.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Palomir
 {
@@ -95,7 +96,11 @@ void CullingGroupWrap::Clear()
 
 void CullingGroupWrap::OnDestroy()
 {
-    CullingGroupManager::instance()->Free(m_CullingGroup);
+    // The group may go to its next user at once, so this wrapper lets go of it for good.
+    if (m_CullingGroup)
+    {
+        CullingGroupManager::instance()->Free(std::exchange(m_CullingGroup, nullptr));
+    }
 }
 
 void CullingGroupWrap::Share(std::shared_ptr<Spheres> spheres)

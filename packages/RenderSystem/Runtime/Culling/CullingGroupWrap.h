@@ -52,6 +52,8 @@ public:
     /// Moves the last sphere into the place of this one.
     void EraseSwapBack(int index);
     void Clear();
+    /// Hands the group back once; the wrapper is done with it, and anything that reaches the group then raises
+    /// `NullReferenceError`.
     void OnDestroy();
 
     int Count = 0; ///< Spheres in use, from index 0.

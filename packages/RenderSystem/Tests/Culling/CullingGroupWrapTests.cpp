@@ -1,3 +1,4 @@
+#include "Base/Errors.h"
 #include "Base/Reflection/Reflect.h"
 #include "Base/Text/Format.h"
 #include "RenderSystem/Runtime/Culling/CullingGroupManager.h"
@@ -140,6 +141,28 @@ TEST_F(CullingGroupWraps, AFreedGroupComesBackEnabledKnowingNothingOfItsLastUser
     manager->Cleanup();
     EXPECT_EQ(manager->freeCount(), 0);
     EXPECT_TRUE(group->isDisposed());
+}
+
+TEST_F(CullingGroupWraps, AWrapperDoneWithItsGroupNeverReachesTheGroupsNextUser)
+{
+    const Ref<CullingGroupManager>& manager = CullingGroupManager::instance();
+    const auto first = New<CullingGroupWrap>(4);
+    first->OnDestroy();
+    first->OnDestroy();
+    manager->Free(New<CullingGroupWrap>()->cullingGroup());
+    const int freed = manager->freeCount();
+    manager->Free(manager->Alloc());
+    EXPECT_EQ(manager->freeCount(), freed) << "a group is freed once however often its owner lets go";
+
+    const auto second = New<CullingGroupWrap>(4);
+    const auto third = New<CullingGroupWrap>(4);
+    EXPECT_NE(second->cullingGroup(), third->cullingGroup());
+    Listen(second);
+    second->Add({0, 0, 10}, 1);
+    EXPECT_THROW(first->Add({0, 0, 20}, 1), NullReferenceError);
+    EXPECT_THROW(first->setEnabled(false), NullReferenceError);
+    EXPECT_EQ(second->cullingGroup()->boundingSpheres(), second->boundingSpheres());
+    EXPECT_THAT(Step(), ElementsAre("0+"));
 }
 
 struct Watcher : CullingGroupSceneObjectManager
