@@ -277,6 +277,22 @@ TEST(RenderTextures, KeepTheirKindAndComeBackAsTemporariesOfTheSameDescriptor)
     EXPECT_EQ(RenderTexture::temporaryCount(), 2);
 }
 
+TEST(RenderTextures, GiveATemporaryBackOnceAndTakeNoOtherTexture)
+{
+    const RenderTextureDescriptor colour{.width = 64, .height = 64};
+    const auto temporary = RenderTexture::GetTemporary(colour);
+    RenderTexture::ReleaseTemporary(temporary);
+    RenderTexture::ReleaseTemporary(temporary);
+    RenderTexture::ReleaseTemporary(New<RenderTexture>(colour));
+    EXPECT_EQ(RenderTexture::temporaryCount(), 0);
+
+    const auto first = RenderTexture::GetTemporary(colour);
+    const auto second = RenderTexture::GetTemporary(colour);
+    EXPECT_EQ(first, temporary);
+    EXPECT_NE(second, first) << "one texture is never handed to two users";
+    EXPECT_EQ(RenderTexture::temporaryCount(), 2);
+}
+
 } // namespace
 
 } // namespace Engine
