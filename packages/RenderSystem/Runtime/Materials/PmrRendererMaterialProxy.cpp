@@ -4,6 +4,8 @@
 #include "Base/Objects/Lifetime.h"
 #include "RenderSystem/Runtime/Materials/MaterialCopies.h"
 
+#include <utility>
+
 namespace Palomir
 {
 
@@ -28,7 +30,9 @@ PmrRendererMaterialProxy::PmrRendererMaterialProxy() = default;
 
 Ref<PmrRendererMaterialProxy> PmrRendererMaterialProxy::Get()
 {
-    return PopOrMake(s_Pool());
+    Ref<PmrRendererMaterialProxy> proxy = PopOrMake(s_Pool());
+    proxy->m_IsFree = false;
+    return proxy;
 }
 
 void PmrRendererMaterialProxy::Initialize(const Ref<Renderer>& renderer)
@@ -107,6 +111,11 @@ void PmrRendererMaterialProxy::SetColor(int pid, int materialIndex, Color color)
 
 void PmrRendererMaterialProxy::Recycle()
 {
+    // Stacked twice, it would go to two users.
+    if (std::exchange(m_IsFree, true))
+    {
+        return;
+    }
     ReturnClones();
     sharedMaterials.clear();
     externalSharedMaterials->clear();
@@ -118,14 +127,18 @@ void PmrRendererMaterialProxy::Recycle()
 
 Ref<Material> PmrRendererMaterialProxy::GetMaterialFromPool(const Ref<Material>& /*baseMaterial*/)
 {
+    // A spare that was destroyed meanwhile reads as empty and is dropped.
     std::vector<Ref<Material>>& spares = s_MaterialInstancePool();
-    if (spares.empty())
+    while (!spares.empty())
     {
-        return MaterialCopies::MakeBlank();
+        Ref<Material> spare = std::move(spares.back());
+        spares.pop_back();
+        if (spare)
+        {
+            return spare;
+        }
     }
-    Ref<Material> spare = std::move(spares.back());
-    spares.pop_back();
-    return spare;
+    return MaterialCopies::MakeBlank();
 }
 
 Ref<Material> PmrRendererMaterialProxy::CloneMaterialFromPool(const Ref<Material>& baseMaterial)
@@ -137,6 +150,11 @@ Ref<Material> PmrRendererMaterialProxy::CloneMaterialFromPool(const Ref<Material
 
 void PmrRendererMaterialProxy::RecycleMaterialInstance(const Ref<Material>& cloneMaterial)
 {
+    // A clone destroyed while it was out has nothing left to keep.
+    if (!cloneMaterial)
+    {
+        return;
+    }
     std::vector<Ref<Material>>& spares = s_MaterialInstancePool();
     if (CountOf(spares) >= k_MaxMaterialInstancePoolSize)
     {
@@ -187,7 +205,9 @@ void PmrRendererMaterialProxy::ReturnClones()
 
 Ref<RendererMaterialProxyGroup> RendererMaterialProxyGroup::Get()
 {
-    return PopOrMake(s_Pool());
+    Ref<RendererMaterialProxyGroup> group = PopOrMake(s_Pool());
+    group->m_IsFree = false;
+    return group;
 }
 
 void RendererMaterialProxyGroup::Initialize(const std::vector<Ref<Renderer>>& renderers)
@@ -266,6 +286,11 @@ void RendererMaterialProxyGroup::SetColor(int pid, int materialIndex, Color colo
 
 void RendererMaterialProxyGroup::Recycle()
 {
+    // Stacked twice, it would go to two users.
+    if (std::exchange(m_IsFree, true))
+    {
+        return;
+    }
     for (const Ref<PmrRendererMaterialProxy>& proxy : m_RendererMaterialProxy)
     {
         proxy->Recycle();

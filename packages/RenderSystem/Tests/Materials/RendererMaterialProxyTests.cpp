@@ -162,6 +162,30 @@ TEST_F(RendererMaterialProxies, GroupsForwardToEveryProxyEvenTwiceInitialised)
     EXPECT_EQ(RendererMaterialProxyGroup::Get(), group);
 }
 
+TEST_F(RendererMaterialProxies, ARecycledProxyOrGroupGoesToOneUserAndADestroyedCloneIsNotPooled)
+{
+    proxy->Recycle();
+    proxy->Recycle();
+    const auto group = RendererMaterialProxyGroup::Get();
+    group->Recycle();
+    group->Recycle();
+    EXPECT_NE(PmrRendererMaterialProxy::Get(), PmrRendererMaterialProxy::Get());
+    EXPECT_NE(RendererMaterialProxyGroup::Get(), RendererMaterialProxyGroup::Get());
+
+    const auto user = PmrRendererMaterialProxy::Get();
+    user->Initialize(renderer);
+    user->SwitchToInstancedMaterials();
+    const std::size_t spares = PmrRendererMaterialProxy::materialInstancePool().size();
+    DestroyImmediate(user->instancedMaterials[0]);
+    user->SwitchToSharedMaterials();
+    user->Recycle();
+    EXPECT_EQ(PmrRendererMaterialProxy::materialInstancePool().size(), spares + 1) << "only the live clone is kept";
+    const auto next = PmrRendererMaterialProxy::Get();
+    next->Initialize(renderer);
+    next->SetColor(k_Tint, Color::red);
+    EXPECT_EQ(next->instancedMaterials.size(), 2);
+}
+
 } // namespace
 
 } // namespace Palomir
