@@ -3,6 +3,7 @@
 #include "Base/Objects/Lifetime.h"
 #include "Base/Reflection/Reflect.h"
 #include "Engine/Frame/Time.h"
+#include "Engine/Log/EngineLog.h"
 
 namespace Palomir
 {
@@ -17,6 +18,9 @@ PMR_REFLECT(VisionBlocker, Behaviour)
     PMR_FIELD(m_rendererRuntimePropertyColor);
     PMR_FIELD(m_MaterialFadeProerty);
 }
+
+// Each record runs in a guard of its own: one whose renderer or material is gone logs its error, and the others and
+// the fade's clock go on, so the fade still ends.
 
 namespace
 {
@@ -103,16 +107,10 @@ void VisionBlocker::Update()
     }
     if (m_timePass > m_duration)
     {
+        const bool fadedIn = m_state == eState::Fadein;
         for (const Ref<RendererRuntimeProperty>& record : m_rendererRuntimeProperty)
         {
-            if (m_state == eState::Fadein)
-            {
-                record->OnAfterFadeIn();
-            }
-            else
-            {
-                record->OnAfterFadeOut();
-            }
+            Guard([&] { fadedIn ? record->OnAfterFadeIn() : record->OnAfterFadeOut(); });
         }
         m_state = eState::None;
         setEnabled(false);
@@ -122,7 +120,7 @@ void VisionBlocker::Update()
     const float t = m_duration > 0.0f ? m_timePass / m_duration : 1.0f;
     for (const Ref<RendererRuntimeProperty>& record : m_rendererRuntimeProperty)
     {
-        record->ChangeValue(t);
+        Guard([&] { record->ChangeValue(t); });
     }
     m_timePass += Time::deltaTime();
 }
@@ -139,7 +137,7 @@ void VisionBlocker::BeginFade(eState state, bool fadeOut)
     setEnabled(true);
     for (const Ref<RendererRuntimeProperty>& record : m_rendererRuntimeProperty)
     {
-        record->OnBeforeFade(fadeOut);
+        Guard([&] { record->OnBeforeFade(fadeOut); });
     }
 }
 

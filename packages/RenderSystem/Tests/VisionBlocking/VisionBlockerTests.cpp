@@ -141,6 +141,35 @@ TEST_F(VisionBlocking, AFadeWritesFromZeroEveryFrameAndEndsTheFrameAfterItsDurat
     EXPECT_FALSE(wall->enabled());
 }
 
+TEST_F(VisionBlocking, ARecordWhoseRendererIsGoneLeavesTheOthersToFadeAndEnd)
+{
+    const auto blocker = AddAsleep<VisionBlocker>("Wall");
+    const auto renderer = blocker->AddComponent<MeshRenderer>();
+    renderer->setSharedMaterial(New<Material>(wallShader));
+    renderer->sharedMaterial()->SetFloat("_Alpha", 1);
+    const auto lost = SceneObject::Create("Lost")->AddComponent<MeshRenderer>();
+    lost->setSharedMaterial(New<Material>(wallShader));
+    std::vector<Ref<RendererRuntimeFloat>> records;
+    for (const Ref<Renderer>& target : {Ref<Renderer>(lost), Ref<Renderer>(renderer)})
+    {
+        const auto record = New<RendererRuntimeFloat>();
+        SetField(record, "m_renderer", target);
+        SetField(record, "m_nameHashString", std::string("_Alpha"));
+        SetField(record, "m_nameHashFloat", 0.2f);
+        SetField(record, "m_nameHashDefaultSrcFloat", 1.0f);
+        records.push_back(record);
+    }
+    SetField(blocker, "m_rendererRuntimePropertyFloat", records);
+    SetField(blocker, "m_duration", 0.2f);
+    blocker->sceneObject()->SetActive(true);
+    DestroyImmediate(lost->sceneObject());
+
+    blocker->Block(0);
+    StepSeconds(0.5f);
+    EXPECT_EQ(blocker->state(), eState::None);
+    EXPECT_NEAR(AlphaOf(blocker), 0.2f, 1e-5f);
+}
+
 TEST_F(VisionBlocking, TheDetectorCountsOneBlockPerBlockerAndIgnoresThePlayerAlone)
 {
     struct Counter : Behaviour, IVisionBlocker
