@@ -155,6 +155,21 @@ TEST_F(CullingGroups, ACallbackMayEraseSpheresDisposeItsGroupOrDestroyTheCamera)
     EXPECT_THAT(Step(), IsEmpty());
 }
 
+TEST_F(CullingGroups, AGroupLetGoDuringAnotherGroupsCallbackReportsNothing)
+{
+    int heardOfDropped = 0;
+    Ref<CullingGroup> dropped = New<CullingGroup>();
+    dropped->targetCamera = camera;
+    dropped->SetBoundingSpheres(spheres);
+    dropped->SetBoundingSphereCount(1);
+    dropped->onStateChanged = [&heardOfDropped](const CullingGroupEvent&) { ++heardOfDropped; };
+    group->SetBoundingSphereCount(1);
+    // The first group lets the second go while it is heard, before the second's turn.
+    group->onStateChanged = [&dropped](const CullingGroupEvent&) { dropped = nullptr; };
+    StepFrame();
+    EXPECT_EQ(heardOfDropped, 0);
+}
+
 TEST_F(CullingGroups, EvaluateWithoutAllocatingOnceWarm)
 {
     group->SetBoundingSphereCount(5);
