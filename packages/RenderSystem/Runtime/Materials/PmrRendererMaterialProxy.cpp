@@ -50,15 +50,22 @@ void PmrRendererMaterialProxy::SetupExternalMaterials(std::shared_ptr<const Mate
     m_InstancedMaterialsDirty = true;
 }
 
+// A renderer that the scene destroyed has nothing left to show, so a switch passes it by; one never given raises.
 void PmrRendererMaterialProxy::SwitchToInstancedMaterials()
 {
     MakeClones();
-    renderer->setMaterials(instancedMaterials);
+    if (!renderer.isDestroyed())
+    {
+        renderer->setMaterials(instancedMaterials);
+    }
 }
 
 void PmrRendererMaterialProxy::SwitchToSharedMaterials()
 {
-    renderer->setSharedMaterials(runtimeSharedMaterials());
+    if (!renderer.isDestroyed())
+    {
+        renderer->setSharedMaterials(runtimeSharedMaterials());
+    }
 }
 
 void PmrRendererMaterialProxy::EnableKeyword(std::string_view keyword)

@@ -80,6 +80,7 @@ public:
 
     void Initialize(const std::vector<Ref<Renderer>>& renderers);
 
+    /// The switches pass a renderer that has been destroyed by, so that the others of a group or model still switch.
     void SwitchToInstancedMaterials();
     void SwitchToSharedMaterials();
     void EnableKeyword(std::string_view keyword);

@@ -162,6 +162,25 @@ TEST_F(RendererMaterialProxies, GroupsForwardToEveryProxyEvenTwiceInitialised)
     EXPECT_EQ(RendererMaterialProxyGroup::Get(), group);
 }
 
+TEST_F(RendererMaterialProxies, AGroupStillSwitchesItsLiveRenderersOnceOneIsDestroyed)
+{
+    const auto lost = SceneObject::Create("Lost")->AddComponent<MeshRenderer>();
+    lost->setSharedMaterials({stone});
+    const auto group = RendererMaterialProxyGroup::Get();
+    group->Initialize({lost, renderer});
+    group->SwitchToInstancedMaterials();
+    DestroyImmediate(lost->sceneObject());
+    group->SwitchToSharedMaterials();
+    EXPECT_THAT(renderer->sharedMaterials(), ElementsAre(wood, stone));
+    group->SwitchToInstancedMaterials();
+    EXPECT_EQ(renderer->sharedMaterials(), group->rendererMaterialProxy()[1]->instancedMaterials);
+    group->Recycle();
+
+    proxy->Recycle();
+    EXPECT_THROW(PmrRendererMaterialProxy::Get()->SwitchToSharedMaterials(), NullReferenceError)
+        << "a proxy never given a renderer still raises";
+}
+
 TEST_F(RendererMaterialProxies, ARecycledProxyOrGroupGoesToOneUserAndADestroyedCloneIsNotPooled)
 {
     proxy->Recycle();
