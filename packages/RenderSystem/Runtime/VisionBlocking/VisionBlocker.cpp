@@ -5,6 +5,8 @@
 #include "Engine/Frame/Time.h"
 #include "Engine/Log/EngineLog.h"
 
+#include <algorithm>
+
 namespace Palomir
 {
 
@@ -105,7 +107,8 @@ void VisionBlocker::Update()
     {
         return;
     }
-    if (m_timePass > m_duration)
+    // A fade of duration 0 or less writes its end value once, as a fade of 0 does, before it ends.
+    if (m_timePass > std::max(m_duration, 0.0f))
     {
         const bool fadedIn = m_state == eState::Fadein;
         for (const Ref<RendererRuntimeProperty>& record : m_rendererRuntimeProperty)

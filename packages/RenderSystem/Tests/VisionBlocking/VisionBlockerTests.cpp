@@ -113,13 +113,17 @@ TEST_F(VisionBlocking, OnlyStartedBlockersAreCountedAndCountedOff)
 
 TEST_F(VisionBlocking, AFadeWithoutLengthWritesItsEndValue)
 {
-    const auto wall = AddWall({0, 0, -5}, true, 0);
-    StepSeconds(0.12f);
-    EXPECT_EQ(wall->state(), eState::Fadeout);
-    EXPECT_FLOAT_EQ(AlphaOf(wall), 0.2f);
-    StepFrame();
-    EXPECT_EQ(wall->state(), eState::None);
-    EXPECT_FLOAT_EQ(AlphaOf(wall), 0.2f);
+    for (const float duration : {0.0f, -1.0f})
+    {
+        const auto wall = AddWall({50, 0, 0}, true, duration);
+        wall->Block(0);
+        StepFrame();
+        EXPECT_EQ(wall->state(), eState::Fadeout) << duration;
+        EXPECT_FLOAT_EQ(AlphaOf(wall), 0.2f) << duration;
+        StepFrame();
+        EXPECT_EQ(wall->state(), eState::None);
+        EXPECT_FLOAT_EQ(AlphaOf(wall), 0.2f);
+    }
 }
 
 TEST_F(VisionBlocking, AFadeWritesFromZeroEveryFrameAndEndsTheFrameAfterItsDuration)
