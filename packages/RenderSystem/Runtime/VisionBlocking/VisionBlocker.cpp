@@ -43,7 +43,10 @@ void AddInitialised(std::vector<Ref<RendererRuntimeProperty>>& records, const st
 {
     for (const Ref<Record>& record : candidates)
     {
-        if (record && record->DOIntialize())
+        // One that raises, as one that answers false, is left out.
+        bool isReady = false;
+        Guard([&] { isReady = record && record->DOIntialize(); });
+        if (isReady)
         {
             records.push_back(record);
         }

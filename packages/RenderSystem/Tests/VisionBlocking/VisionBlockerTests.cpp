@@ -145,7 +145,7 @@ TEST_F(VisionBlocking, AFadeWritesFromZeroEveryFrameAndEndsTheFrameAfterItsDurat
     EXPECT_FALSE(wall->enabled());
 }
 
-TEST_F(VisionBlocking, ARecordWhoseRendererIsGoneLeavesTheOthersToFadeAndEnd)
+TEST_F(VisionBlocking, ARecordThatRaisesOrWhoseRendererIsGoneLeavesTheOthersToFadeAndEnd)
 {
     const auto blocker = AddAsleep<VisionBlocker>("Wall");
     const auto renderer = blocker->AddComponent<MeshRenderer>();
@@ -163,6 +163,13 @@ TEST_F(VisionBlocking, ARecordWhoseRendererIsGoneLeavesTheOthersToFadeAndEnd)
         SetField(record, "m_nameHashDefaultSrcFloat", 1.0f);
         records.push_back(record);
     }
+    // Ahead of them, one that raises as it is made: its renderer was gone before the blocker woke.
+    const auto gone = SceneObject::Create("Gone")->AddComponent<MeshRenderer>();
+    const auto early = New<RendererRuntimeFloat>();
+    SetField(early, "m_renderer", Ref<Renderer>(gone));
+    SetField(early, "m_shader", wallShader);
+    DestroyImmediate(gone->sceneObject());
+    records.insert(records.begin(), early);
     SetField(blocker, "m_rendererRuntimePropertyFloat", records);
     SetField(blocker, "m_duration", 0.2f);
     blocker->sceneObject()->SetActive(true);
