@@ -94,6 +94,18 @@ TEST_F(CullingGroupWraps, ArraysGrowToTwiceAndOneKeepingAFreeEntry)
         wrap->OnDestroy();
     }
     EXPECT_THROW(New<CullingGroupWrap>()->AddOnly({}, 1), NullReferenceError);
+
+    // `Count` is the owner's to write; one outside the array is refused rather than copied or written beyond it.
+    const auto wrap = New<CullingGroupWrap>(4);
+    for (const int count : {10, 5, -1})
+    {
+        wrap->Count = count;
+        EXPECT_THROW(wrap->Add({0, 0, 0}, 1), RangeError) << count;
+        EXPECT_EQ(wrap->boundingSpheres()->size(), 4u);
+    }
+    wrap->Count = 4;
+    EXPECT_EQ(wrap->Add({0, 0, 0}, 1), 4) << "a full array grows";
+    wrap->OnDestroy();
 }
 
 TEST_F(CullingGroupWraps, SphereSetsReplaceTheCountOrShareTheCallersArray)

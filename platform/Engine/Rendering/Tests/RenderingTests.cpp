@@ -173,6 +173,39 @@ TEST(RenderPass, GoesOnWhenARendererDestroysTheCameraThatCullsIt)
     EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
 
+TEST(RenderPass, GoesOnWhenAWillRenderReceiverDestroysItsOwnRendererOrAnother)
+{
+    struct Wrecker : Component, IRendererReceiver
+    {
+        void OnBeforeObjectRender() override
+        {
+            ++calls;
+            DestroyImmediate(victim);
+            DestroyImmediate(sceneObject());
+        }
+
+        Ref<SceneObject> victim;
+        int calls = 0;
+    };
+    AddCamera();
+    AddCamera("Next", 1);
+    const auto first = SceneObject::Create()->AddComponent<LineRenderer>();
+    const auto second = SceneObject::Create()->AddComponent<LineRenderer>();
+    const auto third = SceneObject::Create()->AddComponent<LineRenderer>();
+    first->positions = second->positions = third->positions = {{0, 0, 10}};
+    const auto wrecker = second->AddComponent<Wrecker>();
+    wrecker->victim = third->sceneObject();
+    const LogCapture log;
+
+    StepFrame();
+    StepFrame();
+
+    EXPECT_FALSE(second);
+    EXPECT_FALSE(third);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
 TEST(Renderers, CopyASharedMaterialOnceAndPropertyBlocksEveryTime)
 {
     const auto shared = New<Material>(Shader::CreateBuiltin("Lit"));
