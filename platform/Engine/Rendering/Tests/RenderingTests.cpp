@@ -206,6 +206,24 @@ TEST(RenderPass, GoesOnWhenAWillRenderReceiverDestroysItsOwnRendererOrAnother)
     EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
 
+TEST(GlobalKeywords, SwitchOnAndOffWithoutAllocatingOnceKnown)
+{
+    constexpr std::string_view keyword = "_SKELETON_LIGHT_MAIN_ON"; // Longer than a short string holds in place.
+    Shader::EnableKeyword(keyword);
+    Shader::DisableKeyword(keyword);
+    EXPECT_FALSE(Shader::IsKeywordEnabled(keyword));
+    const AllocationCounter allocations;
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        Shader::EnableKeyword(keyword);
+        EXPECT_TRUE(Shader::IsKeywordEnabled(keyword));
+        Shader::DisableKeyword(keyword);
+        EXPECT_FALSE(Shader::IsKeywordEnabled(keyword));
+    }
+    EXPECT_EQ(allocations.count(), 0u);
+    EXPECT_FALSE(Shader::IsKeywordEnabled("NEVER_SEEN"));
+}
+
 TEST(Renderers, CopyASharedMaterialOnceAndPropertyBlocksEveryTime)
 {
     const auto shared = New<Material>(Shader::CreateBuiltin("Lit"));
