@@ -39,6 +39,8 @@ void CullingGroupManager::Free(const Ref<CullingGroup>& group)
     group->onStateChanged = nullptr;
     group->targetCamera = nullptr;
     group->SetBoundingSpheres(nullptr);
+    group->SetBoundingDistances({});
+    group->SetDistanceReferencePoint(Vector3());
     m_FreeList.push_back(group);
 }
 

@@ -137,6 +137,9 @@ TEST_F(CullingGroupWraps, AFreedGroupComesBackEnabledKnowingNothingOfItsLastUser
     Listen(first);
     first->Add({0, 0, 10}, 1);
     const Ref<CullingGroup> group = first->cullingGroup();
+    const float distances[] = {5};
+    group->SetBoundingDistances(distances);
+    group->SetDistanceReferencePoint(camera->transform());
     first->setEnabled(false);
     first->OnDestroy();
     EXPECT_EQ(manager->freeCount(), 1);
@@ -148,6 +151,11 @@ TEST_F(CullingGroupWraps, AFreedGroupComesBackEnabledKnowingNothingOfItsLastUser
     EXPECT_EQ(group->boundingSphereCount(), 0);
     second->setTargetCamera(camera);
     EXPECT_THAT(Step(), IsEmpty()) << "the first user's spheres and callback are gone";
+    int band = -1;
+    second->setOnStateChanged([&band](const CullingGroupEvent& change) { band = change.currentDistance; });
+    second->SetBoundingSpheres(std::make_shared<CullingGroup::Spheres>(CullingGroup::Spheres{{{0, 0, 10}, 1}}));
+    Step();
+    EXPECT_EQ(band, 0) << "nor are its bands";
 
     second->OnDestroy();
     manager->Cleanup();
