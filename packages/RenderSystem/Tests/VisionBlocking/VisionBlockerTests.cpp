@@ -181,6 +181,51 @@ TEST_F(VisionBlocking, ARecordThatRaisesOrWhoseRendererIsGoneLeavesTheOthersToFa
     EXPECT_NEAR(AlphaOf(blocker), 0.2f, 1e-5f);
 }
 
+TEST_F(VisionBlocking, ABlockerThatEndsAnotherAsItIsUnblockedLeavesTheDetectorsWalkSound)
+{
+    /// Game code's blocker whose unblocking ends its twin, whose destruction reaches the detector at once.
+    struct Twin : Behaviour, IVisionBlocker
+    {
+        void UnBlock() override
+        {
+            ++unblocks;
+            if (const Ref<Twin> other = twin.Lock())
+            {
+                twin = nullptr;
+                other->twin = nullptr;
+                owner->OnDestoryVisionBlocker(Ref<IVisionBlocker>(other));
+            }
+        }
+        void Block(int) override {}
+        Weak<Twin> twin;
+        Ref<VisionBlockerDetector> owner;
+        int unblocks = 0;
+    };
+    std::vector<Ref<Twin>> twins;
+    for (const float z : {-6.0f, -4.0f})
+    {
+        const auto fence = SceneObject::Create("Fence");
+        fence->setLayer(k_BlockLayer);
+        fence->transform()->setPosition({0, 0, z});
+        fence->AddComponent<BoxCollider>();
+        twins.push_back(fence->AddComponent<Twin>());
+        twins.back()->owner = detector;
+        detector->OnAwakeVisionBlocker(Ref<IVisionBlocker>(twins.back()));
+    }
+    twins[0]->twin = twins[1];
+    twins[1]->twin = twins[0];
+    StepSeconds(0.25f);
+    ASSERT_EQ(detector->wasHittedBlockers().size(), 2u);
+
+    for (const Ref<Twin>& twin : twins)
+    {
+        twin->sceneObject()->SetActive(false);
+    }
+    StepSeconds(0.12f);
+    EXPECT_TRUE(detector->wasHittedBlockers().empty());
+    EXPECT_EQ(twins[0]->unblocks + twins[1]->unblocks, 1) << "the one ended was no longer hit";
+}
+
 TEST_F(VisionBlocking, TheDetectorCountsOneBlockPerBlockerAndIgnoresThePlayerAlone)
 {
     struct Counter : Behaviour, IVisionBlocker
