@@ -73,6 +73,32 @@ TEST_F(CullingGroupWraps, TheCallbackHearsTheSpheresItsOwnerAddedGrewAndErased)
     wrap->OnDestroy();
 }
 
+TEST_F(CullingGroupWraps, ACallbackMayGrowAndEraseTheSpheresItHearsOf)
+{
+    const auto wrap = New<CullingGroupWrap>(1);
+    wrap->setTargetCamera(camera);
+    wrap->Add({0, 0, 10}, 1);
+    Weak<CullingGroupWrap> owner = wrap;
+    wrap->setOnStateChanged([this, owner](const CullingGroupEvent& change) {
+        heard.push_back(Format("{0}{1}", change.index, change.hasBecomeVisible() ? "+" : "-"));
+        const Ref<CullingGroupWrap> self = owner.Lock();
+        if (change.index == 0 && change.isVisible && self->Count == 1)
+        {
+            for (int add = 0; add < 6; ++add)
+            {
+                self->Add({0, 0, 12.0f + static_cast<float>(add)}, 1); // Grows the array twice.
+            }
+            self->EraseSwapBack(0);
+        }
+    });
+    EXPECT_THAT(Step(), ElementsAre("0+", "1+", "2+", "3+", "4+", "5+"))
+        << "the last added took the erased place unheard, and the others are heard in the same walk";
+    EXPECT_EQ(wrap->Count, 6);
+    EXPECT_THAT(Step(), ElementsAre("0+"));
+    EXPECT_THAT(Step(), IsEmpty());
+    wrap->OnDestroy();
+}
+
 TEST_F(CullingGroupWraps, ArraysGrowToTwiceAndOneKeepingAFreeEntry)
 {
     struct Case
