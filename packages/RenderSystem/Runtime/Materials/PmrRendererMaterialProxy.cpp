@@ -73,7 +73,10 @@ void PmrRendererMaterialProxy::EnableKeyword(std::string_view keyword)
     MakeClones();
     for (const Ref<Material>& clone : instancedMaterials)
     {
-        clone->EnableKeyword(keyword);
+        if (clone)
+        {
+            clone->EnableKeyword(keyword);
+        }
     }
 }
 
@@ -82,7 +85,10 @@ void PmrRendererMaterialProxy::DisableKeyword(std::string_view keyword)
     MakeClones();
     for (const Ref<Material>& clone : instancedMaterials)
     {
-        clone->DisableKeyword(keyword);
+        if (clone)
+        {
+            clone->DisableKeyword(keyword);
+        }
     }
 }
 
@@ -91,7 +97,10 @@ void PmrRendererMaterialProxy::SetFloat(int pid, float value)
     MakeClones();
     for (const Ref<Material>& clone : instancedMaterials)
     {
-        clone->SetFloat(pid, value);
+        if (clone)
+        {
+            clone->SetFloat(pid, value);
+        }
     }
 }
 
@@ -100,7 +109,10 @@ void PmrRendererMaterialProxy::SetColor(int pid, Color color)
     MakeClones();
     for (const Ref<Material>& clone : instancedMaterials)
     {
-        clone->SetColor(pid, color);
+        if (clone)
+        {
+            clone->SetColor(pid, color);
+        }
     }
 }
 
@@ -195,9 +207,10 @@ void PmrRendererMaterialProxy::MakeClones()
     }
     m_InstancedMaterialsDirty = false;
     ReturnClones();
+    // An empty slot stays empty, so that the clones keep the slots' places.
     for (const Ref<Material>& material : runtimeSharedMaterials())
     {
-        instancedMaterials.push_back(CloneMaterialFromPool(material));
+        instancedMaterials.push_back(material ? CloneMaterialFromPool(material) : nullptr);
     }
 }
 

@@ -181,6 +181,24 @@ TEST_F(RendererMaterialProxies, AGroupStillSwitchesItsLiveRenderersOnceOneIsDest
         << "a proxy never given a renderer still raises";
 }
 
+TEST_F(RendererMaterialProxies, AnEmptyMaterialSlotStaysEmptyInTheClones)
+{
+    renderer->setSharedMaterials({wood, nullptr, stone});
+    proxy->Initialize(renderer);
+    proxy->SetColor(k_Tint, Color::red);
+    proxy->EnableKeyword("GLOW");
+    ASSERT_EQ(proxy->instancedMaterials.size(), 3u);
+    EXPECT_FALSE(proxy->instancedMaterials[1]);
+    EXPECT_EQ(proxy->instancedMaterials[2]->GetColor(k_Tint), Color::red) << "the slots keep their places";
+    EXPECT_TRUE(proxy->instancedMaterials[2]->IsKeywordEnabled("GLOW"));
+    EXPECT_THROW(proxy->SetFloat(k_Alpha, 1, 0.5f), NullReferenceError);
+    proxy->SwitchToInstancedMaterials();
+    EXPECT_EQ(renderer->sharedMaterials(), proxy->instancedMaterials);
+    proxy->SwitchToSharedMaterials();
+    EXPECT_THAT(renderer->sharedMaterials(), ElementsAre(wood, nullptr, stone));
+    proxy->Recycle();
+}
+
 TEST_F(RendererMaterialProxies, ARecycledProxyOrGroupGoesToOneUserAndADestroyedCloneIsNotPooled)
 {
     proxy->Recycle();
