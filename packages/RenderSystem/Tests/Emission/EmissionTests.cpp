@@ -88,11 +88,11 @@ TEST_F(ModelEmission, StartKeepsTheProxiesOfAnEarlierStartSoThatStoppingRestores
     EXPECT_EQ(renderer->sharedMaterial(), clone);
 }
 
-TEST_F(ModelEmission, ARendererDestroyedMidEmissionLeavesTheOthersToStopAndStartAgain)
+TEST_F(ModelEmission, AMissingRendererOrOneDestroyedMidEmissionLeavesTheOthersToStopAndStartAgain)
 {
     const auto lost = SceneObject::Create("Sword")->AddComponent<MeshRenderer>();
     lost->setSharedMaterials({shared});
-    SetField(emission, "m_EmissionRenderers", std::vector<Ref<Renderer>>{lost, renderer});
+    SetField(emission, "m_EmissionRenderers", std::vector<Ref<Renderer>>{nullptr, lost, renderer});
     SetField(emission, "m_EmissionTimeDuration", 0.2f);
     emission->sceneObject()->SetActive(true);
     StepFrame(0.04f);
