@@ -22,15 +22,14 @@ std::vector<CullingGroup*>& LiveGroups()
 
 bool IsInFrustum(const FrustumPlanes& frustum, const BoundingSphere& sphere)
 {
-    // A NaN passes no comparison, so a NaN centre would otherwise stand inside every frustum.
-    const Vector3& centre = sphere.position;
-    if (!(sphere.radius >= 0.0f) || std::isnan(centre.x) || std::isnan(centre.y) || std::isnan(centre.z))
+    if (!(sphere.radius >= 0.0f))
     {
         return false;
     }
+    // Written so that a NaN, in the centre or in a plane, passes no test: it would otherwise stand inside everything.
     for (const Plane& plane : frustum)
     {
-        if (plane.GetDistanceToPoint(sphere.position) < -sphere.radius)
+        if (!(plane.GetDistanceToPoint(sphere.position) >= -sphere.radius))
         {
             return false;
         }

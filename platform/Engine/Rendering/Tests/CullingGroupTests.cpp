@@ -105,7 +105,7 @@ TEST_F(CullingGroups, RunOnlyWhenTheirCameraRendersWhileEnabledAndNotDisposed)
     EXPECT_THAT(Step(), IsEmpty());
 }
 
-TEST_F(CullingGroups, ASphereWithANaNCentreIsNeverVisibleAndStandsBeyondEveryBand)
+TEST_F(CullingGroups, ANaNCentreOrCameraShowsNoSphereAndACentreOfNaNStandsBeyondEveryBand)
 {
     group->SetBoundingSphereCount(1);
     Step();
@@ -118,6 +118,11 @@ TEST_F(CullingGroups, ASphereWithANaNCentreIsNeverVisibleAndStandsBeyondEveryBan
         (*spheres)[0].position = {0, 0, 5};
         EXPECT_THAT(Step(), ElementsAre("0:-2>v0"));
     }
+
+    // Nor is any sphere inside the frustum of a camera that stands at NaN.
+    camera->transform()->setPosition({nan, 0, 0});
+    group->SetDistanceReferencePoint(Vector3());
+    EXPECT_THAT(Step(), ElementsAre("0:v0>-0"));
 }
 
 TEST_F(CullingGroups, ACallbackMayEraseSpheresDisposeItsGroupOrDestroyTheCamera)
