@@ -26,9 +26,10 @@ bool IsInFrustum(const FrustumPlanes& frustum, const BoundingSphere& sphere)
     {
         return false;
     }
+    // Written so that a NaN, in the centre or in a plane, passes no test: it would otherwise stand inside everything.
     for (const Plane& plane : frustum)
     {
-        if (plane.GetDistanceToPoint(sphere.position) < -sphere.radius)
+        if (!(plane.GetDistanceToPoint(sphere.position) >= -sphere.radius))
         {
             return false;
         }
@@ -190,6 +191,10 @@ int CullingGroup::BandOf(const BoundingSphere& sphere, Vector3 reference) const
     // A radius that is NaN or negative counts as none.
     const float reach = sphere.radius > 0.0f ? sphere.radius : 0.0f;
     const float distance = std::max(Vector3::Distance(sphere.position, reference) - reach, 0.0f);
+    if (std::isnan(distance))
+    {
+        return static_cast<int>(m_Distances.size()); // A NaN centre stands beyond every band.
+    }
     // The distances ascend, so the band is where the first one beyond the sphere stands.
     return static_cast<int>(std::ranges::upper_bound(m_Distances, distance) - m_Distances.begin());
 }

@@ -14,7 +14,7 @@ namespace Engine
 struct BoundingSphere
 {
     Vector3 position;
-    float radius = 0.0f; ///< A NaN or negative radius is never visible.
+    float radius = 0.0f; ///< A NaN or negative radius, or a NaN centre, is never visible.
 };
 
 /// What changed for one sphere of a culling group.

@@ -161,8 +161,11 @@ void ScriptableRenderer::RenderCamera(RenderingData& renderingData)
         pass->Execute(*this, renderingData);
         m_ExecutedPasses.push_back(pass);
     }
-    for (const Ref<ScriptableRenderPass>& pass : m_ActivePasses)
+    // The passes of this turn, by index: a clean-up may enqueue passes, which wait for the next turn's clearing.
+    const std::size_t ran = m_ActivePasses.size();
+    for (std::size_t index = 0; index < ran && index < m_ActivePasses.size(); ++index)
     {
+        const Ref<ScriptableRenderPass> pass = m_ActivePasses[index];
         pass->OnCameraCleanup();
     }
 }

@@ -29,7 +29,9 @@ struct ShaderState
     std::vector<Ref<Shader>> builtinShaders;
     HashMap<std::string, int> propertyIds;
     std::vector<std::string> propertyNames;
-    HashSet<std::string> keywords;
+    /// Each keyword ever named, with whether it is on: one switched off keeps its entry, so that switching it back
+    /// on in a later frame allocates nothing.
+    HashMap<std::string, bool> keywords;
     ShaderProperties globals;
 };
 
@@ -89,20 +91,26 @@ ShaderProperties& Shader::globals()
 
 void Shader::EnableKeyword(std::string_view keyword)
 {
-    if (!IsKeywordEnabled(keyword))
+    if (bool* isEnabled = GetState().keywords.Find(keyword))
     {
-        GetState().keywords.Add(std::string(keyword));
+        *isEnabled = true;
+        return;
     }
+    GetState().keywords.TryAdd(std::string(keyword), true);
 }
 
 void Shader::DisableKeyword(std::string_view keyword)
 {
-    GetState().keywords.Remove(keyword);
+    if (bool* isEnabled = GetState().keywords.Find(keyword))
+    {
+        *isEnabled = false;
+    }
 }
 
 bool Shader::IsKeywordEnabled(std::string_view keyword)
 {
-    return GetState().keywords.Contains(keyword);
+    const bool* isEnabled = GetState().keywords.Find(keyword);
+    return isEnabled != nullptr && *isEnabled;
 }
 
 void Shader::SetTag(std::string_view tag, std::string value)

@@ -153,13 +153,18 @@ Ref<RenderTexture> RenderTexture::GetTemporary(const RenderTextureDescriptor& de
     ++temporaries.handedOut;
     std::erase(temporaries.spare, nullptr);
     const auto found = std::ranges::find(temporaries.spare, descriptor, &RenderTexture::descriptor);
+    Ref<RenderTexture> texture;
     if (found == temporaries.spare.end())
     {
-        return New<RenderTexture>(descriptor);
+        texture = New<RenderTexture>(descriptor);
     }
-    Ref<RenderTexture> texture = std::move(*found);
-    temporaries.spare.erase(found);
-    texture->Create();
+    else
+    {
+        texture = std::move(*found);
+        temporaries.spare.erase(found);
+        texture->Create();
+    }
+    texture->m_IsHandedOut = true;
     return texture;
 }
 
@@ -170,10 +175,13 @@ Ref<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depth,
 
 void RenderTexture::ReleaseTemporary(const Ref<RenderTexture>& texture)
 {
-    if (!texture)
+    // Only a temporary that is out comes back: one given back twice, or a texture of its owner, would otherwise be
+    // handed to two users.
+    if (!texture || !texture->m_IsHandedOut)
     {
         return;
     }
+    texture->m_IsHandedOut = false;
     Temporaries& temporaries = GetTemporaries();
     --temporaries.handedOut;
     temporaries.spare.push_back(texture);

@@ -134,7 +134,8 @@ public:
     static Ref<RenderTexture> GetTemporary(const RenderTextureDescriptor& descriptor);
     static Ref<RenderTexture> GetTemporary(int width, int height, int depth = 0,
                                            RenderTextureFormat format = RenderTextureFormat::Default);
-    /// Gives a temporary back for the next request of its descriptor.
+    /// Gives a temporary back for the next request of its descriptor. A texture that is not a temporary handed out,
+    /// or one already given back, is left alone.
     static void ReleaseTemporary(const Ref<RenderTexture>& texture);
     /// How many temporaries are handed out and not given back.
     static int temporaryCount();
@@ -154,6 +155,7 @@ public:
 private:
     RenderTextureDescriptor m_Descriptor;
     bool m_IsCreated = true;
+    bool m_IsHandedOut = false; ///< A temporary that `ReleaseTemporary` has yet to take back.
 };
 
 } // namespace Engine

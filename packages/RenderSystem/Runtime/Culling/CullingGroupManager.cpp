@@ -2,6 +2,8 @@
 
 #include "Base/Objects/Lifetime.h"
 
+#include <algorithm>
+
 namespace Palomir
 {
 
@@ -28,10 +30,17 @@ Ref<CullingGroup> CullingGroupManager::Alloc()
 
 void CullingGroupManager::Free(const Ref<CullingGroup>& group)
 {
+    // A group on the stack twice would go to two users.
+    if (std::ranges::find(m_FreeList, group) != m_FreeList.end())
+    {
+        return;
+    }
     group->enabled = false;
     group->onStateChanged = nullptr;
     group->targetCamera = nullptr;
     group->SetBoundingSpheres(nullptr);
+    group->SetBoundingDistances({});
+    group->SetDistanceReferencePoint(Vector3());
     m_FreeList.push_back(group);
 }
 

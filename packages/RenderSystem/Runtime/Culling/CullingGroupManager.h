@@ -16,7 +16,9 @@ public:
 
     /// A free group, enabled again, or a new one.
     Ref<CullingGroup> Alloc();
-    /// Disables the group and forgets its callback, camera and spheres, so that its next user hears nothing of them.
+    /// Disables the group and forgets its callback, camera, spheres and bands, so that its next user hears nothing of
+    /// them.
+    /// A group already on the stack stays there once.
     void Free(const Ref<CullingGroup>& group);
     void Cleanup();
 

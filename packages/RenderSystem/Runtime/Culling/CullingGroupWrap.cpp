@@ -1,9 +1,11 @@
 #include "RenderSystem/Runtime/Culling/CullingGroupWrap.h"
 
 #include "Base/Errors.h"
+#include "Base/Text/Format.h"
 #include "RenderSystem/Runtime/Culling/CullingGroupManager.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Palomir
 {
@@ -54,6 +56,11 @@ int CullingGroupWrap::AddOnly(Vector3 position, float radius)
         throw NullReferenceError("The culling group has no sphere array to add to");
     }
     const int length = static_cast<int>(m_BoundingSpheres->size());
+    // The owner may have set `Count` itself: the copy and the write below stay inside the arrays.
+    if (Count < 0 || Count > length)
+    {
+        throw RangeError(Format("The culling group's count {0} is outside its {1} spheres", Count, length));
+    }
     if (Count + 1 >= length)
     {
         auto grown = std::make_shared<Spheres>(static_cast<std::size_t>(2 * length + 1));
@@ -95,7 +102,11 @@ void CullingGroupWrap::Clear()
 
 void CullingGroupWrap::OnDestroy()
 {
-    CullingGroupManager::instance()->Free(m_CullingGroup);
+    // The group may go to its next user at once, so this wrapper lets go of it for good.
+    if (m_CullingGroup)
+    {
+        CullingGroupManager::instance()->Free(std::exchange(m_CullingGroup, nullptr));
+    }
 }
 
 void CullingGroupWrap::Share(std::shared_ptr<Spheres> spheres)

@@ -42,7 +42,7 @@ public:
     void SetBoundingSpheres(std::shared_ptr<Spheres> spheres);
 
     /// Appends a sphere and gives its index, without telling the group the new count. Raises `NullReferenceError`
-    /// without an array.
+    /// without an array, and `RangeError` when `Count` is outside it.
     int AddOnly(Vector3 position, float radius);
     /// Appends a sphere and tells the group.
     int Add(Vector3 position, float radius);
@@ -52,6 +52,8 @@ public:
     /// Moves the last sphere into the place of this one.
     void EraseSwapBack(int index);
     void Clear();
+    /// Hands the group back once; the wrapper is done with it, and anything that reaches the group then raises
+    /// `NullReferenceError`.
     void OnDestroy();
 
     int Count = 0; ///< Spheres in use, from index 0.

@@ -56,6 +56,11 @@ void PmrModelEmissionBehaviour::StartEmission()
     m_HasProxies = true;
     for (const Ref<Renderer>& renderer : m_EmissionRenderers)
     {
+        // An authored entry whose renderer is missing or gone has nothing to glow.
+        if (!renderer)
+        {
+            continue;
+        }
         Ref<PmrRendererMaterialProxy> proxy = PmrRendererMaterialProxy::Get();
         proxy->Initialize(renderer);
         proxy->EnableKeyword(k_EmissionKeyword);

@@ -18,6 +18,16 @@ bool MaterialFadeProerty::DOIntialize()
     {
         return m_IntializeOK;
     }
+    // A setting beyond the material slots raises before any runner is made, so a record that failed is never taken
+    // for a made one.
+    for (std::size_t index = m_SharedMaterials.size(); index < m_Profiles.size(); ++index)
+    {
+        const MaterialFadeProfileSetting& setting = m_Profiles[index];
+        if (setting.enabled && setting.profile && setting.profile->m_Mode != MaterialFadeProfile::Mode::DontCare)
+        {
+            At(m_SharedMaterials, static_cast<std::int64_t>(index));
+        }
+    }
     m_HasRunners = true;
     m_IntializeOK = false;
     m_RendererRuntimeMaterialData.assign(m_Profiles.size(), nullptr);
@@ -68,13 +78,15 @@ void MaterialFadeProerty::ChangeValue(float t)
         {
             continue;
         }
+        // Checked: the renderer may have fewer materials now than when the runners were made.
+        Material& copy = *At(m_Materials, static_cast<std::int64_t>(index));
         if (m_Fadeout)
         {
-            runner->Fadeout(*m_Materials[index], t);
+            runner->Fadeout(copy, t);
         }
         else
         {
-            runner->Fadein(*m_Materials[index], t);
+            runner->Fadein(copy, t);
         }
     }
 }

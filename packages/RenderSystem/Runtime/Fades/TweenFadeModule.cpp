@@ -9,10 +9,17 @@ namespace Palomir
 namespace
 {
 
+/// Whether elapsed ÷ duration has passed 1. A fade of duration 0 or less is past its end at once: 0 ÷ 0 on a paused
+/// frame, or a negative ratio, would otherwise write NaN or never end.
+bool IsPast(float elapsed, float duration)
+{
+    return duration <= 0.0f || elapsed / duration > 1.0f;
+}
+
 /// The quadratic ease-out from `from` to `to` at elapsed ÷ duration.
 float EaseOut(float from, float to, float elapsed, float duration)
 {
-    const float u = Maths::Clamp01(elapsed / duration);
+    const float u = duration > 0.0f ? Maths::Clamp01(elapsed / duration) : 1.0f;
     return from + (to - from) * (2.0f * u - u * u);
 }
 
@@ -98,7 +105,7 @@ void TweenFadeModule::OnUpdate()
     case State::FadeIn:
         m_FadeInTimePass += Time::deltaTime();
         SetAlpha(EaseOut(m_FadeInStartAlpha, 1.0f, m_FadeInTimePass, m_FadeInDuration));
-        if (m_FadeInTimePass / m_FadeInDuration > 1.0f)
+        if (IsPast(m_FadeInTimePass, m_FadeInDuration))
         {
             if (m_FadeInOut)
             {
@@ -121,7 +128,7 @@ void TweenFadeModule::OnUpdate()
     case State::FadeOut:
         m_FadeOutTimePass += Time::deltaTime();
         SetAlpha(EaseOut(m_FadeOutStartAlpha, 0.0f, m_FadeOutTimePass, m_FadeOutDuration));
-        if (m_FadeOutTimePass / m_FadeOutDuration > 1.0f)
+        if (IsPast(m_FadeOutTimePass, m_FadeOutDuration))
         {
             m_State = State::FadeOutEnd;
             if (fadeOutCallback)

@@ -4,6 +4,8 @@
 #include "Base/Objects/Lifetime.h"
 #include "RenderSystem/Runtime/Materials/MaterialCopies.h"
 
+#include <utility>
+
 namespace Palomir
 {
 
@@ -28,7 +30,9 @@ PmrRendererMaterialProxy::PmrRendererMaterialProxy() = default;
 
 Ref<PmrRendererMaterialProxy> PmrRendererMaterialProxy::Get()
 {
-    return PopOrMake(s_Pool());
+    Ref<PmrRendererMaterialProxy> proxy = PopOrMake(s_Pool());
+    proxy->m_IsFree = false;
+    return proxy;
 }
 
 void PmrRendererMaterialProxy::Initialize(const Ref<Renderer>& renderer)
@@ -46,15 +50,22 @@ void PmrRendererMaterialProxy::SetupExternalMaterials(std::shared_ptr<const Mate
     m_InstancedMaterialsDirty = true;
 }
 
+// A renderer that the scene destroyed has nothing left to show, so a switch passes it by; one never given raises.
 void PmrRendererMaterialProxy::SwitchToInstancedMaterials()
 {
     MakeClones();
-    renderer->setMaterials(instancedMaterials);
+    if (!renderer.isDestroyed())
+    {
+        renderer->setMaterials(instancedMaterials);
+    }
 }
 
 void PmrRendererMaterialProxy::SwitchToSharedMaterials()
 {
-    renderer->setSharedMaterials(runtimeSharedMaterials());
+    if (!renderer.isDestroyed())
+    {
+        renderer->setSharedMaterials(runtimeSharedMaterials());
+    }
 }
 
 void PmrRendererMaterialProxy::EnableKeyword(std::string_view keyword)
@@ -62,7 +73,10 @@ void PmrRendererMaterialProxy::EnableKeyword(std::string_view keyword)
     MakeClones();
     for (const Ref<Material>& clone : instancedMaterials)
     {
-        clone->EnableKeyword(keyword);
+        if (clone)
+        {
+            clone->EnableKeyword(keyword);
+        }
     }
 }
 
@@ -71,7 +85,10 @@ void PmrRendererMaterialProxy::DisableKeyword(std::string_view keyword)
     MakeClones();
     for (const Ref<Material>& clone : instancedMaterials)
     {
-        clone->DisableKeyword(keyword);
+        if (clone)
+        {
+            clone->DisableKeyword(keyword);
+        }
     }
 }
 
@@ -80,7 +97,10 @@ void PmrRendererMaterialProxy::SetFloat(int pid, float value)
     MakeClones();
     for (const Ref<Material>& clone : instancedMaterials)
     {
-        clone->SetFloat(pid, value);
+        if (clone)
+        {
+            clone->SetFloat(pid, value);
+        }
     }
 }
 
@@ -89,7 +109,10 @@ void PmrRendererMaterialProxy::SetColor(int pid, Color color)
     MakeClones();
     for (const Ref<Material>& clone : instancedMaterials)
     {
-        clone->SetColor(pid, color);
+        if (clone)
+        {
+            clone->SetColor(pid, color);
+        }
     }
 }
 
@@ -107,6 +130,11 @@ void PmrRendererMaterialProxy::SetColor(int pid, int materialIndex, Color color)
 
 void PmrRendererMaterialProxy::Recycle()
 {
+    // Stacked twice, it would go to two users.
+    if (std::exchange(m_IsFree, true))
+    {
+        return;
+    }
     ReturnClones();
     sharedMaterials.clear();
     externalSharedMaterials->clear();
@@ -118,14 +146,18 @@ void PmrRendererMaterialProxy::Recycle()
 
 Ref<Material> PmrRendererMaterialProxy::GetMaterialFromPool(const Ref<Material>& /*baseMaterial*/)
 {
+    // A spare that was destroyed meanwhile reads as empty and is dropped.
     std::vector<Ref<Material>>& spares = s_MaterialInstancePool();
-    if (spares.empty())
+    while (!spares.empty())
     {
-        return MaterialCopies::MakeBlank();
+        Ref<Material> spare = std::move(spares.back());
+        spares.pop_back();
+        if (spare)
+        {
+            return spare;
+        }
     }
-    Ref<Material> spare = std::move(spares.back());
-    spares.pop_back();
-    return spare;
+    return MaterialCopies::MakeBlank();
 }
 
 Ref<Material> PmrRendererMaterialProxy::CloneMaterialFromPool(const Ref<Material>& baseMaterial)
@@ -137,6 +169,11 @@ Ref<Material> PmrRendererMaterialProxy::CloneMaterialFromPool(const Ref<Material
 
 void PmrRendererMaterialProxy::RecycleMaterialInstance(const Ref<Material>& cloneMaterial)
 {
+    // A clone destroyed while it was out has nothing left to keep.
+    if (!cloneMaterial)
+    {
+        return;
+    }
     std::vector<Ref<Material>>& spares = s_MaterialInstancePool();
     if (CountOf(spares) >= k_MaxMaterialInstancePoolSize)
     {
@@ -170,9 +207,10 @@ void PmrRendererMaterialProxy::MakeClones()
     }
     m_InstancedMaterialsDirty = false;
     ReturnClones();
+    // An empty slot stays empty, so that the clones keep the slots' places.
     for (const Ref<Material>& material : runtimeSharedMaterials())
     {
-        instancedMaterials.push_back(CloneMaterialFromPool(material));
+        instancedMaterials.push_back(material ? CloneMaterialFromPool(material) : nullptr);
     }
 }
 
@@ -187,7 +225,9 @@ void PmrRendererMaterialProxy::ReturnClones()
 
 Ref<RendererMaterialProxyGroup> RendererMaterialProxyGroup::Get()
 {
-    return PopOrMake(s_Pool());
+    Ref<RendererMaterialProxyGroup> group = PopOrMake(s_Pool());
+    group->m_IsFree = false;
+    return group;
 }
 
 void RendererMaterialProxyGroup::Initialize(const std::vector<Ref<Renderer>>& renderers)
@@ -266,6 +306,11 @@ void RendererMaterialProxyGroup::SetColor(int pid, int materialIndex, Color colo
 
 void RendererMaterialProxyGroup::Recycle()
 {
+    // Stacked twice, it would go to two users.
+    if (std::exchange(m_IsFree, true))
+    {
+        return;
+    }
     for (const Ref<PmrRendererMaterialProxy>& proxy : m_RendererMaterialProxy)
     {
         proxy->Recycle();

@@ -41,7 +41,7 @@ public:
     void SetFloat(int pid, int materialIndex, float value);
     void SetColor(int pid, int materialIndex, Color color);
 
-    /// Returns the clones, forgets the renderer and goes back to the pool.
+    /// Returns the clones, forgets the renderer and goes back to the pool; a free proxy stays as it is.
     void Recycle();
 
     /// A spare, or a blank material with the default shader. The argument is not used.
@@ -68,6 +68,7 @@ private:
 
     std::shared_ptr<const MaterialList> m_RuntimeSharedMaterials; ///< Empty while `sharedMaterials` is the list.
     bool m_InstancedMaterialsDirty = true;
+    bool m_IsFree = false; ///< On the pool: a second `Recycle` does nothing.
 };
 
 /// One proxy for each renderer of a model, each operation forwarded to all of them in order. `Initialize` does not
@@ -79,6 +80,7 @@ public:
 
     void Initialize(const std::vector<Ref<Renderer>>& renderers);
 
+    /// The switches pass a renderer that has been destroyed by, so that the others of a group or model still switch.
     void SwitchToInstancedMaterials();
     void SwitchToSharedMaterials();
     void EnableKeyword(std::string_view keyword);
@@ -88,7 +90,7 @@ public:
     void SetFloat(int pid, int materialIndex, float value);
     void SetColor(int pid, int materialIndex, Color color);
 
-    /// Recycles the proxies and goes back to the pool.
+    /// Recycles the proxies and goes back to the pool; a free group stays as it is.
     void Recycle();
 
     const std::vector<Ref<PmrRendererMaterialProxy>>& rendererMaterialProxy() const { return m_RendererMaterialProxy; }
@@ -97,6 +99,7 @@ private:
     static std::vector<Ref<RendererMaterialProxyGroup>>& s_Pool();
 
     std::vector<Ref<PmrRendererMaterialProxy>> m_RendererMaterialProxy;
+    bool m_IsFree = false; ///< On the pool: a second `Recycle` does nothing.
 };
 
 } // namespace Palomir

@@ -3,6 +3,8 @@
 #include "Base/Objects/Lifetime.h"
 #include "Base/Text/Format.h"
 
+#include <algorithm>
+
 namespace Palomir
 {
 
@@ -33,7 +35,13 @@ Ref<RenderTexture> RenderTexturePool::Get(int width, int height, int depth, Rend
 
 void RenderTexturePool::Recycle(const Ref<RenderTexture>& texture)
 {
-    s_RenderTexturePool().push_back(texture);
+    // A texture listed twice would go to two users.
+    std::vector<Ref<RenderTexture>>& spares = s_RenderTexturePool();
+    if (!texture || std::ranges::find(spares, texture) != spares.end())
+    {
+        return;
+    }
+    spares.push_back(texture);
 }
 
 std::vector<Ref<RenderTexture>>& RenderTexturePool::s_RenderTexturePool()

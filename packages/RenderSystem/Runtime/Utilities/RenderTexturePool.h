@@ -15,6 +15,7 @@ public:
     /// A spare of exactly that kind, the one recycled last first, or a new one named
     /// "<count>_<width>x<height>_depth-<depth>_format-<format>", the count going up by one for each texture made.
     static Ref<RenderTexture> Get(int width, int height, int depth, RenderTextureFormat format);
+    /// Lists the texture as spare; one already spare stays listed once.
     static void Recycle(const Ref<RenderTexture>& texture);
 
     static int s_PoolID() { return GetPoolID(); }

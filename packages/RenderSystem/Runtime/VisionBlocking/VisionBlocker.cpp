@@ -3,6 +3,9 @@
 #include "Base/Objects/Lifetime.h"
 #include "Base/Reflection/Reflect.h"
 #include "Engine/Frame/Time.h"
+#include "Engine/Log/EngineLog.h"
+
+#include <algorithm>
 
 namespace Palomir
 {
@@ -17,6 +20,9 @@ PMR_REFLECT(VisionBlocker, Behaviour)
     PMR_FIELD(m_rendererRuntimePropertyColor);
     PMR_FIELD(m_MaterialFadeProerty);
 }
+
+// Each record runs in a guard of its own: one whose renderer or material is gone logs its error, and the others and
+// the fade's clock go on, so the fade still ends.
 
 namespace
 {
@@ -37,7 +43,10 @@ void AddInitialised(std::vector<Ref<RendererRuntimeProperty>>& records, const st
 {
     for (const Ref<Record>& record : candidates)
     {
-        if (record && record->DOIntialize())
+        // One that raises, as one that answers false, is left out.
+        bool isReady = false;
+        Guard([&] { isReady = record && record->DOIntialize(); });
+        if (isReady)
         {
             records.push_back(record);
         }
@@ -101,18 +110,13 @@ void VisionBlocker::Update()
     {
         return;
     }
-    if (m_timePass > m_duration)
+    // A fade of duration 0 or less writes its end value once, as a fade of 0 does, before it ends.
+    if (m_timePass > std::max(m_duration, 0.0f))
     {
+        const bool fadedIn = m_state == eState::Fadein;
         for (const Ref<RendererRuntimeProperty>& record : m_rendererRuntimeProperty)
         {
-            if (m_state == eState::Fadein)
-            {
-                record->OnAfterFadeIn();
-            }
-            else
-            {
-                record->OnAfterFadeOut();
-            }
+            Guard([&] { fadedIn ? record->OnAfterFadeIn() : record->OnAfterFadeOut(); });
         }
         m_state = eState::None;
         setEnabled(false);
@@ -122,7 +126,7 @@ void VisionBlocker::Update()
     const float t = m_duration > 0.0f ? m_timePass / m_duration : 1.0f;
     for (const Ref<RendererRuntimeProperty>& record : m_rendererRuntimeProperty)
     {
-        record->ChangeValue(t);
+        Guard([&] { record->ChangeValue(t); });
     }
     m_timePass += Time::deltaTime();
 }
@@ -139,7 +143,7 @@ void VisionBlocker::BeginFade(eState state, bool fadeOut)
     setEnabled(true);
     for (const Ref<RendererRuntimeProperty>& record : m_rendererRuntimeProperty)
     {
-        record->OnBeforeFade(fadeOut);
+        Guard([&] { record->OnBeforeFade(fadeOut); });
     }
 }
 

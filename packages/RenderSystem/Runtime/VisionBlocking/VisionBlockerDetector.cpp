@@ -95,8 +95,13 @@ bool VisionBlockerDetector::CheckIfBlockPlayer(int hitCount, std::vector<Ref<IVi
 
 bool VisionBlockerDetector::ProcessUnBlock(std::vector<Ref<IVisionBlocker>>& found)
 {
+    // By index from the end, each step checked: an unblocked blocker may end others, which leave the list at once.
     for (std::ptrdiff_t index = std::ssize(m_WasHittedBlockers) - 1; index >= 0; --index)
     {
+        if (index >= std::ssize(m_WasHittedBlockers))
+        {
+            continue;
+        }
         const Ref<IVisionBlocker> blocker = m_WasHittedBlockers[static_cast<std::size_t>(index)];
         const auto stillFound = std::ranges::find(found, blocker);
         if (stillFound == found.end())

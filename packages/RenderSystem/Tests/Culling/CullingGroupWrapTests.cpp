@@ -1,3 +1,4 @@
+#include "Base/Errors.h"
 #include "Base/Reflection/Reflect.h"
 #include "Base/Text/Format.h"
 #include "RenderSystem/Runtime/Culling/CullingGroupManager.h"
@@ -72,6 +73,32 @@ TEST_F(CullingGroupWraps, TheCallbackHearsTheSpheresItsOwnerAddedGrewAndErased)
     wrap->OnDestroy();
 }
 
+TEST_F(CullingGroupWraps, ACallbackMayGrowAndEraseTheSpheresItHearsOf)
+{
+    const auto wrap = New<CullingGroupWrap>(1);
+    wrap->setTargetCamera(camera);
+    wrap->Add({0, 0, 10}, 1);
+    Weak<CullingGroupWrap> owner = wrap;
+    wrap->setOnStateChanged([this, owner](const CullingGroupEvent& change) {
+        heard.push_back(Format("{0}{1}", change.index, change.hasBecomeVisible() ? "+" : "-"));
+        const Ref<CullingGroupWrap> self = owner.Lock();
+        if (change.index == 0 && change.isVisible && self->Count == 1)
+        {
+            for (int add = 0; add < 6; ++add)
+            {
+                self->Add({0, 0, 12.0f + static_cast<float>(add)}, 1); // Grows the array twice.
+            }
+            self->EraseSwapBack(0);
+        }
+    });
+    EXPECT_THAT(Step(), ElementsAre("0+", "1+", "2+", "3+", "4+", "5+"))
+        << "the last added took the erased place unheard, and the others are heard in the same walk";
+    EXPECT_EQ(wrap->Count, 6);
+    EXPECT_THAT(Step(), ElementsAre("0+"));
+    EXPECT_THAT(Step(), IsEmpty());
+    wrap->OnDestroy();
+}
+
 TEST_F(CullingGroupWraps, ArraysGrowToTwiceAndOneKeepingAFreeEntry)
 {
     struct Case
@@ -93,6 +120,18 @@ TEST_F(CullingGroupWraps, ArraysGrowToTwiceAndOneKeepingAFreeEntry)
         wrap->OnDestroy();
     }
     EXPECT_THROW(New<CullingGroupWrap>()->AddOnly({}, 1), NullReferenceError);
+
+    // `Count` is the owner's to write; one outside the array is refused rather than copied or written beyond it.
+    const auto wrap = New<CullingGroupWrap>(4);
+    for (const int count : {10, 5, -1})
+    {
+        wrap->Count = count;
+        EXPECT_THROW(wrap->Add({0, 0, 0}, 1), RangeError) << count;
+        EXPECT_EQ(wrap->boundingSpheres()->size(), 4u);
+    }
+    wrap->Count = 4;
+    EXPECT_EQ(wrap->Add({0, 0, 0}, 1), 4) << "a full array grows";
+    wrap->OnDestroy();
 }
 
 TEST_F(CullingGroupWraps, SphereSetsReplaceTheCountOrShareTheCallersArray)
@@ -124,6 +163,9 @@ TEST_F(CullingGroupWraps, AFreedGroupComesBackEnabledKnowingNothingOfItsLastUser
     Listen(first);
     first->Add({0, 0, 10}, 1);
     const Ref<CullingGroup> group = first->cullingGroup();
+    const float distances[] = {5};
+    group->SetBoundingDistances(distances);
+    group->SetDistanceReferencePoint(camera->transform());
     first->setEnabled(false);
     first->OnDestroy();
     EXPECT_EQ(manager->freeCount(), 1);
@@ -135,11 +177,38 @@ TEST_F(CullingGroupWraps, AFreedGroupComesBackEnabledKnowingNothingOfItsLastUser
     EXPECT_EQ(group->boundingSphereCount(), 0);
     second->setTargetCamera(camera);
     EXPECT_THAT(Step(), IsEmpty()) << "the first user's spheres and callback are gone";
+    int band = -1;
+    second->setOnStateChanged([&band](const CullingGroupEvent& change) { band = change.currentDistance; });
+    second->SetBoundingSpheres(std::make_shared<CullingGroup::Spheres>(CullingGroup::Spheres{{{0, 0, 10}, 1}}));
+    Step();
+    EXPECT_EQ(band, 0) << "nor are its bands";
 
     second->OnDestroy();
     manager->Cleanup();
     EXPECT_EQ(manager->freeCount(), 0);
     EXPECT_TRUE(group->isDisposed());
+}
+
+TEST_F(CullingGroupWraps, AWrapperDoneWithItsGroupNeverReachesTheGroupsNextUser)
+{
+    const Ref<CullingGroupManager>& manager = CullingGroupManager::instance();
+    const auto first = New<CullingGroupWrap>(4);
+    first->OnDestroy();
+    first->OnDestroy();
+    manager->Free(New<CullingGroupWrap>()->cullingGroup());
+    const int freed = manager->freeCount();
+    manager->Free(manager->Alloc());
+    EXPECT_EQ(manager->freeCount(), freed) << "a group is freed once however often its owner lets go";
+
+    const auto second = New<CullingGroupWrap>(4);
+    const auto third = New<CullingGroupWrap>(4);
+    EXPECT_NE(second->cullingGroup(), third->cullingGroup());
+    Listen(second);
+    second->Add({0, 0, 10}, 1);
+    EXPECT_THROW(first->Add({0, 0, 20}, 1), NullReferenceError);
+    EXPECT_THROW(first->setEnabled(false), NullReferenceError);
+    EXPECT_EQ(second->cullingGroup()->boundingSpheres(), second->boundingSpheres());
+    EXPECT_THAT(Step(), ElementsAre("0+"));
 }
 
 struct Watcher : CullingGroupSceneObjectManager

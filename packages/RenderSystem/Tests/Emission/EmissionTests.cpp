@@ -88,6 +88,23 @@ TEST_F(ModelEmission, StartKeepsTheProxiesOfAnEarlierStartSoThatStoppingRestores
     EXPECT_EQ(renderer->sharedMaterial(), clone);
 }
 
+TEST_F(ModelEmission, AMissingRendererOrOneDestroyedMidEmissionLeavesTheOthersToStopAndStartAgain)
+{
+    const auto lost = SceneObject::Create("Sword")->AddComponent<MeshRenderer>();
+    lost->setSharedMaterials({shared});
+    SetField(emission, "m_EmissionRenderers", std::vector<Ref<Renderer>>{nullptr, lost, renderer});
+    SetField(emission, "m_EmissionTimeDuration", 0.2f);
+    emission->sceneObject()->SetActive(true);
+    StepFrame(0.04f);
+    DestroyImmediate(lost->sceneObject());
+    StepFrames(8, 0.04f);
+    EXPECT_FALSE(emission->enabled());
+    EXPECT_EQ(renderer->sharedMaterial(), shared) << "the live renderer shows its shared material again";
+
+    emission->StartEmission();
+    EXPECT_NE(renderer->sharedMaterial(), shared);
+}
+
 TEST_F(ModelEmission, DestructionGivesLiveRenderersTheirSharedMaterialsBack)
 {
     emission->sceneObject()->SetActive(true);

@@ -156,6 +156,19 @@ TEST_F(RendererRuntimeProperties, MaterialFadesWithoutAUsableProfileTakeNoPart)
     const auto tooMany = MakeRecord<MaterialFadeProerty>({});
     SetField(tooMany, "m_Profiles", std::vector<MaterialFadeProfileSetting>{{.profile = off}, {.profile = off}});
     EXPECT_THROW(tooMany->DOIntialize(), RangeError);
+    EXPECT_THROW(tooMany->DOIntialize(), RangeError) << "a record that failed is not taken for one made";
+
+    // The renderer loses a slot between the making of the runners and the fade.
+    const auto second = New<Material>(shared->shader);
+    renderer->setSharedMaterials({shared, second});
+    const auto shrunk = MakeRecord<MaterialFadeProerty>({});
+    SetField(shrunk, "m_Profiles",
+             std::vector<MaterialFadeProfileSetting>{{.profile = MakeProfile(Mode::Alpha, "_Alpha")},
+                                                     {.profile = MakeProfile(Mode::Alpha, "_Alpha")}});
+    ASSERT_TRUE(shrunk->DOIntialize());
+    renderer->setSharedMaterials({shared});
+    EXPECT_THROW(shrunk->OnBeforeFade(true), RangeError);
+    EXPECT_THROW(shrunk->ChangeValue(0.5f), RangeError);
 }
 
 TEST_F(RendererRuntimeProperties, ProfilesMatchBySourceShaderAndLowerCaseName)

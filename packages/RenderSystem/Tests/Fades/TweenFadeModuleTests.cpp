@@ -51,6 +51,34 @@ protected:
     int callbacks = 0;
 };
 
+TEST_F(TweenFades, AFadeWithoutLengthEndsAtItsEndValueOnItsFirstFrameEvenAPausedOne)
+{
+    for (const float duration : {0.0f, -1.0f})
+    {
+        for (const float delta : {0.125f, 0.0f})
+        {
+            alpha = 0.5f;
+            written.clear();
+            callbacks = 0;
+            module->FadeIn(duration);
+            TestSupport::StepFrame(delta);
+            module->OnUpdate();
+            EXPECT_THAT(written, ElementsAre(1.0f)) << duration << " " << delta;
+            EXPECT_EQ(module->state(), State::FadeInEnd);
+
+            written.clear();
+            module->FadeOut(0, duration);
+            TestSupport::StepFrame(0.125f);
+            module->OnUpdate();
+            TestSupport::StepFrame(delta);
+            module->OnUpdate();
+            EXPECT_THAT(written, ElementsAre(0.0f)) << duration << " " << delta;
+            EXPECT_EQ(module->state(), State::FadeOutEnd);
+            EXPECT_EQ(callbacks, 1);
+        }
+    }
+}
+
 TEST_F(TweenFades, FadeInEasesOutToExactlyOneOnTheFrameThatPassesTheDuration)
 {
     module->FadeIn(0.5f);

@@ -162,6 +162,67 @@ TEST_F(RendererMaterialProxies, GroupsForwardToEveryProxyEvenTwiceInitialised)
     EXPECT_EQ(RendererMaterialProxyGroup::Get(), group);
 }
 
+TEST_F(RendererMaterialProxies, AGroupStillSwitchesItsLiveRenderersOnceOneIsDestroyed)
+{
+    const auto lost = SceneObject::Create("Lost")->AddComponent<MeshRenderer>();
+    lost->setSharedMaterials({stone});
+    const auto group = RendererMaterialProxyGroup::Get();
+    group->Initialize({lost, renderer});
+    group->SwitchToInstancedMaterials();
+    DestroyImmediate(lost->sceneObject());
+    group->SwitchToSharedMaterials();
+    EXPECT_THAT(renderer->sharedMaterials(), ElementsAre(wood, stone));
+    group->SwitchToInstancedMaterials();
+    EXPECT_EQ(renderer->sharedMaterials(), group->rendererMaterialProxy()[1]->instancedMaterials);
+    group->Recycle();
+
+    proxy->Recycle();
+    EXPECT_THROW(PmrRendererMaterialProxy::Get()->SwitchToSharedMaterials(), NullReferenceError)
+        << "a proxy never given a renderer still raises";
+}
+
+TEST_F(RendererMaterialProxies, AnEmptyMaterialSlotStaysEmptyInTheClones)
+{
+    renderer->setSharedMaterials({wood, nullptr, stone});
+    proxy->Initialize(renderer);
+    proxy->SetColor(k_Tint, Color::red);
+    proxy->EnableKeyword("GLOW");
+    ASSERT_EQ(proxy->instancedMaterials.size(), 3u);
+    EXPECT_FALSE(proxy->instancedMaterials[1]);
+    EXPECT_EQ(proxy->instancedMaterials[2]->GetColor(k_Tint), Color::red) << "the slots keep their places";
+    EXPECT_TRUE(proxy->instancedMaterials[2]->IsKeywordEnabled("GLOW"));
+    EXPECT_THROW(proxy->SetFloat(k_Alpha, 1, 0.5f), NullReferenceError);
+    proxy->SwitchToInstancedMaterials();
+    EXPECT_EQ(renderer->sharedMaterials(), proxy->instancedMaterials);
+    proxy->SwitchToSharedMaterials();
+    EXPECT_THAT(renderer->sharedMaterials(), ElementsAre(wood, nullptr, stone));
+    proxy->Recycle();
+}
+
+TEST_F(RendererMaterialProxies, ARecycledProxyOrGroupGoesToOneUserAndADestroyedCloneIsNotPooled)
+{
+    proxy->Recycle();
+    proxy->Recycle();
+    const auto group = RendererMaterialProxyGroup::Get();
+    group->Recycle();
+    group->Recycle();
+    EXPECT_NE(PmrRendererMaterialProxy::Get(), PmrRendererMaterialProxy::Get());
+    EXPECT_NE(RendererMaterialProxyGroup::Get(), RendererMaterialProxyGroup::Get());
+
+    const auto user = PmrRendererMaterialProxy::Get();
+    user->Initialize(renderer);
+    user->SwitchToInstancedMaterials();
+    const std::size_t spares = PmrRendererMaterialProxy::materialInstancePool().size();
+    DestroyImmediate(user->instancedMaterials[0]);
+    user->SwitchToSharedMaterials();
+    user->Recycle();
+    EXPECT_EQ(PmrRendererMaterialProxy::materialInstancePool().size(), spares + 1) << "only the live clone is kept";
+    const auto next = PmrRendererMaterialProxy::Get();
+    next->Initialize(renderer);
+    next->SetColor(k_Tint, Color::red);
+    EXPECT_EQ(next->instancedMaterials.size(), 2);
+}
+
 } // namespace
 
 } // namespace Palomir

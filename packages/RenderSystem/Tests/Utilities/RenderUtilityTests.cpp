@@ -90,6 +90,15 @@ TEST(RenderTexturePool, ReusesOnlyAnExactMatchAndCountsWhatItMakes)
     EXPECT_EQ(RenderTexturePool::Get(16, 8, 0, RenderTextureFormat::R8)->name(), "5_16x8_depth-0_format-R8");
 }
 
+TEST(RenderTexturePool, HandsATextureRecycledTwiceToOneUser)
+{
+    const auto texture = RenderTexturePool::Get(32, 32, 0, RenderTextureFormat::R8);
+    RenderTexturePool::Recycle(texture);
+    RenderTexturePool::Recycle(texture);
+    EXPECT_EQ(RenderTexturePool::Get(32, 32, 0, RenderTextureFormat::R8), texture);
+    EXPECT_NE(RenderTexturePool::Get(32, 32, 0, RenderTextureFormat::R8), texture);
+}
+
 TEST(CameraList, ConvertsBetweenCamerasAndRemembersThatItHadSome)
 {
     const auto cameraList = New<PmrCameraList>();

@@ -113,13 +113,17 @@ TEST_F(VisionBlocking, OnlyStartedBlockersAreCountedAndCountedOff)
 
 TEST_F(VisionBlocking, AFadeWithoutLengthWritesItsEndValue)
 {
-    const auto wall = AddWall({0, 0, -5}, true, 0);
-    StepSeconds(0.12f);
-    EXPECT_EQ(wall->state(), eState::Fadeout);
-    EXPECT_FLOAT_EQ(AlphaOf(wall), 0.2f);
-    StepFrame();
-    EXPECT_EQ(wall->state(), eState::None);
-    EXPECT_FLOAT_EQ(AlphaOf(wall), 0.2f);
+    for (const float duration : {0.0f, -1.0f})
+    {
+        const auto wall = AddWall({50, 0, 0}, true, duration);
+        wall->Block(0);
+        StepFrame();
+        EXPECT_EQ(wall->state(), eState::Fadeout) << duration;
+        EXPECT_FLOAT_EQ(AlphaOf(wall), 0.2f) << duration;
+        StepFrame();
+        EXPECT_EQ(wall->state(), eState::None);
+        EXPECT_FLOAT_EQ(AlphaOf(wall), 0.2f);
+    }
 }
 
 TEST_F(VisionBlocking, AFadeWritesFromZeroEveryFrameAndEndsTheFrameAfterItsDuration)
@@ -139,6 +143,87 @@ TEST_F(VisionBlocking, AFadeWritesFromZeroEveryFrameAndEndsTheFrameAfterItsDurat
     StepFrame(1.0f / 30);
     EXPECT_EQ(wall->state(), eState::None);
     EXPECT_FALSE(wall->enabled());
+}
+
+TEST_F(VisionBlocking, ARecordThatRaisesOrWhoseRendererIsGoneLeavesTheOthersToFadeAndEnd)
+{
+    const auto blocker = AddAsleep<VisionBlocker>("Wall");
+    const auto renderer = blocker->AddComponent<MeshRenderer>();
+    renderer->setSharedMaterial(New<Material>(wallShader));
+    renderer->sharedMaterial()->SetFloat("_Alpha", 1);
+    const auto lost = SceneObject::Create("Lost")->AddComponent<MeshRenderer>();
+    lost->setSharedMaterial(New<Material>(wallShader));
+    std::vector<Ref<RendererRuntimeFloat>> records;
+    for (const Ref<Renderer>& target : {Ref<Renderer>(lost), Ref<Renderer>(renderer)})
+    {
+        const auto record = New<RendererRuntimeFloat>();
+        SetField(record, "m_renderer", target);
+        SetField(record, "m_nameHashString", std::string("_Alpha"));
+        SetField(record, "m_nameHashFloat", 0.2f);
+        SetField(record, "m_nameHashDefaultSrcFloat", 1.0f);
+        records.push_back(record);
+    }
+    // Ahead of them, one that raises as it is made: its renderer was gone before the blocker woke.
+    const auto gone = SceneObject::Create("Gone")->AddComponent<MeshRenderer>();
+    const auto early = New<RendererRuntimeFloat>();
+    SetField(early, "m_renderer", Ref<Renderer>(gone));
+    SetField(early, "m_shader", wallShader);
+    DestroyImmediate(gone->sceneObject());
+    records.insert(records.begin(), early);
+    SetField(blocker, "m_rendererRuntimePropertyFloat", records);
+    SetField(blocker, "m_duration", 0.2f);
+    blocker->sceneObject()->SetActive(true);
+    DestroyImmediate(lost->sceneObject());
+
+    blocker->Block(0);
+    StepSeconds(0.5f);
+    EXPECT_EQ(blocker->state(), eState::None);
+    EXPECT_NEAR(AlphaOf(blocker), 0.2f, 1e-5f);
+}
+
+TEST_F(VisionBlocking, ABlockerThatEndsAnotherAsItIsUnblockedLeavesTheDetectorsWalkSound)
+{
+    /// Game code's blocker whose unblocking ends its twin, whose destruction reaches the detector at once.
+    struct Twin : Behaviour, IVisionBlocker
+    {
+        void UnBlock() override
+        {
+            ++unblocks;
+            if (const Ref<Twin> other = twin.Lock())
+            {
+                twin = nullptr;
+                other->twin = nullptr;
+                owner->OnDestoryVisionBlocker(Ref<IVisionBlocker>(other));
+            }
+        }
+        void Block(int) override {}
+        Weak<Twin> twin;
+        Ref<VisionBlockerDetector> owner;
+        int unblocks = 0;
+    };
+    std::vector<Ref<Twin>> twins;
+    for (const float z : {-6.0f, -4.0f})
+    {
+        const auto fence = SceneObject::Create("Fence");
+        fence->setLayer(k_BlockLayer);
+        fence->transform()->setPosition({0, 0, z});
+        fence->AddComponent<BoxCollider>();
+        twins.push_back(fence->AddComponent<Twin>());
+        twins.back()->owner = detector;
+        detector->OnAwakeVisionBlocker(Ref<IVisionBlocker>(twins.back()));
+    }
+    twins[0]->twin = twins[1];
+    twins[1]->twin = twins[0];
+    StepSeconds(0.25f);
+    ASSERT_EQ(detector->wasHittedBlockers().size(), 2u);
+
+    for (const Ref<Twin>& twin : twins)
+    {
+        twin->sceneObject()->SetActive(false);
+    }
+    StepSeconds(0.12f);
+    EXPECT_TRUE(detector->wasHittedBlockers().empty());
+    EXPECT_EQ(twins[0]->unblocks + twins[1]->unblocks, 1) << "the one ended was no longer hit";
 }
 
 TEST_F(VisionBlocking, TheDetectorCountsOneBlockPerBlockerAndIgnoresThePlayerAlone)

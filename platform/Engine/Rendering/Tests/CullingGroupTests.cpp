@@ -105,6 +105,76 @@ TEST_F(CullingGroups, RunOnlyWhenTheirCameraRendersWhileEnabledAndNotDisposed)
     EXPECT_THAT(Step(), IsEmpty());
 }
 
+TEST_F(CullingGroups, ANaNCentreOrCameraShowsNoSphereAndACentreOfNaNStandsBeyondEveryBand)
+{
+    group->SetBoundingSphereCount(1);
+    Step();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Vector3 centres[] = {{nan, 0, 5}, {0, nan, 5}, {0, 0, nan}};
+    for (const Vector3& centre : centres)
+    {
+        (*spheres)[0].position = centre;
+        EXPECT_THAT(Step(), ElementsAre("0:v0>-2"));
+        (*spheres)[0].position = {0, 0, 5};
+        EXPECT_THAT(Step(), ElementsAre("0:-2>v0"));
+    }
+
+    // Nor is any sphere inside the frustum of a camera that stands at NaN.
+    camera->transform()->setPosition({nan, 0, 0});
+    group->SetDistanceReferencePoint(Vector3());
+    EXPECT_THAT(Step(), ElementsAre("0:v0>-0"));
+}
+
+TEST_F(CullingGroups, ACallbackMayEraseSpheresDisposeItsGroupOrDestroyTheCamera)
+{
+    group->SetBoundingSphereCount(4);
+    // Erasing the sphere being heard moves the last one, unheard this time, into its place.
+    group->onStateChanged = [this](const CullingGroupEvent& change) {
+        heard.push_back(Format("{0}", change.index));
+        if (change.index == 0 && group->boundingSphereCount() == 4)
+        {
+            group->EraseSwapBack(0);
+        }
+    };
+    EXPECT_THAT(Step(), ElementsAre("0", "1", "2"));
+    EXPECT_EQ(group->boundingSphereCount(), 3);
+    EXPECT_THAT(Step(), ElementsAre("0")) << "the former last sphere is heard from its start";
+
+    (*spheres)[0].position = {0, 0, -5};
+    (*spheres)[1].position = {0, 0, 5};
+    group->onStateChanged = [this](const CullingGroupEvent& change) {
+        heard.push_back(Format("{0}", change.index));
+        group->Dispose();
+    };
+    EXPECT_THAT(Step(), ElementsAre("0"));
+
+    const Ref<CullingGroup> other = New<CullingGroup>();
+    other->targetCamera = camera;
+    other->SetBoundingSpheres(spheres);
+    other->SetBoundingSphereCount(3);
+    other->onStateChanged = [this](const CullingGroupEvent& change) {
+        heard.push_back(Format("{0}", change.index));
+        Destroy(camera->sceneObject());
+    };
+    EXPECT_THAT(Step(), ElementsAre("1", "2")) << "the evaluation under way finishes";
+    EXPECT_THAT(Step(), IsEmpty());
+}
+
+TEST_F(CullingGroups, AGroupLetGoDuringAnotherGroupsCallbackReportsNothing)
+{
+    int heardOfDropped = 0;
+    Ref<CullingGroup> dropped = New<CullingGroup>();
+    dropped->targetCamera = camera;
+    dropped->SetBoundingSpheres(spheres);
+    dropped->SetBoundingSphereCount(1);
+    dropped->onStateChanged = [&heardOfDropped](const CullingGroupEvent&) { ++heardOfDropped; };
+    group->SetBoundingSphereCount(1);
+    // The first group lets the second go while it is heard, before the second's turn.
+    group->onStateChanged = [&dropped](const CullingGroupEvent&) { dropped = nullptr; };
+    StepFrame();
+    EXPECT_EQ(heardOfDropped, 0);
+}
+
 TEST_F(CullingGroups, EvaluateWithoutAllocatingOnceWarm)
 {
     group->SetBoundingSphereCount(5);

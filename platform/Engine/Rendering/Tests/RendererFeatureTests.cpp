@@ -123,6 +123,37 @@ TEST_F(RendererFeatures, ACameraChoosesItsRendererAndStockPassesRecordWhatTheyDo
     EXPECT_EQ(allocations.count(), 0u);
 }
 
+TEST_F(RendererFeatures, APassMayEnqueuePassesWhileItIsCleanedUp)
+{
+    /// Asks for more passes from its clean-up, as a pass that schedules the next camera's work would.
+    struct GreedyPass : ScriptableRenderPass
+    {
+        void Execute(ScriptableRenderer& renderer, RenderingData&) override { owner = &renderer; }
+        void OnCameraCleanup() override
+        {
+            Log().push_back("greedy cleanup");
+            for (int count = 0; count < 64 && owner.Lock(); ++count)
+            {
+                owner.Lock()->EnqueuePass(New<NamedPass>("extra", RenderPassEvent::AfterRendering));
+            }
+            owner = nullptr;
+        }
+        Weak<ScriptableRenderer> owner;
+    };
+    struct GreedyFeature : ScriptableRendererFeature
+    {
+        void Create() override { pass = New<GreedyPass>(); }
+        void AddRenderPasses(ScriptableRenderer& renderer, RenderingData&) override { renderer.EnqueuePass(pass); }
+        Ref<GreedyPass> pass;
+    };
+    data->rendererFeatures = {New<GreedyFeature>(), feature};
+    data->SetDirty();
+    StepFrame();
+    EXPECT_THAT(Log(), testing::Contains("greedy cleanup").Times(1));
+    EXPECT_THAT(Log(), testing::Contains("late cleanup").Times(1)) << "the passes of the turn are all cleaned up";
+    EXPECT_THAT(Log(), testing::Contains("extra cleanup").Times(0)) << "a pass enqueued after its turn does not run";
+}
+
 } // namespace
 
 } // namespace Engine

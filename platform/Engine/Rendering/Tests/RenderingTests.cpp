@@ -173,6 +173,57 @@ TEST(RenderPass, GoesOnWhenARendererDestroysTheCameraThatCullsIt)
     EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
 
+TEST(RenderPass, GoesOnWhenAWillRenderReceiverDestroysItsOwnRendererOrAnother)
+{
+    struct Wrecker : Component, IRendererReceiver
+    {
+        void OnBeforeObjectRender() override
+        {
+            ++calls;
+            DestroyImmediate(victim);
+            DestroyImmediate(sceneObject());
+        }
+
+        Ref<SceneObject> victim;
+        int calls = 0;
+    };
+    AddCamera();
+    AddCamera("Next", 1);
+    const auto first = SceneObject::Create()->AddComponent<LineRenderer>();
+    const auto second = SceneObject::Create()->AddComponent<LineRenderer>();
+    const auto third = SceneObject::Create()->AddComponent<LineRenderer>();
+    first->positions = second->positions = third->positions = {{0, 0, 10}};
+    const auto wrecker = second->AddComponent<Wrecker>();
+    wrecker->victim = third->sceneObject();
+    const LogCapture log;
+
+    StepFrame();
+    StepFrame();
+
+    EXPECT_FALSE(second);
+    EXPECT_FALSE(third);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
+TEST(GlobalKeywords, SwitchOnAndOffWithoutAllocatingOnceKnown)
+{
+    constexpr std::string_view keyword = "_SKELETON_LIGHT_MAIN_ON"; // Longer than a short string holds in place.
+    Shader::EnableKeyword(keyword);
+    Shader::DisableKeyword(keyword);
+    EXPECT_FALSE(Shader::IsKeywordEnabled(keyword));
+    const AllocationCounter allocations;
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        Shader::EnableKeyword(keyword);
+        EXPECT_TRUE(Shader::IsKeywordEnabled(keyword));
+        Shader::DisableKeyword(keyword);
+        EXPECT_FALSE(Shader::IsKeywordEnabled(keyword));
+    }
+    EXPECT_EQ(allocations.count(), 0u);
+    EXPECT_FALSE(Shader::IsKeywordEnabled("NEVER_SEEN"));
+}
+
 TEST(Renderers, CopyASharedMaterialOnceAndPropertyBlocksEveryTime)
 {
     const auto shared = New<Material>(Shader::CreateBuiltin("Lit"));
@@ -274,6 +325,22 @@ TEST(RenderTextures, KeepTheirKindAndComeBackAsTemporariesOfTheSameDescriptor)
     const auto again = RenderTexture::GetTemporary(shadow);
     EXPECT_EQ(again, first);
     EXPECT_TRUE(again->IsCreated());
+    EXPECT_EQ(RenderTexture::temporaryCount(), 2);
+}
+
+TEST(RenderTextures, GiveATemporaryBackOnceAndTakeNoOtherTexture)
+{
+    const RenderTextureDescriptor colour{.width = 64, .height = 64};
+    const auto temporary = RenderTexture::GetTemporary(colour);
+    RenderTexture::ReleaseTemporary(temporary);
+    RenderTexture::ReleaseTemporary(temporary);
+    RenderTexture::ReleaseTemporary(New<RenderTexture>(colour));
+    EXPECT_EQ(RenderTexture::temporaryCount(), 0);
+
+    const auto first = RenderTexture::GetTemporary(colour);
+    const auto second = RenderTexture::GetTemporary(colour);
+    EXPECT_EQ(first, temporary);
+    EXPECT_NE(second, first) << "one texture is never handed to two users";
     EXPECT_EQ(RenderTexture::temporaryCount(), 2);
 }
 
