@@ -202,7 +202,7 @@ public:
         _rect.y += offset.y;
     }
 
-    /// Makes the four children, unless the node is no larger than `smallestArea`.
+    /// Makes the four children, unless the node is no larger than `smallestArea` or halving it makes nothing smaller.
     void CreateSubNodes()
     {
         if (_rect.width * _rect.height <= static_cast<float>(smallestArea()))
@@ -211,6 +211,11 @@ public:
         }
         const float halfWidth = _rect.width / 2.0f;
         const float halfHeight = _rect.height / 2.0f;
+        // An infinite node would make an equal child that takes the item again, for ever.
+        if (!(halfWidth < _rect.width) && !(halfHeight < _rect.height))
+        {
+            return;
+        }
         NodeList& nodes = OwnNodes();
         nodes.push_back(CreateSubNode({_rect.x, _rect.y, halfWidth, halfHeight}));
         nodes.push_back(CreateSubNode({_rect.x, _rect.y + halfHeight, halfWidth, halfHeight}));

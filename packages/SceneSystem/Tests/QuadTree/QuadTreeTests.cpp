@@ -141,6 +141,25 @@ TEST(QuadTree, QueriesTestTheRectangleAnItemHasNowInTheNodeItWasStoredIn)
     EXPECT_THAT(results, IsEmpty());
 }
 
+TEST(QuadTree, AnInfiniteTreeKeepsItsItemsWithoutSplittingForEver)
+{
+    const float infinity = std::numeric_limits<float>::infinity();
+    const auto tree = New<QuadTree<LoadItem>>(Engine::Rect(0, 0, infinity, infinity));
+    const auto item = Item(10, 10, 4, 4);
+    tree->Insert(item);
+    EXPECT_EQ(tree->Count(), 1);
+    Items results;
+    tree->Query({0, 0, 100, 100}, results);
+    EXPECT_THAT(results, ElementsAre(item));
+
+    // Infinite one way only, the tree still ends where the other side runs out.
+    const auto wide = New<QuadTree<LoadItem>>(Engine::Rect(0, 0, infinity, 64));
+    wide->Insert(item);
+    results.clear();
+    wide->Query({0, 0, 100, 100}, results);
+    EXPECT_THAT(results, ElementsAre(item));
+}
+
 /// The query of a region quadtree as written out: every own item tested, then the children.
 void PlainQuery(QuadTreeNode<LoadItem>& node, const Engine::Rect& area, Items& results)
 {
