@@ -169,8 +169,10 @@ public:
     /// Clears the run-time state of its own items.
     virtual void ResetData()
     {
-        for (const Ref<T>& item : *_contentList)
+        // By place and over a held reference: the item's own code runs.
+        for (size_t index = 0; index < _contentList->size(); ++index)
         {
+            const Ref<T> item = (*_contentList)[index];
             item->ResetData();
         }
     }
@@ -274,9 +276,12 @@ public:
         buffer.WriteFloat(_rect.x);
         buffer.WriteFloat(_rect.y);
         buffer.WriteFloat(_rect.width);
-        buffer.WriteSize(_contentList->size());
-        for (const Ref<T>& item : *_contentList)
+        // The count written bounds the records, whatever the codec does to the list.
+        const size_t itemCount = _contentList->size();
+        buffer.WriteSize(itemCount);
+        for (size_t index = 0; index < itemCount && index < _contentList->size(); ++index)
         {
+            const Ref<T> item = (*_contentList)[index];
             codec.WriteTo(buffer, *this, item);
         }
         buffer.WriteSize(_nodes->size());
@@ -381,12 +386,15 @@ protected:
         {
             return;
         }
+        // By place, as `visit` may call into the game code.
         const std::vector<std::uint32_t>& group = m_Groups[inCrossing ? 0 : 1].indices;
-        for (auto place = std::lower_bound(group.begin(), group.end(), from); place != group.end(); ++place)
+        const auto start = std::lower_bound(group.begin(), group.end(), from) - group.begin();
+        for (size_t place = static_cast<size_t>(start); place < group.size(); ++place)
         {
-            if (boxes[*place].Overlaps(query))
+            const std::uint32_t index = group[place];
+            if (boxes[index].Overlaps(query))
             {
-                visit(*place);
+                visit(index);
             }
         }
     }

@@ -49,12 +49,14 @@ public:
             return;
         }
         bool sawUnfrozen = false;
-        for (const Ref<T>& item : *this->_contentList)
+        const ItemList& items = *this->_contentList;
+        for (size_t index = 0; index < items.size(); ++index)
         {
-            if (!item->isFreezed())
+            // Indexed again after the call, which runs the item's own code.
+            if (!items[index]->isFreezed())
             {
                 sawUnfrozen = true;
-                results.push_back(item);
+                results.push_back(items[index]);
             }
         }
         if (!sawUnfrozen)

@@ -160,6 +160,53 @@ TEST(QuadTree, AnInfiniteTreeKeepsItsItemsWithoutSplittingForEver)
     EXPECT_THAT(results, ElementsAre(item));
 }
 
+/// An item whose reset stores more items in the node that holds it, as game code may.
+class GrowingItem : public LoadItem
+{
+public:
+    GrowingItem(Engine::Rect rect, QuadTreeNode<LoadItem>& node) : LoadItem(rect), m_Node(&node) {}
+
+    void ResetData() override
+    {
+        LoadItem::ResetData();
+        for (int index = 0; index < 16; ++index)
+        {
+            m_Node->Insert(New<LoadItem>(Rectangle()));
+        }
+    }
+
+    bool isFreezed() const override
+    {
+        const size_t count = m_Node->contentList().size();
+        while (m_Node->contentList().size() <= count * 2)
+        {
+            m_Node->Insert(New<LoadItem>(Rectangle()));
+        }
+        return false;
+    }
+
+private:
+    QuadTreeNode<LoadItem>* m_Node;
+};
+
+TEST(QuadTree, ItemsThatStoreMoreItemsWhileTheNodeWalksItsListAreSafe)
+{
+    const auto leaf = New<QuadTreeNodeOnce<LoadItem>>(Engine::Rect(0, 0, 4, 4));
+    const auto growing = New<GrowingItem>(Engine::Rect(1, 1, 1, 1), *leaf);
+    leaf->Insert(growing);
+    leaf->Insert(Item(2, 2, 1, 1));
+    leaf->Reset();
+    EXPECT_EQ(leaf->Count(), 18);
+
+    // Each question to the growing item more than doubles the list.
+    Items results;
+    leaf->SubTreeContents(results);
+    EXPECT_EQ(results.front(), growing);
+    results.clear();
+    leaf->Query({0, 0, 4, 4}, results);
+    EXPECT_EQ(results.front(), growing);
+}
+
 /// The query of a region quadtree as written out: every own item tested, then the children.
 void PlainQuery(QuadTreeNode<LoadItem>& node, const Engine::Rect& area, Items& results)
 {
