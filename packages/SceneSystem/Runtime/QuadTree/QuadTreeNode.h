@@ -452,8 +452,13 @@ private:
         if (m_BoxesChanges != IHasRect::rectangleChanges() || m_Boxes.size() != items.size())
         {
             m_BoxesChanges = IHasRect::rectangleChanges();
+            // Emptied in place, so that items moving every frame cost no allocation.
             m_Boxes.clear();
-            m_Groups = {};
+            for (ItemGroup& group : m_Groups)
+            {
+                group.indices.clear();
+                group.bounds = ItemGroup().bounds;
+            }
             for (const Ref<T>& item : items)
             {
                 AddBox(item->Rectangle());

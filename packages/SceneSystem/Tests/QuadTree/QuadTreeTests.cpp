@@ -1,5 +1,6 @@
 #include "Base/Errors.h"
 #include "SceneSystem/Tests/QuadTree/LoadItem.h"
+#include "TestSupport/AllocationCounter.h"
 #include "TestSupport/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -205,6 +206,31 @@ TEST(QuadTree, ItemsThatStoreMoreItemsWhileTheNodeWalksItsListAreSafe)
     results.clear();
     leaf->Query({0, 0, 4, 4}, results);
     EXPECT_EQ(results.front(), growing);
+}
+
+TEST(QuadTree, QueriesAllocateNothingWhileAnItemMovesEveryFrame)
+{
+    const auto tree = New<QuadTreeOnce<LoadItem>>(Engine::Rect(0, 0, 64, 64));
+    Items all;
+    for (int index = 0; index < 60; ++index)
+    {
+        all.push_back(Item(static_cast<float>(index), 31.0f, 2.0f, 2.0f));
+        tree->Insert(all.back());
+    }
+    const auto moving = all[30];
+    Items results;
+    results.reserve(all.size());
+    tree->Query({0, 0, 64, 64}, results);
+
+    const TestSupport::AllocationCounter allocations;
+    for (int frame = 0; frame < 20; ++frame)
+    {
+        moving->setRectangle({30.0f + 0.01f * static_cast<float>(frame), 31.0f, 2.0f, 2.0f});
+        results.clear();
+        tree->Query({20, 20, 24, 24}, results);
+    }
+    EXPECT_EQ(allocations.count(), 0U);
+    EXPECT_FALSE(results.empty());
 }
 
 /// The query of a region quadtree as written out: every own item tested, then the children.
