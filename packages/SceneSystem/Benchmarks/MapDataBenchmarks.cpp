@@ -166,8 +166,8 @@ constexpr int k_SquareCount = 10'000;
 constexpr float k_TreeSide = 500.0f;
 constexpr float k_QueryBox = 20.0f;
 constexpr int k_QueryCount = 100;
-/// The game code's setting for these trees: leaves of 15.6 a side, about 10 squares each.
-constexpr int k_SmallestArea = 256;
+/// The nodes' own default, which the builders keep: a 500 tree splits down to leaves of 3.9 a side.
+constexpr int k_SmallestArea = 16;
 
 struct Squares
 {

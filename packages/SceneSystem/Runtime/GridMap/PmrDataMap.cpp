@@ -126,6 +126,11 @@ Ref<PmrDataMap> PmrDataMapPool::Get(std::int32_t dataSize)
 void PmrDataMapPool::Recycle(const Ref<PmrDataMap>& map)
 {
     std::vector<Ref<PmrDataMap>>& freeList = s_FreeList();
+    // A map given back twice would later be lent to two callers at once.
+    if (std::ranges::find(freeList, map) != freeList.end())
+    {
+        return;
+    }
     if (std::ssize(freeList) >= maxCount && !freeList.empty())
     {
         freeList.erase(

@@ -57,8 +57,8 @@ Ref<PmrHeightMap> PmrHeightMapFile::CreateFromFile(const std::string& assetPath)
 
 Ref<PmrHeightMap> PmrHeightMapFile::CreateFromArchive(const std::string& assetPath, const std::string& archiveName)
 {
-    AssetPackageDataFileLoader loader(archiveName);
-    const Bytes bytes = loader.ReadAllBytes(assetPath);
+    const auto loader = New<AssetPackageDataFileLoader>(archiveName);
+    const Bytes bytes = loader->ReadAllBytes(assetPath);
     BinaryReader reader(bytes);
     return CreateFromBinaryReader(reader);
 }

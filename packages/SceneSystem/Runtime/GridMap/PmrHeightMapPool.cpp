@@ -39,6 +39,11 @@ Ref<PmrHeightMap> PmrHeightMapPool::Get(std::int32_t inputWidth, std::int32_t in
 void PmrHeightMapPool::Recycle(const Ref<PmrHeightMap>& map)
 {
     std::vector<Ref<PmrHeightMap>>& freeList = s_FreeList();
+    // A map given back twice would later be lent to two callers at once.
+    if (std::ranges::find(freeList, map) != freeList.end())
+    {
+        return;
+    }
     if (std::ssize(freeList) >= maxCount && !freeList.empty())
     {
         freeList.erase(

@@ -4,21 +4,38 @@
 #include "Engine/Maths/Rect.h"
 #include "FileSystem/Runtime/BinaryData/CompactByteBuffer.h"
 
+#include <cstdint>
+
 namespace Palomir::SceneSystem::Quadtree
 {
 
 /// An item of a quadtree: a rectangle of the ground plane, where the rectangle's x runs along world X and its y along
 /// world Z.
+///
+/// The item keeps its rectangle here rather than behind a virtual call, so that the trees can keep a compact copy of
+/// the rectangles they hold: every change through `setRectangle` advances one count of changes, and a node refreshes
+/// its copy when it sees that count move. A query therefore always tests the rectangle the item has now, while the item
+/// stays in the node that its rectangle chose when it was inserted.
 class IHasRect : public virtual Object
 {
 public:
     /// The item's extent in the plane.
-    virtual Engine::Rect Rectangle() const = 0;
-    virtual void setRectangle(const Engine::Rect& rectangle) = 0;
+    const Engine::Rect& Rectangle() const { return m_Rectangle; }
+    void setRectangle(const Engine::Rect& rectangle);
     /// Clears the item's run-time state.
     virtual void ResetData() = 0;
     /// Whether the other item carries the same data; merging tiled cells asks it.
     virtual bool IsSameData(const Ref<IHasRect>& other) const = 0;
+
+    /// How many times any item's rectangle has been set since the start; the trees compare it with the count they
+    /// copied their rectangles at.
+    static std::uint64_t rectangleChanges();
+
+protected:
+    explicit IHasRect(const Engine::Rect& rectangle = {}) : m_Rectangle(rectangle) {}
+
+private:
+    Engine::Rect m_Rectangle;
 };
 
 template <class T>

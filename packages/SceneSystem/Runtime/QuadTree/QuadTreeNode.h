@@ -8,6 +8,9 @@
 #include "SceneSystem/Runtime/QuadTree/RectExtention.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace Palomir::SceneSystem::Quadtree
@@ -20,8 +23,11 @@ namespace Palomir::SceneSystem::Quadtree
 /// A node made without a rectangle (the form a file's codec makes) starts on the shared empty lists of its item type;
 /// reading it from the file gives it lists of its own, so no insertion ever reaches a shared list.
 ///
-/// A node keeps, beside each item, the rectangle the item had when it was stored, and queries test that copy: an item
-/// whose rectangle changes afterwards is still found where it was stored, as it is still kept in the node chosen then.
+/// A query tests each item's rectangle as it is now, although the item stays in the node its rectangle chose when it
+/// was inserted. To keep that fast a node holds a compact copy of its items' rectangles, split into two groups by
+/// whether they cross the node's vertical middle, each with the box that bounds it; a query tests only the groups whose
+/// box it overlaps, and still appends in list order. The copy is refreshed when any item's rectangle has been set
+/// since.
 template <class T>
 class QuadTreeNode : public virtual Object
 {
@@ -58,9 +64,6 @@ public:
     bool IsEmpty() const { return _nodes->empty() && _contentList->empty(); }
 
     /// Its own items and, recursively, its children's.
-    /// The rectangle that the item at that place of `contentList` had when it was stored.
-    const Engine::Rect& itemRect(size_t index) const { return m_ItemRects[index]; }
-
     int Count() const
     {
         int count = static_cast<int>(_contentList->size());
@@ -92,9 +95,10 @@ public:
     virtual void Contains(Vector2 point, ItemList& results)
     {
         const ItemList& items = *_contentList;
+        const std::vector<ItemBox>& boxes = ItemBoxes();
         for (size_t index = 0; index < items.size(); ++index)
         {
-            if (m_ItemRects[index].Contains(point))
+            if (boxes[index].Contains(point))
             {
                 results.push_back(items[index]);
             }
@@ -113,13 +117,7 @@ public:
     virtual void Query(const Engine::Rect& area, ItemList& results)
     {
         const ItemList& items = *_contentList;
-        for (size_t index = 0; index < items.size(); ++index)
-        {
-            if (area.Overlaps(m_ItemRects[index]))
-            {
-                results.push_back(items[index]);
-            }
-        }
+        ForEachOverlapping(area, 0, [&](size_t index) { results.push_back(items[index]); });
         for (const Ref<QuadTreeNode>& node : *_nodes)
         {
             if (node->IsEmpty())
@@ -162,7 +160,7 @@ public:
                 return;
             }
         }
-        AddItem(item, itemRect);
+        AddItem(item);
     }
 
     /// The node class's factory for its children.
@@ -171,8 +169,10 @@ public:
     /// Clears the run-time state of its own items.
     virtual void ResetData()
     {
-        for (const Ref<T>& item : *_contentList)
+        // By place and over a held reference: the item's own code runs.
+        for (size_t index = 0; index < _contentList->size(); ++index)
         {
+            const Ref<T> item = (*_contentList)[index];
             item->ResetData();
         }
     }
@@ -183,9 +183,9 @@ public:
         Gizmos::color = DepthColor(depth);
         RectExtension::DrawGizmos(_rect, 0.0f);
         Gizmos::color = Color::red;
-        for (const Engine::Rect& itemRect : m_ItemRects)
+        for (const Ref<T>& item : *_contentList)
         {
-            RectExtension::DrawGizmos(itemRect, 0.0f);
+            RectExtension::DrawGizmos(item->Rectangle(), 0.0f);
         }
         for (const Ref<QuadTreeNode>& node : *_nodes)
         {
@@ -204,7 +204,7 @@ public:
         _rect.y += offset.y;
     }
 
-    /// Makes the four children, unless the node is no larger than `smallestArea`.
+    /// Makes the four children, unless the node is no larger than `smallestArea` or halving it makes nothing smaller.
     void CreateSubNodes()
     {
         if (_rect.width * _rect.height <= static_cast<float>(smallestArea()))
@@ -213,6 +213,11 @@ public:
         }
         const float halfWidth = _rect.width / 2.0f;
         const float halfHeight = _rect.height / 2.0f;
+        // An infinite node would make an equal child that takes the item again, for ever.
+        if (!(halfWidth < _rect.width) && !(halfHeight < _rect.height))
+        {
+            return;
+        }
         NodeList& nodes = OwnNodes();
         nodes.push_back(CreateSubNode({_rect.x, _rect.y, halfWidth, halfHeight}));
         nodes.push_back(CreateSubNode({_rect.x, _rect.y + halfHeight, halfWidth, halfHeight}));
@@ -248,7 +253,7 @@ public:
             const Ref<T> first = items.front();
             ClearItems();
             first->setRectangle(_rect);
-            AddItem(first, _rect);
+            AddItem(first);
             return true;
         }
         NodeList& nodes = *_nodes;
@@ -257,9 +262,8 @@ public:
             if (node->MergeTiledCells(mergeChildCount))
             {
                 const Ref<T> merged = node->_contentList->front();
-                const Engine::Rect mergedRect = node->m_ItemRects.front();
                 node = nullptr;
-                AddItem(merged, mergedRect);
+                AddItem(merged);
             }
         }
         std::erase(nodes, nullptr);
@@ -272,9 +276,12 @@ public:
         buffer.WriteFloat(_rect.x);
         buffer.WriteFloat(_rect.y);
         buffer.WriteFloat(_rect.width);
-        buffer.WriteSize(_contentList->size());
-        for (const Ref<T>& item : *_contentList)
+        // The count written bounds the records, whatever the codec does to the list.
+        const size_t itemCount = _contentList->size();
+        buffer.WriteSize(itemCount);
+        for (size_t index = 0; index < itemCount && index < _contentList->size(); ++index)
         {
+            const Ref<T> item = (*_contentList)[index];
             codec.WriteTo(buffer, *this, item);
         }
         buffer.WriteSize(_nodes->size());
@@ -301,11 +308,9 @@ public:
         {
             ClearItems();
             m_OwnContent.reserve(static_cast<size_t>(itemCount));
-            m_ItemRects.reserve(static_cast<size_t>(itemCount));
             for (int index = 0; index < itemCount; ++index)
             {
-                const Ref<T> item = codec.ReadFrom(buffer);
-                AddItem(item, item->Rectangle());
+                AddItem(codec.ReadFrom(buffer));
             }
         }
         NodeList& nodes = OwnNodes();
@@ -341,16 +346,57 @@ protected:
         return m_OwnContent;
     }
 
-    void AddItem(const Ref<T>& item, const Engine::Rect& rect)
+    void AddItem(const Ref<T>& item)
     {
         OwnContent().push_back(item);
-        m_ItemRects.push_back(rect);
+        if (m_BoxesChanges == IHasRect::rectangleChanges() && m_Boxes.size() + 1 == m_OwnContent.size())
+        {
+            AddBox(item->Rectangle());
+        }
     }
 
     void ClearItems()
     {
         OwnContent() = ItemList();
-        m_ItemRects = std::vector<Engine::Rect>();
+        m_Boxes.clear();
+        m_Groups = {};
+    }
+
+    /// Calls `visit` with the index of each own item at or after `from` whose rectangle strictly overlaps the area, in
+    /// list order.
+    template <class Visit>
+    void ForEachOverlapping(const Engine::Rect& area, size_t from, Visit&& visit)
+    {
+        const std::vector<ItemBox>& boxes = ItemBoxes();
+        const ItemBox query = ItemBox::Of(area);
+        const bool inCrossing = m_Groups[0].bounds.Overlaps(query);
+        const bool inOthers = m_Groups[1].bounds.Overlaps(query);
+        if (inCrossing && inOthers)
+        {
+            for (size_t index = from; index < boxes.size(); ++index)
+            {
+                if (boxes[index].Overlaps(query))
+                {
+                    visit(index);
+                }
+            }
+            return;
+        }
+        if (!inCrossing && !inOthers)
+        {
+            return;
+        }
+        // By place, as `visit` may call into the game code.
+        const std::vector<std::uint32_t>& group = m_Groups[inCrossing ? 0 : 1].indices;
+        const auto start = std::lower_bound(group.begin(), group.end(), from) - group.begin();
+        for (size_t place = static_cast<size_t>(start); place < group.size(); ++place)
+        {
+            const std::uint32_t index = group[place];
+            if (boxes[index].Overlaps(query))
+            {
+                visit(index);
+            }
+        }
     }
 
     NodeList& OwnNodes()
@@ -368,9 +414,78 @@ protected:
     NodeList* _nodes;
 
 private:
+    /// A rectangle by its corners, as the overlap and point tests read it.
+    struct ItemBox
+    {
+        float xMin = 0.0f;
+        float yMin = 0.0f;
+        float xMax = 0.0f;
+        float yMax = 0.0f;
+
+        static ItemBox Of(const Engine::Rect& rect) { return {rect.x, rect.y, rect.xMax(), rect.yMax()}; }
+
+        /// The overlap of `Rect::Overlaps`: touching is not overlapping, and a NaN overlaps nothing.
+        bool Overlaps(const ItemBox& other) const
+        {
+            return other.xMax > xMin && other.xMin < xMax && other.yMax > yMin && other.yMin < yMax;
+        }
+
+        bool Contains(Vector2 point) const
+        {
+            return point.x >= xMin && point.x < xMax && point.y >= yMin && point.y < yMax;
+        }
+    };
+
+    /// The items on one side of the split: their places in the list, in order, and the box that bounds them. The box
+    /// of an empty group overlaps nothing.
+    struct ItemGroup
+    {
+        std::vector<std::uint32_t> indices;
+        ItemBox bounds{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(),
+                       -std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+    };
+
+    /// The compact copy of the own items' rectangles, made again when an item's rectangle was set since it was made.
+    const std::vector<ItemBox>& ItemBoxes()
+    {
+        const ItemList& items = *_contentList;
+        if (m_BoxesChanges != IHasRect::rectangleChanges() || m_Boxes.size() != items.size())
+        {
+            m_BoxesChanges = IHasRect::rectangleChanges();
+            // Emptied in place, so that items moving every frame cost no allocation.
+            m_Boxes.clear();
+            for (ItemGroup& group : m_Groups)
+            {
+                group.indices.clear();
+                group.bounds = ItemGroup().bounds;
+            }
+            for (const Ref<T>& item : items)
+            {
+                AddBox(item->Rectangle());
+            }
+        }
+        return m_Boxes;
+    }
+
+    void AddBox(const Engine::Rect& rect)
+    {
+        const ItemBox box = ItemBox::Of(rect);
+        const float middle = _rect.x + _rect.width / 2.0f;
+        ItemGroup& group = m_Groups[box.xMin < middle && box.xMax >= middle ? 0 : 1];
+        group.indices.push_back(static_cast<std::uint32_t>(m_Boxes.size()));
+        // std::min and std::max keep the bound when the box holds a NaN; such a box overlaps nothing anyway.
+        group.bounds.xMin = std::min(group.bounds.xMin, box.xMin);
+        group.bounds.yMin = std::min(group.bounds.yMin, box.yMin);
+        group.bounds.xMax = std::max(group.bounds.xMax, box.xMax);
+        group.bounds.yMax = std::max(group.bounds.yMax, box.yMax);
+        m_Boxes.push_back(box);
+    }
+
     ItemList m_OwnContent;
-    std::vector<Engine::Rect> m_ItemRects; ///< Beside the items of `_contentList`; the shared list holds none.
     NodeList m_OwnNodes;
+    std::vector<ItemBox> m_Boxes;         ///< Beside the items of `_contentList`.
+    std::array<ItemGroup, 2> m_Groups;    ///< Those that cross the vertical middle, then the others.
+    std::uint64_t m_BoxesChanges = ~0ull; ///< The count of rectangle changes that `m_Boxes` was made at.
 };
 
 } // namespace Palomir::SceneSystem::Quadtree

@@ -10,6 +10,9 @@ class IHasRectOnce : public IHasRect
 {
 public:
     virtual bool isFreezed() const = 0;
+
+protected:
+    using IHasRect::IHasRect;
 };
 
 /// A node of the reveal-once quadtree. It learns lazily, from the queries that reach it, when all its own items or all
@@ -46,12 +49,14 @@ public:
             return;
         }
         bool sawUnfrozen = false;
-        for (const Ref<T>& item : *this->_contentList)
+        const ItemList& items = *this->_contentList;
+        for (size_t index = 0; index < items.size(); ++index)
         {
-            if (!item->isFreezed())
+            // Indexed again after the call, which runs the item's own code.
+            if (!items[index]->isFreezed())
             {
                 sawUnfrozen = true;
-                results.push_back(item);
+                results.push_back(items[index]);
             }
         }
         if (!sawUnfrozen)
@@ -64,26 +69,28 @@ public:
     {
         if ((m_IsFreezed & kDataFreezed) == 0)
         {
-            // Until one unfrozen item is seen every item is asked; after that only those that overlap the area.
+            // Until one unfrozen item is seen every item is asked whether it is frozen; after that only the items
+            // that overlap the area matter.
             bool sawUnfrozen = false;
             const ItemList& items = *this->_contentList;
-            for (size_t index = 0; index < items.size(); ++index)
+            size_t first = 0;
+            for (; first < items.size() && !sawUnfrozen; ++first)
             {
-                const bool overlaps = area.Overlaps(this->itemRect(index));
-                if (sawUnfrozen && !overlaps)
+                if (!items[first]->isFreezed())
                 {
-                    continue;
+                    sawUnfrozen = true;
+                    if (area.Overlaps(items[first]->Rectangle()))
+                    {
+                        results.push_back(items[first]);
+                    }
                 }
-                if (items[index]->isFreezed())
-                {
-                    continue;
-                }
-                sawUnfrozen = true;
-                if (overlaps)
+            }
+            this->ForEachOverlapping(area, first, [&](size_t index) {
+                if (!items[index]->isFreezed())
                 {
                     results.push_back(items[index]);
                 }
-            }
+            });
             if (!sawUnfrozen)
             {
                 m_IsFreezed |= kDataFreezed;
@@ -150,7 +157,7 @@ public:
         for (size_t index = 0; index < items.size(); ++index)
         {
             Gizmos::color = items[index]->isFreezed() ? Color::red : Color::yellow;
-            RectExtension::DrawGizmos(this->itemRect(index), 0.0f);
+            RectExtension::DrawGizmos(items[index]->Rectangle(), 0.0f);
         }
         for (const auto& node : *this->_nodes)
         {

@@ -82,6 +82,12 @@ TEST(PmrDataMapPool, ReadsAndWritesBlocksAndLendsByCapacity)
     EXPECT_EQ(PmrDataMapPool::Get(8), large); // the first in list order that holds 8
     EXPECT_EQ(PmrDataMapPool::Get(100), small);
     EXPECT_EQ(std::ssize(PmrDataMapPool::s_FreeList()), 0);
+
+    // Given back twice, a map is still lent once.
+    small->Recycle();
+    small->Recycle();
+    EXPECT_EQ(PmrDataMapPool::Get(8), small);
+    EXPECT_NE(PmrDataMapPool::Get(8), small);
 }
 
 TEST(PmrDataMapPool, RefusesADamagedBlockBeforeTouchingAPooledMap)

@@ -213,6 +213,10 @@ TEST(PmrHeightMapPool, TakesTheFirstMapOfGreaterCapacityAndEvictsTheSmallest)
     EXPECT_EQ(std::ssize(PmrHeightMapPool::s_FreeList()), 4);
     EXPECT_THAT(PmrHeightMapPool::s_FreeList(), testing::Contains(large));
     EXPECT_THAT(PmrHeightMapPool::s_FreeList(), testing::Not(testing::Contains(small)));
+
+    // Given back twice, a map is kept once and lent once.
+    PmrHeightMapPool::Recycle(large);
+    EXPECT_EQ(std::ranges::count(PmrHeightMapPool::s_FreeList(), large), 1);
 }
 
 TEST(PmrHeightMapUtils, NeighboursAreTriedStraightFirst)

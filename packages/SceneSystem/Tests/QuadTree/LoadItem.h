@@ -9,10 +9,8 @@ namespace Palomir::SceneSystem::Quadtree
 class LoadItem : public IHasRectOnce
 {
 public:
-    explicit LoadItem(Engine::Rect rect = {}, std::uint32_t id = 0) : id(id), m_Rect(rect) {}
+    explicit LoadItem(Engine::Rect rect = {}, std::uint32_t id = 0) : IHasRectOnce(rect), id(id) {}
 
-    Engine::Rect Rectangle() const override { return m_Rect; }
-    void setRectangle(const Engine::Rect& rectangle) override { m_Rect = rectangle; }
     void ResetData() override { isFrozen = false; }
     bool IsSameData(const Ref<IHasRect>& other) const override
     {
@@ -23,9 +21,6 @@ public:
 
     std::uint32_t id;
     bool isFrozen = false;
-
-private:
-    Engine::Rect m_Rect;
 };
 
 /// The load trigger's item record: the id, x, y and size of a square.

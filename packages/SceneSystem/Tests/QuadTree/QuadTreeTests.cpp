@@ -1,8 +1,12 @@
 #include "Base/Errors.h"
 #include "SceneSystem/Tests/QuadTree/LoadItem.h"
+#include "TestSupport/AllocationCounter.h"
 #include "TestSupport/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+
+#include <limits>
+#include <random>
 
 namespace Palomir::SceneSystem::Quadtree
 {
@@ -105,6 +109,209 @@ TEST(QuadTree, MoveShiftsTheNodesButNotTheItems)
     Items results;
     tree.Query({1005, 5, 20, 20}, results);
     EXPECT_THAT(results, IsEmpty());
+}
+
+TEST(QuadTree, QueriesTestTheRectangleAnItemHasNowInTheNodeItWasStoredIn)
+{
+    const auto treeRef = New<QuadTreeOnce<LoadItem>>(Engine::Rect(0, 0, 64, 64));
+    auto& tree = *treeRef;
+    const auto item = Item(10, 10, 4, 4);
+    tree.Insert(item);
+
+    Items results;
+    tree.Query({8, 8, 8, 8}, results);
+    EXPECT_THAT(results, ElementsAre(item));
+
+    // It stays in the node chosen at insertion, but that node now tests its new rectangle.
+    item->setRectangle({12, 12, 0.5f, 0.5f});
+    results.clear();
+    tree.Query({8, 8, 3, 3}, results);
+    EXPECT_THAT(results, IsEmpty());
+    tree.Query({11, 11, 2, 2}, results);
+    EXPECT_THAT(results, ElementsAre(item));
+    results.clear();
+    tree.root()->Contains({10.5f, 10.5f}, results);
+    EXPECT_THAT(results, IsEmpty());
+    tree.root()->Contains({12.25f, 12.25f}, results);
+    EXPECT_THAT(results, ElementsAre(item));
+
+    // A query that does not reach its node does not find it wherever its rectangle went.
+    item->setRectangle({50, 50, 2, 2});
+    results.clear();
+    tree.Query({48, 48, 8, 8}, results);
+    EXPECT_THAT(results, IsEmpty());
+}
+
+TEST(QuadTree, AnInfiniteTreeKeepsItsItemsWithoutSplittingForEver)
+{
+    const float infinity = std::numeric_limits<float>::infinity();
+    const auto tree = New<QuadTree<LoadItem>>(Engine::Rect(0, 0, infinity, infinity));
+    const auto item = Item(10, 10, 4, 4);
+    tree->Insert(item);
+    EXPECT_EQ(tree->Count(), 1);
+    Items results;
+    tree->Query({0, 0, 100, 100}, results);
+    EXPECT_THAT(results, ElementsAre(item));
+
+    // Infinite one way only, the tree still ends where the other side runs out.
+    const auto wide = New<QuadTree<LoadItem>>(Engine::Rect(0, 0, infinity, 64));
+    wide->Insert(item);
+    results.clear();
+    wide->Query({0, 0, 100, 100}, results);
+    EXPECT_THAT(results, ElementsAre(item));
+}
+
+/// An item whose reset stores more items in the node that holds it, as game code may.
+class GrowingItem : public LoadItem
+{
+public:
+    GrowingItem(Engine::Rect rect, QuadTreeNode<LoadItem>& node) : LoadItem(rect), m_Node(&node) {}
+
+    void ResetData() override
+    {
+        LoadItem::ResetData();
+        for (int index = 0; index < 16; ++index)
+        {
+            m_Node->Insert(New<LoadItem>(Rectangle()));
+        }
+    }
+
+    bool isFreezed() const override
+    {
+        const size_t count = m_Node->contentList().size();
+        while (m_Node->contentList().size() <= count * 2)
+        {
+            m_Node->Insert(New<LoadItem>(Rectangle()));
+        }
+        return false;
+    }
+
+private:
+    QuadTreeNode<LoadItem>* m_Node;
+};
+
+TEST(QuadTree, ItemsThatStoreMoreItemsWhileTheNodeWalksItsListAreSafe)
+{
+    const auto leaf = New<QuadTreeNodeOnce<LoadItem>>(Engine::Rect(0, 0, 4, 4));
+    const auto growing = New<GrowingItem>(Engine::Rect(1, 1, 1, 1), *leaf);
+    leaf->Insert(growing);
+    leaf->Insert(Item(2, 2, 1, 1));
+    leaf->Reset();
+    EXPECT_EQ(leaf->Count(), 18);
+
+    // Each question to the growing item more than doubles the list.
+    Items results;
+    leaf->SubTreeContents(results);
+    EXPECT_EQ(results.front(), growing);
+    results.clear();
+    leaf->Query({0, 0, 4, 4}, results);
+    EXPECT_EQ(results.front(), growing);
+}
+
+TEST(QuadTree, QueriesAllocateNothingWhileAnItemMovesEveryFrame)
+{
+    const auto tree = New<QuadTreeOnce<LoadItem>>(Engine::Rect(0, 0, 64, 64));
+    Items all;
+    for (int index = 0; index < 60; ++index)
+    {
+        all.push_back(Item(static_cast<float>(index), 31.0f, 2.0f, 2.0f));
+        tree->Insert(all.back());
+    }
+    const auto moving = all[30];
+    Items results;
+    results.reserve(all.size());
+    tree->Query({0, 0, 64, 64}, results);
+
+    const TestSupport::AllocationCounter allocations;
+    for (int frame = 0; frame < 20; ++frame)
+    {
+        moving->setRectangle({30.0f + 0.01f * static_cast<float>(frame), 31.0f, 2.0f, 2.0f});
+        results.clear();
+        tree->Query({20, 20, 24, 24}, results);
+    }
+    EXPECT_EQ(allocations.count(), 0U);
+    EXPECT_FALSE(results.empty());
+}
+
+/// The query of a region quadtree as written out: every own item tested, then the children.
+void PlainQuery(QuadTreeNode<LoadItem>& node, const Engine::Rect& area, Items& results)
+{
+    for (const auto& item : node.contentList())
+    {
+        if (area.Overlaps(item->Rectangle()))
+        {
+            results.push_back(item);
+        }
+    }
+    for (const auto& child : node.nodes())
+    {
+        if (child->IsEmpty())
+        {
+            continue;
+        }
+        if (RectExtension::Contains(child->Rect(), area))
+        {
+            PlainQuery(*child, area, results);
+        }
+        else if (RectExtension::Contains(area, child->Rect()))
+        {
+            child->SubTreeContents(results);
+        }
+        else if (area.Overlaps(child->Rect()))
+        {
+            PlainQuery(*child, area, results);
+        }
+    }
+}
+
+TEST(QuadTree, QueriesAnswerAsTestingEveryItemInListOrder)
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> place(-8.0f, 72.0f);
+    std::uniform_real_distribution<float> size(0.0f, 20.0f);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    for (const int smallestArea : {16, 4096})
+    {
+        QuadTreeNode<LoadItem>::smallestArea() = smallestArea;
+        const auto tree = New<QuadTree<LoadItem>>(Engine::Rect(0, 0, 64, 64));
+        Items items;
+        for (int index = 0; index < 400; ++index)
+        {
+            items.push_back(Item(place(random), place(random), size(random), size(random)));
+            tree->Insert(items.back());
+        }
+        // Corners, edges and the middle lines of the nodes, and rectangles no query can overlap.
+        for (const Engine::Rect& rect : std::initializer_list<Engine::Rect>{
+                 {32, 0, 1, 1}, {31, 31, 2, 2}, {0, 0, 32, 32}, {16, 16, 0, 0}, {1, 1, nan, 1}, {2, 2, infinity, 1}})
+        {
+            items.push_back(New<LoadItem>(rect));
+            tree->Insert(items.back());
+        }
+        std::vector<Engine::Rect> areas{{0, 0, 64, 64},    {32, 32, 1, 1}, {31.5f, 0, 1, 64},
+                                        {0, 31.5f, 64, 1}, {nan, 0, 8, 8}, {-infinity, -infinity, infinity, infinity}};
+        for (int index = 0; index < 200; ++index)
+        {
+            areas.emplace_back(place(random), place(random), size(random), size(random));
+        }
+        for (int round = 0; round < 2; ++round)
+        {
+            for (const Engine::Rect& area : areas)
+            {
+                Items expected;
+                PlainQuery(*tree->root(), area, expected);
+                Items results;
+                tree->Query(area, results);
+                EXPECT_EQ(results, expected) << area.ToString();
+            }
+            // The same after rectangles change under the tree.
+            for (size_t index = 0; index < items.size(); index += 3)
+            {
+                items[index]->setRectangle({place(random), place(random), size(random), size(random)});
+            }
+        }
+    }
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
 }
 
 TEST(QuadTree, MergesOnlyCellsWhoseChildrenHoldNothing)
