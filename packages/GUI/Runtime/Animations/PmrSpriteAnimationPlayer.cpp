@@ -349,7 +349,10 @@ void PmrSpriteAnimationPlayer::Update()
         m_CurrentFrameIndex = 0;
         const Ref<PmrSpriteAnimationPlayer> self(this); // The callback may end the player.
         CompleteCallback();
-        if (m_CurrentFrameIndex < 0 || !m_CurrentFrames)
+        // The callback may also have put another asset in place, which need not be one of sprite frames.
+        if (m_CurrentFrameIndex < 0 || !m_CurrentFrames ||
+            m_CurrentFrames->renderMode != PmrSpriteAnimationAsset::RenderMode::SpriteMode ||
+            static_cast<std::size_t>(m_CurrentFrameIndex) >= m_CurrentFrames->spriteFrames.size())
         {
             return;
         }
