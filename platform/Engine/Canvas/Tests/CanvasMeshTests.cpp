@@ -109,6 +109,25 @@ TEST_F(CanvasMeshes, ASlicedImageKeepsItsBordersInUnitsAndShrinksThemWhenTheyDoN
     EXPECT_EQ(image->GetMesh().currentVertCount(), 4);
 }
 
+TEST_F(CanvasMeshes, ASpriteWithoutPixelsPerUnitSlicesAtTheReferenceScale)
+{
+    const auto texture = New<Texture2D>(200, 100);
+    const auto sprite = New<Sprite>(texture);
+    sprite->border = Vector4(20, 0, 20, 10);
+    const auto image = AddGraphic<Image>({100, 60});
+    image->sprite = sprite;
+    image->type = ImageType::Sliced;
+    for (const float pixelsPerUnit : {0.0f, -100.0f})
+    {
+        sprite->pixelsPerUnit = pixelsPerUnit;
+        image->SetVerticesDirty();
+        const VertexHelper& mesh = image->GetMesh();
+        ASSERT_EQ(mesh.currentVertCount(), 36);
+        EXPECT_EQ(mesh.vertices()[2].position, Vector3(-30, -30, 0)) << pixelsPerUnit;
+        EXPECT_EQ(mesh.vertices()[4 * 4 + 2].position, Vector3(30, 20, 0)) << pixelsPerUnit;
+    }
+}
+
 TEST_F(CanvasMeshes, ThePickAsksRaycastFiltersAndCanvasGroupsOfTheGraphicAndItsAncestors)
 {
     const auto parent = AddPanel();
