@@ -128,6 +128,22 @@ TEST_F(CanvasMeshes, ASpriteWithoutPixelsPerUnitSlicesAtTheReferenceScale)
     }
 }
 
+TEST_F(CanvasMeshes, APixelPerfectCanvasSnapsARectangleToWholeScreenPixels)
+{
+    const auto image = AddGraphic<RawImage>({100.6f, 50});
+    image->rectTransform()->setLocalPosition({0, 0.4f, 0});
+    EXPECT_EQ(image->GetPixelAdjustedRect(), Rect(-50.3f, -25, 100.6f, 50));
+
+    // The screen's middle is (960, 540): x from 909.7 to 1010.3 rounds to 910 and 1010, y from 515.4 to 565.4 to 515
+    // and 565, which are 0.4 below the rectangle's own middle.
+    canvas->pixelPerfect = true;
+    const Rect snapped = image->GetPixelAdjustedRect();
+    EXPECT_NEAR(snapped.xMin(), -50, 1e-3f);
+    EXPECT_NEAR(snapped.xMax(), 50, 1e-3f);
+    EXPECT_NEAR(snapped.yMin(), -25.4f, 1e-3f);
+    EXPECT_NEAR(snapped.yMax(), 24.6f, 1e-3f);
+}
+
 TEST_F(CanvasMeshes, ThePickAsksRaycastFiltersAndCanvasGroupsOfTheGraphicAndItsAncestors)
 {
     const auto parent = AddPanel();
