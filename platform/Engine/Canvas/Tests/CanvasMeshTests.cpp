@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace Engine
 {
 namespace
@@ -35,6 +37,27 @@ struct LeftHalf : Behaviour, ICanvasRaycastFilter
     {
         return screenPoint.x < 960;
     }
+};
+
+/// A filter that, asked once, adds components, children and a canvas, which grows the lists that the pick walks.
+struct GrowingFilter : Behaviour, ICanvasRaycastFilter
+{
+    bool IsRaycastLocationValid(Vector2 /*screenPoint*/, const Ref<Camera>& /*eventCamera*/) override
+    {
+        if (!std::exchange(hasGrown, true))
+        {
+            for (int i = 0; i < 16; ++i)
+            {
+                sceneObject()->AddComponent<CanvasGroup>();
+                const auto child = SceneObject::Create("Late", transform()->parent());
+                child->AddComponent<RectTransform>();
+                SceneObject::Create("Canvas")->AddComponent<Canvas>();
+            }
+        }
+        return true;
+    }
+
+    bool hasGrown = false;
 };
 
 struct CanvasMeshes : testing::Test, CanvasStage
@@ -142,6 +165,16 @@ TEST_F(CanvasMeshes, APixelPerfectCanvasSnapsARectangleToWholeScreenPixels)
     EXPECT_NEAR(snapped.xMax(), 50, 1e-3f);
     EXPECT_NEAR(snapped.yMin(), -25.4f, 1e-3f);
     EXPECT_NEAR(snapped.yMax(), 24.6f, 1e-3f);
+}
+
+TEST_F(CanvasMeshes, AFilterThatGrowsTheListsThePickWalksLeavesItSound)
+{
+    const auto panel = AddPanel();
+    panel->SetActive(true);
+    const auto filter = panel->AddComponent<GrowingFilter>();
+    EXPECT_EQ(Canvas::Pick(k_Centre), panel->GetComponent<Graphic>());
+    EXPECT_TRUE(filter->hasGrown);
+    EXPECT_EQ(Canvas::Pick(k_Centre), panel->GetComponent<Graphic>());
 }
 
 TEST_F(CanvasMeshes, ThePickAsksRaycastFiltersAndCanvasGroupsOfTheGraphicAndItsAncestors)
