@@ -137,7 +137,7 @@ void Image::SetNativeSize()
 {
     if (const Ref<Sprite> shown = overrideSprite())
     {
-        SetFixedSize(shown->rect.size());
+        SetFixedSize(shown->rect.size() / pixelsPerUnit());
     }
 }
 
