@@ -6,8 +6,6 @@
 #include "Engine/Application/Application.h"
 #include "Engine/Canvas/Graphic.h"
 
-#include <ranges>
-
 namespace Engine
 {
 
@@ -38,9 +36,16 @@ Ref<Graphic> PickBelow(const Transform& node, Vector2 screenPoint)
     {
         return nullptr;
     }
-    for (const Ref<Transform>& child : node.children() | std::views::reverse)
+    // By index: a raycast filter may add children while the pick is under way.
+    const std::vector<Ref<Transform>>& children = node.children();
+    for (std::size_t i = children.size(); i-- > 0;)
     {
-        if (Ref<Graphic> hit = PickBelow(*child, screenPoint))
+        if (i >= children.size())
+        {
+            continue;
+        }
+        const Ref<Transform> child = children[i];
+        if (Ref<Graphic> hit = child ? PickBelow(*child, screenPoint) : nullptr)
         {
             return hit;
         }
@@ -55,9 +60,12 @@ Ref<Graphic> Canvas::Pick(Vector2 screenPoint)
 {
     Ref<Graphic> front;
     int frontOrder = 0;
-    for (const Weak<Canvas>& canvas : EnabledCanvases())
+    // By index: a raycast filter may enable canvases while the pick is under way.
+    const std::vector<Weak<Canvas>>& canvases = EnabledCanvases();
+    for (std::size_t i = 0; i < canvases.size(); ++i)
     {
-        if (!canvas->isRoot() || (front && canvas->sortingOrder < frontOrder))
+        const Ref<Canvas> canvas = canvases[i].Lock();
+        if (!canvas || !canvas->isRoot() || (front && canvas->sortingOrder < frontOrder))
         {
             continue;
         }

@@ -83,8 +83,11 @@ bool PassesGroupsAndFilters(Ref<Transform> node, Vector2 screenPoint)
     bool groupsCount = true;
     for (; node; node = node->parent())
     {
-        for (const Ref<Component>& component : node->sceneObject()->components())
+        // By index: a raycast filter may add components while it is asked.
+        const std::vector<Ref<Component>>& components = node->sceneObject()->components();
+        for (std::size_t i = 0; i < components.size(); ++i)
         {
+            const Ref<Component> component = components[i];
             const Ref<Behaviour> behaviour = component.As<Behaviour>();
             if (behaviour && !behaviour->enabled())
             {

@@ -64,7 +64,9 @@ void Image::setOverrideSprite(Ref<Sprite> sprite)
 float Image::pixelsPerUnit() const
 {
     const Ref<Sprite> shown = overrideSprite();
-    return (shown ? shown->pixelsPerUnit : k_ReferencePixelsPerUnit) / k_ReferencePixelsPerUnit;
+    // A sprite without a positive density counts as the reference, so that its borders do not divide by zero.
+    const bool hasDensity = shown && shown->pixelsPerUnit > 0;
+    return (hasDensity ? shown->pixelsPerUnit : k_ReferencePixelsPerUnit) / k_ReferencePixelsPerUnit;
 }
 
 bool Image::hasBorder() const
@@ -135,7 +137,7 @@ void Image::SetNativeSize()
 {
     if (const Ref<Sprite> shown = overrideSprite())
     {
-        SetFixedSize(shown->rect.size());
+        SetFixedSize(shown->rect.size() / pixelsPerUnit());
     }
 }
 

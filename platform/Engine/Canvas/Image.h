@@ -42,6 +42,7 @@ public:
     /// Whether the sprite shown has a border to slice by.
     bool hasBorder() const;
 
+    /// The sprite's size in units of layout: its pixels over `pixelsPerUnit`.
     void SetNativeSize() override;
 
 protected:

@@ -61,9 +61,9 @@ double Time::preciseTime()
     return s_Clocks.isInFixedStep ? s_Clocks.fixedTime : s_Clocks.time;
 }
 
-float Time::deltaTime()
+void Time::RefreshDeltaTime()
 {
-    return s_Clocks.isInFixedStep ? s_Clocks.fixedDeltaTime : s_Clocks.deltaTime;
+    s_DeltaTime = s_Clocks.isInFixedStep ? s_Clocks.fixedDeltaTime : s_Clocks.deltaTime;
 }
 
 float Time::smoothDeltaTime()
@@ -94,6 +94,7 @@ float Time::fixedDeltaTime()
 void Time::setFixedDeltaTime(float seconds)
 {
     s_Clocks.fixedDeltaTime = RequirePositive(seconds);
+    RefreshDeltaTime();
 }
 
 float Time::timeScale()
@@ -155,6 +156,7 @@ void Time::BeginFrame(float realSeconds)
     clocks.smoothDeltaTime =
         clocks.frameCount == 1 ? clocks.deltaTime : std::lerp(clocks.smoothDeltaTime, clocks.deltaTime, k_Smoothing);
     ++clocks.frameCount;
+    RefreshDeltaTime();
 }
 
 bool Time::NextFixedStep()
@@ -164,6 +166,7 @@ bool Time::NextFixedStep()
     {
         s_Clocks.fixedTime += s_Clocks.fixedDeltaTime;
     }
+    RefreshDeltaTime();
     return s_Clocks.isInFixedStep;
 }
 

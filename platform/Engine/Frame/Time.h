@@ -13,8 +13,9 @@ public:
     /// Game time at the start of this frame; inside a fixed step, at that step.
     static float time();
     static double preciseTime();
-    /// Game time since the last frame; inside a fixed step, the step.
-    static float deltaTime();
+    /// Game time since the last frame; inside a fixed step, the step. Inline: every animating behaviour reads it in
+    /// every frame.
+    static float deltaTime() { return s_DeltaTime; }
     static float smoothDeltaTime();
 
     /// The same without the time scale.
@@ -51,6 +52,10 @@ private:
     static void BeginFrame(float realSeconds);
     /// Enters the next fixed step if one is due; otherwise leaves the fixed steps and answers false.
     static bool NextFixedStep();
+    /// Sets what `deltaTime` answers from the clocks.
+    static void RefreshDeltaTime();
+
+    static inline float s_DeltaTime = 0.0f;
 };
 
 } // namespace Engine

@@ -307,34 +307,45 @@ void PmrSpriteAnimationPlayer::PlayAnimation_Impl(const Ref<PmrSpriteAnimationAs
 
 void PmrSpriteAnimationPlayer::Update()
 {
+    // Most frames of most players only add time: that path reads the fewest fields and calls nothing.
     if (m_CurrentFrameIndex < 0)
     {
         return;
     }
+    const PmrSpriteAnimationAsset* const asset = m_CurrentFrames.Get();
+    if (asset == nullptr || asset->renderMode != PmrSpriteAnimationAsset::RenderMode::SpriteMode ||
+        static_cast<std::size_t>(m_CurrentFrameIndex) >= asset->spriteFrames.size())
+    {
+        UpdateUnusual();
+        return;
+    }
+    FrameTimePassed += Time::deltaTime();
+    if (FrameTimePassed < asset->spriteFrames[static_cast<std::size_t>(m_CurrentFrameIndex)].deltaTime)
+    {
+        return;
+    }
+    Advance();
+}
+
+void PmrSpriteAnimationPlayer::UpdateUnusual()
+{
     if (!m_CurrentFrames)
     {
         PmrDebug::LogErrorFormat("{0} CurrentFrames == null CurrentFrameIndex {1}", name(), m_CurrentFrameIndex);
         StopAnimation();
         return;
     }
-    const PmrSpriteAnimationAsset& asset = *m_CurrentFrames;
-    if (asset.renderMode == PmrSpriteAnimationAsset::RenderMode::MaterialMode)
-    {
-        return;
-    }
-    const std::vector<PmrSpriteFrame>& frames = asset.spriteFrames;
-    if (static_cast<std::size_t>(m_CurrentFrameIndex) >= frames.size())
+    if (m_CurrentFrames->renderMode == PmrSpriteAnimationAsset::RenderMode::SpriteMode)
     {
         m_CurrentFrameIndex = 0; // The asset lost frames while it played.
-        return;
     }
-    FrameTimePassed += Time::deltaTime();
-    if (FrameTimePassed < frames[static_cast<std::size_t>(m_CurrentFrameIndex)].deltaTime)
-    {
-        return;
-    }
+}
+
+void PmrSpriteAnimationPlayer::Advance()
+{
+    const PmrSpriteAnimationAsset& asset = *m_CurrentFrames;
     ++m_CurrentFrameIndex;
-    if (static_cast<std::size_t>(m_CurrentFrameIndex) >= frames.size())
+    if (static_cast<std::size_t>(m_CurrentFrameIndex) >= asset.spriteFrames.size())
     {
         if (!asset.loop)
         {
@@ -349,7 +360,10 @@ void PmrSpriteAnimationPlayer::Update()
         m_CurrentFrameIndex = 0;
         const Ref<PmrSpriteAnimationPlayer> self(this); // The callback may end the player.
         CompleteCallback();
-        if (m_CurrentFrameIndex < 0 || !m_CurrentFrames)
+        // The callback may also have put another asset in place, which need not be one of sprite frames.
+        if (m_CurrentFrameIndex < 0 || !m_CurrentFrames ||
+            m_CurrentFrames->renderMode != PmrSpriteAnimationAsset::RenderMode::SpriteMode ||
+            static_cast<std::size_t>(m_CurrentFrameIndex) >= m_CurrentFrames->spriteFrames.size())
         {
             return;
         }
@@ -367,12 +381,12 @@ void PmrSpriteAnimationPlayer::ShowFrame(const PmrSpriteFrame& frame)
     {
         m_VisualizeRectTransform->pivot = frame.pivot;
     }
-    if (visualize)
+    if (Image* const image = visualize.Get())
     {
-        visualize->setOverrideSprite(frame.sprite);
-        if (!visualize->enabled())
+        image->setOverrideSprite(frame.sprite);
+        if (!image->enabled())
         {
-            visualize->setEnabled(true);
+            image->setEnabled(true);
         }
     }
     FrameTimePassed = 0;

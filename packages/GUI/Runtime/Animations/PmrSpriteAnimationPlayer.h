@@ -15,7 +15,14 @@ class PmrSpriteAnimationPlayerBase : public PmrAssetRefLoaderBehaviour<PmrSprite
 {
     PMR_DESCRIBED;
 
+protected:
+    // What the per-frame step reads in most frames, declared together so that it shares one cache line.
+    Ref<PmrSpriteAnimationAsset> m_CurrentFrames;
+    int m_CurrentFrameIndex = ANIMATION_NONE;
+
 public:
+    float FrameTimePassed = 0.0f; ///< Seconds in the current frame.
+
     static constexpr int ANIMATION_NONE = -1;
     static constexpr int ANIMATION_STOP = -255;
 
@@ -25,7 +32,6 @@ public:
     int animationID = -1;
     bool isOverridePivot = false;
     bool resetToFirstFrameOnEnable = true;
-    float FrameTimePassed = 0.0f; ///< Seconds in the current frame.
     /// At the end of each run: every lap of a looping animation, once for another.
     EngineEvent<> CompleteCallback;
 
@@ -69,8 +75,6 @@ protected:
     Ref<Image> image();
 
     std::vector<Vector2> m_NativeSizeCache; ///< Kept with the component; nothing reads it.
-    Ref<PmrSpriteAnimationAsset> m_CurrentFrames;
-    int m_CurrentFrameIndex = ANIMATION_NONE;
     Ref<RectTransform> m_VisualizeRectTransform;
     std::string m_AnimationLoadOnStart; ///< An asset path.
     bool _hasStarted = false;
@@ -95,6 +99,10 @@ protected:
     void PlayAnimation_Impl(const Ref<PmrSpriteAnimationAsset>& asset) override;
 
 private:
+    /// A lost asset, or one that is not of sprite frames or lost frames while it played.
+    void UpdateUnusual();
+    /// The current frame's time is up: the next frame, or the end of the run.
+    void Advance();
     void ShowFrame(const PmrSpriteFrame& frame);
 };
 

@@ -115,3 +115,27 @@ TEST_F(SkeletonGraphics, AnAssetThatIsNoSkeletonDataPlaysNothing)
 
 } // namespace
 } // namespace Palomir
+
+namespace Palomir
+{
+namespace
+{
+
+TEST_F(SkeletonGraphics, ADestroyedGraphicGivesItsLoaderBackToThePool)
+{
+    const Ref<PmrSkeletonDataAssetLoader> pooled = PmrSkeletonDataAssetLoader::Get();
+    pooled->Recycle();
+    graphic->PlayAnimation("Spine/hero.asset", "idle", true);
+    const Ref<PmrSkeletonDataAssetLoader> other = PmrSkeletonDataAssetLoader::Get();
+    EXPECT_NE(other, pooled); // The graphic took the pooled one.
+    StepFrames(2);
+
+    Destroy(graphic->sceneObject());
+    StepFrame();
+    EXPECT_EQ(PmrSkeletonDataAssetLoader::Get(), pooled);
+    EXPECT_EQ(GameContent::CountBundlesInUse(), 0);
+    other->Recycle();
+}
+
+} // namespace
+} // namespace Palomir

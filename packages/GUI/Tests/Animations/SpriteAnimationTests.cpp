@@ -236,3 +236,66 @@ TEST_F(LoadedAnimations, AnUnknownNameIsLoggedAndAfterStartANameLoadsAtOnce)
 
 } // namespace
 } // namespace Palomir
+
+namespace Palomir
+{
+namespace
+{
+
+TEST_F(SpriteAnimations, ACallbackThatSwitchesToAnAssetWithoutSpriteFramesIsNotReadPastItsFrames)
+{
+    PmrShaderPropertyID::Initialize();
+    const auto shaderAnimation = New<PmrSpriteAnimationAsset>();
+    shaderAnimation->material = New<Material>();
+    shaderAnimation->spriteFrameOffsetScale = {Vector4(0, 0, 1, 1)};
+    const auto empty = SpriteAnimation(0, true, 0.05f);
+    for (const Ref<PmrSpriteAnimationAsset>& next : {shaderAnimation, empty})
+    {
+        player->PlayAnimation(SpriteAnimation(2, true, 0.05f));
+        player->CompleteCallback.Clear();
+        player->CompleteCallback += [this, next] { player->PlayAnimation(next); };
+        StepFrames(2, 0.05f);
+        EXPECT_EQ(player->currentFrames(), next);
+        EXPECT_EQ(player->currentFrameIndex(), 0);
+        StepFrames(2, 0.05f);
+    }
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
+TEST_F(SpriteAnimations, ACallbackThatDestroysThePlayerEndsItsRun)
+{
+    for (const bool loop : {false, true})
+    {
+        const auto other = AddAsleep<Image>("Spark");
+        const auto doomed = other->AddComponent<PmrSpriteAnimationPlayer>();
+        other->sceneObject()->SetActive(true);
+        StepFrame();
+        doomed->PlayAnimation(SpriteAnimation(1, loop, 0.05f));
+        doomed->CompleteCallback += [doomed] { DestroyImmediate(doomed->sceneObject()); };
+        StepFrames(3, 0.05f);
+        EXPECT_FALSE(doomed);
+    }
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
+TEST_F(SpriteAnimations, ValidatingClearsAMaterialThatIsNeitherTheDefaultNorAnEffect)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"Default UI Material", true},  {"Default UI Material (Copy)", true}, {"EffectGlow", true}, {"Glow", false},
+        {"UI Default Material", false},
+    };
+    for (const auto& [name, kept] : cases)
+    {
+        const auto material = New<Material>();
+        material->setName(name);
+        image->setMaterial(material);
+        EditorCalls::Validate(*player);
+        EXPECT_EQ(image->hasOwnMaterial(), kept) << name;
+    }
+    image->setMaterial(nullptr);
+    EditorCalls::Validate(*player); // No material of its own: nothing to clear.
+    EXPECT_FALSE(image->hasOwnMaterial());
+}
+
+} // namespace
+} // namespace Palomir

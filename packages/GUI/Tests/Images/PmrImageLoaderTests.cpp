@@ -159,3 +159,54 @@ TEST_F(ImageLoading, WithoutAFadeTheImageKeepsTheEntrysColourAndAFunctionCanReso
 
 } // namespace
 } // namespace Palomir
+
+namespace Palomir
+{
+namespace
+{
+
+TEST_F(ImageLoading, OfTwoLoadsInFlightOnlyTheLastArrivesAndAClearDropsTheOneInFlight)
+{
+    Start();
+    loader->SetSprite("UI/Icons/sword.png");
+    loader->SetSprite("UI/Icons/shield.png");
+    StepFrames(2);
+    ASSERT_TRUE(image->hasOverrideSprite());
+    EXPECT_EQ(image->overrideSprite()->name(), "shield");
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(GameContent::CountBundlesInUse(), 1);
+
+    loader->SetSprite("UI/Icons/sword.png");
+    loader->ForceClear();
+    StepFrames(2);
+    EXPECT_FALSE(image->hasOverrideSprite());
+    EXPECT_FALSE(image->enabled());
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(GameContent::CountBundlesInUse(), 0);
+}
+
+TEST_F(ImageLoading, ALoadThatArrivesAfterTheLoaderOrItsImageIsGoneShowsNothing)
+{
+    Start();
+    loader->SetSprite("UI/Icons/sword.png");
+    DestroyImmediate(loader);
+    StepFrames(2);
+    EXPECT_FALSE(image->hasOverrideSprite());
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(GameContent::CountBundlesInUse(), 0);
+
+    const auto other = AddAsleep<Image>("Other");
+    const auto second = other->AddComponent<PmrImageLoader>();
+    other->sceneObject()->SetActive(true);
+    StepFrame();
+    second->SetSprite("UI/Icons/shield.png");
+    DestroyImmediate(other);
+    StepFrames(2);
+    EXPECT_EQ(GameContent::CountBundlesInUse(), 1); // Held by the loader until it is destroyed.
+    DestroyImmediate(second);
+    StepFrame();
+    EXPECT_EQ(GameContent::CountBundlesInUse(), 0);
+}
+
+} // namespace
+} // namespace Palomir

@@ -59,6 +59,13 @@ TEST(SpriteMaterialHash, IsTheTwoLaneHashOfTheUtf16Units)
     // A NUL ends the text, as in the stored ids.
     EXPECT_EQ(PmrSpriteMaterial::StringHash(std::string_view("abc\0d", 5)), 1099313834);
     EXPECT_NE(PmrSpriteMaterial::StringHash("abd"), PmrSpriteMaterial::StringHash("abc"));
+    // Worked out by hand over the UTF-16 units: an even length, one unit, two of the basic plane, a surrogate pair.
+    const std::pair<const char*, int> cases[] = {
+        {"abcd", -1664220650}, {"\u00e9", 372029253}, {"\u56fe\u6807", -1725216187}, {"a\U0001F600", 923825468}};
+    for (const auto& [text, hash] : cases)
+    {
+        EXPECT_EQ(PmrSpriteMaterial::StringHash(text), hash) << text;
+    }
 }
 
 TEST_F(SpriteMaterials, AnEntryWithoutASpriteKeepsTheOverrideButReplacesTheMaterialAndEnables)

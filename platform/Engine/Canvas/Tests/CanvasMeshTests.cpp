@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace Engine
 {
 namespace
@@ -35,6 +37,27 @@ struct LeftHalf : Behaviour, ICanvasRaycastFilter
     {
         return screenPoint.x < 960;
     }
+};
+
+/// A filter that, asked once, adds components, children and a canvas, which grows the lists that the pick walks.
+struct GrowingFilter : Behaviour, ICanvasRaycastFilter
+{
+    bool IsRaycastLocationValid(Vector2 /*screenPoint*/, const Ref<Camera>& /*eventCamera*/) override
+    {
+        if (!std::exchange(hasGrown, true))
+        {
+            for (int i = 0; i < 16; ++i)
+            {
+                sceneObject()->AddComponent<CanvasGroup>();
+                const auto child = SceneObject::Create("Late", transform()->parent());
+                child->AddComponent<RectTransform>();
+                SceneObject::Create("Canvas")->AddComponent<Canvas>();
+            }
+        }
+        return true;
+    }
+
+    bool hasGrown = false;
 };
 
 struct CanvasMeshes : testing::Test, CanvasStage
@@ -107,6 +130,51 @@ TEST_F(CanvasMeshes, ASlicedImageKeepsItsBordersInUnitsAndShrinksThemWhenTheyDoN
     image->type = ImageType::Simple;
     image->SetVerticesDirty();
     EXPECT_EQ(image->GetMesh().currentVertCount(), 4);
+}
+
+TEST_F(CanvasMeshes, ASpriteWithoutPixelsPerUnitSlicesAtTheReferenceScale)
+{
+    const auto texture = New<Texture2D>(200, 100);
+    const auto sprite = New<Sprite>(texture);
+    sprite->border = Vector4(20, 0, 20, 10);
+    const auto image = AddGraphic<Image>({100, 60});
+    image->sprite = sprite;
+    image->type = ImageType::Sliced;
+    for (const float pixelsPerUnit : {0.0f, -100.0f})
+    {
+        sprite->pixelsPerUnit = pixelsPerUnit;
+        image->SetVerticesDirty();
+        const VertexHelper& mesh = image->GetMesh();
+        ASSERT_EQ(mesh.currentVertCount(), 36);
+        EXPECT_EQ(mesh.vertices()[2].position, Vector3(-30, -30, 0)) << pixelsPerUnit;
+        EXPECT_EQ(mesh.vertices()[4 * 4 + 2].position, Vector3(30, 20, 0)) << pixelsPerUnit;
+    }
+}
+
+TEST_F(CanvasMeshes, APixelPerfectCanvasSnapsARectangleToWholeScreenPixels)
+{
+    const auto image = AddGraphic<RawImage>({100.6f, 50});
+    image->rectTransform()->setLocalPosition({0, 0.4f, 0});
+    EXPECT_EQ(image->GetPixelAdjustedRect(), Rect(-50.3f, -25, 100.6f, 50));
+
+    // The screen's middle is (960, 540): x from 909.7 to 1010.3 rounds to 910 and 1010, y from 515.4 to 565.4 to 515
+    // and 565, which are 0.4 below the rectangle's own middle.
+    canvas->pixelPerfect = true;
+    const Rect snapped = image->GetPixelAdjustedRect();
+    EXPECT_NEAR(snapped.xMin(), -50, 1e-3f);
+    EXPECT_NEAR(snapped.xMax(), 50, 1e-3f);
+    EXPECT_NEAR(snapped.yMin(), -25.4f, 1e-3f);
+    EXPECT_NEAR(snapped.yMax(), 24.6f, 1e-3f);
+}
+
+TEST_F(CanvasMeshes, AFilterThatGrowsTheListsThePickWalksLeavesItSound)
+{
+    const auto panel = AddPanel();
+    panel->SetActive(true);
+    const auto filter = panel->AddComponent<GrowingFilter>();
+    EXPECT_EQ(Canvas::Pick(k_Centre), panel->GetComponent<Graphic>());
+    EXPECT_TRUE(filter->hasGrown);
+    EXPECT_EQ(Canvas::Pick(k_Centre), panel->GetComponent<Graphic>());
 }
 
 TEST_F(CanvasMeshes, ThePickAsksRaycastFiltersAndCanvasGroupsOfTheGraphicAndItsAncestors)

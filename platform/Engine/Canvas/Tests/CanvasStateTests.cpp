@@ -26,6 +26,9 @@ TEST_F(CanvasState, AnOverrideSpriteShowsUntilClearedAndAnUnsetMaterialIsTheShar
     EXPECT_EQ(image->overrideSprite(), picture);
     image->SetNativeSize();
     EXPECT_EQ(image->rectTransform()->rect().size(), Vector2(40, 20));
+    picture->pixelsPerUnit = 200; // Two sprite pixels to a unit of layout: half the size.
+    image->SetNativeSize();
+    EXPECT_EQ(image->rectTransform()->rect().size(), Vector2(20, 10));
     image->setOverrideSprite(nullptr);
     EXPECT_EQ(image->overrideSprite(), image->sprite);
     EXPECT_FALSE(image->hasOverrideSprite());
