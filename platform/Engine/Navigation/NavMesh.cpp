@@ -37,6 +37,7 @@ struct Registry
     std::vector<dtPolyRef> pathPolygons = std::vector<dtPolyRef>(k_MaxPathPolygons);
     std::vector<float> straightPoints = std::vector<float>(3 * (k_MaxPathPolygons + 2));
     std::array<dtPolyRef, k_MaxPathPolygons> rayPolygons{};
+    int generation = 0; ///< Moves whenever what is added, or what it holds, changes.
 };
 
 Registry& State()
@@ -56,12 +57,13 @@ Vector3 ToVector(const float* p)
     return {p[0], p[1], p[2]};
 }
 
-dtQueryFilter MakeFilter(int areaMask)
+/// Only the include flags differ between filters, so one is kept and set for each query.
+const dtQueryFilter& MakeFilter(int areaMask)
 {
-    dtQueryFilter filter;
-    filter.setIncludeFlags(static_cast<unsigned short>(static_cast<unsigned>(areaMask) & k_AllFilterFlags));
-    filter.setExcludeFlags(0);
-    return filter;
+    static dtQueryFilter* const s_Filter = new dtQueryFilter();
+    s_Filter->setIncludeFlags(static_cast<unsigned short>(static_cast<unsigned>(areaMask) & k_AllFilterFlags));
+    s_Filter->setExcludeFlags(0);
+    return *s_Filter;
 }
 
 /// The polygon of a point on one data's surface.
@@ -85,21 +87,40 @@ Located LocateIn(Detail::BuiltNavMesh& built, Vector3 position, const dtQueryFil
     return located;
 }
 
+/// The last point located, since queries often start several times from one point.
+struct LastLocated
+{
+    int generation = -1;
+    Vector3 position;
+    unsigned short flags = 0;
+    Located located;
+};
+
 /// The first added data whose surface the point belongs to.
 Located Locate(Vector3 position, const dtQueryFilter& filter)
 {
-    for (const AddedData& entry : State().added)
+    static LastLocated* const s_Last = new LastLocated();
+    Registry& state = State();
+    if (s_Last->generation == state.generation && s_Last->position == position &&
+        s_Last->flags == filter.getIncludeFlags())
+    {
+        return s_Last->located;
+    }
+    Located found;
+    for (const AddedData& entry : state.added)
     {
         if (const auto& built = entry.data->built())
         {
             const Located located = LocateIn(*built, position, filter);
             if (located.polygon != 0)
             {
-                return located;
+                found = located;
+                break;
             }
         }
     }
-    return {};
+    *s_Last = {state.generation, position, filter.getIncludeFlags(), found};
+    return found;
 }
 
 int MaskOf(const dtNavMesh& mesh, dtPolyRef polygon)
@@ -170,6 +191,7 @@ NavMeshDataInstance NavMesh::AddNavMeshData(Ref<NavMeshData> data)
     {
         instance.m_Id = ++State().lastId;
         State().added.push_back({instance.m_Id, std::move(data)});
+        OnDataChanged();
     }
     return instance;
 }
@@ -177,12 +199,18 @@ NavMeshDataInstance NavMesh::AddNavMeshData(Ref<NavMeshData> data)
 void NavMesh::RemoveNavMeshData(NavMeshDataInstance instance)
 {
     std::erase_if(State().added, [&](const AddedData& entry) { return entry.id == instance.m_Id; });
+    OnDataChanged();
+}
+
+void NavMesh::OnDataChanged()
+{
+    ++State().generation;
 }
 
 bool NavMesh::CalculatePath(Vector3 source, Vector3 target, int areaMask, NavMeshPath& path)
 {
     path.ClearCorners();
-    const dtQueryFilter filter = MakeFilter(areaMask);
+    const dtQueryFilter& filter = MakeFilter(areaMask);
     const Located start = Locate(source, filter);
     if (start.polygon == 0)
     {
@@ -222,7 +250,7 @@ bool NavMesh::CalculatePath(Vector3 source, Vector3 target, int areaMask, NavMes
 bool NavMesh::Raycast(Vector3 source, Vector3 target, NavMeshHit& hit, int areaMask)
 {
     hit = {.position = source};
-    const dtQueryFilter filter = MakeFilter(areaMask);
+    const dtQueryFilter& filter = MakeFilter(areaMask);
     const Located start = Locate(source, filter);
     if (start.polygon == 0)
     {
@@ -256,7 +284,7 @@ bool NavMesh::Raycast(Vector3 source, Vector3 target, NavMeshHit& hit, int areaM
 bool NavMesh::FindClosestEdge(Vector3 source, NavMeshHit& hit, int areaMask)
 {
     hit = {.position = source};
-    const dtQueryFilter filter = MakeFilter(areaMask);
+    const dtQueryFilter& filter = MakeFilter(areaMask);
     const Located start = Locate(source, filter);
     if (start.polygon == 0)
     {
@@ -279,7 +307,7 @@ bool NavMesh::FindClosestEdge(Vector3 source, NavMeshHit& hit, int areaMask)
 bool NavMesh::SamplePosition(Vector3 source, NavMeshHit& hit, float range, int areaMask)
 {
     hit = {.position = source};
-    const dtQueryFilter filter = MakeFilter(areaMask);
+    const dtQueryFilter& filter = MakeFilter(areaMask);
     const Point center = ToPoint(source);
     const Point extents{range, range, range};
     float nearest = FLT_MAX;

@@ -93,7 +93,11 @@ public:
     static bool SamplePosition(Vector3 source, NavMeshHit& hit, float range, int areaMask);
 
 private:
+    friend class NavMeshBuilder;
     friend class NavMeshDataInstance;
+
+    /// Forgets what queries remember of the data: called when data is added, removed or rebuilt.
+    static void OnDataChanged();
 };
 
 } // namespace Engine

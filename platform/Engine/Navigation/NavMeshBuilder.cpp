@@ -6,6 +6,7 @@
 #include "Engine/Frame/Time.h"
 #include "Engine/Jobs/JobSystem.h"
 #include "Engine/Log/EngineLog.h"
+#include "Engine/Navigation/NavMesh.h"
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
@@ -345,6 +346,7 @@ void NavMeshBuilder::CompleteFinishedBuilds()
         pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(index));
         done.data->m_SourceBounds = done.bounds;
         done.data->m_Built = std::move(done.job->result);
+        NavMesh::OnDataChanged();
         if (!done.job->error.empty())
         {
             EngineLog::Error("The navigation mesh was not built: " + done.job->error);
