@@ -269,11 +269,16 @@ TEST(NavMeshBuilder, RebuildsFromCopiedTrianglesOnTheMainThreadInALaterFrame)
     EXPECT_THAT(hit.position, IsOnSurfaceNear({10, 0, 5}));
     EXPECT_FALSE(NavMesh::SamplePosition({4, 0, 5}, hit, 0.25f, NavMesh::AllAreas));
 
-    // A rebuild from nothing leaves the data empty; one out of the box too.
+    EXPECT_FALSE(NavMesh::Raycast({10, 0, 5}, {12, 0, 5}, hit, NavMesh::AllAreas));
+    EXPECT_EQ(hit.mask, 1);
+
+    // A rebuild from nothing leaves the data empty, and queries from the same point see that.
     const auto emptying = NavMeshBuilder::UpdateNavMeshDataAsync(data, NavMeshBuilder::GetSettingsByID(0), {}, k_Box);
     ASSERT_TRUE(StepUntil([&] { return emptying->isDone(); }));
     EXPECT_FALSE(data->hasMesh());
     EXPECT_FALSE(NavMesh::SamplePosition({10, 0, 5}, hit, 0.25f, NavMesh::AllAreas));
+    EXPECT_FALSE(NavMesh::Raycast({10, 0, 5}, {12, 0, 5}, hit, NavMesh::AllAreas));
+    EXPECT_EQ(hit.mask, 0);
     EXPECT_EQ(completions, 1);
     instance.Remove();
 }
