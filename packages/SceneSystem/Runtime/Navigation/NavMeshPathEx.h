@@ -25,8 +25,6 @@ public:
     static constexpr float minEdgeDistance = 0.5f;  ///< Nearer a blocking edge than this, a probe steers along it.
     static constexpr float edgeSafetyOffset = 0.2f; ///< Kept in front of a blocking edge.
 
-    virtual ~NavMeshPathEx() = default;
-
     /// Finds the path from `pos` to `target` in `areaMask`; failing that, to the surface under the target. With no
     /// path at all the corners are those of the failed query. Smooths the corners unless `dontSmooth`.
     void FindPath(Vector3 pos, Vector3 target, bool dontSmooth);
