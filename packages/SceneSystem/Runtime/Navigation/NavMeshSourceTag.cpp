@@ -49,18 +49,18 @@ void NavMeshSourceTag::OnEnable()
 
 void NavMeshSourceTag::OnDisable()
 {
-    const Ref<MeshFilter> filter = GetComponent<MeshFilter>();
-    if (!filter)
-    {
-        return;
-    }
     std::vector<Weak<MeshFilter>>& list = m_MeshList();
-    const auto found =
-        std::ranges::find_if(list, [&](const Weak<MeshFilter>& entry) { return entry.Get() == filter.Get(); });
-    if (found != list.end())
+    if (const Ref<MeshFilter> filter = GetComponent<MeshFilter>())
     {
-        list.erase(found);
+        const auto found =
+            std::ranges::find_if(list, [&](const Weak<MeshFilter>& entry) { return entry.Get() == filter.Get(); });
+        if (found != list.end())
+        {
+            list.erase(found);
+        }
     }
+    // Filters destroyed before their tags left empty links behind.
+    std::erase_if(list, [](const Weak<MeshFilter>& entry) { return !entry; });
 }
 
 } // namespace Palomir

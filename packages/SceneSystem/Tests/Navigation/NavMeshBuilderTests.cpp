@@ -133,6 +133,12 @@ TEST_F(TaggedSquaresTest, CollectsOnlyFiltersThatStillHaveAMesh)
     Unlock(5);
     EXPECT_FALSE(IsWalkable({13, 0, 3}));
     EXPECT_TRUE(IsWalkable({23, 0, 3}));
+
+    // A filter destroyed under its enabled tag leaves an empty link, which the next tag to leave clears away.
+    DestroyImmediate(m_Tags[2]->GetComponent<MeshFilter>());
+    EXPECT_THAT(NavMeshSourceTag::m_MeshList(), SizeIs(2));
+    m_Tags[0]->setEnabled(false);
+    EXPECT_THAT(NavMeshSourceTag::m_MeshList(), IsEmpty());
 }
 
 TEST_F(TaggedSquaresTest, DisablingTheBuilderTakesItsDataAwayAndEnablingStartsEmpty)
