@@ -131,14 +131,17 @@ bool BuildPolygons(const BuildInput& input, const rcConfig& config, rcContext& c
             walkable[index] = static_cast<unsigned char>(input.areas[index] + 1);
         }
     }
-    return rcCreateHeightfield(&context, *parts.solid, config.width, config.height, config.bmin, config.bmax, config.cs,
-                               config.ch) &&
-           rcRasterizeTriangles(&context, input.vertices.data(), vertexCount, input.triangles.data(), walkable.data(),
-                                triangleCount, *parts.solid, config.walkableClimb) &&
-           (rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *parts.solid),
-            rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *parts.solid),
-            rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *parts.solid), true) &&
-           rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *parts.solid,
+    if (!rcCreateHeightfield(&context, *parts.solid, config.width, config.height, config.bmin, config.bmax, config.cs,
+                             config.ch) ||
+        !rcRasterizeTriangles(&context, input.vertices.data(), vertexCount, input.triangles.data(), walkable.data(),
+                              triangleCount, *parts.solid, config.walkableClimb))
+    {
+        return false;
+    }
+    rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *parts.solid);
+    rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *parts.solid);
+    rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *parts.solid);
+    return rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *parts.solid,
                                      *parts.compact) &&
            rcErodeWalkableArea(&context, config.walkableRadius, *parts.compact) &&
            rcBuildDistanceField(&context, *parts.compact) &&
