@@ -16,6 +16,8 @@ TEST(PinnedBits, AnglesBetweenVectorsAndRotations)
 {
     EXPECT_EQ(Bits(Vector3::Angle({1, 2, 3}, {-2, 0.5f, 1})), "429904d8");
     EXPECT_EQ(Bits(Vector3::Angle({0.3f, -7, 0.01f}, {0.31f, -6.9f, 0.02f})), "3e179725");
+    // The C library of x86-64 rounds this one's arc cosine otherwise.
+    EXPECT_EQ(Bits(Vector3::Angle({-4, -4, 0.5f}, {-4, -4, 1.5f})), "411ccc67");
     EXPECT_EQ(Bits(Vector3::SignedAngle({1, 0, 0.2f}, {-0.4f, 0, -1}, Vector3::up)), "42f63901");
     EXPECT_EQ(Bits(Vector2::Angle({3, 1}, {-1, 5})), "42a5bffd");
     EXPECT_EQ(Bits(Vector2::SignedAngle({0.2f, 1}, {1, -0.3f})), "c2bec754");
