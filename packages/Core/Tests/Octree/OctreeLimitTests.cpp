@@ -49,5 +49,34 @@ TEST(OctreeLimits, UnplaceableObjectsAreRefusedAndLeaveTheTreeUsable)
     }
 }
 
+TEST(OctreeLimits, NodesWhoseHalfSideIsNotFiniteDoNotSplit)
+{
+    // Halving an infinite side gives an infinite side and children centred at infinity or NaN, so splitting such a
+    // node would never end.
+    for (const float size : {k_Infinity, 3e38f})
+    {
+        const auto points = New<PointOctree<int>>(size, Vector3::zero, 1.0f);
+        const auto bounds = New<BoundsOctree<int>>(size, Vector3::zero, 1.0f, 1.0f);
+        for (int id = 0; id < 20; ++id)
+        {
+            points->Add(id, Vector3::zero);
+            bounds->Add(id, {Vector3::zero, Vector3::zero});
+        }
+        EXPECT_EQ(points->Count(), 20) << size;
+        EXPECT_EQ(bounds->Count(), 20) << size;
+        std::vector<int> found;
+        EXPECT_TRUE(points->GetNearbyNonAlloc(Vector3::zero, 1.0f, found)) << size;
+        EXPECT_EQ(found.size(), 20u) << size;
+        for (int id = 0; id < 20; ++id)
+        {
+            // A root that halving makes no smaller does not shrink away from its points.
+            EXPECT_TRUE(points->Remove(id, Vector3::zero)) << size << " " << id;
+            EXPECT_TRUE(bounds->Remove(id, {Vector3::zero, Vector3::zero})) << size << " " << id;
+        }
+        EXPECT_EQ(points->Count(), 0) << size;
+        EXPECT_EQ(bounds->Count(), 0) << size;
+    }
+}
+
 } // namespace
 } // namespace Palomir
