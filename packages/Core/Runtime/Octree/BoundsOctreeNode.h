@@ -221,7 +221,9 @@ public:
     /// child that holds anything. Never below twice `minLength`.
     Ref<BoundsOctreeNode> ShrinkIfPossible(float minLength)
     {
-        if (m_BaseLength < 2.0f * minLength || (m_Objects.empty() && m_Children.empty()))
+        // A side that halving makes no smaller (infinite or NaN) stays, as it could only move away from its objects.
+        if (m_BaseLength < 2.0f * minLength || !(m_BaseLength / 2.0f < m_BaseLength) ||
+            (m_Objects.empty() && m_Children.empty()))
         {
             return this;
         }
@@ -384,8 +386,10 @@ private:
         if (m_Children.empty())
         {
             const float halfLength = m_BaseLength / 2.0f;
-            // A half side of 0 cannot split further, whatever the minimum size.
-            if (std::ssize(m_Objects) < Octants::NUM_OBJECTS_ALLOWED || halfLength < m_MinSize || halfLength == 0.0f)
+            // A half side that is 0, or no smaller than the side (an infinite or NaN side), cannot split further,
+            // whatever the minimum size.
+            if (std::ssize(m_Objects) < Octants::NUM_OBJECTS_ALLOWED || halfLength < m_MinSize || halfLength == 0.0f ||
+                !(halfLength < m_BaseLength))
             {
                 m_Objects.push_back({obj, objBounds});
                 return;

@@ -173,7 +173,9 @@ public:
     /// As the bounds octree's: this node halved in place, or its one child that holds anything, or itself.
     Ref<PointOctreeNode> ShrinkIfPossible(float minLength)
     {
-        if (m_SideLength < 2.0f * minLength || (m_Objects.empty() && m_Children.empty()))
+        // A side that halving makes no smaller (infinite or NaN) stays, as it could only move away from its objects.
+        if (m_SideLength < 2.0f * minLength || !(m_SideLength / 2.0f < m_SideLength) ||
+            (m_Objects.empty() && m_Children.empty()))
         {
             return this;
         }
@@ -285,8 +287,10 @@ private:
         if (m_Children.empty())
         {
             const float halfLength = m_SideLength / 2.0f;
-            // A half side of 0 cannot split further, whatever the minimum size.
-            if (std::ssize(m_Objects) < Octants::NUM_OBJECTS_ALLOWED || halfLength < m_MinSize || halfLength == 0.0f)
+            // A half side that is 0, or no smaller than the side (an infinite or NaN side), cannot split further,
+            // whatever the minimum size.
+            if (std::ssize(m_Objects) < Octants::NUM_OBJECTS_ALLOWED || halfLength < m_MinSize || halfLength == 0.0f ||
+                !(halfLength < m_SideLength))
             {
                 m_Objects.push_back({obj, objPos});
                 return;

@@ -204,6 +204,8 @@ TEST(BoundsOctree, ChildArraysOfTheWrongLengthAreRefused)
 
 TEST(BoundsOctree, DrawsLooseBoxesAndObjectBoxes)
 {
+    // Only this frame's drawing is looked at.
+    TestSupport::StepFrame();
     const auto tree = BoundsTree(10, 1, 1.2f);
     tree->Add(1, Box(1, 1, 1));
     tree->DrawAllBounds();
@@ -300,6 +302,8 @@ TEST(PointOctree, RemoveAtAPlaceFindsPointsOnTheOldRootsFace)
 
 TEST(PointOctree, DrawsAMarkerAtEachPoint)
 {
+    // Only this frame's drawing is looked at.
+    TestSupport::StepFrame();
     const auto tree = PointTree(8);
     tree->Add(1, {1, 2, 3});
     tree->DrawAllObjects();

@@ -5,12 +5,18 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace Palomir
 {
 
 bool PmrHeightMapUtils::GetBilinear_Internal(IHeightMap& map, float x, float z, HeightChunkMap& record)
 {
+    // A position that is not a number lies on no cell.
+    if (std::isnan(x) || std::isnan(z))
+    {
+        return false;
+    }
     const float floorX = std::floor(x);
     const float floorZ = std::floor(z);
     const std::int32_t x0 = ToInt(floorX);
@@ -59,8 +65,15 @@ bool PmrHeightMapUtils::GetNeighbor(IHeightMap& map, std::int32_t x, std::int32_
 {
     for (size_t pair = 0; pair < s_NeighborIndex.size(); pair += 2)
     {
-        const std::int32_t candidateX = x + s_NeighborIndex[pair];
-        const std::int32_t candidateZ = z + s_NeighborIndex[pair + 1];
+        // A neighbour past the first or last integer lies outside every map.
+        const std::int64_t wideX = static_cast<std::int64_t>(x) + s_NeighborIndex[pair];
+        const std::int64_t wideZ = static_cast<std::int64_t>(z) + s_NeighborIndex[pair + 1];
+        if (!std::in_range<std::int32_t>(wideX) || !std::in_range<std::int32_t>(wideZ))
+        {
+            continue;
+        }
+        const auto candidateX = static_cast<std::int32_t>(wideX);
+        const auto candidateZ = static_cast<std::int32_t>(wideZ);
         if (map.IsVaild(candidateX, candidateZ))
         {
             nextX = candidateX;

@@ -22,7 +22,20 @@ Ref<BoxCollider> Ground(float top, float size = 300.0f)
     return object->AddComponent<BoxCollider>();
 }
 
-TEST(PmrColliderHeightChunkMap, SamplesEachCellOnceWithARayAtItsCentre)
+/// Each test starts over an empty scene, so one test's ground never answers another's rays.
+class ChunkMapOverGround : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const Ref<SceneObject>& root : Scenes::GetAllRootObjects())
+        {
+            DestroyImmediate(root);
+        }
+    }
+};
+
+TEST_F(ChunkMapOverGround, SamplesEachCellOnceWithARayAtItsCentre)
 {
     const auto ground = Ground(3.0f);
     const auto map = New<PmrColliderHeightChunkMap>(4, 64);
@@ -55,7 +68,7 @@ TEST(PmrColliderHeightChunkMap, SamplesEachCellOnceWithARayAtItsCentre)
     map->Release();
 }
 
-TEST(PmrColliderHeightChunkMap, SamplesBilinearlyAndAllocatesNothingOnceCached)
+TEST_F(ChunkMapOverGround, SamplesBilinearlyAndAllocatesNothingOnceCached)
 {
     Ground(2.0f, 15.0f);
     const auto map = New<PmrColliderHeightChunkMap>(2, 8);
@@ -76,7 +89,7 @@ TEST(PmrColliderHeightChunkMap, SamplesBilinearlyAndAllocatesNothingOnceCached)
     EXPECT_FALSE(map->Get(10, 6, record));
 }
 
-TEST(PmrColliderHeightChunkMap, ARealHeightOfMinusFourThousandReadsAsNoGround)
+TEST_F(ChunkMapOverGround, ARealHeightOfMinusFourThousandReadsAsNoGround)
 {
     Ground(-4000.0f);
     PmrPhysicsConst::setRayLength(10000.0f);
@@ -89,7 +102,7 @@ TEST(PmrColliderHeightChunkMap, ARealHeightOfMinusFourThousandReadsAsNoGround)
     map->Release();
 }
 
-TEST(PmrColliderHeightChunkMap, DrawsItsChunksAndTheirGround)
+TEST_F(ChunkMapOverGround, DrawsItsChunksAndTheirGround)
 {
     Ground(1.0f, 4.0f);
     const auto map = New<PmrColliderHeightChunkMap>(2, 4);

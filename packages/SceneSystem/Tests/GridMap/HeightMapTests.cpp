@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace Palomir
 {
 namespace
@@ -230,6 +232,32 @@ TEST(PmrHeightMapUtils, NeighboursAreTriedStraightFirst)
     EXPECT_EQ(std::pair(x, z), std::pair(3, 3));
     EXPECT_FALSE(PmrHeightMapUtils::GetNeighbor(*map, 0, 4, x, z));
     EXPECT_EQ(std::pair(x, z), std::pair(-1, -1));
+}
+
+TEST(PmrHeightMapUtils, PositionsThatAreNotNumbersOrPastTheIntegersFindNoGround)
+{
+    const auto map = MapOf(2, 2, {{0, 0, 1.0f}, {1, 0, 2.0f}, {0, 1, 3.0f}, {1, 1, 4.0f}});
+    constexpr float k_NaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float k_Infinity = std::numeric_limits<float>::infinity();
+    for (const auto& [x, z] : std::vector<std::pair<float, float>>{
+             {k_NaN, 0.5f}, {0.5f, k_NaN}, {k_Infinity, 0.5f}, {-k_Infinity, 0.5f}, {0.5f, 3e9f}})
+    {
+        HeightChunkMap record{7, 8, 9.0f};
+        EXPECT_FALSE(PmrHeightMapUtils::GetBilinear_Internal(*map, x, z, record)) << x << ", " << z;
+        EXPECT_EQ(record.height, 9.0f) << x << ", " << z;
+    }
+
+    // Neighbours past the last or first integer lie outside the map, and the search does not wrap round to it.
+    const auto edges = MapOf(1, 1, {{0, 0, 1.0f}});
+    constexpr std::int32_t k_Max = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t k_Min = std::numeric_limits<std::int32_t>::min();
+    for (const auto& [x, z] : std::vector<std::pair<std::int32_t, std::int32_t>>{{k_Max, 0}, {k_Min, 0}, {0, k_Max}})
+    {
+        std::int32_t nextX = 0;
+        std::int32_t nextZ = 0;
+        EXPECT_FALSE(PmrHeightMapUtils::GetNeighbor(*edges, x, z, nextX, nextZ)) << x << ", " << z;
+        EXPECT_EQ(std::pair(nextX, nextZ), std::pair(-1, -1));
+    }
 }
 
 TEST(ASNodeInfoList, FillsAMapAndConvertsHeightsToFourPlaces)
