@@ -2,6 +2,7 @@
 
 #include "Base/Collections/Lists.h"
 #include "Base/Reflection/Reflect.h"
+#include "Engine/Rendering/RenderPasses.h"
 
 #include <algorithm>
 
@@ -34,6 +35,25 @@ PMR_REFLECT(UniversalRenderPipelineAsset, ScriptableRenderPipelineAsset)
     PMR_FIELD(supportsMainLightShadows);
     PMR_FIELD(shadowDistance);
     PMR_FIELD(shadowCascadeCount);
+    PMR_FIELD(cascade2Split);
+    PMR_FIELD(cascade4Split);
+    PMR_FIELD(mainLightShadowmapResolution);
+    PMR_FIELD(supportsSoftShadows);
+    PMR_FIELD(supportsLightLayers);
+}
+
+Vector3 UniversalRenderPipelineAsset::cascadeSplitRatios() const
+{
+    switch (shadowCascadeCount)
+    {
+    case 2:
+        return {cascade2Split, 1.0f, 0.0f};
+    case 3:
+    case 4:
+        return cascade4Split;
+    default:
+        return {1.0f, 0.0f, 0.0f};
+    }
 }
 
 Matrix4x4 CameraData::GetViewMatrix(int /*viewIndex*/) const
@@ -109,8 +129,18 @@ void UniversalRenderPipelineAsset::OnDestroy()
     m_Renderers.clear();
 }
 
-ScriptableRenderer::ScriptableRenderer(const Ref<ScriptableRendererData>& data) : m_Data(data)
+ScriptableRenderer::ScriptableRenderer(const Ref<ScriptableRendererData>& data)
+    : m_Data(data),
+      m_CameraCommands(New<CommandBuffer>("Camera")),
+      m_MainLightShadowPass(New<MainLightShadowCasterPass>(RenderPassEvent::BeforeRenderingShadows))
 {
+}
+
+void ScriptableRenderer::ExecuteCommandBuffer(CommandBuffer& buffer)
+{
+    buffer.ApplyGlobals();
+    m_ExecutedCommands.insert(m_ExecutedCommands.end(), buffer.commands().begin(), buffer.commands().end());
+    buffer.Clear();
 }
 
 void ScriptableRenderer::EnqueuePass(Ref<ScriptableRenderPass> pass)
@@ -127,6 +157,9 @@ void ScriptableRenderer::RenderCamera(RenderingData& renderingData)
     m_ActivePasses.clear();
     m_ExecutedPasses.clear();
     m_Commands.clear();
+    m_ExecutedCommands.clear();
+    m_CameraCommands->Clear();
+    renderingData.commandBuffer = m_CameraCommands;
     // By index, with a reference held: a feature may change the list or be destroyed by what it calls.
     for (std::size_t index = 0; index < m_CreatedFeatures.size(); ++index)
     {
@@ -144,6 +177,11 @@ void ScriptableRenderer::RenderCamera(RenderingData& renderingData)
             feature->SetupRenderPasses(*this, renderingData);
         }
     }
+    // After the features, which may have turned the pipeline's own shadow off.
+    if (m_MainLightShadowPass->Setup(renderingData))
+    {
+        EnqueuePass(m_MainLightShadowPass);
+    }
     // An insertion sort: stable without a buffer, and the queue is short and nearly in order.
     const auto runsEarlier = [](const Ref<ScriptableRenderPass>& a, const Ref<ScriptableRenderPass>& b) {
         return a->renderPassEvent < b->renderPassEvent;
@@ -159,6 +197,7 @@ void ScriptableRenderer::RenderCamera(RenderingData& renderingData)
         pass->Configure(*this, renderingData.cameraData.cameraTargetDescriptor);
         pass->OnCameraSetup(*this, renderingData);
         pass->Execute(*this, renderingData);
+        ExecuteCommandBuffer(*m_CameraCommands);
         m_ExecutedPasses.push_back(pass);
     }
     for (const Ref<ScriptableRenderPass>& pass : m_ActivePasses)

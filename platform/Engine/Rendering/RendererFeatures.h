@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/CommandBuffer.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/RenderPipeline.h"
+#include "Engine/Rendering/ShadowData.h"
 
 #include <string>
 #include <vector>
@@ -36,6 +38,7 @@ struct CameraData
     Ref<Camera> camera;
     CameraType cameraType = CameraType::Game;
     RenderTextureDescriptor cameraTargetDescriptor;
+    float maxShadowDistance = 0.0f; ///< The pipeline's shadow distance, within the camera's far plane.
 
     /// World to camera; there is one view.
     Matrix4x4 GetViewMatrix(int viewIndex = 0) const;
@@ -44,9 +47,15 @@ struct CameraData
 struct RenderingData
 {
     CameraData cameraData;
+    CullingResults cullResults;
+    LightData lightData;
+    ShadowData shadowData;
+    /// The camera's own buffer: the renderer executes and clears it after each pass.
+    Ref<CommandBuffer> commandBuffer;
 };
 
 class ScriptableRenderer;
+class MainLightShadowCasterPass;
 
 /// One step of a camera's turn, enqueued by a renderer feature at its pass collection.
 class ScriptableRenderPass : public virtual Object
@@ -161,6 +170,13 @@ public:
     bool supportsMainLightShadows = true;
     float shadowDistance = 50.0f;
     int shadowCascadeCount = 1;
+    float cascade2Split = 0.25f;                 ///< Fraction of the shadow distance.
+    Vector3 cascade4Split{0.067f, 0.2f, 0.467f}; ///< Fractions of the shadow distance.
+    int mainLightShadowmapResolution = 2048;
+    bool supportsSoftShadows = false;
+    bool supportsLightLayers = false;
+    /// The split fractions of the cascade count.
+    Vector3 cascadeSplitRatios() const;
 
 protected:
     void OnDestroy() override;
@@ -184,6 +200,11 @@ public:
     const std::vector<std::string>& commands() const { return m_Commands; }
     void Record(std::string_view command);
 
+    /// Applies the buffer's globals and keywords and keeps its commands in `executedCommands`, then clears it.
+    void ExecuteCommandBuffer(CommandBuffer& buffer);
+    /// What the last turn executed through command buffers, in order.
+    const std::vector<RenderCommand>& executedCommands() const { return m_ExecutedCommands; }
+
     const Ref<RenderTexture>& cameraColorTarget() const { return m_ColorTarget; }
     const Ref<RenderTexture>& cameraDepthTarget() const { return m_DepthTarget; }
 
@@ -199,6 +220,9 @@ private:
     std::vector<Ref<ScriptableRenderPass>> m_ActivePasses;
     std::vector<Ref<ScriptableRenderPass>> m_ExecutedPasses;
     std::vector<std::string> m_Commands;
+    std::vector<RenderCommand> m_ExecutedCommands;
+    Ref<CommandBuffer> m_CameraCommands;
+    Ref<MainLightShadowCasterPass> m_MainLightShadowPass;
     Ref<RenderTexture> m_ColorTarget;
     Ref<RenderTexture> m_DepthTarget;
 };

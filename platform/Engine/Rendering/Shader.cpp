@@ -31,6 +31,7 @@ struct ShaderState
     std::vector<std::string> propertyNames;
     HashSet<std::string> keywords;
     ShaderProperties globals;
+    HashMap<int, std::vector<Matrix4x4>> matrixArrays;
 };
 
 ShaderState& GetState()
@@ -98,6 +99,23 @@ void Shader::EnableKeyword(std::string_view keyword)
 void Shader::DisableKeyword(std::string_view keyword)
 {
     GetState().keywords.Remove(keyword);
+}
+
+void Shader::SetGlobalMatrixArray(int id, std::span<const Matrix4x4> values)
+{
+    auto& arrays = GetState().matrixArrays;
+    if (values.empty())
+    {
+        arrays.Remove(id);
+        return;
+    }
+    arrays[id].assign(values.begin(), values.end());
+}
+
+std::span<const Matrix4x4> Shader::GetGlobalMatrixArray(int id)
+{
+    const std::vector<Matrix4x4>* stored = GetState().matrixArrays.Find(id);
+    return stored != nullptr ? std::span<const Matrix4x4>(*stored) : std::span<const Matrix4x4>();
 }
 
 bool Shader::IsKeywordEnabled(std::string_view keyword)
