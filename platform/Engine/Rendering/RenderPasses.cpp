@@ -28,6 +28,32 @@ const ShadowIds& Ids()
 
 } // namespace
 
+namespace
+{
+
+Ref<Shader> BuiltinShader(std::string_view name)
+{
+    Ref<Shader> shader = Shader::Find(name);
+    return shader ? shader : Shader::CreateBuiltin(std::string(name));
+}
+
+} // namespace
+
+Ref<Shader> PipelineShaders::blit()
+{
+    return BuiltinShader("Hidden/Pipeline/Blit");
+}
+
+Ref<Shader> PipelineShaders::sampling()
+{
+    return BuiltinShader("Hidden/Pipeline/Sampling");
+}
+
+Ref<Shader> PipelineShaders::copyDepth()
+{
+    return BuiltinShader("Hidden/Pipeline/CopyDepth");
+}
+
 MainLightShadowCasterPass::MainLightShadowCasterPass(RenderPassEvent event)
 {
     renderPassEvent = event;

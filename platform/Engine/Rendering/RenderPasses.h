@@ -31,6 +31,15 @@ private:
     int m_CascadeCount = 0;
 };
 
+/// The shaders that ship with the pipeline, which copy and blit passes draw with. Each is made once and lives on.
+class PipelineShaders
+{
+public:
+    static Ref<Shader> blit();      ///< "Hidden/Pipeline/Blit"
+    static Ref<Shader> sampling();  ///< "Hidden/Pipeline/Sampling"
+    static Ref<Shader> copyDepth(); ///< "Hidden/Pipeline/CopyDepth"
+};
+
 /// Which render queues a draw takes, both ends included.
 struct RenderQueueRange
 {

@@ -14,6 +14,9 @@ PMR_REFLECT_ENUM(RenderPassEvent, BeforeRendering, BeforeRenderingShadows, After
                  BeforeRenderingSkybox, AfterRenderingSkybox, BeforeRenderingTransparents, AfterRenderingTransparents,
                  BeforeRenderingPostProcessing, AfterRenderingPostProcessing, AfterRendering);
 
+PMR_REFLECT_ENUM(RenderBufferStoreAction, Store, DontCare);
+PMR_REFLECT_ENUM(Downsampling, None, _2xBilinear, _4xBox, _4xBilinear);
+
 PMR_REFLECT(ScriptableRendererFeature, SettingsAsset)
 {
     PMR_FIELD(m_Active);
@@ -72,9 +75,20 @@ CopyColorPass::CopyColorPass(RenderPassEvent event, Ref<Material> samplingMateri
     renderPassEvent = event;
 }
 
-void CopyColorPass::Execute(ScriptableRenderer& renderer, RenderingData& /*renderingData*/)
+void CopyColorPass::Setup(Ref<RenderTexture> source, Ref<RenderTexture> destination, Downsampling downsampling)
+{
+    m_Source = std::move(source);
+    m_Destination = std::move(destination);
+    m_Downsampling = downsampling;
+}
+
+void CopyColorPass::Execute(ScriptableRenderer& renderer, RenderingData& renderingData)
 {
     renderer.Record("CopyColor");
+    // The box filter samples four texels itself; the others copy, filtered bilinearly when they shrink.
+    const bool box = m_Downsampling == Downsampling::_4xBox;
+    renderingData.commandBuffer->Blit(m_Source, m_Destination, box ? m_SamplingMaterial : m_CopyColorMaterial, 0,
+                                      m_Downsampling != Downsampling::None);
 }
 
 CopyDepthPass::CopyDepthPass(RenderPassEvent event, Ref<Material> copyDepthMaterial, bool shouldClear, bool copyToDepth,
@@ -87,9 +101,22 @@ CopyDepthPass::CopyDepthPass(RenderPassEvent event, Ref<Material> copyDepthMater
     renderPassEvent = event;
 }
 
-void CopyDepthPass::Execute(ScriptableRenderer& renderer, RenderingData& /*renderingData*/)
+void CopyDepthPass::Setup(Ref<RenderTexture> source, Ref<RenderTexture> destination)
+{
+    m_Source = std::move(source);
+    m_Destination = std::move(destination);
+}
+
+void CopyDepthPass::Execute(ScriptableRenderer& renderer, RenderingData& renderingData)
 {
     renderer.Record("CopyDepth");
+    CommandBuffer& cmd = *renderingData.commandBuffer;
+    if (shouldClear)
+    {
+        cmd.SetRenderTarget(m_Destination);
+        cmd.ClearRenderTarget(true, true, Color(0.0f, 0.0f, 0.0f, 0.0f));
+    }
+    cmd.Blit(m_Source, m_Destination, m_CopyDepthMaterial, 0, false);
 }
 
 Ref<ScriptableRenderer> ScriptableRendererData::Create()

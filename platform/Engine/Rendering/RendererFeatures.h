@@ -57,6 +57,22 @@ struct RenderingData
 class ScriptableRenderer;
 class MainLightShadowCasterPass;
 
+/// Whether a pass's attachment is kept after the pass.
+enum class RenderBufferStoreAction
+{
+    Store = 0,
+    DontCare = 3,
+};
+
+/// How a colour copy shrinks the image.
+enum class Downsampling
+{
+    None = 0,
+    _2xBilinear = 1,
+    _4xBox = 2,
+    _4xBilinear = 3,
+};
+
 /// One step of a camera's turn, enqueued by a renderer feature at its pass collection.
 class ScriptableRenderPass : public virtual Object
 {
@@ -68,7 +84,10 @@ public:
     virtual void FrameCleanup() {}
     virtual void OnFinishCameraStackRendering() {}
 
+    void ConfigureDepthStoreAction(RenderBufferStoreAction action) { depthStoreAction = action; }
+
     RenderPassEvent renderPassEvent = RenderPassEvent::AfterRenderingOpaques;
+    RenderBufferStoreAction depthStoreAction = RenderBufferStoreAction::Store;
 };
 
 /// Draws the skybox; only recorded.
@@ -86,9 +105,17 @@ class CopyColorPass : public ScriptableRenderPass
 public:
     CopyColorPass(RenderPassEvent event, Ref<Material> samplingMaterial, Ref<Material> copyColorMaterial);
 
+    /// From the source (empty: the camera's colour) into the destination, shrunk as asked.
+    void Setup(Ref<RenderTexture> source, Ref<RenderTexture> destination, Downsampling downsampling);
     void Execute(ScriptableRenderer& renderer, RenderingData& renderingData) override;
 
+    const Ref<RenderTexture>& destination() const { return m_Destination; }
+    Downsampling downsampling() const { return m_Downsampling; }
+
 protected:
+    Ref<RenderTexture> m_Source;
+    Ref<RenderTexture> m_Destination;
+    Downsampling m_Downsampling = Downsampling::None;
     Ref<Material> m_SamplingMaterial;
     Ref<Material> m_CopyColorMaterial;
 };
@@ -100,7 +127,11 @@ public:
     CopyDepthPass(RenderPassEvent event, Ref<Material> copyDepthMaterial, bool shouldClear = false,
                   bool copyToDepth = false, bool copyResolvedDepth = false);
 
+    /// From the source (empty: the camera's depth) into the destination.
+    void Setup(Ref<RenderTexture> source, Ref<RenderTexture> destination);
     void Execute(ScriptableRenderer& renderer, RenderingData& renderingData) override;
+
+    const Ref<RenderTexture>& destination() const { return m_Destination; }
 
     bool shouldClear = false;
     bool copyToDepth = false;
@@ -108,6 +139,8 @@ public:
 
 protected:
     Ref<Material> m_CopyDepthMaterial;
+    Ref<RenderTexture> m_Source;
+    Ref<RenderTexture> m_Destination;
 };
 
 /// A part of a renderer, listed on its renderer data, that may add passes to every camera's turn. The pipeline creates
