@@ -10,6 +10,7 @@
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/RendererFeatures.h"
 #include "Engine/Rendering/SystemInfo.h"
+#include "Engine/Rendering/Volumes.h"
 
 #include <algorithm>
 #include <functional>
@@ -255,6 +256,7 @@ void RenderPipeline::RunRendererPasses(const Ref<Camera>& camera)
     Light::GetAllLights(renderingData.lightData.visibleLights);
     renderingData.lightData.mainLightIndex = FindMainLight(renderingData.lightData.visibleLights);
     renderingData.shadowData = ShadowDataFor(*pipeline, data, renderingData.lightData.mainLight());
+    VolumeManager::Update(*camera);
     renderer->RenderCamera(renderingData);
     // Nothing of the turn outlives it.
     renderingData.cameraData.camera = nullptr;
