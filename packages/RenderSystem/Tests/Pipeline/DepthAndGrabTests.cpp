@@ -141,6 +141,9 @@ TEST_F(DepthAndGrab, AGrabCopyIsMadeOnlyForACameraWhoseVisibleObjectAskedForIt)
     EXPECT_EQ(depthCopy->depth(), 24) << "on Android";
     EXPECT_EQ(Shader::globals().GetTexture("_GrabDepth"), depthCopy);
     EXPECT_FALSE(both->destination());
+    EXPECT_EQ(GrabFeature::defCopy()->shader, PipelineShaders::blit());
+    EXPECT_EQ(GrabFeature::defSample()->shader, PipelineShaders::sampling());
+    EXPECT_EQ(GrabFeature::defDepth()->shader->name(), "Hidden/Pipeline/CopyDepth");
 
     // With no setter enabled the last camera's requests stay in force.
     setter->setEnabled(false);

@@ -71,10 +71,10 @@ void EnviromentBase::OnEnable()
     _screenBottom = {static_cast<float>(host.screenWidth / 2), 0.0f, 0.0f};
     _screenTop = {static_cast<float>(host.screenWidth / 2), height, 0.0f};
     _screenRightTop = {width, height, 0.0f};
-    _setting = RenderPipeline::asset().As<UniversalRenderPipelineAsset>();
-    if (_setting)
+    m_Setting = RenderPipeline::asset().As<UniversalRenderPipelineAsset>();
+    if (m_Setting)
     {
-        defShadowDis = _setting->shadowDistance;
+        defShadowDis = m_Setting->shadowDistance;
     }
     row3 = {0.0f, 0.0f, 0.0f, 1.0f};
     RenderPipeline::onBeginCameraRendering() += Bind(this, &EnviromentBase::OnBeginCameraRendering);
@@ -85,17 +85,17 @@ void EnviromentBase::OnDisable()
 {
     RenderPipeline::onBeginCameraRendering() -= Bind(this, &EnviromentBase::OnBeginCameraRendering);
     RenderPipeline::onEndCameraRendering() -= Bind(this, &EnviromentBase::OnEndCameraRendering);
-    if (defShadowDis > 0.0f && _setting)
+    if (defShadowDis > 0.0f && m_Setting)
     {
-        _setting->shadowDistance = defShadowDis;
+        m_Setting->shadowDistance = defShadowDis;
     }
 }
 
 void EnviromentBase::OnApplicationQuit()
 {
-    if (_setting)
+    if (m_Setting)
     {
-        _setting->shadowDistance = defShadowDis;
+        m_Setting->shadowDistance = defShadowDis;
     }
 }
 
@@ -128,7 +128,7 @@ void EnviromentBase::OnEndCameraRendering(const Ref<Camera>& camera)
 void EnviromentBase::CustomShadow(const Camera& camera, const Ref<Light>& light)
 {
     const Ref<PipelineCameraData> settings = camera.GetComponent<PipelineCameraData>();
-    if ((settings && !settings->renderShadows) || !_setting)
+    if ((settings && !settings->renderShadows) || !m_Setting)
     {
         return;
     }
@@ -219,7 +219,7 @@ bool EnviromentBase::RecomputeBox(const Camera& camera)
     const Vector3 towardsBottom = length > k_NormaliseEpsilon ? (bottom - top) / length : Vector3::zero;
     _customCenter = (bottom + top) / 2.0f + towardsBottom * length * k_CentreShift;
     _customShadowDis = (rightTop - _customCenter).magnitude();
-    _setting->shadowDistance = (camera.transform()->position() - rightTop).magnitude();
+    m_Setting->shadowDistance = (camera.transform()->position() - rightTop).magnitude();
     return true;
 }
 
@@ -264,11 +264,11 @@ void EnviromentBase::Apply() const
 {
     if (autoShadowDis && m_HasDistance)
     {
-        _setting->shadowDistance = lastDistance;
+        m_Setting->shadowDistance = lastDistance;
     }
     if (autoCascadeCount && m_HasCascade)
     {
-        _setting->shadowCascadeCount = lastCascade;
+        m_Setting->shadowCascadeCount = lastCascade;
     }
 }
 

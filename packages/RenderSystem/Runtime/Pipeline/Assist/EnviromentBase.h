@@ -43,7 +43,8 @@ protected:
     void OnDisable() override;
     void OnApplicationQuit() override;
 
-    const Ref<UniversalRenderPipelineAsset>& setting() const { return _setting; }
+    /// The current pipeline asset when it is the standard one, taken when enabled.
+    const Ref<UniversalRenderPipelineAsset>& _setting() const { return m_Setting; }
 
 private:
     void OnBeginCameraRendering(const Ref<Camera>& camera);
@@ -58,7 +59,7 @@ private:
     void Publish() const;
     void Apply() const;
 
-    Ref<UniversalRenderPipelineAsset> _setting;
+    Ref<UniversalRenderPipelineAsset> m_Setting;
     float _angle = -1.0f;
     float _lastTime = 0.0f;
     Matrix4x4 _viewMatrix;

@@ -84,11 +84,6 @@ void DepthOnlyFeature::Create()
     ResetPass();
 }
 
-void DepthOnlyFeature::OnValidate()
-{
-    ResetPass();
-}
-
 void DepthOnlyFeature::ResetPass()
 {
     m_DepthPass = New<DepthPass>(evt, RenderQueueRange{lower, upper}, layerMask, m_RenderingLayerMask,

@@ -75,9 +75,6 @@ public:
     const Ref<RenderTexture>& destination() const { return m_Destination; }
     const Ref<DepthPass>& depthPass() const { return m_DepthPass; }
 
-protected:
-    void OnValidate();
-
 private:
     void ResetPass();
 
