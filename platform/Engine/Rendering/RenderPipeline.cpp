@@ -4,6 +4,7 @@
 #include "Base/Reflection/Reflect.h"
 #include "Engine/Frame/Time.h"
 #include "Engine/Rendering/CullingGroup.h"
+#include "Engine/Rendering/Graphics.h"
 #include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/PipelineCameraData.h"
 #include "Engine/Rendering/RenderSettings.h"
@@ -160,6 +161,7 @@ void RenderPipeline::RenderFrame()
             RaiseGuarded(onEndCameraRendering(), camera);
         }
     }
+    Graphics::buffer().Clear();
     Renderer::live().ForEach<Renderer>([](Renderer& renderer) {
         if (renderer.m_LastSeenFrame != Time::frameCount())
         {
@@ -177,14 +179,20 @@ void RenderPipeline::RenderCamera(const Ref<Camera>& camera)
             camera->Send<ICameraReceiver>(std::mem_fn(message));
         }
     };
+    camera->m_ExecutedCommands.clear();
     send(&ICameraReceiver::OnCameraBeforeCull);
     if (CanRender(camera))
     {
         Cull(*camera);
     }
+    if (CanRender(camera) && !RunRendererPasses(camera) && CanRender(camera))
+    {
+        camera->ExecuteCommandBuffers(CameraEvent::AfterForwardOpaque);
+        camera->ExecuteCommandBuffers(CameraEvent::AfterForwardAlpha);
+    }
     if (CanRender(camera))
     {
-        RunRendererPasses(camera);
+        camera->ExecuteCommandBuffer(Graphics::frameCommands());
     }
     send(&ICameraReceiver::OnCameraBeforeRender);
     send(&ICameraReceiver::OnCameraObjectRender);
@@ -232,18 +240,18 @@ void RenderPipeline::Cull(const Camera& camera)
     }
 }
 
-void RenderPipeline::RunRendererPasses(const Ref<Camera>& camera)
+bool RenderPipeline::RunRendererPasses(const Ref<Camera>& camera)
 {
     const Ref<UniversalRenderPipelineAsset> pipeline = asset().As<UniversalRenderPipelineAsset>();
     if (!pipeline)
     {
-        return;
+        return false;
     }
     const Ref<PipelineCameraData> data = camera->GetComponent<PipelineCameraData>();
     const Ref<ScriptableRenderer> renderer = pipeline->GetRenderer(data ? data->rendererIndex() : -1);
     if (!renderer)
     {
-        return;
+        return false;
     }
     const Rect pixels = camera->pixelRect();
     RenderingData& renderingData = GetState().renderingData;
@@ -261,6 +269,7 @@ void RenderPipeline::RunRendererPasses(const Ref<Camera>& camera)
     // Nothing of the turn outlives it.
     renderingData.cameraData.camera = nullptr;
     renderingData.commandBuffer = nullptr;
+    return true;
 }
 
 void RenderPipeline::PostProcess(Camera& camera)

@@ -165,7 +165,14 @@ ScriptableRenderer::ScriptableRenderer(const Ref<ScriptableRendererData>& data)
 
 void ScriptableRenderer::ExecuteCommandBuffer(CommandBuffer& buffer)
 {
-    buffer.ApplyGlobals();
+    if (m_Camera)
+    {
+        m_Camera->ExecuteCommandBuffer(buffer);
+    }
+    else
+    {
+        buffer.ApplyGlobals();
+    }
     m_ExecutedCommands.insert(m_ExecutedCommands.end(), buffer.commands().begin(), buffer.commands().end());
     buffer.Clear();
 }
@@ -218,15 +225,34 @@ void ScriptableRenderer::RenderCamera(RenderingData& renderingData)
     {
         std::rotate(std::upper_bound(m_ActivePasses.begin(), next, *next, runsEarlier), next, next + 1);
     }
+    m_Camera = renderingData.cameraData.camera;
+    // The camera's own buffers run at their events, between the passes.
+    bool afterOpaques = false;
+    bool afterTransparents = false;
+    const auto replayBefore = [&](RenderPassEvent next) {
+        if (!afterOpaques && next > RenderPassEvent::AfterRenderingOpaques)
+        {
+            afterOpaques = true;
+            m_Camera->ExecuteCommandBuffers(CameraEvent::AfterForwardOpaque);
+        }
+        if (!afterTransparents && next > RenderPassEvent::AfterRenderingTransparents)
+        {
+            afterTransparents = true;
+            m_Camera->ExecuteCommandBuffers(CameraEvent::AfterForwardAlpha);
+        }
+    };
     for (std::size_t index = 0; index < m_ActivePasses.size(); ++index)
     {
         const Ref<ScriptableRenderPass> pass = m_ActivePasses[index];
+        replayBefore(pass->renderPassEvent);
         pass->Configure(*this, renderingData.cameraData.cameraTargetDescriptor);
         pass->OnCameraSetup(*this, renderingData);
         pass->Execute(*this, renderingData);
         ExecuteCommandBuffer(*m_CameraCommands);
         m_ExecutedPasses.push_back(pass);
     }
+    replayBefore(RenderPassEvent::AfterRendering);
+    m_Camera = nullptr;
     for (const Ref<ScriptableRenderPass>& pass : m_ActivePasses)
     {
         pass->OnCameraCleanup();

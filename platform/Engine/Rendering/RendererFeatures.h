@@ -256,6 +256,7 @@ private:
     std::vector<RenderCommand> m_ExecutedCommands;
     Ref<CommandBuffer> m_CameraCommands;
     Ref<MainLightShadowCasterPass> m_MainLightShadowPass;
+    Ref<Camera> m_Camera; ///< The camera of the turn under way.
     Ref<RenderTexture> m_ColorTarget;
     Ref<RenderTexture> m_DepthTarget;
 };
