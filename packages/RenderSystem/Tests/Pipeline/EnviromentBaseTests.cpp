@@ -169,6 +169,20 @@ TEST_F(ShadowDriver, PublishesNothingWithoutASunOrForACameraThatRendersNoShadows
     (void)enviroment;
 }
 
+TEST_F(ShadowDriver, ASecondServedCameraInTheFrameRepublishesTheFirstsBox)
+{
+    AddSun();
+    AddCamera("GameTwo", {30, 40, 10}, Quaternion::Euler(70, 90, 0), 1);
+    const auto enviroment = AddEnviroment();
+    StepFrame();
+    ASSERT_TRUE(probe->seen.at("Game").has_value());
+    ASSERT_TRUE(probe->seen.at("GameTwo").has_value());
+    EXPECT_EQ(*probe->seen.at("GameTwo"), *probe->seen.at("Game")) << "not due again within the interval";
+    StepSeconds(0.35f);
+    EXPECT_EQ(*probe->seen.at("GameTwo"), *probe->seen.at("Game")) << "the first camera recomputed, for both";
+    (void)enviroment;
+}
+
 TEST_F(ShadowDriver, WarnsOnceForEachRunOfMissesOfARay)
 {
     AddSun();
