@@ -12,6 +12,7 @@ namespace Engine
 {
 
 PMR_REFLECT_ENUM(CameraType, Game, SceneView, Preview, Reflection);
+PMR_REFLECT_ENUM(CameraEvent, AfterForwardOpaque, AfterForwardAlpha);
 
 PMR_REFLECT(Camera, EngineComponent)
 {
@@ -150,6 +151,56 @@ Ray Camera::ViewportPointToRay(Vector2 point) const
 Ray Camera::ScreenPointToRay(Vector2 point) const
 {
     return ViewportPointToRay(ScreenToViewportPoint(Vector3(point)).xy());
+}
+
+void Camera::AddCommandBuffer(CameraEvent event, Ref<CommandBuffer> buffer)
+{
+    m_CommandBuffers.emplace_back(event, std::move(buffer));
+}
+
+void Camera::RemoveCommandBuffer(CameraEvent event, const Ref<CommandBuffer>& buffer)
+{
+    std::erase_if(m_CommandBuffers, [&](const auto& entry) { return entry.first == event && entry.second == buffer; });
+}
+
+void Camera::RemoveAllCommandBuffers()
+{
+    m_CommandBuffers.clear();
+}
+
+std::vector<Ref<CommandBuffer>> Camera::GetCommandBuffers(CameraEvent event) const
+{
+    std::vector<Ref<CommandBuffer>> buffers;
+    for (const auto& [at, buffer] : m_CommandBuffers)
+    {
+        if (at == event)
+        {
+            buffers.push_back(buffer);
+        }
+    }
+    return buffers;
+}
+
+void Camera::ExecuteCommandBuffer(const CommandBuffer& buffer)
+{
+    buffer.ApplyGlobals();
+    m_ExecutedCommands.insert(m_ExecutedCommands.end(), buffer.commands().begin(), buffer.commands().end());
+}
+
+void Camera::ExecuteCommandBuffers(CameraEvent event)
+{
+    // By index, with a reference held: a buffer's owner may remove it meanwhile.
+    for (std::size_t index = 0; index < m_CommandBuffers.size(); ++index)
+    {
+        if (m_CommandBuffers[index].first == event)
+        {
+            const Ref<CommandBuffer> buffer = m_CommandBuffers[index].second;
+            if (buffer)
+            {
+                ExecuteCommandBuffer(*buffer);
+            }
+        }
+    }
 }
 
 LiveComponents& Camera::liveList() const

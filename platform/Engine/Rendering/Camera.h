@@ -2,6 +2,7 @@
 
 #include "Engine/Maths/Plane.h"
 #include "Engine/Maths/Rect.h"
+#include "Engine/Rendering/CommandBuffer.h"
 #include "Engine/Rendering/Texture.h"
 #include "Engine/Scenes/EngineComponent.h"
 #include "Engine/Scenes/Layers.h"
@@ -17,6 +18,13 @@ enum class CameraType
     SceneView = 2,
     Preview = 4,
     Reflection = 16,
+};
+
+/// Where in a camera's turn its attached command buffers run.
+enum class CameraEvent
+{
+    AfterForwardOpaque = 11, ///< After the opaque objects.
+    AfterForwardAlpha = 17,  ///< After the transparent objects.
 };
 
 /// The messages that the render pass sends to the components beside a camera, in this order.
@@ -80,6 +88,19 @@ public:
     Ref<RenderTexture> targetTexture;  ///< Empty for the screen.
     CameraType cameraType = CameraType::Game;
 
+    /// Buffers that the camera executes at that point of every turn, in the order added, until they are removed.
+    void AddCommandBuffer(CameraEvent event, Ref<CommandBuffer> buffer);
+    void RemoveCommandBuffer(CameraEvent event, const Ref<CommandBuffer>& buffer);
+    void RemoveAllCommandBuffers();
+    std::vector<Ref<CommandBuffer>> GetCommandBuffers(CameraEvent event) const;
+
+    /// Applies the buffer's globals and keywords and adds its commands to what the camera executed this frame.
+    void ExecuteCommandBuffer(const CommandBuffer& buffer);
+    /// Executes the buffers attached at that event.
+    void ExecuteCommandBuffers(CameraEvent event);
+    /// What the camera executed in its last turn: passes' buffers, its own buffers and the frame's immediate ones.
+    const std::vector<RenderCommand>& executedCommands() const { return m_ExecutedCommands; }
+
     /// By layer, a nearer far plane for that layer's renderers; 0, or no entry, leaves the camera's own.
     std::vector<float> layerCullDistances = std::vector<float>(Layers::k_Count);
 
@@ -93,6 +114,8 @@ private:
     Vector2 ViewSizeAt(float distance) const;
 
     Ref<RenderTexture> m_Image; ///< What post-processing reads; made when first asked for.
+    std::vector<std::pair<CameraEvent, Ref<CommandBuffer>>> m_CommandBuffers;
+    std::vector<RenderCommand> m_ExecutedCommands;
 };
 
 } // namespace Engine

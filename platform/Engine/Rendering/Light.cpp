@@ -6,6 +6,7 @@
 namespace Engine
 {
 
+PMR_REFLECT_ENUM(LightShadows, None, Hard, Soft);
 PMR_REFLECT_ENUM(LightType, Spot, Directional, Point, Rectangle, Disc);
 
 PMR_REFLECT(Light, EngineComponent)
@@ -16,6 +17,10 @@ PMR_REFLECT(Light, EngineComponent)
     PMR_FIELD(range);
     PMR_FIELD(spotAngle);
     PMR_FIELD(cullingMask);
+    PMR_FIELD(shadows);
+    PMR_FIELD(shadowStrength);
+    PMR_FIELD(shadowNearPlane);
+    PMR_FIELD(renderingLayerMask);
 }
 
 std::vector<Ref<Light>> Light::allLights()
@@ -23,6 +28,12 @@ std::vector<Ref<Light>> Light::allLights()
     std::vector<Ref<Light>> lights;
     Immortal<LiveComponents, Light>().ForEach<Light>([&](Light& light) { lights.emplace_back(&light); });
     return lights;
+}
+
+void Light::GetAllLights(std::vector<Ref<Light>>& lights)
+{
+    lights.clear();
+    Immortal<LiveComponents, Light>().ForEach<Light>([&](Light& light) { lights.emplace_back(&light); });
 }
 
 LiveComponents& Light::liveList() const

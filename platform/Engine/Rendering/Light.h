@@ -7,6 +7,14 @@ namespace Engine
 {
 
 /// The shape of the space that a light reaches. The two area kinds light only baked content.
+/// Whether and how a light casts shadows.
+enum class LightShadows
+{
+    None = 0,
+    Hard = 1,
+    Soft = 2,
+};
+
 enum class LightType
 {
     Spot = 0,
@@ -27,6 +35,8 @@ class Light : public EngineComponent
 public:
     /// The active and enabled lights, in the order they became so.
     static std::vector<Ref<Light>> allLights();
+    /// The same into a list whose storage is kept.
+    static void GetAllLights(std::vector<Ref<Light>>& lights);
 
     LightType type = LightType::Directional;
     Color color = Color::white;
@@ -34,6 +44,12 @@ public:
     float range = 10.0f;     ///< In world units; point, spot and area lights only.
     float spotAngle = 30.0f; ///< The full cone angle in degrees; spot lights only.
     int cullingMask = -1;    ///< The layers that it lights.
+
+    // Shadows and rendering layers: state that the render pipeline reads.
+    LightShadows shadows = LightShadows::None;
+    float shadowStrength = 1.0f;      ///< 0 (no shadow) to 1 (full shadow).
+    float shadowNearPlane = 0.2f;     ///< In world units, from 0.1 up.
+    unsigned renderingLayerMask = 1u; ///< The rendering layers whose renderers it shadows; see `Renderer`.
 
 protected:
     LiveComponents& liveList() const final;

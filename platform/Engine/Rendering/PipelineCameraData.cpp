@@ -13,6 +13,7 @@ PMR_REFLECT(PipelineCameraData, Component)
     PMR_FIELD(renderType);
     PMR_FIELD(cameraStack);
     PMR_FIELD(renderPostProcessing);
+    PMR_FIELD(renderShadows);
     PMR_FIELD(antialiasing);
     PMR_FIELD(m_RendererIndex);
 }

@@ -37,6 +37,7 @@ public:
     CameraRenderType renderType = CameraRenderType::Base;
     std::vector<Ref<Camera>> cameraStack; ///< Drawn over this camera, in order; those not enabled are skipped.
     bool renderPostProcessing = false;
+    bool renderShadows = true; ///< Whether the main light's shadow is drawn for this camera.
     AntialiasingMode antialiasing = AntialiasingMode::None;
 
 private:

@@ -4,10 +4,16 @@
 #include "Base/Reflection/Reflect.h"
 #include "Engine/Frame/Time.h"
 #include "Engine/Rendering/CullingGroup.h"
+#include "Engine/Rendering/Graphics.h"
+#include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/PipelineCameraData.h"
+#include "Engine/Rendering/RenderSettings.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/RendererFeatures.h"
+#include "Engine/Rendering/SystemInfo.h"
+#include "Engine/Rendering/Volumes.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace Engine
@@ -35,6 +41,8 @@ struct PipelineState
     // Kept between frames for their storage.
     std::vector<Ref<Camera>> cameras;
     std::vector<Ref<Camera>> turns;
+    /// The turn under way; kept for the storage of its lists.
+    RenderingData renderingData;
 };
 
 PipelineState& GetState()
@@ -60,6 +68,45 @@ void PlanTurns(PipelineState& state)
             state.turns.insert(state.turns.end(), data->cameraStack.begin(), data->cameraStack.end());
         }
     }
+}
+
+/// The sun when it is live, of whatever type, else the brightest directional light; -1 for none.
+int FindMainLight(const std::vector<Ref<Light>>& lights)
+{
+    const Ref<Light> sun = RenderSettings::sun();
+    int brightest = -1;
+    for (int index = 0; index < static_cast<int>(lights.size()); ++index)
+    {
+        const Light& light = *lights[static_cast<std::size_t>(index)];
+        if (sun == &light)
+        {
+            return index;
+        }
+        if (light.type != LightType::Directional)
+        {
+            continue;
+        }
+        if (brightest < 0 || light.intensity > lights[static_cast<std::size_t>(brightest)]->intensity)
+        {
+            brightest = index;
+        }
+    }
+    return brightest;
+}
+
+/// The main light's shadow as the asset, the device, the camera and the light allow it.
+ShadowData ShadowDataFor(const UniversalRenderPipelineAsset& asset, const Ref<PipelineCameraData>& settings,
+                         const Ref<Light>& mainLight)
+{
+    const bool castsShadows = mainLight && mainLight->shadows != LightShadows::None;
+    return {.supportsMainLightShadows = asset.supportsMainLightShadows && SystemInfo::supportsShadows && castsShadows &&
+                                        (!settings || settings->renderShadows) && asset.shadowDistance > 0.0f,
+            .mainLightShadowmapWidth = asset.mainLightShadowmapResolution,
+            .mainLightShadowmapHeight = asset.mainLightShadowmapResolution,
+            .mainLightShadowCascadesCount = std::clamp(asset.shadowCascadeCount, 1, 4),
+            .mainLightShadowCascadesSplit = asset.cascadeSplitRatios(),
+            .supportsSoftShadows =
+                asset.supportsSoftShadows && castsShadows && mainLight->shadows == LightShadows::Soft};
 }
 
 bool CanRender(const Ref<Camera>& camera)
@@ -114,6 +161,7 @@ void RenderPipeline::RenderFrame()
             RaiseGuarded(onEndCameraRendering(), camera);
         }
     }
+    Graphics::buffer().Clear();
     Renderer::live().ForEach<Renderer>([](Renderer& renderer) {
         if (renderer.m_LastSeenFrame != Time::frameCount())
         {
@@ -131,14 +179,20 @@ void RenderPipeline::RenderCamera(const Ref<Camera>& camera)
             camera->Send<ICameraReceiver>(std::mem_fn(message));
         }
     };
+    camera->m_ExecutedCommands.clear();
     send(&ICameraReceiver::OnCameraBeforeCull);
     if (CanRender(camera))
     {
         Cull(*camera);
     }
+    if (CanRender(camera) && !RunRendererPasses(camera) && CanRender(camera))
+    {
+        camera->ExecuteCommandBuffers(CameraEvent::AfterForwardOpaque);
+        camera->ExecuteCommandBuffers(CameraEvent::AfterForwardAlpha);
+    }
     if (CanRender(camera))
     {
-        RunRendererPasses(camera);
+        camera->ExecuteCommandBuffer(Graphics::frameCommands());
     }
     send(&ICameraReceiver::OnCameraBeforeRender);
     send(&ICameraReceiver::OnCameraObjectRender);
@@ -152,12 +206,26 @@ void RenderPipeline::RenderCamera(const Ref<Camera>& camera)
 void RenderPipeline::Cull(const Camera& camera)
 {
     const FrustumPlanes frustum = camera.frustumPlanes();
+    CullingResults& results = GetState().renderingData.cullResults;
+    results = {};
     Renderer::live().ForEach<Renderer>([&](Renderer& renderer) {
         // A renderer's receiver may have ended the camera's turn.
         if (!camera.isActiveAndEnabled() || !Layers::IsInMask(renderer.sceneObject()->layer(), camera.cullingMask) ||
             !TestPlanesAABB(frustum, renderer.bounds()) || !IsWithinLayerDistance(camera, renderer))
         {
             return;
+        }
+        if (renderer.shadowCastingMode != ShadowCastingMode::Off && renderer.isActiveAndEnabled())
+        {
+            if (results.hasShadowCasters)
+            {
+                results.shadowCasterBounds.Encapsulate(renderer.bounds());
+            }
+            else
+            {
+                results.shadowCasterBounds = renderer.bounds();
+                results.hasShadowCasters = true;
+            }
         }
         renderer.m_LastSeenFrame = Time::frameCount();
         renderer.SetVisible(true);
@@ -172,26 +240,36 @@ void RenderPipeline::Cull(const Camera& camera)
     }
 }
 
-void RenderPipeline::RunRendererPasses(const Ref<Camera>& camera)
+bool RenderPipeline::RunRendererPasses(const Ref<Camera>& camera)
 {
     const Ref<UniversalRenderPipelineAsset> pipeline = asset().As<UniversalRenderPipelineAsset>();
     if (!pipeline)
     {
-        return;
+        return false;
     }
     const Ref<PipelineCameraData> data = camera->GetComponent<PipelineCameraData>();
     const Ref<ScriptableRenderer> renderer = pipeline->GetRenderer(data ? data->rendererIndex() : -1);
     if (!renderer)
     {
-        return;
+        return false;
     }
     const Rect pixels = camera->pixelRect();
-    RenderingData renderingData{.cameraData = {.camera = camera,
-                                               .cameraType = camera->cameraType,
-                                               .cameraTargetDescriptor = {.width = Maths::RoundToInt(pixels.width),
-                                                                          .height = Maths::RoundToInt(pixels.height),
-                                                                          .depthBufferBits = k_CameraDepthBits}}};
+    RenderingData& renderingData = GetState().renderingData;
+    renderingData.cameraData = {.camera = camera,
+                                .cameraType = camera->cameraType,
+                                .cameraTargetDescriptor = {.width = Maths::RoundToInt(pixels.width),
+                                                           .height = Maths::RoundToInt(pixels.height),
+                                                           .depthBufferBits = k_CameraDepthBits},
+                                .maxShadowDistance = std::min(pipeline->shadowDistance, camera->farClipPlane)};
+    Light::GetAllLights(renderingData.lightData.visibleLights);
+    renderingData.lightData.mainLightIndex = FindMainLight(renderingData.lightData.visibleLights);
+    renderingData.shadowData = ShadowDataFor(*pipeline, data, renderingData.lightData.mainLight());
+    VolumeManager::Update(*camera);
     renderer->RenderCamera(renderingData);
+    // Nothing of the turn outlives it.
+    renderingData.cameraData.camera = nullptr;
+    renderingData.commandBuffer = nullptr;
+    return true;
 }
 
 void RenderPipeline::PostProcess(Camera& camera)

@@ -41,7 +41,8 @@ private:
     static void RenderCamera(const Ref<Camera>& camera);
     static void Cull(const Camera& camera);
     /// Pass collection, pass set-up and the passes of the camera's renderer, when the pipeline has renderers.
-    static void RunRendererPasses(const Ref<Camera>& camera);
+    /// False when there is no renderer, which leaves the camera's own buffers to the caller.
+    static bool RunRendererPasses(const Ref<Camera>& camera);
     static void PostProcess(Camera& camera);
 };
 

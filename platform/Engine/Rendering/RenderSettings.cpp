@@ -2,6 +2,7 @@
 
 #include "Base/Objects/Lifetime.h"
 #include "Base/Reflection/Reflect.h"
+#include "Engine/Rendering/Light.h"
 
 namespace Engine
 {
@@ -18,6 +19,11 @@ struct CustomReflection
     Ref<Texture> texture;
 };
 
+struct Sun
+{
+    Ref<Light> light;
+};
+
 } // namespace
 
 Ref<Texture> RenderSettings::customReflection()
@@ -28,6 +34,16 @@ Ref<Texture> RenderSettings::customReflection()
 void RenderSettings::setCustomReflection(Ref<Texture> texture)
 {
     Immortal<CustomReflection>().texture = std::move(texture);
+}
+
+Ref<Light> RenderSettings::sun()
+{
+    return Immortal<Sun>().light;
+}
+
+void RenderSettings::setSun(Ref<Light> light)
+{
+    Immortal<Sun>().light = std::move(light);
 }
 
 } // namespace Engine

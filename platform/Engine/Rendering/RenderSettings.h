@@ -6,6 +6,8 @@
 namespace Engine
 {
 
+class Light;
+
 enum class FogMode
 {
     Linear = 1,
@@ -52,6 +54,10 @@ public:
     /// The reflection of `DefaultReflectionMode::Custom`; may be empty.
     static Ref<Texture> customReflection();
     static void setCustomReflection(Ref<Texture> texture);
+
+    /// The directional light that stands for the sun, which the pipeline takes as its main light; may be empty.
+    static Ref<Light> sun();
+    static void setSun(Ref<Light> light);
 };
 
 } // namespace Engine

@@ -11,11 +11,15 @@
 namespace Engine
 {
 
+PMR_REFLECT_ENUM(ShadowCastingMode, Off, On, TwoSided, ShadowsOnly);
+
 PMR_REFLECT(Renderer, EngineComponent)
 {
     PMR_FIELD(m_Materials);
     PMR_FIELD(sortingLayer);
     PMR_FIELD(sortingOrder);
+    PMR_FIELD(shadowCastingMode);
+    PMR_FIELD(renderingLayerMask);
     PMR_FIELD(lightmapIndex);
     PMR_FIELD(lightmapScaleOffset);
     PMR_FIELD(reflectionProbeUsage);

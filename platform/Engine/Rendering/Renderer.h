@@ -12,6 +12,15 @@
 namespace Engine
 {
 
+/// Whether a renderer casts shadows, and whether it is drawn otherwise.
+enum class ShadowCastingMode
+{
+    Off = 0,
+    On = 1,
+    TwoSided = 2,
+    ShadowsOnly = 3,
+};
+
 /// The messages that the render pass sends to the components beside a renderer.
 class IRendererReceiver : public virtual Object
 {
@@ -54,6 +63,8 @@ public:
     bool HasPropertyBlock() const { return !m_BlockValues.isEmpty(); }
 
     int sortingLayer = 0;
+    ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
+    unsigned renderingLayerMask = 1u; ///< The rendering layers it is in, which lights and passes select by.
     int sortingOrder = 0;
 
     // Baked and probe lighting: state that the lighting tools and tests read.

@@ -2,6 +2,7 @@
 
 #include "Base/Collections/Lists.h"
 #include "Base/Reflection/Reflect.h"
+#include "Engine/Rendering/RenderPasses.h"
 
 #include <algorithm>
 
@@ -12,6 +13,9 @@ PMR_REFLECT_ENUM(RenderPassEvent, BeforeRendering, BeforeRenderingShadows, After
                  BeforeRenderingPrePasses, AfterRenderingPrePasses, BeforeRenderingOpaques, AfterRenderingOpaques,
                  BeforeRenderingSkybox, AfterRenderingSkybox, BeforeRenderingTransparents, AfterRenderingTransparents,
                  BeforeRenderingPostProcessing, AfterRenderingPostProcessing, AfterRendering);
+
+PMR_REFLECT_ENUM(RenderBufferStoreAction, Store, DontCare);
+PMR_REFLECT_ENUM(Downsampling, None, _2xBilinear, _4xBox, _4xBilinear);
 
 PMR_REFLECT(ScriptableRendererFeature, SettingsAsset)
 {
@@ -34,6 +38,25 @@ PMR_REFLECT(UniversalRenderPipelineAsset, ScriptableRenderPipelineAsset)
     PMR_FIELD(supportsMainLightShadows);
     PMR_FIELD(shadowDistance);
     PMR_FIELD(shadowCascadeCount);
+    PMR_FIELD(cascade2Split);
+    PMR_FIELD(cascade4Split);
+    PMR_FIELD(mainLightShadowmapResolution);
+    PMR_FIELD(supportsSoftShadows);
+    PMR_FIELD(supportsLightLayers);
+}
+
+Vector3 UniversalRenderPipelineAsset::cascadeSplitRatios() const
+{
+    switch (shadowCascadeCount)
+    {
+    case 2:
+        return {cascade2Split, 1.0f, 0.0f};
+    case 3:
+    case 4:
+        return cascade4Split;
+    default:
+        return {1.0f, 0.0f, 0.0f};
+    }
 }
 
 Matrix4x4 CameraData::GetViewMatrix(int /*viewIndex*/) const
@@ -52,9 +75,20 @@ CopyColorPass::CopyColorPass(RenderPassEvent event, Ref<Material> samplingMateri
     renderPassEvent = event;
 }
 
-void CopyColorPass::Execute(ScriptableRenderer& renderer, RenderingData& /*renderingData*/)
+void CopyColorPass::Setup(Ref<RenderTexture> source, Ref<RenderTexture> destination, Downsampling downsampling)
+{
+    m_Source = std::move(source);
+    m_Destination = std::move(destination);
+    m_Downsampling = downsampling;
+}
+
+void CopyColorPass::Execute(ScriptableRenderer& renderer, RenderingData& renderingData)
 {
     renderer.Record("CopyColor");
+    // The box filter samples four texels itself; the others copy, filtered bilinearly when they shrink.
+    const bool box = m_Downsampling == Downsampling::_4xBox;
+    renderingData.commandBuffer->Blit(m_Source, m_Destination, box ? m_SamplingMaterial : m_CopyColorMaterial, 0,
+                                      m_Downsampling != Downsampling::None);
 }
 
 CopyDepthPass::CopyDepthPass(RenderPassEvent event, Ref<Material> copyDepthMaterial, bool shouldClear, bool copyToDepth,
@@ -67,9 +101,22 @@ CopyDepthPass::CopyDepthPass(RenderPassEvent event, Ref<Material> copyDepthMater
     renderPassEvent = event;
 }
 
-void CopyDepthPass::Execute(ScriptableRenderer& renderer, RenderingData& /*renderingData*/)
+void CopyDepthPass::Setup(Ref<RenderTexture> source, Ref<RenderTexture> destination)
+{
+    m_Source = std::move(source);
+    m_Destination = std::move(destination);
+}
+
+void CopyDepthPass::Execute(ScriptableRenderer& renderer, RenderingData& renderingData)
 {
     renderer.Record("CopyDepth");
+    CommandBuffer& cmd = *renderingData.commandBuffer;
+    if (shouldClear)
+    {
+        cmd.SetRenderTarget(m_Destination);
+        cmd.ClearRenderTarget(true, true, Color(0.0f, 0.0f, 0.0f, 0.0f));
+    }
+    cmd.Blit(m_Source, m_Destination, m_CopyDepthMaterial, 0, false);
 }
 
 Ref<ScriptableRenderer> ScriptableRendererData::Create()
@@ -109,8 +156,25 @@ void UniversalRenderPipelineAsset::OnDestroy()
     m_Renderers.clear();
 }
 
-ScriptableRenderer::ScriptableRenderer(const Ref<ScriptableRendererData>& data) : m_Data(data)
+ScriptableRenderer::ScriptableRenderer(const Ref<ScriptableRendererData>& data)
+    : m_Data(data),
+      m_CameraCommands(New<CommandBuffer>("Camera")),
+      m_MainLightShadowPass(New<MainLightShadowCasterPass>(RenderPassEvent::BeforeRenderingShadows))
 {
+}
+
+void ScriptableRenderer::ExecuteCommandBuffer(CommandBuffer& buffer)
+{
+    if (m_Camera)
+    {
+        m_Camera->ExecuteCommandBuffer(buffer);
+    }
+    else
+    {
+        buffer.ApplyGlobals();
+    }
+    m_ExecutedCommands.insert(m_ExecutedCommands.end(), buffer.commands().begin(), buffer.commands().end());
+    buffer.Clear();
 }
 
 void ScriptableRenderer::EnqueuePass(Ref<ScriptableRenderPass> pass)
@@ -127,6 +191,9 @@ void ScriptableRenderer::RenderCamera(RenderingData& renderingData)
     m_ActivePasses.clear();
     m_ExecutedPasses.clear();
     m_Commands.clear();
+    m_ExecutedCommands.clear();
+    m_CameraCommands->Clear();
+    renderingData.commandBuffer = m_CameraCommands;
     // By index, with a reference held: a feature may change the list or be destroyed by what it calls.
     for (std::size_t index = 0; index < m_CreatedFeatures.size(); ++index)
     {
@@ -144,6 +211,11 @@ void ScriptableRenderer::RenderCamera(RenderingData& renderingData)
             feature->SetupRenderPasses(*this, renderingData);
         }
     }
+    // After the features, which may have turned the pipeline's own shadow off.
+    if (m_MainLightShadowPass->Setup(renderingData))
+    {
+        EnqueuePass(m_MainLightShadowPass);
+    }
     // An insertion sort: stable without a buffer, and the queue is short and nearly in order.
     const auto runsEarlier = [](const Ref<ScriptableRenderPass>& a, const Ref<ScriptableRenderPass>& b) {
         return a->renderPassEvent < b->renderPassEvent;
@@ -153,14 +225,34 @@ void ScriptableRenderer::RenderCamera(RenderingData& renderingData)
     {
         std::rotate(std::upper_bound(m_ActivePasses.begin(), next, *next, runsEarlier), next, next + 1);
     }
+    m_Camera = renderingData.cameraData.camera;
+    // The camera's own buffers run at their events, between the passes.
+    bool afterOpaques = false;
+    bool afterTransparents = false;
+    const auto replayBefore = [&](RenderPassEvent next) {
+        if (!afterOpaques && next > RenderPassEvent::AfterRenderingOpaques)
+        {
+            afterOpaques = true;
+            m_Camera->ExecuteCommandBuffers(CameraEvent::AfterForwardOpaque);
+        }
+        if (!afterTransparents && next > RenderPassEvent::AfterRenderingTransparents)
+        {
+            afterTransparents = true;
+            m_Camera->ExecuteCommandBuffers(CameraEvent::AfterForwardAlpha);
+        }
+    };
     for (std::size_t index = 0; index < m_ActivePasses.size(); ++index)
     {
         const Ref<ScriptableRenderPass> pass = m_ActivePasses[index];
+        replayBefore(pass->renderPassEvent);
         pass->Configure(*this, renderingData.cameraData.cameraTargetDescriptor);
         pass->OnCameraSetup(*this, renderingData);
         pass->Execute(*this, renderingData);
+        ExecuteCommandBuffer(*m_CameraCommands);
         m_ExecutedPasses.push_back(pass);
     }
+    replayBefore(RenderPassEvent::AfterRendering);
+    m_Camera = nullptr;
     // The passes of this turn, by index: a clean-up may enqueue passes, which wait for the next turn's clearing.
     const std::size_t ran = m_ActivePasses.size();
     for (std::size_t index = 0; index < ran && index < m_ActivePasses.size(); ++index)

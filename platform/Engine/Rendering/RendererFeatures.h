@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/CommandBuffer.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/RenderPipeline.h"
+#include "Engine/Rendering/ShadowData.h"
 
 #include <string>
 #include <vector>
@@ -36,6 +38,7 @@ struct CameraData
     Ref<Camera> camera;
     CameraType cameraType = CameraType::Game;
     RenderTextureDescriptor cameraTargetDescriptor;
+    float maxShadowDistance = 0.0f; ///< The pipeline's shadow distance, within the camera's far plane.
 
     /// World to camera; there is one view.
     Matrix4x4 GetViewMatrix(int viewIndex = 0) const;
@@ -44,9 +47,31 @@ struct CameraData
 struct RenderingData
 {
     CameraData cameraData;
+    CullingResults cullResults;
+    LightData lightData;
+    ShadowData shadowData;
+    /// The camera's own buffer: the renderer executes and clears it after each pass.
+    Ref<CommandBuffer> commandBuffer;
 };
 
 class ScriptableRenderer;
+class MainLightShadowCasterPass;
+
+/// Whether a pass's attachment is kept after the pass.
+enum class RenderBufferStoreAction
+{
+    Store = 0,
+    DontCare = 3,
+};
+
+/// How a colour copy shrinks the image.
+enum class Downsampling
+{
+    None = 0,
+    _2xBilinear = 1,
+    _4xBox = 2,
+    _4xBilinear = 3,
+};
 
 /// One step of a camera's turn, enqueued by a renderer feature at its pass collection.
 class ScriptableRenderPass : public virtual Object
@@ -59,7 +84,10 @@ public:
     virtual void FrameCleanup() {}
     virtual void OnFinishCameraStackRendering() {}
 
+    void ConfigureDepthStoreAction(RenderBufferStoreAction action) { depthStoreAction = action; }
+
     RenderPassEvent renderPassEvent = RenderPassEvent::AfterRenderingOpaques;
+    RenderBufferStoreAction depthStoreAction = RenderBufferStoreAction::Store;
 };
 
 /// Draws the skybox; only recorded.
@@ -77,9 +105,17 @@ class CopyColorPass : public ScriptableRenderPass
 public:
     CopyColorPass(RenderPassEvent event, Ref<Material> samplingMaterial, Ref<Material> copyColorMaterial);
 
+    /// From the source (empty: the camera's colour) into the destination, shrunk as asked.
+    void Setup(Ref<RenderTexture> source, Ref<RenderTexture> destination, Downsampling downsampling);
     void Execute(ScriptableRenderer& renderer, RenderingData& renderingData) override;
 
+    const Ref<RenderTexture>& destination() const { return m_Destination; }
+    Downsampling downsampling() const { return m_Downsampling; }
+
 protected:
+    Ref<RenderTexture> m_Source;
+    Ref<RenderTexture> m_Destination;
+    Downsampling m_Downsampling = Downsampling::None;
     Ref<Material> m_SamplingMaterial;
     Ref<Material> m_CopyColorMaterial;
 };
@@ -91,7 +127,11 @@ public:
     CopyDepthPass(RenderPassEvent event, Ref<Material> copyDepthMaterial, bool shouldClear = false,
                   bool copyToDepth = false, bool copyResolvedDepth = false);
 
+    /// From the source (empty: the camera's depth) into the destination.
+    void Setup(Ref<RenderTexture> source, Ref<RenderTexture> destination);
     void Execute(ScriptableRenderer& renderer, RenderingData& renderingData) override;
+
+    const Ref<RenderTexture>& destination() const { return m_Destination; }
 
     bool shouldClear = false;
     bool copyToDepth = false;
@@ -99,6 +139,8 @@ public:
 
 protected:
     Ref<Material> m_CopyDepthMaterial;
+    Ref<RenderTexture> m_Source;
+    Ref<RenderTexture> m_Destination;
 };
 
 /// A part of a renderer, listed on its renderer data, that may add passes to every camera's turn. The pipeline creates
@@ -161,6 +203,13 @@ public:
     bool supportsMainLightShadows = true;
     float shadowDistance = 50.0f;
     int shadowCascadeCount = 1;
+    float cascade2Split = 0.25f;                 ///< Fraction of the shadow distance.
+    Vector3 cascade4Split{0.067f, 0.2f, 0.467f}; ///< Fractions of the shadow distance.
+    int mainLightShadowmapResolution = 2048;
+    bool supportsSoftShadows = false;
+    bool supportsLightLayers = false;
+    /// The split fractions of the cascade count.
+    Vector3 cascadeSplitRatios() const;
 
 protected:
     void OnDestroy() override;
@@ -184,6 +233,11 @@ public:
     const std::vector<std::string>& commands() const { return m_Commands; }
     void Record(std::string_view command);
 
+    /// Applies the buffer's globals and keywords and keeps its commands in `executedCommands`, then clears it.
+    void ExecuteCommandBuffer(CommandBuffer& buffer);
+    /// What the last turn executed through command buffers, in order.
+    const std::vector<RenderCommand>& executedCommands() const { return m_ExecutedCommands; }
+
     const Ref<RenderTexture>& cameraColorTarget() const { return m_ColorTarget; }
     const Ref<RenderTexture>& cameraDepthTarget() const { return m_DepthTarget; }
 
@@ -199,6 +253,10 @@ private:
     std::vector<Ref<ScriptableRenderPass>> m_ActivePasses;
     std::vector<Ref<ScriptableRenderPass>> m_ExecutedPasses;
     std::vector<std::string> m_Commands;
+    std::vector<RenderCommand> m_ExecutedCommands;
+    Ref<CommandBuffer> m_CameraCommands;
+    Ref<MainLightShadowCasterPass> m_MainLightShadowPass;
+    Ref<Camera> m_Camera; ///< The camera of the turn under way.
     Ref<RenderTexture> m_ColorTarget;
     Ref<RenderTexture> m_DepthTarget;
 };

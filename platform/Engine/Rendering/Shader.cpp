@@ -33,6 +33,7 @@ struct ShaderState
     /// on in a later frame allocates nothing.
     HashMap<std::string, bool> keywords;
     ShaderProperties globals;
+    HashMap<int, std::vector<Matrix4x4>> matrixArrays;
 };
 
 ShaderState& GetState()
@@ -105,6 +106,23 @@ void Shader::DisableKeyword(std::string_view keyword)
     {
         *isEnabled = false;
     }
+}
+
+void Shader::SetGlobalMatrixArray(int id, std::span<const Matrix4x4> values)
+{
+    auto& arrays = GetState().matrixArrays;
+    if (values.empty())
+    {
+        arrays.Remove(id);
+        return;
+    }
+    arrays[id].assign(values.begin(), values.end());
+}
+
+std::span<const Matrix4x4> Shader::GetGlobalMatrixArray(int id)
+{
+    const std::vector<Matrix4x4>* stored = GetState().matrixArrays.Find(id);
+    return stored != nullptr ? std::span<const Matrix4x4>(*stored) : std::span<const Matrix4x4>();
 }
 
 bool Shader::IsKeywordEnabled(std::string_view keyword)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Engine/Maths/Matrix4x4.h"
 #include "Engine/Objects/Asset.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,6 +37,10 @@ public:
     static void EnableKeyword(std::string_view keyword);
     static void DisableKeyword(std::string_view keyword);
     static bool IsKeywordEnabled(std::string_view keyword);
+
+    /// Global arrays of matrices, such as a shadow's cascades; an empty span removes one. Empty when never set.
+    static void SetGlobalMatrixArray(int id, std::span<const Matrix4x4> values);
+    static std::span<const Matrix4x4> GetGlobalMatrixArray(int id);
 
     // Tags: named texts that a shader declares, such as "RenderType" = "Opaque".
     void SetTag(std::string_view tag, std::string value);

@@ -1,0 +1,68 @@
+#include "RenderSystem/Runtime/Pipeline/Assist/GrabPassSetter.h"
+
+#include "Base/Objects/Lifetime.h"
+#include "Base/Reflection/Reflect.h"
+#include "Engine/Rendering/RenderPipeline.h"
+
+namespace BRASK::RP
+{
+
+PMR_REFLECT(GrabPassSetter, Behaviour)
+{
+    PMR_FIELD(flag);
+    PMR_FIELD(textureNames);
+}
+
+namespace
+{
+
+HashMap<std::string, int>& FeatureFlags()
+{
+    return Immortal<HashMap<std::string, int>, GrabPassSetter>();
+}
+
+} // namespace
+
+const HashMap<std::string, int>& GrabPassSetter::featureFlags()
+{
+    return FeatureFlags();
+}
+
+void GrabPassSetter::OnEnable()
+{
+    RenderPipeline::onBeginCameraRendering() += Bind(this, &GrabPassSetter::OnBeginCameraRendering);
+    RenderPipeline::onEndCameraRendering() += Bind(this, &GrabPassSetter::OnEndCameraRendering);
+}
+
+void GrabPassSetter::OnDisable()
+{
+    RenderPipeline::onBeginCameraRendering() -= Bind(this, &GrabPassSetter::OnBeginCameraRendering);
+    RenderPipeline::onEndCameraRendering() -= Bind(this, &GrabPassSetter::OnEndCameraRendering);
+}
+
+void GrabPassSetter::OnBeginCameraRendering(const Ref<Camera>& camera)
+{
+    current = camera;
+    FeatureFlags().clear();
+}
+
+void GrabPassSetter::OnEndCameraRendering(const Ref<Camera>& /*camera*/)
+{
+    current = nullptr;
+}
+
+void GrabPassSetter::OnBeforeObjectRender()
+{
+    const Ref<Camera> camera = current.Lock();
+    if (!camera || camera->cameraType == CameraType::SceneView)
+    {
+        return;
+    }
+    HashMap<std::string, int>& flags = FeatureFlags();
+    for (const std::string& name : textureNames)
+    {
+        flags[name] |= flag;
+    }
+}
+
+} // namespace BRASK::RP
