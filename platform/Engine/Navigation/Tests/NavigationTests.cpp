@@ -301,20 +301,26 @@ TEST(NavMeshBuilder, CompletesInTheOrderItBeganAndNeverInTheSameFrame)
     NavMeshHit hit;
     EXPECT_FALSE(NavMesh::Raycast({5, 0, 5}, {15, 0, 5}, hit, NavMesh::AllAreas)) << "the later build stands";
 
-    // Even a build that has finished at once waits for the next frame.
+    // Even a build that has finished at once waits for the next frame. Both hooks capture this frame's locals, so they
+    // go before it ends.
     bool isDoneInItsFrame = true;
-    FrameLoop::On(FrameStage::AfterUpdate) += [&] {
+    Action<> check;
+    const Action<> start = [&] {
         if (order.size() == 2)
         {
             const auto quick = NavMeshBuilder::UpdateNavMeshDataAsync(New<NavMeshData>(), settings, {}, k_Box);
             order.push_back(3);
             JobSystem::ScheduleBatchedJobs();
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            FrameLoop::On(FrameStage::End) +=
-                [quick, &isDoneInItsFrame] { isDoneInItsFrame = isDoneInItsFrame && quick->isDone(); };
+            check = [quick, &isDoneInItsFrame] { isDoneInItsFrame = isDoneInItsFrame && quick->isDone(); };
+            FrameLoop::On(FrameStage::End) += check;
         }
     };
+    FrameLoop::On(FrameStage::AfterUpdate) += start;
     StepFrame();
+    FrameLoop::On(FrameStage::AfterUpdate) -= start;
+    FrameLoop::On(FrameStage::End) -= check;
+    EXPECT_THAT(order, ElementsAre(1, 2, 3));
     EXPECT_FALSE(isDoneInItsFrame);
     instance.Remove();
 }
@@ -374,6 +380,27 @@ TEST(NavMeshBuilder, RefusesWhatItCannotBuild)
     source.sourceObject->triangles = {0, 1, 7};
     EXPECT_THROW(NavMeshBuilder::UpdateNavMeshDataAsync(New<NavMeshData>(), settings, {&source, 1}, k_Box), RangeError);
     EXPECT_THROW(NavMeshBuilder::UpdateNavMeshDataAsync(nullptr, settings, {}, k_Box), ArgumentError);
+}
+
+TEST(NavMeshBuilder, ReportsABoxItsGridCannotHold)
+{
+    // Grid coordinates are kept in 16 bits, so a box longer than 65535 cells would wrap; a box without finite corners
+    // has no grid at all. Such a build completes with its error and leaves the data empty.
+    const float nan = std::nanf("");
+    const std::vector floor{SourceOf(MakeFloor(0, 0, 12000, 4))};
+    const std::array boxes{Bounds({6000, 1, 2}, {12010, 6, 10}), Bounds({0, 0, 0}, {1e6f, 10, 1e6f}),
+                           Bounds({nan, 0, 0}, {10, 10, 10}), Bounds({0, 0, 0}, {INFINITY, 10, 10})};
+    for (const Bounds& box : boxes)
+    {
+        const TestSupport::LogCapture log;
+        const Ref<NavMeshData> data = Build(floor, box);
+        EXPECT_FALSE(data->hasMesh()) << box.size().x;
+        EXPECT_EQ(log.Count("The navigation mesh was not built"), 1) << box.size().x;
+    }
+    // A box of no size holds nothing, and is no error.
+    const TestSupport::LogCapture log;
+    EXPECT_FALSE(Build(floor, Bounds({5, 0, 2}, {}))->hasMesh());
+    EXPECT_THAT(log.errors(), IsEmpty());
 }
 
 TEST(NavMeshBuilder, LeavesSteepGroundAndLowRoomOut)
