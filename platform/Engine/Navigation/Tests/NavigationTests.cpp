@@ -239,6 +239,31 @@ TEST_F(FloorWithWallTest, FindsTheClosestEdgeAndTheNearestPoint)
     EXPECT_FALSE(NavMesh::SamplePosition({4, 0, 4}, hit, 1, ~1));
 }
 
+TEST_F(FloorWithWallTest, QueriesFromPointsNotOnTheSurfaceFindNothing)
+{
+    const float nan = std::nanf("");
+    const auto path = New<NavMeshPath>();
+    NavMeshHit hit;
+    for (const Vector3 bad : {Vector3(nan, 0, 5), Vector3(5, nan, 5), Vector3(INFINITY, 0, 5), Vector3(1e30f, 0, 1e30f),
+                              Vector3(-INFINITY, -INFINITY, -INFINITY)})
+    {
+        EXPECT_FALSE(NavMesh::CalculatePath(bad, {15, 0, 5}, NavMesh::AllAreas, *path));
+        EXPECT_FALSE(NavMesh::CalculatePath({5, 0, 5}, bad, NavMesh::AllAreas, *path));
+        EXPECT_THAT(path->corners(), IsEmpty());
+        EXPECT_FALSE(NavMesh::Raycast(bad, {5, 0, 5}, hit, NavMesh::AllAreas));
+        EXPECT_EQ(hit.mask, 0);
+        EXPECT_FALSE(NavMesh::FindClosestEdge(bad, hit, NavMesh::AllAreas));
+        EXPECT_FALSE(NavMesh::SamplePosition(bad, hit, 1, NavMesh::AllAreas));
+    }
+    EXPECT_FALSE(NavMesh::SamplePosition({5, 0, 5}, hit, nan, NavMesh::AllAreas));
+    EXPECT_FALSE(NavMesh::SamplePosition({5, 0, 5}, hit, -1, NavMesh::AllAreas));
+    // A ray towards a point that is not finite stops without a position that is not finite.
+    NavMesh::Raycast({5, 0, 5}, {nan, 0, 5}, hit, NavMesh::AllAreas);
+    EXPECT_TRUE(std::isfinite(hit.position.x) && std::isfinite(hit.position.y) && std::isfinite(hit.position.z));
+    NavMesh::Raycast({5, 0, 5}, {INFINITY, 0, 5}, hit, NavMesh::AllAreas);
+    EXPECT_TRUE(std::isfinite(hit.position.x) && std::isfinite(hit.position.y) && std::isfinite(hit.position.z));
+}
+
 TEST(NavMeshBuilder, RebuildsFromCopiedTrianglesOnTheMainThreadInALaterFrame)
 {
     const auto data = New<NavMeshData>();
