@@ -428,6 +428,26 @@ TEST(NavMeshBuilder, ReportsABoxItsGridCannotHold)
     EXPECT_THAT(log.errors(), IsEmpty());
 }
 
+TEST(NavMeshBuilder, BuildsAroundTrianglesThatAreNotFinite)
+{
+    const float nan = std::nanf("");
+    auto broken = New<Mesh>();
+    broken->setVertices({{2, 0, 2}, {INFINITY, 0, 2}, {2, 0, 4}, {3, nan, 3}, {4, 0, 3}, {3, 0, 8}, {1e30f, 0, 5}});
+    broken->triangles = {0, 2, 1, 3, 5, 4, 0, 2, 6};
+    const std::vector sources{SourceOf(MakeFloor(0, 0, 20, 20)), SourceOf(broken)};
+    const TestSupport::LogCapture log;
+    const NavMeshDataInstance instance = NavMesh::AddNavMeshData(Build(sources));
+    NavMeshHit hit;
+    EXPECT_TRUE(NavMesh::SamplePosition({10, 0, 10}, hit, 0.25f, NavMesh::AllAreas));
+    EXPECT_TRUE(NavMesh::SamplePosition({3, 0, 3}, hit, 0.25f, NavMesh::AllAreas));
+    const auto path = New<NavMeshPath>();
+    EXPECT_TRUE(NavMesh::CalculatePath({2, 0, 2}, {18, 0, 18}, NavMesh::AllAreas, *path));
+    EXPECT_EQ(path->status(), NavMeshPathStatus::PathComplete);
+    EXPECT_THAT(path->corners(), SizeIs(2));
+    EXPECT_THAT(log.errors(), IsEmpty());
+    instance.Remove();
+}
+
 TEST(NavMeshBuilder, LeavesSteepGroundAndLowRoomOut)
 {
     // A ramp of 60 degrees beside the floor, and a roof 1.5 above part of the floor.
