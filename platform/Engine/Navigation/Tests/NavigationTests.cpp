@@ -264,6 +264,14 @@ TEST_F(FloorWithWallTest, QueriesFromPointsNotOnTheSurfaceFindNothing)
     EXPECT_TRUE(std::isfinite(hit.position.x) && std::isfinite(hit.position.y) && std::isfinite(hit.position.z));
 }
 
+TEST_F(FloorWithWallTest, ARayOfNoLengthReachesItsEnd)
+{
+    NavMeshHit hit;
+    EXPECT_FALSE(NavMesh::Raycast({5, 0, 5}, {5, 0, 5}, hit, NavMesh::AllAreas));
+    EXPECT_EQ(hit.mask, 1);
+    EXPECT_EQ(hit.distance, 0.0f);
+}
+
 TEST(NavMeshBuilder, RebuildsFromCopiedTrianglesOnTheMainThreadInALaterFrame)
 {
     const auto data = New<NavMeshData>();
