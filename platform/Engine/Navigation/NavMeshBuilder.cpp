@@ -13,6 +13,7 @@
 #include <DetourNavMeshQuery.h>
 #include <Recast.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -41,6 +42,7 @@ constexpr float k_MaxSimplificationError = 1.3f;
 constexpr float k_MaxEdgeLength = 12.0f;
 constexpr float k_DetailSampleCells = 6.0f;
 constexpr int k_QueryNodes = 4096;
+constexpr int k_MaxGridCells = 0xFFFF; ///< Along one side of the box.
 
 /// What a worker builds from: plain values only.
 struct BuildInput
@@ -107,7 +109,18 @@ rcConfig MakeConfig(const BuildInput& input)
     config.bmax[0] = input.max.x;
     config.bmax[1] = input.max.y;
     config.bmax[2] = input.max.z;
-    rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
+    // The grid's cells are counted in 16 bits in the polygons Recast makes, so a longer side would wrap; the count is
+    // taken in double so that a box without finite corners or of a huge size is caught before it becomes an int.
+    const double width = (static_cast<double>(input.max.x) - input.min.x) / config.cs + 0.5;
+    const double height = (static_cast<double>(input.max.z) - input.min.z) / config.cs + 0.5;
+    if (!std::isfinite(input.min.y) || !std::isfinite(input.max.y) || !(std::abs(width) < k_MaxGridCells) ||
+        !(std::abs(height) < k_MaxGridCells))
+    {
+        throw RangeError("The build box is not finite, or is more than " + std::to_string(k_MaxGridCells) +
+                         " cells across.");
+    }
+    config.width = std::max(0, static_cast<int>(width));
+    config.height = std::max(0, static_cast<int>(height));
     return config;
 }
 

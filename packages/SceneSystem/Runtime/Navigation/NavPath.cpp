@@ -9,7 +9,9 @@ namespace Palomir
 
 Vector3 NavPath::TerrainHeight(Vector3 pos, bool& isTerrain, HeightChunkMap& heightChunkMap, std::int32_t areaMask)
 {
-    if (!SceneSystemLocator::mapManagerService()->DetectGroundHeight(pos.x, pos.z, heightChunkMap))
+    // Held for the call: the service may install another in its place while it answers.
+    const Ref<IMapManagerService> service = SceneSystemLocator::mapManagerService();
+    if (!service->DetectGroundHeight(pos.x, pos.z, heightChunkMap))
     {
         isTerrain = false;
         return pos;

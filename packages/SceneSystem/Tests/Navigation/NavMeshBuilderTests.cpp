@@ -154,6 +154,26 @@ TEST_F(TaggedSquaresTest, DisablingTheBuilderTakesItsDataAwayAndEnablingStartsEm
     EXPECT_FALSE(IsWalkable({13, 0, 3}));
 }
 
+TEST_F(TaggedSquaresTest, ARebuildOutlivesItsDestroyedBuilderAndAddsNothing)
+{
+    // The first rebuild's handler destroys the builder, and the second, still running, completes after it.
+    Ref<NavMeshBuildOperation> first;
+    int completions = 0;
+    m_Builder->UpdateNavMesh(3, [&](Ref<NavMeshBuildOperation>) {
+        ++completions;
+        DestroyImmediate(m_Builder->sceneObject());
+    });
+    first = m_Builder->asyncOperation;
+    m_Builder->UpdateNavMesh(1, [&](Ref<NavMeshBuildOperation>) { ++completions; });
+    const Ref<NavMeshBuildOperation> second = m_Builder->asyncOperation;
+    ASSERT_TRUE(StepUntil([&] { return second->isDone(); }));
+    EXPECT_TRUE(first->isDone());
+    EXPECT_EQ(completions, 2);
+    EXPECT_FALSE(NavMeshDynamicBuilder::s_Instance());
+    EXPECT_FALSE(IsWalkable({3, 0, 3})) << "the destroyed builder's data left the navigation system";
+    StepFrame();
+}
+
 std::vector<std::pair<Color, Vector3>> DrawnBoxes(const SceneObject& object)
 {
     EditorCalls::DrawGizmos(object, true);

@@ -61,6 +61,32 @@ public:
     void Release() override {}
 };
 
+/// Ground like `GroundService`, that hands its slot to a fresh service while it answers.
+class ReplacingGroundService final : public IMapManagerService
+{
+public:
+    bool isSceneReadyInGameLogic() const override { return true; }
+    void AddSESphere(const Ref<SceneSystem::SceneEditor::SEVisibleSphere>&) override {}
+    void RemoveSESphere(const Ref<SceneSystem::SceneEditor::SEVisibleSphere>&) override {}
+    void AddTriggerredObj(std::int32_t, const Ref<DynamicObjBase>&) override {}
+    void RemoveTriggerredObj(std::int32_t, const Ref<DynamicObjBase>&) override {}
+    void AttachToLODRoot(const Ref<Transform>&, std::int32_t) override {}
+    void OnAreaTriggerEvent(std::int32_t, std::int32_t, std::int32_t) override {}
+    void ShowNavMeshObstacle(const Ref<SceneSystem::SceneEditor::SETriggerRectData>&, bool) override {}
+    bool isDetectgroundWhenStand() const override { return false; }
+    void setIsDetectgroundWhenStand(bool) override {}
+    bool DetectGroundHeight(float x, float z, HeightChunkMap& sample) override
+    {
+        SceneSystemLocator::setMapManagerService(New<GroundService>());
+        sample = {static_cast<std::int32_t>(x), static_cast<std::int32_t>(z), m_Height};
+        return true;
+    }
+    void Release() override {}
+
+private:
+    float m_Height = 0.0f;
+};
+
 Ref<Mesh> MakeBox(Vector3 min, Vector3 max)
 {
     auto mesh = New<Mesh>();
@@ -298,6 +324,15 @@ TEST_F(WalledFloorTest, DirectionProbesStopAtEdges)
         EXPECT_EQ(m_Path->AvoidObstacleOnDirection(test.position, test.direction, result, test.distance), test.answer);
         EXPECT_THAT(result, IsOnSurfaceNear(test.result));
     }
+}
+
+TEST_F(WalledFloorTest, AGroundServiceReplacedWhileItAnswersStaysAliveUntilItHasAnswered)
+{
+    SceneSystemLocator::setMapManagerService(New<ReplacingGroundService>());
+    bool isTerrain = false;
+    EXPECT_THAT(NavPath::TerrainHeight({5, 3, 5}, isTerrain, NavMesh::AllAreas), IsOnSurfaceNear({5, 0, 5}));
+    EXPECT_TRUE(isTerrain);
+    EXPECT_TRUE(SceneSystemLocator::mapManagerService().Is<GroundService>());
 }
 
 TEST_F(WalledFloorTest, AWalkableEndSharesABitWithTheMask)

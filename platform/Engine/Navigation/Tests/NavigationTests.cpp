@@ -239,6 +239,39 @@ TEST_F(FloorWithWallTest, FindsTheClosestEdgeAndTheNearestPoint)
     EXPECT_FALSE(NavMesh::SamplePosition({4, 0, 4}, hit, 1, ~1));
 }
 
+TEST_F(FloorWithWallTest, QueriesFromPointsNotOnTheSurfaceFindNothing)
+{
+    const float nan = std::nanf("");
+    const auto path = New<NavMeshPath>();
+    NavMeshHit hit;
+    for (const Vector3 bad : {Vector3(nan, 0, 5), Vector3(5, nan, 5), Vector3(INFINITY, 0, 5), Vector3(1e30f, 0, 1e30f),
+                              Vector3(-INFINITY, -INFINITY, -INFINITY)})
+    {
+        EXPECT_FALSE(NavMesh::CalculatePath(bad, {15, 0, 5}, NavMesh::AllAreas, *path));
+        EXPECT_FALSE(NavMesh::CalculatePath({5, 0, 5}, bad, NavMesh::AllAreas, *path));
+        EXPECT_THAT(path->corners(), IsEmpty());
+        EXPECT_FALSE(NavMesh::Raycast(bad, {5, 0, 5}, hit, NavMesh::AllAreas));
+        EXPECT_EQ(hit.mask, 0);
+        EXPECT_FALSE(NavMesh::FindClosestEdge(bad, hit, NavMesh::AllAreas));
+        EXPECT_FALSE(NavMesh::SamplePosition(bad, hit, 1, NavMesh::AllAreas));
+    }
+    EXPECT_FALSE(NavMesh::SamplePosition({5, 0, 5}, hit, nan, NavMesh::AllAreas));
+    EXPECT_FALSE(NavMesh::SamplePosition({5, 0, 5}, hit, -1, NavMesh::AllAreas));
+    // A ray towards a point that is not finite stops without a position that is not finite.
+    NavMesh::Raycast({5, 0, 5}, {nan, 0, 5}, hit, NavMesh::AllAreas);
+    EXPECT_TRUE(std::isfinite(hit.position.x) && std::isfinite(hit.position.y) && std::isfinite(hit.position.z));
+    NavMesh::Raycast({5, 0, 5}, {INFINITY, 0, 5}, hit, NavMesh::AllAreas);
+    EXPECT_TRUE(std::isfinite(hit.position.x) && std::isfinite(hit.position.y) && std::isfinite(hit.position.z));
+}
+
+TEST_F(FloorWithWallTest, ARayOfNoLengthReachesItsEnd)
+{
+    NavMeshHit hit;
+    EXPECT_FALSE(NavMesh::Raycast({5, 0, 5}, {5, 0, 5}, hit, NavMesh::AllAreas));
+    EXPECT_EQ(hit.mask, 1);
+    EXPECT_EQ(hit.distance, 0.0f);
+}
+
 TEST(NavMeshBuilder, RebuildsFromCopiedTrianglesOnTheMainThreadInALaterFrame)
 {
     const auto data = New<NavMeshData>();
@@ -301,20 +334,26 @@ TEST(NavMeshBuilder, CompletesInTheOrderItBeganAndNeverInTheSameFrame)
     NavMeshHit hit;
     EXPECT_FALSE(NavMesh::Raycast({5, 0, 5}, {15, 0, 5}, hit, NavMesh::AllAreas)) << "the later build stands";
 
-    // Even a build that has finished at once waits for the next frame.
+    // Even a build that has finished at once waits for the next frame. Both hooks capture this frame's locals, so they
+    // go before it ends.
     bool isDoneInItsFrame = true;
-    FrameLoop::On(FrameStage::AfterUpdate) += [&] {
+    Action<> check;
+    const Action<> start = [&] {
         if (order.size() == 2)
         {
             const auto quick = NavMeshBuilder::UpdateNavMeshDataAsync(New<NavMeshData>(), settings, {}, k_Box);
             order.push_back(3);
             JobSystem::ScheduleBatchedJobs();
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            FrameLoop::On(FrameStage::End) +=
-                [quick, &isDoneInItsFrame] { isDoneInItsFrame = isDoneInItsFrame && quick->isDone(); };
+            check = [quick, &isDoneInItsFrame] { isDoneInItsFrame = isDoneInItsFrame && quick->isDone(); };
+            FrameLoop::On(FrameStage::End) += check;
         }
     };
+    FrameLoop::On(FrameStage::AfterUpdate) += start;
     StepFrame();
+    FrameLoop::On(FrameStage::AfterUpdate) -= start;
+    FrameLoop::On(FrameStage::End) -= check;
+    EXPECT_THAT(order, ElementsAre(1, 2, 3));
     EXPECT_FALSE(isDoneInItsFrame);
     instance.Remove();
 }
@@ -374,6 +413,47 @@ TEST(NavMeshBuilder, RefusesWhatItCannotBuild)
     source.sourceObject->triangles = {0, 1, 7};
     EXPECT_THROW(NavMeshBuilder::UpdateNavMeshDataAsync(New<NavMeshData>(), settings, {&source, 1}, k_Box), RangeError);
     EXPECT_THROW(NavMeshBuilder::UpdateNavMeshDataAsync(nullptr, settings, {}, k_Box), ArgumentError);
+}
+
+TEST(NavMeshBuilder, ReportsABoxItsGridCannotHold)
+{
+    // Grid coordinates are kept in 16 bits, so a box longer than 65535 cells would wrap; a box without finite corners
+    // has no grid at all. Such a build completes with its error and leaves the data empty.
+    const float nan = std::nanf("");
+    const std::vector floor{SourceOf(MakeFloor(0, 0, 12000, 4))};
+    const std::array boxes{Bounds({6000, 1, 2}, {12010, 6, 10}), Bounds({0, 0, 0}, {1e6f, 10, 1e6f}),
+                           Bounds({nan, 0, 0}, {10, 10, 10}), Bounds({0, 0, 0}, {INFINITY, 10, 10})};
+    for (const Bounds& box : boxes)
+    {
+        const TestSupport::LogCapture log;
+        const Ref<NavMeshData> data = Build(floor, box);
+        EXPECT_FALSE(data->hasMesh()) << box.size().x;
+        EXPECT_EQ(log.Count("The navigation mesh was not built"), 1) << box.size().x;
+    }
+    // A box of no size holds nothing, and is no error.
+    const TestSupport::LogCapture log;
+    EXPECT_FALSE(Build(floor, Bounds({5, 0, 2}, {}))->hasMesh());
+    EXPECT_THAT(log.errors(), IsEmpty());
+}
+
+TEST(NavMeshBuilder, BuildsAroundTrianglesThatAreNotFinite)
+{
+    const float nan = std::nanf("");
+    auto broken = New<Mesh>();
+    broken->setVertices({{2, 0, 2}, {INFINITY, 0, 2}, {2, 0, 4}, {3, nan, 3}, {4, 0, 3}, {3, 0, 8}, {1e30f, 0, 5}});
+    broken->triangles = {0, 2, 1, 3, 5, 4, 0, 2, 6};
+    const std::vector sources{SourceOf(MakeFloor(0, 0, 20, 20)), SourceOf(broken)};
+    const TestSupport::LogCapture log;
+    const NavMeshDataInstance instance = NavMesh::AddNavMeshData(Build(sources));
+    NavMeshHit hit;
+    EXPECT_TRUE(NavMesh::SamplePosition({10, 0, 10}, hit, 0.25f, NavMesh::AllAreas));
+    EXPECT_TRUE(NavMesh::SamplePosition({3, 0, 3}, hit, 0.25f, NavMesh::AllAreas));
+    const auto path = New<NavMeshPath>();
+    EXPECT_TRUE(NavMesh::CalculatePath({2, 0, 2}, {18, 0, 18}, NavMesh::AllAreas, *path));
+    EXPECT_EQ(path->status(), NavMeshPathStatus::PathComplete);
+    EXPECT_THAT(path->corners(), SizeIs(2));
+    EXPECT_THAT(log.errors(), IsEmpty());
+    instance.Remove();
 }
 
 TEST(NavMeshBuilder, LeavesSteepGroundAndLowRoomOut)
