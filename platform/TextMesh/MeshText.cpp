@@ -12,6 +12,10 @@ PMR_REFLECT(MeshText, Graphic)
     PMR_FIELD(m_Text);
     PMR_FIELD(m_FontSize);
     PMR_FIELD(m_FontSharedMaterial);
+    PMR_FIELD(outlineColor);
+    PMR_FIELD(enableVertexGradient);
+    PMR_FIELD(colorGradient);
+    PMR_FIELD(colorMode);
     PMR_PROPERTY(text, setText);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Canvas/Graphic.h"
+#include "TextMesh/VertexGradient.h"
 
 #include <string>
 
@@ -23,6 +24,13 @@ public:
     /// also makes it the graphic's material.
     Ref<Material> fontSharedMaterial() const { return m_FontSharedMaterial; }
     void setFontSharedMaterial(Ref<Material> material);
+
+    // Colours kept as state; nothing is drawn.
+    Color32 outlineColor{0, 0, 0, 255};
+    /// Whether `colorGradient` colours the glyphs' corners, as `colorMode` says.
+    bool enableVertexGradient = false;
+    VertexGradient colorGradient;
+    ColorMode colorMode = ColorMode::FourCornersGradient;
 
 private:
     std::string m_Text;
