@@ -11,7 +11,7 @@ namespace Palomir::WidgetTests
 {
 
 /// A widget script that writes down what it is told, as "call" or "call event value".
-struct RecordingScript : IPmrWidgetScript
+struct RecordingScript : virtual IPmrWidgetScript
 {
     void Bind(const Ref<PmrBehaviourInternal>& behaviour) override
     {
