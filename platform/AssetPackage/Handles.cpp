@@ -4,6 +4,7 @@
 #include "AssetPackage/Operations/OperationQueue.h"
 #include "Base/Errors.h"
 #include "Base/Text/Format.h"
+#include "Engine/Scenes/Instantiate.h"
 
 namespace Engine
 {
@@ -126,6 +127,12 @@ void SceneHandle::Unload()
     }
     provider()->Destroy();
     Release();
+}
+
+Ref<SceneObject> AssetHandle::InstantiateSync(const Ref<Transform>& parent, bool worldPositionStays) const
+{
+    const Ref<SceneObject> original = GetAssetObject<SceneObject>();
+    return original ? Instantiate(original, parent, worldPositionStays) : nullptr;
 }
 
 } // namespace Engine

@@ -5,6 +5,7 @@
 #include "Base/Objects/Lifetime.h"
 #include "Engine/Log/EngineLog.h"
 #include "Engine/Objects/EngineObject.h"
+#include "Engine/Scenes/SceneObject.h"
 
 #include <vector>
 
@@ -136,6 +137,10 @@ public:
     {
         return assetObject().As<T>();
     }
+
+    /// A clone of the loaded template, made within the call under the parent (keeping its world placement when asked,
+    /// else its local one); none when the load has not succeeded or its asset is no scene object.
+    Ref<SceneObject> InstantiateSync(const Ref<Transform>& parent = nullptr, bool worldPositionStays = false) const;
 };
 
 /// The load of all the objects of one file, such as the sprites of an image.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Engine/Canvas/Graphic.h"
+#include "TextMesh/TextMeshTextureGradient.h"
+#include "TextMesh/VertexGradient.h"
 
 #include <string>
 
@@ -23,6 +25,20 @@ public:
     /// also makes it the graphic's material.
     Ref<Material> fontSharedMaterial() const { return m_FontSharedMaterial; }
     void setFontSharedMaterial(Ref<Material> material);
+
+    // Colours kept as state; nothing is drawn.
+    Color32 outlineColor{0, 0, 0, 255};
+    /// Whether `colorGradient` colours the glyphs' corners, as `colorMode` says.
+    bool enableVertexGradient = false;
+    VertexGradient colorGradient;
+    ColorMode colorMode = ColorMode::FourCornersGradient;
+
+    // The gradient-texture request, which every mesh text shares: handlers are asked in the order they were added,
+    // and the first answer wins. Removing takes out one handler equal to the one given.
+    static void AddGradientTextureRequest(GradientTextureRequest handler);
+    static void RemoveGradientTextureRequest(const GradientTextureRequest& handler);
+    /// None when no handler knows the key.
+    static std::optional<TextMeshTextureGradient> RequestGradientTexture(std::string_view key);
 
 private:
     std::string m_Text;

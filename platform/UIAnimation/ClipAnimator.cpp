@@ -82,6 +82,12 @@ float ClipAnimator::duration() const
 
 void ClipAnimator::Play()
 {
+    Play(nullptr);
+}
+
+void ClipAnimator::Play(Action<> onComplete)
+{
+    m_OnComplete = std::move(onComplete);
     m_Time = 0.0f;
     m_IsPlaying = true;
     ++m_PlayCount;
@@ -122,7 +128,12 @@ void ClipAnimator::Evaluate(float timelineTime)
     }
     if (isDone)
     {
-        m_IsPlaying = false;
+        const bool wasPlaying = std::exchange(m_IsPlaying, false);
+        Action<> onComplete = std::exchange(m_OnComplete, nullptr);
+        if (wasPlaying && onComplete)
+        {
+            onComplete();
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Callbacks/Delegate.h"
 #include "Engine/Scenes/Behaviour.h"
 
 #include <cstdint>
@@ -138,6 +139,9 @@ public:
 
     /// Starts the timeline from 0: every clip's timeline-start hook runs, then the clips due at 0 are entered.
     void Play();
+    /// The same, and calls `onComplete` once when this play reaches the end of the timeline. A later play, with or
+    /// without a callback, replaces it; stopping keeps it for the play that resumes.
+    void Play(Action<> onComplete);
     void Stop();
     bool isPlaying() const { return m_IsPlaying; }
     float time() const { return m_Time; }
@@ -164,5 +168,6 @@ private:
     bool m_IsPlaying = false;
     /// Counts the plays, so that a walk of the clips stops when a hook has started the timeline again.
     std::uint32_t m_PlayCount = 0;
+    Action<> m_OnComplete; ///< Of the present play; cleared before it is called.
 };
 } // namespace Engine

@@ -53,6 +53,15 @@ void RectTransform::SetSize(Vector2 size)
     sizeDelta = size - GetAnchorBox().size();
 }
 
+void RectTransform::GetWorldCorners(std::span<Vector3, 4> corners) const
+{
+    const Rect local = rect();
+    corners[0] = TransformPoint({local.xMin(), local.yMin(), 0});
+    corners[1] = TransformPoint({local.xMin(), local.yMax(), 0});
+    corners[2] = TransformPoint({local.xMax(), local.yMax(), 0});
+    corners[3] = TransformPoint({local.xMax(), local.yMin(), 0});
+}
+
 void RectTransform::Stretch()
 {
     anchorMin = Vector2::zero;

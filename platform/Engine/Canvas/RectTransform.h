@@ -3,6 +3,8 @@
 #include "Engine/Maths/Rect.h"
 #include "Engine/Scenes/Transform.h"
 
+#include <span>
+
 namespace Engine
 {
 
@@ -35,6 +37,9 @@ public:
     void SetSize(Vector2 size);
     /// Anchors it to the whole of its parent, with no margin.
     void Stretch();
+
+    /// The rectangle's corners in world space: bottom-left, top-left, top-right, bottom-right.
+    void GetWorldCorners(std::span<Vector3, 4> corners) const;
 
 private:
     /// In the parent's local space.

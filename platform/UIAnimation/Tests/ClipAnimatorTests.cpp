@@ -38,6 +38,39 @@ PMR_REFLECT(TraceClip, AnimatorClip)
 {
 }
 
+TEST(ClipAnimator, ACompletionCallbackFiresOnceAtTheEndOfItsOwnPlay)
+{
+    const auto animator = SceneObject::Create()->AddComponent<ClipAnimator>();
+    const auto clip = New<TraceClip>();
+    clip->duration = 1.0f;
+    animator->AddClip(clip);
+    int completions = 0;
+    animator->Play([&] { ++completions; });
+    TestSupport::StepFrame(0.6f);
+    EXPECT_EQ(completions, 0);
+    TestSupport::StepFrame(0.6f);
+    EXPECT_EQ(completions, 1);
+    animator->Evaluate(1.0f);
+    EXPECT_EQ(completions, 1) << "once per play";
+
+    // A play without a callback replaces the one of an unfinished play.
+    animator->Play([&] { completions += 10; });
+    animator->Play();
+    TestSupport::StepFrame(1.5f);
+    EXPECT_EQ(completions, 1);
+
+    // A callback that plays again starts a play of its own.
+    animator->Play([&] {
+        ++completions;
+        animator->Play([&] { completions += 100; });
+    });
+    TestSupport::StepFrame(1.5f);
+    EXPECT_EQ(completions, 2);
+    EXPECT_TRUE(animator->isPlaying());
+    TestSupport::StepFrame(1.5f);
+    EXPECT_EQ(completions, 102);
+}
+
 TEST(ClipAnimator, ClipsRunTheirHooksAsTheTimelinePasses)
 {
     const auto animator = SceneObject::Create()->AddComponent<ClipAnimator>();

@@ -34,6 +34,9 @@ protected:
     /// Makes the call if a script is bound, and holds the script over it.
     void Relay(void (IPmrBehaviourScript::*call)()) const;
 
+    /// The update component of this host's scripts, once it has added one.
+    const Ref<PmrUpdateScriptBehaviour>& updateBehaviour() const { return m_UpdateBehaviour; }
+
 private:
     void SetUpdatesEnabled(bool enabled) const;
 

@@ -1,0 +1,267 @@
+#pragma once
+
+#include "AssetPackageSupport/Runtime/Handles/AssetHandleHolder.h"
+#include "Core/Runtime/Scripts/PmrBehaviourInternal.h"
+#include "Core/Runtime/UI/ISpriteMaterialGroupOwner.h"
+#include "Core/Runtime/UI/ITweenGraphController.h"
+#include "Core/Runtime/UI/ITweenGraphEventHandler.h"
+#include "Engine/Canvas/RectTransform.h"
+#include "Engine/Objects/EngineEvent.h"
+#include "GUI/Runtime/Widgets/GUIVisibleModule.h"
+#include "GUI/Runtime/Widgets/IPmrWidget.h"
+#include "GUI/Runtime/Widgets/IPmrWidgetScript.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine
+{
+class ClipAnimator;
+}
+
+namespace Palomir
+{
+
+class PmrSpriteMaterial;
+class PmrSpriteMaterialGroup;
+class PmrWidgetComponentCache;
+class TweenProxyCache;
+
+/// One named child that a widget lists. An entry authored without a name takes its transform's object name when it is
+/// first walked, and keeps it.
+struct PmrChildWidget
+{
+    std::string widgetName;
+    Ref<Transform> transform;
+    std::string widgetType; ///< Informational.
+
+    /// The child name for an object name: the part before the first '#' after the first character, with every '(', ')'
+    /// and blank made '_'; a name without such a '#' as it is.
+    static std::string SyncName(const Ref<Transform>& transform);
+};
+
+enum class TryGetAndAddResult : std::int32_t
+{
+    Error = 0,
+    Get = 1,
+    Add = 2,
+};
+
+/// The event texts of widgets. The first four are the event types a widget handles itself in
+/// `InvokeTweenGraphEvent`; the others are names for the game code.
+struct PmrWidgetStringEventKeys
+{
+    static constexpr std::string_view UITransitionPlayFoward = "UITransition.PlayFoward";
+    static constexpr std::string_view UITransitionPlayBackward = "UITransition.PlayBackward";
+    static constexpr std::string_view WidgetInvisible = "Widget.Invisible";
+    static constexpr std::string_view WidgetVisible = "Widget.Visible";
+    static constexpr std::string_view WidgetOnLoad = "Widget.OnLoad";
+    static constexpr std::string_view WidgetOnHide = "Widget.OnHide";
+    static constexpr std::string_view WidgetOnReparent = "Widget.OnReparent";
+    static constexpr std::string_view WidgetOnShow = "Widget.OnShow";
+    static constexpr std::string_view WidgetEnter = "Widget.Enter";
+    static constexpr std::string_view WidgetExit = "Widget.Exit";
+};
+
+/// The component at the root of every widget: a window, a panel, a list cell or a plain widget. The game code binds a
+/// widget script to it and then drives the widget through it: it finds named children, creates child widgets from
+/// templates, and hides, shows and animates the widget.
+///
+/// It owns its pooled component cache and visibility module, its tween proxies and the asset handle of the template it
+/// was made from, and gives them all back when destroyed. Children are found by a walk of the authored list; a name
+/// that is not listed raises an error. The tween-graph controller and the clip animator are looked up once, and their
+/// absence is remembered.
+class PmrWidgetBase : public PmrBehaviourInternal,
+                      public IPmrWidget,
+                      public ITweenGraphEventHandler,
+                      public ISpriteMaterialGroupOwner
+{
+    PMR_DESCRIBED;
+
+public:
+    PmrWidgetBase();
+
+    // Script binding.
+    /// Also stores the script as `widgetScript` when it is a widget script.
+    void BindTargetScript(const Ref<IPmrBehaviourScript>& script) override;
+    void UnbindTargetScript() override;
+    const Ref<IPmrWidgetScript>& widgetScript() const { return m_WidgetScript; }
+    /// Switches this component and, when it has one, the update relay of its scripts.
+    void EnableBehaviours(bool enabled);
+
+    // The component cache.
+    void Initialize();
+    const Ref<PmrWidgetComponentCache>& widgetComponentCache();
+    void InitializeWidgetComponentCache();
+    void ReleaseWidgetComponentCache();
+
+    // Child lookup.
+    const std::string& name() const override;
+    /// True with the child, or raises the error of an unlisted name; never false.
+    virtual bool TryGetChildTransform(std::string_view name, Ref<Transform>& transform);
+    Ref<Transform> GetChildTransform(std::string_view name) override;
+    bool TryGetChildSceneObject(std::string_view name, Ref<SceneObject>& sceneObject);
+    Ref<SceneObject> GetChildSceneObject(std::string_view name);
+    Ref<Component> GetCommonComponent(std::string_view name, std::string_view typeName) override;
+    Ref<Component> GetCommonComponent(std::string_view name, const Type& type) override;
+    bool TryGetChildComponent(std::string_view name, const Type& type, Ref<Component>& component) override;
+    using IPmrWidget::GetCommonComponent;
+    using IPmrWidget::TryGetChildComponent;
+    /// Raises "Unable to find ChildComponent Of " and the name when the child has none.
+    Ref<Component> GetChildComponent(std::string_view name, const Type& type);
+    template <class T>
+    Ref<T> GetChildComponent(std::string_view name)
+    {
+        return GetChildComponent(name, TypeOf<T>()).template Cast<T>();
+    }
+    /// Adds a component of that type to the child when it has none.
+    TryGetAndAddResult TryGetAndAddChildComponent(std::string_view name, const Type& type, Ref<Component>& component);
+    template <class T>
+    TryGetAndAddResult TryGetAndAddChildComponent(std::string_view name, Ref<T>& component)
+    {
+        Ref<Component> found;
+        const TryGetAndAddResult result = TryGetAndAddChildComponent(name, TypeOf<T>(), found);
+        component = found.template As<T>();
+        return result;
+    }
+    /// Replaces every entry of that name, then empties the component cache.
+    virtual void SetChildTransform(std::string_view name, const Ref<Transform>& transform);
+    virtual void SetChildActive(std::string_view name, bool active);
+    const std::vector<PmrChildWidget>& childTransformArray() const { return m_ChildTransformArray; }
+
+    const Ref<Transform>& cachedTransform();
+    Vector3 WorldPos();
+    void setWorldPos(Vector3 position);
+    Ref<SceneObject> sceneObject() const override;
+
+    // Templates and child windows.
+    /// The first template of that object name, or none.
+    Ref<SceneObject> GetTemplate(std::string_view name) const;
+    /// Raises `RangeError` outside the templates.
+    Ref<SceneObject> GetTemplate(int index) const;
+    /// A clone of the template under the child, keeping its local placement, counted as a live clone.
+    Ref<Transform> CreateFromTemplate(std::string_view templateName, std::string_view childName);
+    Ref<SceneObject> InstantiateTemplate(std::string_view templateName, std::string_view childName);
+    /// None when the clone has a plain transform.
+    Ref<RectTransform> CreateFromRectTransformTemplate(std::string_view templateName, std::string_view childName);
+    Ref<RectTransform> CreateFromRectTransformTemplate(std::string_view templateName, std::string_view childName,
+                                                       Vector2 anchoredPosition);
+    /// Activates a clone that is not active itself, when asked.
+    Ref<PmrWidgetBase> CreateWidgetFromTemplate(std::string_view templateName, std::string_view childName,
+                                                bool setActive);
+    Ref<SceneObject> GetComponentTemplate(std::string_view name) const;
+    Ref<Transform> CreateFromComponentTemplate(std::string_view name, std::string_view childName);
+    Ref<Transform> CreateFromComponentTemplate(std::string_view name, const Ref<Transform>& parent);
+    Ref<SceneObject> InstantiateComponentTemplate(std::string_view name, std::string_view childName);
+    Ref<SceneObject> InstantiateComponentTemplate(std::string_view name, const Ref<Transform>& parent);
+    /// Makes the own transform the child-window root when none is authored.
+    void SetChildWindowDefaultRoot();
+    /// Like `TryGetChildTransform` over the child-window parents, but false for an unlisted name.
+    virtual bool TryGetChildWindowParent(std::string_view name, Ref<Transform>& transform);
+
+    // Visibility, tween graphs and the clip animator.
+    /// Takes the visibility module on first use, hide or show.
+    void SetVisible(bool visible);
+    const Ref<GUIVisibleModule>& guiVisibleModule() const { return m_GUIVisibleModule; }
+    void InvokeTweenGraphEvent(std::string_view type, std::string_view name) override;
+    const CanvasGroupInteractableChange& onCanvasGroupInteractableChange() const override
+    {
+        return m_OnCanvasGroupInteractableChange;
+    }
+    void setOnCanvasGroupInteractableChange(CanvasGroupInteractableChange action)
+    {
+        m_OnCanvasGroupInteractableChange = std::move(action);
+    }
+    /// The answer of the tween-graph controller on this object, or false when there is none.
+    virtual bool SwitchTweenGraph(std::string graphName, bool rewindOldGraph, bool playNewGraph);
+    virtual void OnDestroyTweenGraphEvent();
+    virtual bool TryCachedClipAnimator();
+    bool hasClipAnimatorPlayer() const { return m_HasClipAnimatorPlayer; }
+    /// Plays the clip animator of this object with `OnAnimatorComplete` as its completion callback.
+    virtual void PlayShowClipAnimator();
+    /// Called by animation events bound in the editor or by the game code.
+    void ClipAnimatorPlayerEventTrigger(std::string_view text);
+    void EngineAnimatorComplete();
+
+    // Sprite materials.
+    /// An empty set id applies the entry of the widget's own sprite material, else that of the set in its group.
+    void Apply(const std::string& groupId, const std::string& materialId, const Ref<Image>& image) override;
+
+    /// The tween proxies of this widget, made on first use.
+    const Ref<TweenProxyCache>& tweenProxyCache();
+
+    Action<std::string_view> onClipAnimatorPlayerEventTrigger;
+    Action<> OnAnimatorComplete;
+    /// Receives the tween-graph events that the widget does not handle itself.
+    Action<std::string_view, std::string_view> onTweenGraphEvent;
+    EngineEvent<> onShow;
+    EngineEvent<> onHide;
+    EngineEvent<> onLoad;
+    EngineEvent<> onReparent;
+    Ref<AssetHandleHolder> assetHandleHolder;
+    Ref<Transform> childWindowRoot;
+    HideType hideType = HideType::scale;
+
+protected:
+    void OnDestroy() override;
+    /// Returns the visibility module to its pool.
+    void OnDestroyGUIVisibleModule();
+
+private:
+    /// Walks the list, filling unnamed entries, for the first entry of that name.
+    static const PmrChildWidget* FindChild(std::vector<PmrChildWidget>& children, std::string_view name);
+    static Ref<SceneObject> FindTemplate(const std::vector<Ref<SceneObject>>& templates, std::string_view name);
+    Ref<Transform> CloneUnder(const Ref<SceneObject>& original, const Ref<Transform>& parent);
+
+    Ref<PmrWidgetComponentCache> m_PmrWidgetComponentCache;
+    Ref<Transform> m_CachedTransform;
+    std::vector<PmrChildWidget> m_ChildTransformArray;
+    Ref<Engine::ClipAnimator> m_CachedClipAnimatorPlayer;
+    bool m_HasClipAnimatorPlayer = true;
+    std::vector<PmrChildWidget> m_ChildWindowParentTransformArray;
+    std::vector<Ref<SceneObject>> m_ComponentArray;
+    Ref<TweenProxyCache> m_TweenProxyCache;
+    CanvasGroupInteractableChange m_OnCanvasGroupInteractableChange;
+    bool m_HasTweenGraph = true;
+    Ref<ITweenGraphController> m_CachedTweenGraph;
+    std::vector<Ref<SceneObject>> m_TemplateArray;
+    Ref<IPmrWidgetScript> m_WidgetScript;
+    Ref<PmrSpriteMaterialGroup> m_SpriteMaterialGroup;
+    Ref<PmrSpriteMaterial> m_SpriteMaterial;
+    Ref<GUIVisibleModule> m_GUIVisibleModule;
+};
+
+/// A widget that names the game-code script type its tools generate; the framework does not read the names.
+class PmrWidgetWithScriptTypeName : public PmrWidgetBase
+{
+    PMR_DESCRIBED;
+
+public:
+    std::string scriptTypeName;
+    std::string assemblyName;
+};
+
+class PmrWidgetBehaviour : public PmrWidgetWithScriptTypeName
+{
+    PMR_DESCRIBED;
+};
+
+/// A cell of a list.
+class PmrCellWidgetBehaviour : public PmrWidgetBehaviour
+{
+    PMR_DESCRIBED;
+};
+
+class PmrComponentBehaviour : public PmrWidgetWithScriptTypeName
+{
+    PMR_DESCRIBED;
+};
+
+class PmrPanelBehaviour : public PmrWidgetWithScriptTypeName
+{
+    PMR_DESCRIBED;
+};
+
+} // namespace Palomir
