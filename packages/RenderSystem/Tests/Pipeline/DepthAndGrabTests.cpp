@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 
 namespace BRASK::RP
 {
@@ -219,6 +220,44 @@ TEST_F(DepthAndGrab, ARequestEndsWithItsBehaviourOrItsRendererWhileSeen)
     request->setEnabled(true);
     StepFrame();
     EXPECT_EQ(CountIn<DepthOnlyFeature::DepthPass>("Ahead"), 1);
+}
+
+/// Runs an action at the pass collection of the camera with the given name.
+struct CollectionHook : ScriptableRendererFeature
+{
+    void Create() override {}
+    void AddRenderPasses(ScriptableRenderer&, RenderingData& data) override
+    {
+        if (action && data.cameraData.camera->name() == cameraName)
+        {
+            std::exchange(action, nullptr)();
+        }
+    }
+
+    std::string cameraName;
+    std::function<void()> action;
+};
+
+PMR_REFLECT(CollectionHook, ScriptableRendererFeature)
+{
+}
+
+TEST_F(DepthAndGrab, AGrabPassSetterDisabledDuringACameraAsksNoMore)
+{
+    const auto hook = CreateAsset<CollectionHook>();
+    hook->cameraName = "Ahead";
+    Use({hook, depth, colour, both, depthGrab});
+    const auto glass = AddCube("Glass", {0, 0, 5})->sceneObject()->AddComponent<GrabPassSetter>();
+    glass->textureNames = {"_GrabColor"};
+    AddCube("Pane", {0, 0, -5})->sceneObject()->AddComponent<GrabPassSetter>(); // keeps the requests per camera
+    StepFrame();
+    ASSERT_EQ(CountIn<GrabFeature::ColorGrabPass>("Ahead"), 1);
+
+    hook->action = [&] { glass->setEnabled(false); };
+    StepFrame();
+    StepFrame();
+    EXPECT_EQ(CountIn<GrabFeature::ColorGrabPass>("Ahead"), 0);
+    EXPECT_EQ(CountIn<GrabFeature::ColorGrabPass>("Reflection"), 0);
 }
 
 } // namespace
