@@ -10,7 +10,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
+#include <utility>
 
 namespace BRASK::RP
 {
@@ -174,6 +176,88 @@ TEST_F(DepthAndGrab, RequestBoundsGrowWithTheMainCamerasPitchAndTagTheRenderersT
     EXPECT_EQ(near->renderingLayerMask, 3u) << "inside the grown box";
     EXPECT_EQ(far->renderingLayerMask, 1u) << "the behaviours' layers are taken from the others";
     EXPECT_EQ(cube->renderingLayerMask, 1u) << "its own renderer is not tagged";
+}
+
+TEST_F(DepthAndGrab, ARequestEndsWithItsBehaviourOrItsRendererWhileSeen)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(const Ref<MeshRenderer>&, const Ref<DepthOnlyFeatureRequestBehaviour>&)> end;
+    };
+    const Case cases[] = {
+        {"the behaviour disabled", [](const auto&, const auto& request) { request->setEnabled(false); }},
+        {"the behaviour destroyed", [](const auto&, const auto& request) { DestroyImmediate(request); }},
+        {"the renderer destroyed", [](const auto& cube, const auto&) { DestroyImmediate(cube); }},
+        {"the object destroyed", [](const auto&, const auto& request) { DestroyImmediate(request->sceneObject()); }},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.what);
+        const auto cube = AddCube("Water", {0, 0, 5});
+        const Ref<SceneObject> object = cube->sceneObject();
+        const auto request = object->AddComponent<DepthOnlyFeatureRequestBehaviour>();
+        StepFrame();
+        ASSERT_EQ(CountIn<DepthOnlyFeature::DepthPass>("Ahead"), 1);
+        each.end(cube, request);
+        StepFrame();
+        StepFrame();
+        EXPECT_EQ(CountIn<DepthOnlyFeature::DepthPass>("Ahead"), 0);
+        EXPECT_TRUE(DepthOnlyFeature::s_DepthOnlyFeatureRequest().empty());
+        if (object)
+        {
+            DestroyImmediate(object);
+        }
+        StepFrame();
+    }
+
+    // Enabled again while seen, it asks again.
+    const auto cube = AddCube("Water", {0, 0, 5});
+    const auto request = cube->sceneObject()->AddComponent<DepthOnlyFeatureRequestBehaviour>();
+    request->setEnabled(false);
+    StepFrame();
+    EXPECT_EQ(CountIn<DepthOnlyFeature::DepthPass>("Ahead"), 0);
+    request->setEnabled(true);
+    StepFrame();
+    EXPECT_EQ(CountIn<DepthOnlyFeature::DepthPass>("Ahead"), 1);
+}
+
+/// Runs an action at the pass collection of the camera with the given name.
+struct CollectionHook : ScriptableRendererFeature
+{
+    void Create() override {}
+    void AddRenderPasses(ScriptableRenderer&, RenderingData& data) override
+    {
+        if (action && data.cameraData.camera->name() == cameraName)
+        {
+            std::exchange(action, nullptr)();
+        }
+    }
+
+    std::string cameraName;
+    std::function<void()> action;
+};
+
+PMR_REFLECT(CollectionHook, ScriptableRendererFeature)
+{
+}
+
+TEST_F(DepthAndGrab, AGrabPassSetterDisabledDuringACameraAsksNoMore)
+{
+    const auto hook = CreateAsset<CollectionHook>();
+    hook->cameraName = "Ahead";
+    Use({hook, depth, colour, both, depthGrab});
+    const auto glass = AddCube("Glass", {0, 0, 5})->sceneObject()->AddComponent<GrabPassSetter>();
+    glass->textureNames = {"_GrabColor"};
+    AddCube("Pane", {0, 0, -5})->sceneObject()->AddComponent<GrabPassSetter>(); // keeps the requests per camera
+    StepFrame();
+    ASSERT_EQ(CountIn<GrabFeature::ColorGrabPass>("Ahead"), 1);
+
+    hook->action = [&] { glass->setEnabled(false); };
+    StepFrame();
+    StepFrame();
+    EXPECT_EQ(CountIn<GrabFeature::ColorGrabPass>("Ahead"), 0);
+    EXPECT_EQ(CountIn<GrabFeature::ColorGrabPass>("Reflection"), 0);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 
 namespace BRASK::RP
@@ -243,5 +244,92 @@ TEST_F(ShadowDriver, NothingIsAppliedBeforeADistanceWasMeasured)
 }
 
 } // namespace
+
+/// Runs an action at the pass collection of the camera with the given name.
+struct CollectionHook : ScriptableRendererFeature
+{
+    void Create() override {}
+    void AddRenderPasses(ScriptableRenderer&, RenderingData& data) override
+    {
+        if (action && data.cameraData.camera->name() == cameraName)
+        {
+            action();
+        }
+    }
+
+    std::string cameraName;
+    std::function<void()> action;
+};
+
+PMR_REFLECT(CollectionHook, ScriptableRendererFeature)
+{
+}
+
+/// Serves the cameras for which `serves` says so, asked anew at each event.
+class SwitchingEnviroment : public EnviromentBase
+{
+    PMR_DESCRIBED;
+
+public:
+    std::function<bool(const Camera&)> serves;
+
+protected:
+    bool IsCameraMatch(const Ref<Camera>& camera) override { return serves && serves(*camera); }
+};
+
+PMR_REFLECT(SwitchingEnviroment, EnviromentBase)
+{
+}
+
+TEST_F(ShadowDriver, ACameraItPublishedForClearsTheSwitchWhateverChangedDuringItsRendering)
+{
+    AddSun();
+    AddCamera("Other", {0, 20, -20}, Quaternion::Euler(45, 0, 0), 1);
+    const auto hook = CreateAsset<CollectionHook>();
+    hook->cameraName = "Game";
+    Use({probe, hook, CreateAsset<MatrixMainLightShadow>()});
+
+    struct Case
+    {
+        const char* what;
+        std::function<void(const Ref<EnviromentBase>&)> during;
+        bool destroys = false;
+    };
+    const Case cases[] = {
+        {"disabled", [](const Ref<EnviromentBase>& enviroment) { enviroment->setEnabled(false); }},
+        {"destroyed", [](const Ref<EnviromentBase>& enviroment) { DestroyImmediate(enviroment->sceneObject()); }, true},
+        {"matrix shadow and automatic distance switched off",
+         [](const Ref<EnviromentBase>& enviroment) {
+             enviroment->useMatrixShadow = false;
+             enviroment->autoShadowDis = false;
+         }},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.what);
+        const Ref<EnviromentBase> enviroment = AddEnviroment();
+        hook->action = [&] { each.during(enviroment); };
+        StepFrame();
+        ASSERT_TRUE(probe->seen.at("Game").has_value());
+        EXPECT_FALSE(probe->seen.at("Other").has_value()) << "the next camera keeps the pipeline's own shadow";
+        EXPECT_FALSE(MatrixShadowCasterPass::useMatrixShadowPass);
+        hook->action = nullptr;
+        if (!each.destroys)
+        {
+            DestroyImmediate(enviroment->sceneObject());
+        }
+        StepFrame();
+    }
+
+    // A served camera that the component stops serving during its rendering.
+    bool serving = true;
+    const auto switching = SceneObject::Create("Switching")->AddComponent<SwitchingEnviroment>();
+    switching->serves = [&](const Camera& camera) { return serving && camera.name() == "Game"; };
+    hook->action = [&] { serving = false; };
+    StepFrame();
+    ASSERT_TRUE(probe->seen.at("Game").has_value());
+    EXPECT_FALSE(probe->seen.at("Other").has_value());
+    EXPECT_FALSE(MatrixShadowCasterPass::useMatrixShadowPass);
+}
 
 } // namespace BRASK::RP

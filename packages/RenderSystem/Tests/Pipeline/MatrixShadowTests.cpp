@@ -1,5 +1,6 @@
 #include "PipelineScene.h"
 
+#include "Base/Reflection/Reflect.h"
 #include "Engine/Rendering/SystemInfo.h"
 #include "RenderSystem/Runtime/Pipeline/Features/MatrixMainLightShadow.h"
 #include "TestSupport/Frames.h"
@@ -191,6 +192,46 @@ TEST_F(MatrixShadow, IsNotEnqueuedWithoutShadowSupportAndWarnsOfAMainLightThatIs
     EXPECT_EQ(log.Count("Only directional lights are supported as main light."), 1);
     EXPECT_FALSE(feature->pass->isEmpty()) << "and is rendered with the published matrices all the same";
     EXPECT_EQ(CommandsOf(RenderCommandKind::DrawShadows).size(), 1);
+}
+
+/// Destroys the sun when it executes, before the shadows are rendered.
+struct SunBreaker : ScriptableRenderPass
+{
+    SunBreaker() { renderPassEvent = RenderPassEvent::BeforeRenderingShadows; }
+    void Execute(ScriptableRenderer&, RenderingData&) override
+    {
+        if (sun)
+        {
+            DestroyImmediate(sun->sceneObject());
+        }
+    }
+
+    inline static Ref<Light> sun;
+};
+
+struct SunBreakerFeature : ScriptableRendererFeature
+{
+    void Create() override { pass = New<SunBreaker>(); }
+    void AddRenderPasses(ScriptableRenderer& renderer, RenderingData&) override { renderer.EnqueuePass(pass); }
+
+    Ref<SunBreaker> pass;
+};
+
+PMR_REFLECT(SunBreakerFeature, ScriptableRendererFeature)
+{
+}
+
+TEST_F(MatrixShadow, AMainLightDestroyedAfterSetUpLeavesTheEmptyMap)
+{
+    const auto breaker = CreateAsset<SunBreakerFeature>();
+    Use({breaker, feature});
+    Publish({0, 0, 0}, 10);
+    SunBreaker::sun = sun;
+    StepFrame();
+    SunBreaker::sun = nullptr;
+    EXPECT_TRUE(Executed<MatrixShadowCasterPass>());
+    EXPECT_EQ(Shader::globals().GetTexture("_MainLightShadowmapTexture"), feature->pass->emptyShadowmap());
+    EXPECT_TRUE(CommandsOf(RenderCommandKind::DrawShadows).empty());
 }
 
 TEST(MatrixShadowFade, ScaleAndBiasOfTheLinearDistanceFade)

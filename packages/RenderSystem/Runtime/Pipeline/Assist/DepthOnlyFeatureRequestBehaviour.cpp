@@ -57,12 +57,20 @@ void DepthOnlyFeatureRequestBehaviour::DisableRequest()
 
 void DepthOnlyFeatureRequestBehaviour::OnBecomeVisible()
 {
-    EnableRequest();
+    // The renderer tells its disabled components too; a disabled one asks for nothing.
+    if (isActiveAndEnabled())
+    {
+        EnableRequest();
+    }
 }
 
 void DepthOnlyFeatureRequestBehaviour::OnBeforeObjectRender()
 {
-    EnableRequest();
+    // The renderer tells its disabled components too; a disabled one asks for nothing.
+    if (isActiveAndEnabled())
+    {
+        EnableRequest();
+    }
 }
 
 void DepthOnlyFeatureRequestBehaviour::OnBecomeInvisible()

@@ -85,6 +85,12 @@ void EnviromentBase::OnDisable()
 {
     RenderPipeline::onBeginCameraRendering() -= Bind(this, &EnviromentBase::OnBeginCameraRendering);
     RenderPipeline::onEndCameraRendering() -= Bind(this, &EnviromentBase::OnEndCameraRendering);
+    // Switched off during the camera it switched the matrix shadow on for: it no longer hears that camera's end.
+    if (m_SwitchedOnFor)
+    {
+        MatrixShadowCasterPass::useMatrixShadowPass = false;
+        m_SwitchedOnFor = nullptr;
+    }
     if (defShadowDis > 0.0f && m_Setting)
     {
         m_Setting->shadowDistance = defShadowDis;
@@ -107,13 +113,22 @@ void EnviromentBase::OnBeginCameraRendering(const Ref<Camera>& camera)
     }
     if (camera->cameraType == CameraType::Game && autoShadow())
     {
+        m_SwitchedOn = false;
         CustomShadow(*camera, RenderSettings::sun());
+        m_SwitchedOnFor = m_SwitchedOn ? camera.Get() : nullptr;
     }
     OnCameraRenderBegin(camera);
 }
 
 void EnviromentBase::OnEndCameraRendering(const Ref<Camera>& camera)
 {
+    // The camera it switched the matrix shadow on for ends it, whatever changed while the camera rendered.
+    const bool switchedOnForThis = m_SwitchedOnFor == camera.Get();
+    if (switchedOnForThis)
+    {
+        MatrixShadowCasterPass::useMatrixShadowPass = false;
+        m_SwitchedOnFor = nullptr;
+    }
     if (!IsCameraMatch(camera))
     {
         return;
@@ -248,13 +263,14 @@ void EnviromentBase::RecomputeCascade(const Camera& camera)
     Apply();
 }
 
-void EnviromentBase::Publish() const
+void EnviromentBase::Publish()
 {
     if (!m_HasMatrices)
     {
         return;
     }
     MatrixShadowCasterPass::useMatrixShadowPass = useMatrixShadow;
+    m_SwitchedOn = useMatrixShadow;
     MatrixShadowCasterPass::customViewMatrix = _viewMatrix;
     MatrixShadowCasterPass::customProjectMatrix = _projMatrix;
     MatrixShadowCasterPass::customShadowParams = Vector4(_customCenter, _customShadowDis * _customShadowDis);

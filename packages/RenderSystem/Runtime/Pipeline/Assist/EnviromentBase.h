@@ -56,7 +56,7 @@ private:
     bool CastTerrainRay(const Camera& camera, Vector3 screenPoint, bool& armed, std::string_view warning,
                         Vector3& hit) const;
     void RecomputeCascade(const Camera& camera);
-    void Publish() const;
+    void Publish();
     void Apply() const;
 
     Ref<UniversalRenderPipelineAsset> m_Setting;
@@ -84,6 +84,9 @@ private:
     bool m_HasMatrices = false; ///< Whether the matrices have been computed.
     bool m_HasDistance = false; ///< Whether a shadow distance has been measured.
     bool m_HasCascade = false;  ///< Whether a cascade count has been chosen.
+    bool m_SwitchedOn = false;  ///< Whether the last publication switched the matrix shadow on.
+    /// The camera whose rendering it switched the matrix shadow on for, until that camera ends.
+    const Camera* m_SwitchedOnFor = nullptr;
 };
 
 } // namespace BRASK::RP

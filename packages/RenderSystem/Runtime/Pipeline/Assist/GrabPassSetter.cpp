@@ -38,6 +38,8 @@ void GrabPassSetter::OnDisable()
 {
     RenderPipeline::onBeginCameraRendering() -= Bind(this, &GrabPassSetter::OnBeginCameraRendering);
     RenderPipeline::onEndCameraRendering() -= Bind(this, &GrabPassSetter::OnEndCameraRendering);
+    // It no longer hears the end of the camera it may be in.
+    current = nullptr;
 }
 
 void GrabPassSetter::OnBeginCameraRendering(const Ref<Camera>& camera)
@@ -53,8 +55,9 @@ void GrabPassSetter::OnEndCameraRendering(const Ref<Camera>& /*camera*/)
 
 void GrabPassSetter::OnBeforeObjectRender()
 {
+    // The renderer tells its disabled components too; a disabled one asks for nothing.
     const Ref<Camera> camera = current.Lock();
-    if (!camera || camera->cameraType == CameraType::SceneView)
+    if (!isActiveAndEnabled() || !camera || camera->cameraType == CameraType::SceneView)
     {
         return;
     }

@@ -203,6 +203,12 @@ void MatrixShadowCasterPass::OnCameraSetup(ScriptableRenderer& /*renderer*/, Ren
 void MatrixShadowCasterPass::Execute(ScriptableRenderer& renderer, RenderingData& renderingData)
 {
     CommandBuffer& cmd = *renderingData.commandBuffer;
+    const Ref<Light> light = renderingData.lightData.mainLight();
+    if (!m_empty && !light)
+    {
+        // The main light went away after set-up, with an earlier pass: receivers read full light.
+        SetupForEmptyRendering();
+    }
     if (m_empty)
     {
         SetEmptyMainLightShadowParams(cmd);
@@ -210,7 +216,6 @@ void MatrixShadowCasterPass::Execute(ScriptableRenderer& renderer, RenderingData
         cmd.SetGlobalTexture(m_MainLightShadowmapID, m_EmptyLightShadowmapTexture);
         return;
     }
-    const Ref<Light> light = renderingData.lightData.mainLight();
     const ShadowData& shadowData = renderingData.shadowData;
     cmd.BeginSample(std::string(sampler));
     const Camera& camera = *renderingData.cameraData.camera;
