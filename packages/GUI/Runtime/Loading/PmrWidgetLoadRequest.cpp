@@ -12,10 +12,10 @@ namespace
 
 struct LoadState
 {
-    Ref<ObjectPool<PmrWidgetLoadRequest>> pool =
+    Ref<ObjectPool<PmrWidgetLoadRequest>> s_Pool =
         New<ObjectPool<PmrWidgetLoadRequest>>(PmrWidgetLoadRequest::k_PoolSize);
-    HashMap<std::uint32_t, Ref<PmrWidgetLoadRequest>> loadings;
-    std::uint32_t loadId = 0; ///< The last handed out.
+    HashMap<std::uint32_t, Ref<PmrWidgetLoadRequest>> s_Loadings;
+    std::uint32_t s_LoadID = 0; ///< The last handed out.
 };
 
 LoadState& s_State()
@@ -28,7 +28,7 @@ LoadState& s_State()
 Ref<PmrWidgetLoadRequest> PmrWidgetLoadRequest::Take(Ref<AssetHandle> handle, LoadCallback callback,
                                                      Ref<Object> argument)
 {
-    Ref<PmrWidgetLoadRequest> request = ObjectPoolExtensions::Get(s_State().pool);
+    Ref<PmrWidgetLoadRequest> request = ObjectPoolExtensions::Get(s_State().s_Pool);
     request->m_Handle = std::move(handle);
     request->onLoadWidget = std::move(callback);
     request->onLoadArg = std::move(argument);
@@ -44,8 +44,8 @@ std::uint32_t PmrWidgetLoadRequest::Start(Ref<AssetHandle> handle, LoadCallback 
     }
     LoadState& state = s_State();
     const Ref<PmrWidgetLoadRequest> request = Take(handle, std::move(callback), std::move(argument));
-    request->loadID = ++state.loadId;
-    state.loadings.insert_or_assign(request->loadID, request);
+    request->loadID = ++state.s_LoadID;
+    state.s_Loadings.insert_or_assign(request->loadID, request);
     handle->OnCompleted(Bind(request.Get(), &PmrWidgetLoadRequest::OnCompleted));
     return request->loadID;
 }
@@ -53,13 +53,13 @@ std::uint32_t PmrWidgetLoadRequest::Start(Ref<AssetHandle> handle, LoadCallback 
 void PmrWidgetLoadRequest::OnCompleted(const Ref<AssetHandle>& handle)
 {
     LoadState& state = s_State();
-    const Ref<PmrWidgetLoadRequest>* pending = state.loadings.Find(loadID);
+    const Ref<PmrWidgetLoadRequest>* pending = state.s_Loadings.Find(loadID);
     if (loadID == 0 || !pending || *pending != this || m_Handle != handle)
     {
         handle->Release();
         return;
     }
-    state.loadings.erase(loadID);
+    state.s_Loadings.erase(loadID);
     Deliver();
 }
 
@@ -80,7 +80,7 @@ void PmrWidgetLoadRequest::Recycle()
     onLoadWidget = nullptr;
     onLoadArg = nullptr;
     loadID = 0;
-    s_State().pool->Recycle(Ref<PmrWidgetLoadRequest>(this));
+    s_State().s_Pool->Recycle(Ref<PmrWidgetLoadRequest>(this));
 }
 
 Ref<PmrWidgetBase> PmrWidgetLoadRequest::Instantiate(const Ref<Transform>& parent, bool stayWorldPos)
@@ -109,13 +109,13 @@ void PmrWidgetLoadRequest::Cancel()
 void PmrWidgetLoadRequest::CancelLoad(std::uint32_t loadId)
 {
     LoadState& state = s_State();
-    const Ref<PmrWidgetLoadRequest>* pending = state.loadings.Find(loadId);
+    const Ref<PmrWidgetLoadRequest>* pending = state.s_Loadings.Find(loadId);
     if (!pending)
     {
         return;
     }
     const Ref<PmrWidgetLoadRequest> request = *pending;
-    state.loadings.erase(loadId);
+    state.s_Loadings.erase(loadId);
     request->Cancel();
     request->Recycle();
 }
@@ -123,7 +123,7 @@ void PmrWidgetLoadRequest::CancelLoad(std::uint32_t loadId)
 void PmrWidgetLoadRequest::CancelLoad(const std::string& assetPath)
 {
     std::vector<std::uint32_t> ids = ListPool<std::uint32_t>::Get();
-    for (const auto& [id, request] : s_State().loadings)
+    for (const auto& [id, request] : s_State().s_Loadings)
     {
         if (request->m_Handle && request->m_Handle->assetPath() == assetPath)
         {
@@ -139,7 +139,7 @@ void PmrWidgetLoadRequest::CancelLoad(const std::string& assetPath)
 
 int PmrWidgetLoadRequest::GetLoadings()
 {
-    return static_cast<int>(s_State().loadings.size());
+    return static_cast<int>(s_State().s_Loadings.size());
 }
 
 } // namespace Palomir

@@ -53,6 +53,7 @@ void WindowActionManage::OnRecycle()
     m_CanvasGroup = nullptr;
     IsPlayOpenAction = false;
     IsPlayHideAction = false;
+    ++m_Generation;
 }
 
 void WindowActionManage::ShowOpenAction(const WindowCallback& callback, const std::string& windowName)
@@ -115,8 +116,13 @@ Ref<CanvasGroup> WindowActionManage::CachedCanvasGroup(const Ref<SceneObject>& o
     return m_CanvasGroup;
 }
 
-void WindowActionManage::Finish(bool opening, const WindowCallback& callback, const std::string& windowName)
+void WindowActionManage::Finish(std::uint32_t generation, bool opening, const WindowCallback& callback,
+                                const std::string& windowName)
 {
+    if (generation != m_Generation)
+    {
+        return;
+    }
     (opening ? IsPlayOpenAction : IsPlayHideAction) = false;
     if (callback)
     {
@@ -147,7 +153,9 @@ void WindowActionManage::PlayScaleAction(bool opening, const WindowCallback& cal
         DOFade(group, 0, k_ScaleSeconds).SetEase(Ease::OutCirc);
         scale = DOScale(node, m_oneScale * k_ScaleStart, k_ScaleSeconds).SetEase(Ease::OutSine);
     }
-    scale.OnComplete([self, opening, callback, windowName] { self->Finish(opening, callback, windowName); });
+    const std::uint32_t generation = m_Generation;
+    scale.OnComplete(
+        [self, generation, opening, callback, windowName] { self->Finish(generation, opening, callback, windowName); });
 }
 
 void WindowActionManage::PlayMoveAction(bool opening, const WindowCallback& callback, const std::string& windowName)
@@ -185,7 +193,9 @@ void WindowActionManage::PlayMoveAction(bool opening, const WindowCallback& call
         DOFade(group, 0, k_MoveCloseSeconds);
         move = DOAnchorPosY(node, below, k_MoveCloseSeconds);
     }
-    move.OnComplete([self, opening, callback, windowName] { self->Finish(opening, callback, windowName); });
+    const std::uint32_t generation = m_Generation;
+    move.OnComplete(
+        [self, generation, opening, callback, windowName] { self->Finish(generation, opening, callback, windowName); });
 }
 
 } // namespace Palomir

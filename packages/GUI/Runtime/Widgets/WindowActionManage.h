@@ -47,7 +47,7 @@ private:
     void PlayScaleAction(bool opening, const WindowCallback& callback, const std::string& windowName);
     void PlayMoveAction(bool opening, const WindowCallback& callback, const std::string& windowName);
     Ref<CanvasGroup> CachedCanvasGroup(const Ref<SceneObject>& owner);
-    void Finish(bool opening, const WindowCallback& callback, const std::string& windowName);
+    void Finish(std::uint32_t generation, bool opening, const WindowCallback& callback, const std::string& windowName);
 
     Ref<SceneObject> m_ScriptSceneObject;
     Ref<SceneObject> m_SceneObject;
@@ -56,6 +56,8 @@ private:
     Vector3 m_oneScale = Vector3::one;
     bool m_HasCanvasGroup = false;
     Ref<CanvasGroup> m_CanvasGroup;
+    /// Counts recyclings, so that a tween still running for the window that gave this manager back ends silently.
+    std::uint32_t m_Generation = 0;
 };
 
 } // namespace Palomir

@@ -302,4 +302,26 @@ TEST(Windows, ReturnTheirActionManagerWhenDestroyed)
     EXPECT_EQ(WindowActionManage::Get(nullptr, nullptr, OpenActionType::nothing), manager);
 }
 
+TEST(Windows, DestroyedHalfwayThroughAnOpeningNeverReportItsEnd)
+{
+    const Ref<SceneObject> node = SceneObject::Create("Frame");
+    const Ref<PmrWindowBehaviour> window = SceneObject::Create("Window")->AddComponent<PmrWindowBehaviour>();
+    TestSupport::SetField(window, "actionType", OpenActionType::scale);
+    TestSupport::SetField(window, "windowSceneObject", node);
+    std::vector<std::string> calls;
+    window->ShowOpenAction([&](std::string name) { calls.push_back(name); }, "Bag");
+    EXPECT_TRUE(window->IsPlayOpenAction());
+    StepSeconds(0.1f);
+    Destroy(window->sceneObject());
+    StepFrame();
+
+    const Ref<WindowActionManage> reused =
+        WindowActionManage::Get(SceneObject::Create("Next"), SceneObject::Create("NextFrame"), OpenActionType::scale);
+    reused->ShowHideAction([&](std::string name) { calls.push_back(name); }, "Shop");
+    StepSeconds(0.05f);
+    EXPECT_TRUE(reused->IsPlayHideAction);
+    StepSeconds(0.3f);
+    EXPECT_THAT(calls, ElementsAre("Shop"));
+}
+
 } // namespace Palomir::WidgetTests

@@ -167,6 +167,27 @@ TEST_F(WindowActions, AClosingDuringAnOpeningCancelsTheOpeningsCallback)
     EXPECT_EQ(node->transform().Cast<RectTransform>()->anchoredPosition, Vector2(7, -100));
 }
 
+TEST_F(WindowActions, AnActionOfARecycledManagerLeavesItsNextOwnerAlone)
+{
+    // The window is destroyed halfway through its opening; the pool hands the same manager to the next window.
+    const Ref<WindowActionManage> first = WindowActionManage::Get(window, node, OpenActionType::scale);
+    first->ShowOpenAction([this](std::string) { calls.push_back("gone"); }, "Bag");
+    StepSeconds(0.1f);
+    WindowActionManage::Recycle(first);
+
+    const Ref<SceneObject> nextWindow = SceneObject::Create("Next");
+    const Ref<SceneObject> nextNode = SceneObject::Create("NextNode", nextWindow->transform());
+    const Ref<WindowActionManage> next = WindowActionManage::Get(nextWindow, nextNode, OpenActionType::scale);
+    ASSERT_EQ(next, first) << "the pool gives the manager back";
+    next->ShowOpenAction(Recorder(), "Shop");
+    StepSeconds(0.15f);
+    EXPECT_TRUE(next->IsPlayOpenAction) << "the earlier opening's end belongs to the destroyed window";
+    EXPECT_TRUE(calls.empty());
+    StepSeconds(0.1f);
+    EXPECT_FALSE(next->IsPlayOpenAction);
+    EXPECT_THAT(calls, testing::ElementsAre("Shop"));
+}
+
 TEST_F(WindowActions, AMoveOnAPlainTransformLogsAndCallsBack)
 {
     const Ref<SceneObject> plain = SceneObject::Create("Plain");
