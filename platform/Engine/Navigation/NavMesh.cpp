@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cfloat>
+#include <cmath>
 #include <vector>
 
 namespace Engine
@@ -66,6 +67,40 @@ const dtQueryFilter& MakeFilter(int areaMask)
     return *s_Filter;
 }
 
+/// Whether a query box can meet the surface at all: it is finite and overlaps the box of one of its tiles. Detour
+/// walks the tiles a box covers by whole-number tile coordinates, which saturate for points far away or not finite;
+/// on arm64 a saturated coordinate makes that walk loop without end, and a box that misses every tile finds nothing
+/// anyway.
+bool CanMeet(const dtNavMesh& mesh, const Point& center, const Point& extents)
+{
+    for (std::size_t axis = 0; axis < 3; ++axis)
+    {
+        if (!std::isfinite(center[axis]) || !std::isfinite(extents[axis]) || extents[axis] < 0.0f)
+        {
+            return false;
+        }
+    }
+    for (int index = 0; index < mesh.getMaxTiles(); ++index)
+    {
+        const dtMeshTile* tile = mesh.getTile(index);
+        if (tile == nullptr || tile->header == nullptr)
+        {
+            continue;
+        }
+        bool overlaps = true;
+        for (std::size_t axis = 0; axis < 3 && overlaps; ++axis)
+        {
+            overlaps = center[axis] - extents[axis] <= tile->header->bmax[axis] &&
+                       center[axis] + extents[axis] >= tile->header->bmin[axis];
+        }
+        if (overlaps)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// The polygon of a point on one data's surface.
 struct Located
 {
@@ -79,7 +114,8 @@ Located LocateIn(Detail::BuiltNavMesh& built, Vector3 position, const dtQueryFil
     const Point center = ToPoint(position);
     const Point extents{built.agentRadius, built.agentHeight, built.agentRadius};
     Located located{&built};
-    if (dtStatusFailed(built.query->findNearestPoly(center.data(), extents.data(), &filter, &located.polygon,
+    if (!CanMeet(*built.mesh, center, extents) ||
+        dtStatusFailed(built.query->findNearestPoly(center.data(), extents.data(), &filter, &located.polygon,
                                                     located.point.data())))
     {
         located.polygon = 0;
@@ -316,7 +352,7 @@ bool NavMesh::SamplePosition(Vector3 source, NavMeshHit& hit, float range, int a
         const auto& built = entry.data->built();
         dtPolyRef polygon = 0;
         Point point{};
-        if (!built ||
+        if (!built || !CanMeet(*built->mesh, center, extents) ||
             dtStatusFailed(
                 built->query->findNearestPoly(center.data(), extents.data(), &filter, &polygon, point.data())) ||
             polygon == 0)
