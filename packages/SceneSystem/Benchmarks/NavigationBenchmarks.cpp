@@ -2,6 +2,7 @@
 #include "Engine/Navigation/NavMeshBuilder.h"
 #include "SceneSystem/Runtime/Navigation/NavMeshPathEx.h"
 #include "TestSupport/Frames.h"
+#include "TestSupport/Meshes.h"
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
@@ -14,27 +15,13 @@ namespace Palomir
 namespace
 {
 
+using TestSupport::MakeBox;
+
 constexpr float k_Side = 100.0f;
 constexpr int k_QueryNodes = 4096;
 constexpr int k_MaxPolygons = 4096;
 const Vector3 k_Start(5, 0, 5);
 const Vector3 k_End(95, 0, 95);
-
-Ref<Mesh> MakeBox(Vector3 min, Vector3 max)
-{
-    auto mesh = New<Mesh>();
-    mesh->setVertices({{min.x, min.y, min.z},
-                       {max.x, min.y, min.z},
-                       {max.x, min.y, max.z},
-                       {min.x, min.y, max.z},
-                       {min.x, max.y, min.z},
-                       {max.x, max.y, min.z},
-                       {max.x, max.y, max.z},
-                       {min.x, max.y, max.z}});
-    mesh->triangles = {4, 7, 6, 4, 6, 5, 0, 1, 2, 0, 2, 3, 0, 4, 5, 0, 5, 1,
-                       1, 5, 6, 1, 6, 2, 2, 6, 7, 2, 7, 3, 3, 7, 4, 3, 4, 0};
-    return mesh;
-}
 
 /// A floor of 100 by 100 crossed by eight walls that leave a gap at alternate ends, so that the path from one corner
 /// to the other winds through all of them; short posts stand in the lanes between. The ground heights come from the

@@ -272,21 +272,7 @@ public:
 
     int BestFitChild(Vector3 objBoundsCenter) const { return Octants::BestFitChild(m_Center, objBoundsCenter); }
 
-    bool HasAnyObjects() const
-    {
-        if (!m_Objects.empty())
-        {
-            return true;
-        }
-        for (const Ref<BoundsOctreeNode>& child : m_Children)
-        {
-            if (child->HasAnyObjects())
-            {
-                return true;
-            }
-        }
-        return false;
-    }
+    bool HasAnyObjects() const { return Octants::AnyBelow(!m_Objects.empty(), m_Children); }
 
     /// Inner nodes give their objects to `trunkNodes`; every leaf, empty ones too, gives a record of its loose box and
     /// objects. `depth` is passed down and has no other effect.

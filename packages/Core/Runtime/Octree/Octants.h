@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Base/Objects/Ref.h"
 #include "Base/Text/Format.h"
 #include "Engine/Log/EngineLog.h"
 #include "Engine/Maths/Vector3.h"
+
+#include <vector>
 
 namespace Palomir
 {
@@ -13,6 +16,24 @@ class Octants
 {
 public:
     static constexpr int k_Count = 8;
+
+    /// Whether a node with objects of its own (`holdsOwn`) or any node below it holds an object.
+    template <class Node>
+    static bool AnyBelow(bool holdsOwn, const std::vector<Ref<Node>>& children)
+    {
+        if (holdsOwn)
+        {
+            return true;
+        }
+        for (const Ref<Node>& child : children)
+        {
+            if (child->HasAnyObjects())
+            {
+                return true;
+            }
+        }
+        return false;
+    }
     /// A node holds this many objects before it splits.
     static constexpr int NUM_OBJECTS_ALLOWED = 8;
     /// An add gives up after this many grows and one more.

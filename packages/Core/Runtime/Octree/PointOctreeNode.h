@@ -221,21 +221,7 @@ public:
 
     int BestFitChild(Vector3 objPos) const { return Octants::BestFitChild(m_Center, objPos); }
 
-    bool HasAnyObjects() const
-    {
-        if (!m_Objects.empty())
-        {
-            return true;
-        }
-        for (const Ref<PointOctreeNode>& child : m_Children)
-        {
-            if (child->HasAnyObjects())
-            {
-                return true;
-            }
-        }
-        return false;
-    }
+    bool HasAnyObjects() const { return Octants::AnyBelow(!m_Objects.empty(), m_Children); }
 
     void Flatten(float depth, FlattenList& leafNodes, std::vector<T>& trunkNodes) const
     {

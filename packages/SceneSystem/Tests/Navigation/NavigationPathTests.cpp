@@ -7,6 +7,7 @@
 #include "TestSupport/Frames.h"
 #include "TestSupport/LogCapture.h"
 #include "TestSupport/MathsMatchers.h"
+#include "TestSupport/Meshes.h"
 
 #include <gmock/gmock.h>
 
@@ -18,6 +19,8 @@ namespace Palomir
 
 namespace
 {
+
+using TestSupport::MakeBox;
 
 using namespace TestSupport;
 using testing::ElementsAre;
@@ -35,8 +38,8 @@ auto IsOnSurfaceNear(Vector3 expected)
                           testing::Field(&Vector3::z, testing::FloatNear(expected.z, k_EdgeTolerance)));
 }
 
-/// Ground at height 0 over x and z from -10 to 40, none elsewhere.
-class GroundService final : public IMapManagerService
+/// A map manager that answers nothing but the ground heights its kind gives.
+class GroundServiceBase : public IMapManagerService
 {
 public:
     bool isSceneReadyInGameLogic() const override { return true; }
@@ -49,6 +52,13 @@ public:
     void ShowNavMeshObstacle(const Ref<SceneSystem::SceneEditor::SETriggerRectData>&, bool) override {}
     bool isDetectgroundWhenStand() const override { return false; }
     void setIsDetectgroundWhenStand(bool) override {}
+    void Release() override {}
+};
+
+/// Ground at height 0 over x and z from -10 to 40, none elsewhere.
+class GroundService final : public GroundServiceBase
+{
+public:
     bool DetectGroundHeight(float x, float z, HeightChunkMap& sample) override
     {
         if (x < -10 || x > 40 || z < -10 || z > 40)
@@ -58,50 +68,22 @@ public:
         sample = {static_cast<std::int32_t>(x), static_cast<std::int32_t>(z), 0.0f};
         return true;
     }
-    void Release() override {}
 };
 
 /// Ground like `GroundService`, that hands its slot to a fresh service while it answers.
-class ReplacingGroundService final : public IMapManagerService
+class ReplacingGroundService final : public GroundServiceBase
 {
 public:
-    bool isSceneReadyInGameLogic() const override { return true; }
-    void AddSESphere(const Ref<SceneSystem::SceneEditor::SEVisibleSphere>&) override {}
-    void RemoveSESphere(const Ref<SceneSystem::SceneEditor::SEVisibleSphere>&) override {}
-    void AddTriggerredObj(std::int32_t, const Ref<DynamicObjBase>&) override {}
-    void RemoveTriggerredObj(std::int32_t, const Ref<DynamicObjBase>&) override {}
-    void AttachToLODRoot(const Ref<Transform>&, std::int32_t) override {}
-    void OnAreaTriggerEvent(std::int32_t, std::int32_t, std::int32_t) override {}
-    void ShowNavMeshObstacle(const Ref<SceneSystem::SceneEditor::SETriggerRectData>&, bool) override {}
-    bool isDetectgroundWhenStand() const override { return false; }
-    void setIsDetectgroundWhenStand(bool) override {}
     bool DetectGroundHeight(float x, float z, HeightChunkMap& sample) override
     {
         SceneSystemLocator::setMapManagerService(New<GroundService>());
         sample = {static_cast<std::int32_t>(x), static_cast<std::int32_t>(z), m_Height};
         return true;
     }
-    void Release() override {}
 
 private:
     float m_Height = 0.0f;
 };
-
-Ref<Mesh> MakeBox(Vector3 min, Vector3 max)
-{
-    auto mesh = New<Mesh>();
-    mesh->setVertices({{min.x, min.y, min.z},
-                       {max.x, min.y, min.z},
-                       {max.x, min.y, max.z},
-                       {min.x, min.y, max.z},
-                       {min.x, max.y, min.z},
-                       {max.x, max.y, min.z},
-                       {max.x, max.y, max.z},
-                       {min.x, max.y, max.z}});
-    mesh->triangles = {4, 7, 6, 4, 6, 5, 0, 1, 2, 0, 2, 3, 0, 4, 5, 0, 5, 1,
-                       1, 5, 6, 1, 6, 2, 2, 6, 7, 2, 7, 3, 3, 7, 4, 3, 4, 0};
-    return mesh;
-}
 
 /// The distance across from the wall's box (x 9.5 to 10.5, z up to 14).
 float DistanceToWall(Vector3 point)

@@ -6,6 +6,7 @@
 #include "TestSupport/Frames.h"
 #include "TestSupport/LogCapture.h"
 #include "TestSupport/MathsMatchers.h"
+#include "TestSupport/Meshes.h"
 
 #include <gmock/gmock.h>
 
@@ -22,28 +23,13 @@ namespace Engine
 namespace
 {
 
+using TestSupport::MakeBox;
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 using TestSupport::StepFrame;
 using TestSupport::StepUntil;
-
-/// A box mesh from `min` to `max`, its faces turned outwards.
-Ref<Mesh> MakeBox(Vector3 min, Vector3 max)
-{
-    auto mesh = New<Mesh>();
-    mesh->setVertices({{min.x, min.y, min.z},
-                       {max.x, min.y, min.z},
-                       {max.x, min.y, max.z},
-                       {min.x, min.y, max.z},
-                       {min.x, max.y, min.z},
-                       {max.x, max.y, min.z},
-                       {max.x, max.y, max.z},
-                       {min.x, max.y, max.z}});
-    mesh->triangles = {4, 7, 6, 4, 6, 5, 0, 1, 2, 0, 2, 3, 0, 4, 5, 0, 5, 1,
-                       1, 5, 6, 1, 6, 2, 2, 6, 7, 2, 7, 3, 3, 7, 4, 3, 4, 0};
-    return mesh;
-}
 
 /// A flat square at height 0.
 Ref<Mesh> MakeFloor(float minX, float minZ, float maxX, float maxZ)
