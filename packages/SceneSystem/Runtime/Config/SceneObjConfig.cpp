@@ -33,7 +33,7 @@ PMR_REFLECT(SceneObjConfig::JsonData)
     PMR_FIELD(audioSourceData);
 }
 
-PMR_REFLECT(SceneObjConfig, IPmrBinarySerializer)
+PMR_REFLECT(SceneObjConfig)
 {
     PMR_FIELD(name);
     PMR_FIELD(isTriggerReferenced);

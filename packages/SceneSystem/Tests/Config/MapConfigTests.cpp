@@ -12,7 +12,7 @@
 namespace Palomir::Tests
 {
 
-PMR_REFLECT(StreamedObject, Behaviour, ISceneObj)
+PMR_REFLECT(StreamedObject, Behaviour)
 {
 }
 
