@@ -124,14 +124,18 @@ void SceneSoundObj::OnDestroy()
     }
 }
 
-void SceneSoundObj::SetAudioData(bool loop, float volume, float minDistance, float maxDistance, std::int32_t priority)
+void SceneSoundObj::SetAudioSourceData(const Ref<SceneObjConfig::AudioSourceData>& data)
 {
+    if (!data)
+    {
+        return;
+    }
     const Ref<AudioSource>& source = audio();
-    source->loop = loop;
-    source->setVolume(volume);
-    source->minDistance = minDistance;
-    source->maxDistance = maxDistance;
-    source->priority = priority;
+    source->loop = data->loop;
+    source->setVolume(data->volume);
+    source->minDistance = data->minDistance;
+    source->maxDistance = data->maxDistance;
+    source->priority = data->priority;
 }
 
 void SceneSoundObj::SetObjActive(bool active)

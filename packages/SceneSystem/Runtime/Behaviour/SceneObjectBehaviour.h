@@ -3,6 +3,7 @@
 #include "Core/Runtime/SceneObjects/ISceneObj.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Scenes/Behaviour.h"
+#include "SceneSystem/Runtime/Config/SceneObjConfig.h"
 
 #include <cstdint>
 
@@ -66,8 +67,8 @@ public:
     /// Destroys its own object.
     void DestroyObj() override;
 
-    /// Applies a streamed record's loop, volume, 3D distances and priority to the audio source.
-    void SetAudioData(bool loop, float volume, float minDistance, float maxDistance, std::int32_t priority);
+    /// Applies a streamed record's loop, volume, 3D distances and priority to the audio source; nothing for none.
+    void SetAudioSourceData(const Ref<SceneObjConfig::AudioSourceData>& data);
 
     bool _isDynamic = false; ///< Set in the scene; for the game code.
     bool removeMark() const { return _removeMark; }

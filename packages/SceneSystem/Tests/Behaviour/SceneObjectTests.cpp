@@ -124,7 +124,14 @@ TEST(SceneSoundObj, RegistersItsSourceAndEndsAfterBeingMarkedForTheKillTime)
     EXPECT_EQ(registry->sources[0], source);
     EXPECT_TRUE(manager->calls.empty());
 
-    sound->SetAudioData(true, 0.5f, 2.0f, 40.0f, 64);
+    const Ref<SceneObjConfig::AudioSourceData> data = New<SceneObjConfig::AudioSourceData>();
+    data->loop = true;
+    data->volume = 0.5f;
+    data->minDistance = 2.0f;
+    data->maxDistance = 40.0f;
+    data->priority = 64;
+    sound->SetAudioSourceData(data);
+    sound->SetAudioSourceData(nullptr);
     EXPECT_TRUE(source->loop);
     EXPECT_EQ(source->volume(), 0.5f);
     EXPECT_EQ(source->minDistance, 2.0f);
