@@ -1,3 +1,4 @@
+#include "Base/Errors.h"
 #include "Core/Runtime/Scripts/IPmrBehaviourScript.h"
 #include "SceneSystem/Runtime/Behaviour/SceneObjectBehaviour.h"
 #include "SceneSystem/Runtime/MiniGame/PmrSEMiniGameBehaviour.h"
@@ -163,6 +164,17 @@ TEST(SceneSoundObj, ShowingItAgainClearsTheMark)
     EXPECT_FALSE(sound->removeMark());
     StepSeconds(11.0f);
     EXPECT_TRUE(sound->sceneObject());
+}
+
+TEST(PmrSEMiniGameBehaviour, HandsItselfToItsScriptOptionWhenWokenAndWhenAsked)
+{
+    const Ref<PmrSEMiniGameBehaviour> host = SceneObject::Create("MiniGame")->AddComponent<PmrSEMiniGameBehaviour>();
+    host->OnScriptAwake();
+    EXPECT_FALSE(host->targetScript);
+
+    SetField(host, "m_ScriptTypeCreateOption",
+             std::optional<PmrScriptCreateOption>(PmrScriptCreateOption{.scriptTypeName = "No.Such.Script"}));
+    EXPECT_THROW(host->OnScriptAwake(), FileNotFoundError);
 }
 
 } // namespace
