@@ -61,14 +61,14 @@ void CallComplete(const Ref<ISceneLoadProcedureContext>& context)
 Routine DefaultSceneLoader::LoadAsync(Ref<ISceneLoadProcedureContext> context, SceneLoadProcedureList customLoadProc,
                                       bool appendCustomLoadProc)
 {
-    SceneLoadProcedureList procedures =
-        ChooseList(GetSceneLoadProcedures(*context), std::move(customLoadProc), appendCustomLoadProc);
-    return Run(Ref<DefaultSceneLoader>(this), std::move(context), std::move(procedures));
+    return Run(Ref<DefaultSceneLoader>(this), std::move(context), std::move(customLoadProc), appendCustomLoadProc);
 }
 
 Routine DefaultSceneLoader::Run(Ref<DefaultSceneLoader> self, Ref<ISceneLoadProcedureContext> context,
-                                SceneLoadProcedureList procedures)
+                                SceneLoadProcedureList customLoadProc, bool appendCustomLoadProc)
 {
+    const SceneLoadProcedureList procedures =
+        ChooseList(GetSceneLoadProcedures(*context), std::move(customLoadProc), appendCustomLoadProc);
     // An earlier failure of this loader must not show as the error of this run.
     self->m_Error.clear();
     const Ref<SceneLoadProcedureContextProgress> progress = New<SceneLoadProcedureContextProgress>();
@@ -124,14 +124,14 @@ Routine DefaultSceneLoader::UnLoadSceneAsync()
 Routine DefaultSubSceneLoader::LoadAsync(Ref<ISceneLoadProcedureContext> context, SceneLoadProcedureList customLoadProc,
                                          bool appendCustomLoadProc)
 {
-    SceneLoadProcedureList procedures =
-        ChooseList(GetSceneLoadProcedures(*context), std::move(customLoadProc), appendCustomLoadProc);
-    return Run(Ref<DefaultSubSceneLoader>(this), std::move(context), std::move(procedures));
+    return Run(Ref<DefaultSubSceneLoader>(this), std::move(context), std::move(customLoadProc), appendCustomLoadProc);
 }
 
 Routine DefaultSubSceneLoader::Run(Ref<DefaultSubSceneLoader> self, Ref<ISceneLoadProcedureContext> context,
-                                   SceneLoadProcedureList procedures)
+                                   SceneLoadProcedureList customLoadProc, bool appendCustomLoadProc)
 {
+    const SceneLoadProcedureList procedures =
+        ChooseList(GetSceneLoadProcedures(*context), std::move(customLoadProc), appendCustomLoadProc);
     self->m_Error.clear();
     CallBeforeLoad(*procedures, context);
     for (std::size_t index = 0; index < procedures->size(); ++index)

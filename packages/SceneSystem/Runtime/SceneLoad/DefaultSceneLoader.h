@@ -39,7 +39,7 @@ public:
 
 private:
     static Routine Run(Ref<DefaultSceneLoader> self, Ref<ISceneLoadProcedureContext> context,
-                       SceneLoadProcedureList procedures);
+                       SceneLoadProcedureList customLoadProc, bool appendCustomLoadProc);
 
     std::string m_Error;
 };
@@ -59,7 +59,7 @@ public:
 
 private:
     static Routine Run(Ref<DefaultSubSceneLoader> self, Ref<ISceneLoadProcedureContext> context,
-                       SceneLoadProcedureList procedures);
+                       SceneLoadProcedureList customLoadProc, bool appendCustomLoadProc);
 
     std::string m_Error;
 };

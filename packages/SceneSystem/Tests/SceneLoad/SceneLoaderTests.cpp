@@ -124,6 +124,19 @@ TEST_F(SceneLoader, RunsTheHooksThenEachProcedureInTurnThenCompletes)
     EXPECT_THAT(progress()->error(), IsEmpty());
 }
 
+TEST_F(SceneLoader, NothingRunsBeforeTheRoutineIsStarted)
+{
+    Add("A");
+    const Ref<DefaultSceneLoader> loader = New<DefaultSceneLoader>();
+    Routine routine = loader->LoadAsync(context, procedures, false);
+    Add("B");
+    EXPECT_THAT(journal, IsEmpty());
+    EXPECT_FALSE(context->progress());
+
+    RoutineRunner::StartRoutine(std::move(routine));
+    EXPECT_THAT(journal, ElementsAre("before A", "before B", "run A", "run B", "after A", "after B"));
+}
+
 TEST_F(SceneLoader, AnEmptyListOnlyCompletes)
 {
     context->setOnSceneLoadComplete([this](const Ref<ISceneLoadProcedureContext>&) { ++completions; });
