@@ -251,6 +251,26 @@ TEST_F(MapLoading, LoadsExtraSettingsOnAHolderNamedAfterTheirFile)
     EXPECT_FALSE(handle->isValid());
 }
 
+Routine AwaitScene(Ref<SceneHandle> handle, Ref<PmrRuntimeSceneMapBehaviour>& seen, int& frame)
+{
+    co_await handle;
+    seen = SceneSystemLocator::GetMainRuntimeSceneMapBehaviour();
+    frame = Time::frameCount();
+}
+
+TEST_F(MapLoading, ASceneHasStartedItsBehavioursWhenTheRoutineWaitingOnItsHandleResumes)
+{
+    Ref<PmrRuntimeSceneMapBehaviour> seen;
+    int frame = -1;
+    const Ref<SceneHandle> handle = package->LoadSceneAsync("Maps/Forest.scene");
+    RoutineRunner::StartRoutine(AwaitScene(handle, seen, frame));
+    ASSERT_TRUE(StepUntil([&] { return frame >= 0; }));
+
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->sceneObject()->name(), "ForestMap");
+    EXPECT_TRUE(handle->hasSucceeded());
+}
+
 TEST_F(MapLoading, AMissingSceneStopsTheLoadWithThePackagesErrorAndTheLocation)
 {
     LogCapture log;
