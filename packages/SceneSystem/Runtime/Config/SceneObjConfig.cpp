@@ -7,6 +7,7 @@
 #include "Core/Runtime/Extensions/CloneUtility.h"
 #include "Engine/Frame/Time.h"
 #include "Engine/Log/EngineLog.h"
+#include "SceneSystem/Runtime/Behaviour/SceneObjectBehaviour.h"
 
 namespace Palomir
 {
@@ -58,17 +59,6 @@ constexpr int k_ReservedValues = 2;
 std::string ReadText(PmrBinaryDataReader& file)
 {
     return file.ReadString().value_or("");
-}
-
-/// The scene-object component that an instance without one gets.
-Ref<ISceneObj> AddDefaultSceneObj(SceneObject& instance)
-{
-    static const Type* const s_DefaultType = Type::Find("Palomir.SceneObjectBehaviour");
-    if (s_DefaultType == nullptr)
-    {
-        throw InvalidOperationError("No default scene-object component is described");
-    }
-    return instance.AddComponent(*s_DefaultType).Cast<ISceneObj>();
 }
 
 } // namespace
@@ -310,7 +300,7 @@ void SceneObjConfig::OnLoadSceneObject(const Ref<AssetHandle>& handle, const Val
     if (!renderObject)
     {
         EngineLog::Error("OnLoadSceneObject Object is not contain ISceneObj");
-        renderObject = AddDefaultSceneObj(*instance);
+        renderObject = instance->AddComponent<SceneObjectBehaviour>();
     }
     setRenderObject(std::move(renderObject));
     // The object may have left the bound while it was loading.

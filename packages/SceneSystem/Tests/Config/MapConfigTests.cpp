@@ -1,6 +1,7 @@
 #include "Base/Reflection/Reflect.h"
 #include "Engine/Frame/Time.h"
 #include "FacadeSupport/GameContent.h"
+#include "SceneSystem/Runtime/Behaviour/SceneObjectBehaviour.h"
 #include "SceneSystem/Runtime/Config/MapConfig.h"
 #include "SceneSystem/Tests/Config/StreamedObject.h"
 #include "TestSupport/Frames.h"
@@ -402,6 +403,18 @@ TEST_F(Streaming, ReleasingWhileLoadingClearsTheLoadSoTheNextEnterLoads)
     ASSERT_TRUE(instance());
     EXPECT_TRUE(instance()->IsObjActive());
     EXPECT_EQ(parent->transform()->childCount(), 1);
+}
+
+TEST_F(Streaming, ATemplateWithoutASceneObjectComponentGetsTheDefaultOne)
+{
+    LogCapture log;
+    config->assetBundleName = "Assets/Bare.template";
+    config->OnEnterBound();
+    StepFrame();
+    ASSERT_TRUE(config->renderObject().As<SceneObjectBehaviour>());
+    EXPECT_THAT(log.errors(), ElementsAre("OnLoadSceneObject Object is not contain ISceneObj"));
+    config->OnLeaveBound();
+    EXPECT_FALSE(config->renderObject()->IsObjActive());
 }
 
 TEST_F(Streaming, KillReleasesTheInstanceUnlessTheSceneIsBeingLeft)
