@@ -12,6 +12,7 @@
 #include "Engine/Rendering/Light.h"
 #include "Engine/Scenes/Scene.h"
 #include "RenderSystem/Runtime/Utilities/PmrSceneTagAndLayer.h"
+#include "SceneSystem/Runtime/SceneEditor/AreaTrigger.h"
 #include "SceneSystem/Runtime/Services/SceneSystemLocator.h"
 #include "SceneSystem/Runtime/TemplateSettings/PmrSceneMapTemplateSettingsBehaviour.h"
 #include "SceneSystem/Runtime/TerrainSupport/TerrainMapSettings.h"
@@ -34,6 +35,7 @@ PMR_REFLECT(PmrRuntimeSceneMapBehaviour, Behaviour)
     PMR_FIELD(m_SceneVcam);
     PMR_FIELD(m_VirtualCameraArray);
     PMR_FIELD(m_TargetGroup);
+    PMR_FIELD(m_AreaTriggerMgr);
     PMR_FIELD(m_SceneLODRoot);
     PMR_FIELD(m_DetectgroundWhenStand);
     PMR_FIELD(gridSampleRange);

@@ -18,6 +18,11 @@ namespace SceneSystem::TerrainSupport
 class TerrainMapSettings;
 } // namespace SceneSystem::TerrainSupport
 
+namespace SceneSystem::SceneEditor
+{
+class AreaTriggerManager;
+} // namespace SceneSystem::SceneEditor
+
 /// An editor-side interface of scene components with hooks around a scene's export.
 class ISceneExportListener : public virtual Object
 {
@@ -88,6 +93,8 @@ public:
     const Ref<SceneObject>& runtimeLightRoot() const { return m_RuntimeLightRoot; }
     const std::vector<Ref<Transform>>& sceneLODRoot() const { return m_SceneLODRoot; }
     const Ref<TargetGroup>& targetGroup() const { return m_TargetGroup; }
+    /// The map's area triggers, for the game code.
+    const Ref<SceneSystem::SceneEditor::AreaTriggerManager>& areaTriggerMgr() const { return m_AreaTriggerMgr; }
     const std::string& sceneName() const { return m_SceneName; }
     const std::string& scenePath() const { return m_ScenePath; }
 
@@ -116,6 +123,7 @@ private:
     Ref<VirtualCameraBase> m_SceneVcam;
     std::vector<Ref<VirtualCameraBase>> m_VirtualCameraArray;
     Ref<TargetGroup> m_TargetGroup;
+    Ref<SceneSystem::SceneEditor::AreaTriggerManager> m_AreaTriggerMgr;
     std::vector<Ref<Transform>> m_SceneLODRoot;
     bool m_DetectgroundWhenStand = false;
     Ref<SceneSystem::TerrainSupport::TerrainMapSettings> m_TerrainMapSettings;
