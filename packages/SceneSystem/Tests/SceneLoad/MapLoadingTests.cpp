@@ -101,6 +101,7 @@ namespace
 {
 
 using namespace TestSupport;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -269,6 +270,36 @@ TEST_F(MapLoading, ASceneHasStartedItsBehavioursWhenTheRoutineWaitingOnItsHandle
     ASSERT_TRUE(seen);
     EXPECT_EQ(seen->sceneObject()->name(), "ForestMap");
     EXPECT_TRUE(handle->hasSucceeded());
+}
+
+TEST_F(MapLoading, TheMapSpawnsTemplatesUnderTheParentItFinds)
+{
+    LogCapture log;
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return progress()->isDone(); }));
+    const Ref<PmrRuntimeSceneMapBehaviour> map = context->runtimeSceneMapBehaviour();
+    // Each spawn is told apart by its user data; their loads may finish in any order.
+    std::vector<Ref<Object>> tokens;
+    for (int spawn = 0; spawn < 4; ++spawn)
+    {
+        tokens.push_back(New<DefaultSceneLoadProcedureContext>());
+    }
+    std::map<const void*, Ref<SceneObject>> spawned;
+    const auto record = [&spawned](const Ref<Object>& data, const Ref<SceneObject>& clone) {
+        spawned.emplace(data.identity(), clone);
+    };
+    map->SpawnSceneObject("Templates/Designer.template", "ForestMap/Artwork", record, tokens[0]);
+    map->SpawnSceneObject("Templates/Designer.template", "", record, tokens[1]);
+    map->SpawnSceneObject("Templates/Designer.template", "No/Such", record, tokens[2]);
+    map->SpawnSceneObject("Templates/Missing.template", "", record, tokens[3]);
+    StepFrames(2);
+
+    ASSERT_EQ(spawned.size(), 4u);
+    EXPECT_EQ(spawned.at(tokens[0].identity())->transform()->parent()->name(), "Artwork");
+    EXPECT_EQ(spawned.at(tokens[1].identity())->transform()->parent(), map->transform());
+    EXPECT_FALSE(spawned.at(tokens[2].identity())->transform()->parent());
+    EXPECT_FALSE(spawned.at(tokens[3].identity()));
+    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("Templates/Missing.template")));
 }
 
 TEST_F(MapLoading, AMissingSceneStopsTheLoadWithThePackagesErrorAndTheLocation)
