@@ -1,6 +1,6 @@
 #include "SceneSystem/Runtime/SceneLoad/DefaultSceneLoader.h"
 
-#include "Core/Runtime/Logging/PmrDebug.h"
+#include "Engine/Log/EngineLog.h"
 #include "SceneSystem/Runtime/SceneLoad/ClearUnusedCacheFilesProcedure.h"
 #include "SceneSystem/Runtime/SceneLoad/LoadMainSceneMapTemplateSettingsProcedure.h"
 #include "SceneSystem/Runtime/SceneLoad/LoadSceneProcedure.h"
@@ -88,7 +88,7 @@ Routine DefaultSceneLoader::Run(Ref<DefaultSceneLoader> self, Ref<ISceneLoadProc
         if (!procedure->error().empty())
         {
             self->m_Error = procedure->error();
-            PmrDebug::LogError(self->m_Error);
+            EngineLog::Error(self->m_Error);
             // The record stays not done, and says why, so that a loading screen can stop waiting.
             progress->setError(self->m_Error);
             co_return;
@@ -144,7 +144,7 @@ Routine DefaultSubSceneLoader::Run(Ref<DefaultSubSceneLoader> self, Ref<ISceneLo
         if (!procedure->error().empty())
         {
             self->m_Error = procedure->error();
-            PmrDebug::LogError(self->m_Error);
+            EngineLog::Error(self->m_Error);
             co_return;
         }
     }

@@ -179,7 +179,7 @@ TEST_F(SceneLoader, AFailureStopsTheLoadAndReachesTheProgressRecord)
     EXPECT_THAT(journal, ElementsAre("before A", "before B", "before C", "run A", "run B"));
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(loader->error(), "error=broken assetPath=Maps/A.scene");
-    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("error=broken assetPath=Maps/A.scene")));
+    EXPECT_THAT(log.errors(), ElementsAre("error=broken assetPath=Maps/A.scene"));
     EXPECT_FALSE(progress()->isDone());
     EXPECT_EQ(progress()->error(), loader->error());
     EXPECT_EQ(progress()->currentProcedureIndex(), 1);
