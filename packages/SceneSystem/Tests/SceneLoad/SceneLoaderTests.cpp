@@ -245,6 +245,20 @@ TEST_F(SceneLoader, TheDefaultListsFollowTheCleanUpModeAndTheSettingsPath)
     EXPECT_FALSE(DefaultSubSceneLoader::UnLoadSceneAsync(nullptr));
 }
 
+TEST_F(SceneLoader, CleaningUpWithModeNoneTakesNoFrameAndNeverFails)
+{
+    const Ref<ClearUnusedCacheFilesProcedure> cleanUp = New<ClearUnusedCacheFilesProcedure>(AssetUnloadMode::None);
+    const RoutineHandle run = RoutineRunner::StartRoutine(cleanUp->OnLoadAsync(context));
+    EXPECT_TRUE(run->isDone());
+    EXPECT_THAT(cleanUp->error(), IsEmpty());
+
+    cleanUp->mode = AssetUnloadMode::UnloadUnusedAssets;
+    const RoutineHandle unload = RoutineRunner::StartRoutine(cleanUp->OnLoadAsync(context));
+    EXPECT_FALSE(unload->isDone());
+    StepFrames(2);
+    EXPECT_TRUE(unload->isDone());
+}
+
 TEST(SceneLoadContext, StartsWithTheDefaultsAndKeepsVariablesByKey)
 {
     const Ref<DefaultSceneLoadProcedureContext> context = New<DefaultSceneLoadProcedureContext>();
