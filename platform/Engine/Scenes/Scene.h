@@ -62,8 +62,8 @@ public:
     /// The name of the one built-in scene, which holds no objects.
     static constexpr const char* k_EmptySceneName = "Empty";
 
-    /// Loads a built-in scene by name during the next frame, and ends once it is loaded. Only
-    /// "Empty" is built in; another name raises `KeyError` within the call.
+    /// Loads a built-in scene by name during the next frame, and ends once it is loaded. Only "Empty" is built in;
+    /// another name raises `KeyError` within the call.
     static Ref<IAwaitable> LoadSceneAsync(std::string name, LoadSceneMode mode = LoadSceneMode::Single);
 
     /// Destroys the scene's objects within the call. Anything but a loaded scene is ignored.
