@@ -86,6 +86,10 @@ Rect Camera::pixelRect() const
 
 float Camera::aspect() const
 {
+    if (m_Aspect)
+    {
+        return *m_Aspect;
+    }
     const Rect pixels = pixelRect();
     return pixels.width > 0.0f && pixels.height > 0.0f ? pixels.width / pixels.height : 1.0f;
 }
@@ -137,6 +141,16 @@ void Camera::ResetWorldToCameraMatrix()
 void Camera::ResetProjectionMatrix()
 {
     m_ProjectionMatrix.reset();
+}
+
+void Camera::setAspect(float aspect)
+{
+    m_Aspect = aspect;
+}
+
+void Camera::ResetAspect()
+{
+    m_Aspect.reset();
 }
 
 Matrix4x4 Camera::CalculateObliqueMatrix(Vector4 clipPlane) const

@@ -83,6 +83,9 @@ public:
     /// Go back to the matrix made from the transform, or from the lens settings.
     void ResetWorldToCameraMatrix();
     void ResetProjectionMatrix();
+    /// A width over height that `aspect` answers in place of the view's own, until reset.
+    void setAspect(float aspect);
+    void ResetAspect();
     /// The projection with its near plane replaced by `clipPlane` (x, y, z, w: Dot((x, y, z), p) + w = 0 in view
     /// space, facing away from the camera), so that nothing on the camera's side of that plane is drawn. Depth keeps
     /// its range at the far end. A plane through the camera, which cannot serve, gives the projection unchanged.
@@ -141,6 +144,7 @@ private:
     Ref<RenderTexture> m_Image;                     ///< What post-processing reads; made when first asked for.
     std::optional<Matrix4x4> m_WorldToCameraMatrix; ///< Set explicitly; otherwise from the transform.
     std::optional<Matrix4x4> m_ProjectionMatrix;    ///< Set explicitly; otherwise from the lens settings.
+    std::optional<float> m_Aspect;                  ///< Set explicitly; otherwise from the view's size.
     std::vector<std::pair<CameraEvent, Ref<CommandBuffer>>> m_CommandBuffers;
     std::vector<RenderCommand> m_ExecutedCommands;
 };
