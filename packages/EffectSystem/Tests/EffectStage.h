@@ -5,6 +5,7 @@
 #include "EffectSystem/Runtime/Manager/PmrEffectManager.h"
 #include "EffectSystem/Runtime/Templates/PmrEffectAssetBehaviour.h"
 #include "TestSupport/Authoring.h"
+#include "TestSupport/Frames.h"
 #include "TestSupport/LogCapture.h"
 
 #include <string>
@@ -77,6 +78,16 @@ struct EffectStage
         Ref<EffectObject> effect;
         manager->PlayEffect(effect, request);
         return effect;
+    }
+
+    /// Steps frames for that long, polling the manager in each as the game does.
+    void RunFor(float seconds, float frame = 0.02f) const
+    {
+        for (float passed = 0.0f; passed < seconds - 1e-4f; passed += frame)
+        {
+            TestSupport::StepFrame(frame);
+            manager->OnUpdate();
+        }
     }
 
     /// A template root with the effect component (of class `T`) and one mesh renderer child.
