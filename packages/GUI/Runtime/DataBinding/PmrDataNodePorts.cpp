@@ -72,8 +72,7 @@ void PmrDataNodeOutputBase::Perform(const PmrDataBindingGraphBehaviour& graph) c
     std::span<AnimationGraphNode* const> nodes = ResolvedNodes(graph);
     for (size_t index = 0; index < nodes.size(); ++index)
     {
-        const Ref<AnimationGraphNode> node(nodes[index]);
-        node->EnterNode(name());
+        nodes[index]->EnterNode(name());
         // A node that is entered may edit the connections; the walk then goes on over the new list.
         if (!isResolved())
         {

@@ -37,8 +37,9 @@ public:
 };
 
 /// An output whose connected nodes are found through the graph's id map once, on the first use after the graph has
-/// been initialised, and again only when the connection list changes. The map holds every node for the graph's life,
-/// so the plain pointers stay good while the graph is there.
+/// been initialised, and again only when the connection list changes. The map holds every node until the graph's
+/// destructor, which never runs under a caller that holds the graph, so the plain pointers stay good over a walk
+/// without a count of their own.
 class PmrDataNodeOutputBase : public AnimationGraphPort
 {
 public:
@@ -108,8 +109,7 @@ public:
         std::span<AnimationGraphNode* const> nodes = ResolvedNodes(graph);
         for (size_t index = 0; index < nodes.size(); ++index)
         {
-            const Ref<AnimationGraphNode> node(nodes[index]);
-            node->EnterNode(name());
+            nodes[index]->EnterNode(name());
             // A node that is called may edit the connections; the walk then goes on over the new list.
             if (!isResolved())
             {
