@@ -2,10 +2,13 @@
 
 #include "Base/Errors.h"
 #include "Base/Reflection/Reflect.h"
+#include "Base/ScopeExit.h"
 #include "Core/Runtime/Extensions/CloneUtility.h"
+#include "Core/Runtime/Pools/TempList.h"
 #include "Core/Runtime/Scripts/PmrUpdateScriptBehaviour.h"
 #include "GUI/Runtime/Sprites/PmrSpriteMaterial.h"
 #include "GUI/Runtime/Sprites/PmrSpriteMaterialGroup.h"
+#include "GUI/Runtime/Transitions/UITransitionBehaviour.h"
 #include "GUI/Runtime/TweenGraph/Proxies/TweenProxy.h"
 #include "GUI/Runtime/Widgets/PmrWidgetComponentCache.h"
 #include "UIAnimation/ClipAnimator.h"
@@ -412,7 +415,15 @@ void PmrWidgetBase::SetVisible(bool visible)
 
 void PmrWidgetBase::InvokeTweenGraphEvent(std::string_view type, std::string_view name)
 {
-    if (type == PmrWidgetStringEventKeys::WidgetInvisible)
+    if (type == PmrWidgetStringEventKeys::UITransitionPlayFoward)
+    {
+        PlayUITransition(name, UITransitionPlayMode::Foward);
+    }
+    else if (type == PmrWidgetStringEventKeys::UITransitionPlayBackward)
+    {
+        PlayUITransition(name, UITransitionPlayMode::Backward);
+    }
+    else if (type == PmrWidgetStringEventKeys::WidgetInvisible)
     {
         SetVisible(false);
     }
@@ -444,6 +455,26 @@ bool PmrWidgetBase::SwitchTweenGraph(std::string graphName, bool rewindOldGraph,
         return false;
     }
     return m_CachedTweenGraph->SwitchGraph(std::move(graphName), rewindOldGraph, playNewGraph);
+}
+
+void PmrWidgetBase::PlayUITransition(std::string_view groupName, UITransitionPlayMode playMode)
+{
+    if (!m_HasUITransition)
+    {
+        return;
+    }
+    // A pooled list of its own, since a transition's play may reach another widget's.
+    std::vector<Ref<UITransitionBehaviour>> transitions = ListPool<Ref<UITransitionBehaviour>>::Get();
+    const ScopeExit release([&] { ListPool<Ref<UITransitionBehaviour>>::Release(std::move(transitions)); });
+    GetComponentsInChildren<UITransitionBehaviour>(false, transitions);
+    for (std::size_t i = 0; i < transitions.size(); ++i)
+    {
+        if (const Ref<UITransitionBehaviour>& transition = transitions[i])
+        {
+            transition->Play(groupName, playMode);
+        }
+    }
+    m_HasUITransition = !transitions.empty();
 }
 
 void PmrWidgetBase::OnDestroyTweenGraphEvent()

@@ -7,6 +7,7 @@
 #include "Core/Runtime/UI/ITweenGraphEventHandler.h"
 #include "Engine/Canvas/RectTransform.h"
 #include "Engine/Objects/EngineEvent.h"
+#include "GUI/Runtime/Transitions/UITransitionConfig.h"
 #include "GUI/Runtime/Widgets/GUIVisibleModule.h"
 #include "GUI/Runtime/Widgets/IPmrWidget.h"
 #include "GUI/Runtime/Widgets/IPmrWidgetScript.h"
@@ -177,6 +178,10 @@ public:
     /// The answer of the tween-graph controller on this object, or false when there is none.
     virtual bool SwitchTweenGraph(std::string graphName, bool rewindOldGraph, bool playNewGraph);
     virtual void OnDestroyTweenGraphEvent();
+    /// Plays every transition of that group in the active hierarchy. A widget whose first call found none never
+    /// searches again.
+    void PlayUITransition(std::string_view groupName, UITransitionPlayMode playMode);
+    bool hasUITransition() const { return m_HasUITransition; }
     virtual bool TryCachedClipAnimator();
     bool hasClipAnimatorPlayer() const { return m_HasClipAnimatorPlayer; }
     /// Plays the clip animator of this object with `OnAnimatorComplete` as its completion callback.
@@ -226,6 +231,7 @@ private:
     CanvasGroupInteractableChange m_OnCanvasGroupInteractableChange;
     bool m_HasTweenGraph = true;
     Ref<ITweenGraphController> m_CachedTweenGraph;
+    bool m_HasUITransition = true;
     std::vector<Ref<SceneObject>> m_TemplateArray;
     Ref<IPmrWidgetScript> m_WidgetScript;
     Ref<PmrSpriteMaterialGroup> m_SpriteMaterialGroup;
