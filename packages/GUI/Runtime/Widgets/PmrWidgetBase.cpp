@@ -6,6 +6,7 @@
 #include "Core/Runtime/Extensions/CloneUtility.h"
 #include "Core/Runtime/Pools/TempList.h"
 #include "Core/Runtime/Scripts/PmrUpdateScriptBehaviour.h"
+#include "GUI/Runtime/RedDots/PmrRedDotGroupBehaviour.h"
 #include "GUI/Runtime/Sprites/PmrSpriteMaterial.h"
 #include "GUI/Runtime/Sprites/PmrSpriteMaterialGroup.h"
 #include "GUI/Runtime/Transitions/UITransitionBehaviour.h"
@@ -520,6 +521,25 @@ void PmrWidgetBase::EngineAnimatorComplete()
     {
         complete();
     }
+}
+
+Ref<PmrRedDot> PmrWidgetBase::GetRedDot(std::string_view name)
+{
+    if (!m_CacheRedDotGroupBehaviour)
+    {
+        const Ref<PmrRedDotGroupBehaviour> group = GetComponent<PmrRedDotGroupBehaviour>();
+        if (!group)
+        {
+            throw FileNotFoundError("NOT PmrRedDotGroupBehaviour Found");
+        }
+        m_CacheRedDotGroupBehaviour = group;
+    }
+    Ref<PmrRedDot> redDot;
+    if (!m_CacheRedDotGroupBehaviour->TryGetRedDot(name, redDot))
+    {
+        throw FileNotFoundError("NOT RedDot " + std::string(name) + " Found");
+    }
+    return redDot;
 }
 
 void PmrWidgetBase::Apply(const std::string& groupId, const std::string& materialId, const Ref<Image>& image)

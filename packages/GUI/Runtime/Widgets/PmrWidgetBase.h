@@ -25,6 +25,8 @@ class ClipAnimator;
 namespace Palomir
 {
 
+class PmrRedDot;
+class PmrRedDotGroupBehaviour;
 class PmrSpriteMaterial;
 class PmrSpriteMaterialGroup;
 class PmrWidgetComponentCache;
@@ -190,6 +192,10 @@ public:
     void ClipAnimatorPlayerEventTrigger(std::string_view text);
     void EngineAnimatorComplete();
 
+    /// The badge of that object name in the red-dot group of this object, which is looked up once found. Raises
+    /// `FileNotFoundError` when the object has no group or the group no such badge.
+    Ref<PmrRedDot> GetRedDot(std::string_view name);
+
     // Sprite materials.
     /// An empty set id applies the entry of the widget's own sprite material, else that of the set in its group.
     void Apply(const std::string& groupId, const std::string& materialId, const Ref<Image>& image) override;
@@ -232,6 +238,7 @@ private:
     bool m_HasTweenGraph = true;
     Ref<ITweenGraphController> m_CachedTweenGraph;
     bool m_HasUITransition = true;
+    Ref<PmrRedDotGroupBehaviour> m_CacheRedDotGroupBehaviour;
     std::vector<Ref<SceneObject>> m_TemplateArray;
     Ref<IPmrWidgetScript> m_WidgetScript;
     Ref<PmrSpriteMaterialGroup> m_SpriteMaterialGroup;
