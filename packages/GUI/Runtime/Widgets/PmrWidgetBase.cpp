@@ -509,18 +509,13 @@ void PmrWidgetBase::PlayShowClipAnimator()
 
 void PmrWidgetBase::ClipAnimatorPlayerEventTrigger(std::string_view text)
 {
-    if (const Action<std::string_view> trigger = onClipAnimatorPlayerEventTrigger)
-    {
-        trigger(text);
-    }
+    // A raise calls the listeners it began with, so one may remove itself.
+    onClipAnimatorPlayerEventTrigger(text);
 }
 
 void PmrWidgetBase::EngineAnimatorComplete()
 {
-    if (const Action<> complete = OnAnimatorComplete)
-    {
-        complete();
-    }
+    OnAnimatorComplete();
 }
 
 Ref<PmrRedDot> PmrWidgetBase::GetRedDot(std::string_view name)

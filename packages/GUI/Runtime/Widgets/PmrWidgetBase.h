@@ -203,8 +203,9 @@ public:
     /// The tween proxies of this widget, made on first use.
     const Ref<TweenProxyCache>& tweenProxyCache();
 
-    Action<std::string_view> onClipAnimatorPlayerEventTrigger;
-    Action<> OnAnimatorComplete;
+    /// Listeners are added with += and removed with -=.
+    Event<std::string_view> onClipAnimatorPlayerEventTrigger;
+    Event<> OnAnimatorComplete;
     /// Receives the tween-graph events that the widget does not handle itself.
     Action<std::string_view, std::string_view> onTweenGraphEvent;
     EngineEvent<> onShow;
