@@ -26,28 +26,26 @@ void DefaultRedDotDataService::Set(std::string_view key, std::int32_t value)
     {
         return;
     }
-    // By index, and over the list as it stands: a listener may listen or unlisten under this key while it refreshes.
+    // By index, and over the list as it stands: a listener may listen or unlisten while it refreshes. Only a new key
+    // can move the lists, so the list is found again only when the keys have grown.
+    std::size_t keyCount = m_DataEvents.size();
     bool isAnyGone = false;
     for (std::size_t i = 0; i < listeners->size(); ++i)
     {
         const Ref<IRedDotDataEventListener> listener = (*listeners)[i];
-        if (listener && !listener->Refresh(value))
+        const bool isAlive = listener && listener->Refresh(value);
+        if (m_DataEvents.size() != keyCount)
         {
-            // The map may have grown under the call; find the list again.
+            keyCount = m_DataEvents.size();
             listeners = m_DataEvents.Find(key);
+        }
+        if (!isAlive)
+        {
             if (i < listeners->size() && (*listeners)[i] == listener)
             {
                 (*listeners)[i] = nullptr;
             }
             isAnyGone = true;
-        }
-        else
-        {
-            listeners = m_DataEvents.Find(key);
-        }
-        if (!listeners)
-        {
-            return;
         }
     }
     if (isAnyGone)

@@ -115,19 +115,36 @@ void UITransitionRunner::FadeChildren(UITransitionBehaviour& behaviour, const Re
                                       float u, int curve)
 {
     const AnimationCurve& fade = curves().Curve(curve);
-    VisitChildren(behaviour, target, count, u, [&](int i, float t, const Ref<Transform>& child) {
-        if (static_cast<std::size_t>(i) >= m_ChildGroups.size())
+    // Written out rather than through VisitChildren: this runs for every child in every frame of a play, and walks the
+    // child list in place.
+    const std::vector<Ref<Transform>>& affected = behaviour.affectedTransforms();
+    const bool isAffected = !affected.empty();
+    if (!isAffected && (!target || count <= 0))
+    {
+        return;
+    }
+    const std::vector<Ref<Transform>>& children = isAffected ? affected : target->children();
+    const int n = isAffected ? static_cast<int>(affected.size()) : count;
+    const std::size_t present = std::min(static_cast<std::size_t>(n), children.size());
+    if (m_ChildGroups.size() < present)
+    {
+        m_ChildGroups.resize(present);
+    }
+    for (std::size_t i = 0; i < present; ++i)
+    {
+        const Ref<Transform>& child = children[i];
+        ChildGroup& cached = m_ChildGroups[i];
+        if (cached.child.identity() != child.identity() || !cached.group)
         {
-            m_ChildGroups.resize(static_cast<std::size_t>(i) + 1);
-        }
-        ChildGroup& cached = m_ChildGroups[static_cast<std::size_t>(i)];
-        if (cached.child != child || !cached.group)
-        {
+            if (!child)
+            {
+                continue;
+            }
             cached.child = child;
             cached.group = child->sceneObject()->GetOrAddComponent<CanvasGroup>();
         }
-        cached.group->alpha = fade.Evaluate(t);
-    });
+        cached.group->alpha = fade.Evaluate(StaggerTime(u, static_cast<int>(i), n));
+    }
 }
 
 // Type 1.

@@ -66,6 +66,36 @@ TEST(RedDotService, EverySetReachesTheKeysListenersInOrderAndDropsTheGoneOnes)
     service->UnListen("nothing", a);
 }
 
+TEST(RedDotService, AListenerMayListenUnderNewKeysWhileItRefreshes)
+{
+    const Ref<DefaultRedDotDataService> service = New<DefaultRedDotDataService>();
+    std::vector<std::string> heard;
+    const auto last = New<RecordingListener>(heard, "last");
+    struct Growing : RecordingListener
+    {
+        using RecordingListener::RecordingListener;
+        bool Refresh(std::int32_t value) override
+        {
+            // Enough new keys to make the map grow under the walk.
+            for (int i = 0; i < 64; ++i)
+            {
+                owner->Listen("key" + std::to_string(i), Ref<IRedDotDataEventListener>(this));
+            }
+            RecordingListener::Refresh(value);
+            return false;
+        }
+        DefaultRedDotDataService* owner = nullptr;
+    };
+    const auto growing = New<Growing>(heard, "growing");
+    growing->owner = service.Get();
+    service->Listen("mail", growing);
+    service->Listen("mail", last);
+    service->Set("mail", 5);
+    EXPECT_EQ(heard, (std::vector<std::string>{"growing5", "last5"}));
+    EXPECT_EQ(service->redDotEvents().At("mail").size(), 1u);
+    EXPECT_EQ(service->redDotEvents().size(), 65u);
+}
+
 struct RedDots : testing::Test
 {
     RedDots() { PmrDataSourceServiceLocator::InitializeDefaultDataSources(); }
@@ -202,6 +232,14 @@ TEST_F(RedDots, AGroupFindsItsBadgesByNameAndAWidgetReachesThemThroughIt)
         EXPECT_STREQ(error.what(), "NOT RedDot Bag Found");
     }
     EXPECT_EQ(stage.widget->GetRedDot("Mail")->redDotId, "Mail");
+
+    // Two badges of one name are an authoring error, reported at the first search.
+    const Ref<PmrRedDotGroupBehaviour> twins =
+        AddBadge("Twins", RedDotType::Simple)->sceneObject()->AddComponent<PmrRedDotGroupBehaviour>();
+    AddBadge("Same", RedDotType::Simple, twins->transform());
+    AddBadge("Same", RedDotType::Simple, twins->transform());
+    twins->GenerateArrayChildRedDot();
+    EXPECT_THROW(twins->TryGetRedDot("Twins", found), DuplicateKeyError);
 }
 
 /// Hooks that write down what they are called for, installed for one test.
