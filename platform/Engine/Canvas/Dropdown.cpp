@@ -19,7 +19,7 @@ PMR_REFLECT(Dropdown, Selectable, IPointerClickHandler)
     PMR_FIELD(options);
     PMR_FIELD(captionText);
     PMR_FIELD(captionImage);
-    PMR_PROPERTY(value, setValue);
+    PMR_FIELD(m_Value);
 }
 
 void Dropdown::setValue(int value)

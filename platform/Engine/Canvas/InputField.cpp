@@ -12,7 +12,7 @@ PMR_REFLECT(InputFieldBase, Selectable, IPointerClickHandler)
     PMR_FIELD(onSelect);
     PMR_FIELD(onDeselect);
     PMR_FIELD(characterLimit);
-    PMR_PROPERTY(text, setText);
+    PMR_FIELD(m_Text);
 }
 
 PMR_REFLECT(InputField, InputFieldBase)

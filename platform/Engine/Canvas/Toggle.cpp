@@ -11,7 +11,7 @@ PMR_REFLECT(Toggle, Selectable, IPointerClickHandler)
 {
     PMR_FIELD(onValueChanged);
     PMR_FIELD(graphic);
-    PMR_PROPERTY(isOn, setIsOn);
+    PMR_FIELD(m_IsOn);
     PMR_FIELD(m_Group);
 }
 

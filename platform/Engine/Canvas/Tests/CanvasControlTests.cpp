@@ -4,6 +4,7 @@
 #include "Engine/Canvas/InputField.h"
 #include "Engine/Canvas/MaskableGraphic.h"
 #include "Engine/Canvas/Toggle.h"
+#include "Engine/Scenes/Instantiate.h"
 #include "TestSupport/CanvasStage.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,27 @@ TEST_F(CanvasControls, AnInputFieldReportsItsTextAsItIsEditedSelectedAndLeft)
     field->Select();
     field->sceneObject()->SetActive(false);
     EXPECT_EQ(heard.back(), "deselect hél") << "leaving on disable";
+}
+
+TEST_F(CanvasControls, AClonedControlKeepsItsStateWithoutRaisingItsEvents)
+{
+    const Ref<Toggle> toggle = AddControl<Toggle>();
+    const Ref<Dropdown> dropdown = toggle->sceneObject()->AddComponent<Dropdown>();
+    const Ref<InputField> field = toggle->sceneObject()->AddComponent<InputField>();
+    toggle->setIsOn(true);
+    dropdown->AddOptions(std::vector<std::string>{"A", "B"});
+    dropdown->setValue(1);
+    field->setText("kept");
+    int raised = 0;
+    toggle->onValueChanged += [&](bool) { ++raised; };
+    dropdown->onValueChanged += [&](int) { ++raised; };
+    field->onValueChanged += [&](std::string) { ++raised; };
+
+    const Ref<SceneObject> clone = Instantiate(toggle->sceneObject());
+    EXPECT_TRUE(clone->GetComponent<Toggle>()->isOn());
+    EXPECT_EQ(clone->GetComponent<Dropdown>()->value(), 1);
+    EXPECT_EQ(clone->GetComponent<InputField>()->text(), "kept");
+    EXPECT_EQ(raised, 0);
 }
 
 TEST_F(CanvasControls, AMaskClipsTheMaskableGraphicsBelowItButNotItsOwnShape)
