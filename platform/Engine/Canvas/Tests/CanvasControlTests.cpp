@@ -140,6 +140,26 @@ TEST_F(CanvasControls, AMaskClipsTheMaskableGraphicsBelowItButNotItsOwnShape)
     EXPECT_FALSE(shape->isMaskingGraphic);
 }
 
+TEST_F(CanvasControls, AGroupThatIsNotInteractableLocksTheControlsBelowIt)
+{
+    const Ref<Toggle> toggle = AddControl<Toggle>();
+    const Ref<CanvasGroup> outer = canvas->AddComponent<CanvasGroup>();
+    outer->interactable = false;
+    Click();
+    EXPECT_FALSE(toggle->isOn());
+    EXPECT_FALSE(toggle->isUsable());
+
+    const Ref<CanvasGroup> own = toggle->sceneObject()->AddComponent<CanvasGroup>();
+    own->ignoreParentGroups = true;
+    EXPECT_TRUE(toggle->isUsable()) << "a group that ignores its parents' stops the search";
+    own->interactable = false;
+    EXPECT_FALSE(toggle->isUsable());
+    own->setEnabled(false);
+    outer->interactable = true;
+    Click();
+    EXPECT_TRUE(toggle->isOn()) << "a disabled group counts for nothing";
+}
+
 TEST_F(CanvasControls, APickSkipsGraphicsUnderAGroupThatDoesNotBlockRaycasts)
 {
     const Ref<SceneObject> panel = AddPanel();
