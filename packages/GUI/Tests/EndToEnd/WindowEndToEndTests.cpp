@@ -1,6 +1,8 @@
 #include "Engine/Canvas/Button.h"
 #include "Engine/Canvas/CanvasGroup.h"
+#include "Engine/Canvas/Dropdown.h"
 #include "Engine/Canvas/InputField.h"
+#include "Engine/Canvas/ScrollRect.h"
 #include "Engine/Canvas/Toggle.h"
 #include "FacadeSupport/GameContent.h"
 #include "GUI/Runtime/DataBinding/PmrDataSourceServiceLocator.h"
@@ -79,7 +81,15 @@ Ref<SceneObject> MakeMailWindow()
     field->onValueChanged.calls.push_back({typed, "OnValueChanged", std::nullopt});
     field->onEndEdit.calls.push_back({typed, "OnEndEdit", std::nullopt});
 
+    const Ref<SceneObject> sort = AddListed(listed, "Sort", content->transform());
+    const Ref<PmrDropdownEventBehaviour> sorted = AddRelay<PmrDropdownEventBehaviour>(sort, window, "Sort");
+    const Ref<Dropdown> dropdown = sort->AddComponent<Dropdown>();
+    dropdown->options = {{"Newest", nullptr}, {"Oldest", nullptr}};
+    dropdown->onValueChanged.calls.push_back({sorted, "OnValueChanged", std::nullopt});
+
     const Ref<SceneObject> items = AddListed(listed, "Items", content->transform());
+    const Ref<PmrScrollRectEventBehaviour> scrolled = AddRelay<PmrScrollRectEventBehaviour>(items, window, "Items");
+    items->AddComponent<ScrollRect>()->onValueChanged.calls.push_back({scrolled, "OnValueChanged", std::nullopt});
     for (int i = 0; i < k_ItemCount; ++i)
     {
         SceneObject::Create("Item" + std::to_string(i), items->transform());
@@ -158,8 +168,12 @@ TEST_F(WindowEndToEnd, AWindowLoadsBindsIsDrivenAnimatesAndLetsItsTemplateGo)
     field->Select();
     field->setText("Ada");
     field->Deselect();
-    EXPECT_THAT(script->calls, ElementsAre("ButtonOnClick Ok", "ToggleOnValueChanged Sound True",
-                                           "InputFieldOnValueChanged Name Ada", "InputFieldOnEndEdit Name Ada"));
+    window->GetChildComponent<Dropdown>("Sort")->setValue(1);
+    window->GetChildComponent<ScrollRect>("Items")->setVerticalNormalizedPosition(0.5f);
+    EXPECT_THAT(script->calls,
+                ElementsAre("ButtonOnClick Ok", "ToggleOnValueChanged Sound True", "InputFieldOnValueChanged Name Ada",
+                            "InputFieldOnEndEdit Name Ada", "DropdownOnValueChanged Sort 1",
+                            "ScrollRectOnValueChanged Items 0.000000,0.500000"));
     EXPECT_EQ(window->GetChildComponent<Text>("Title")->text, "Mail");
 
     // The opening pops the content while the items fade in over frames.

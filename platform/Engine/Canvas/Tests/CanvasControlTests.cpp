@@ -3,6 +3,7 @@
 #include "Engine/Canvas/Image.h"
 #include "Engine/Canvas/InputField.h"
 #include "Engine/Canvas/MaskableGraphic.h"
+#include "Engine/Canvas/ScrollRect.h"
 #include "Engine/Canvas/Toggle.h"
 #include "Engine/Scenes/Instantiate.h"
 #include "TestSupport/CanvasStage.h"
@@ -98,6 +99,18 @@ TEST_F(CanvasControls, AnInputFieldReportsItsTextAsItIsEditedSelectedAndLeft)
     field->Select();
     field->sceneObject()->SetActive(false);
     EXPECT_EQ(heard.back(), "deselect hél") << "leaving on disable";
+}
+
+TEST_F(CanvasControls, AScrollViewReportsItsPositionsWhenASetterChangesThem)
+{
+    const Ref<ScrollRect> scroll = AddControl<ScrollRect>();
+    std::vector<Vector2> heard;
+    scroll->onValueChanged += [&](Vector2 position) { heard.push_back(position); };
+    scroll->setVerticalNormalizedPosition(0.25f);
+    scroll->setHorizontalNormalizedPosition(0.5f);
+    scroll->setNormalizedPosition({0.5f, 0.25f});
+    scroll->verticalNormalizedPosition = 0.0f;
+    EXPECT_EQ(heard, (std::vector<Vector2>{{0, 0.25f}, {0.5f, 0.25f}}));
 }
 
 TEST_F(CanvasControls, AClonedControlKeepsItsStateWithoutRaisingItsEvents)
