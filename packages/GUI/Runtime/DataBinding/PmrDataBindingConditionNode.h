@@ -24,10 +24,7 @@ public:
 
     void SetValue(const T& value) override
     {
-        const Ref<PmrDataBindingGraphBehaviour> graph = graphPlayer();
-        const Ref<Object> owner = graph;
-        if (m_DataValueConditionEvent.CanExecute(value, graph ? graph->logicExpressionEvaluator() : NoEvaluator(),
-                                                 owner))
+        if (Holds(value))
         {
             m_DataValueConditionEvent.onSuccess();
         }
@@ -40,10 +37,16 @@ public:
     }
 
 private:
-    static const Ref<LogicExpressionEvaluator>& NoEvaluator()
+    /// Only an expression needs the graph's evaluator and the graph as its context.
+    bool Holds(const T& value) const
     {
-        static const Ref<LogicExpressionEvaluator> none;
-        return none;
+        const ConditionEvent<T>& condition = m_DataValueConditionEvent;
+        if (condition.opCode != CompareOpCode::Always || condition.expression.empty())
+        {
+            return condition.CanExecute(value, nullptr, nullptr);
+        }
+        const Ref<PmrDataBindingGraphBehaviour> graph = graphPlayer();
+        return condition.CanExecute(value, graph ? graph->logicExpressionEvaluator() : nullptr, graph);
     }
 
     ConditionEvent<T> m_DataValueConditionEvent;

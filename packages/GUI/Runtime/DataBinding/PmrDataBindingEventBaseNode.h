@@ -26,8 +26,8 @@ public:
     void DataChanged(const T& value) override
     {
         this->m_DataDirtyFlag = true;
-        const Ref<PmrDataBindingGraphBehaviour> graph = this->graphPlayer();
-        if ((graph && graph->isActiveAndEnabled()) || !this->m_DontTriggerDataChangeEventWhenDisable)
+        const PmrDataBindingGraphBehaviour* graph = this->m_GraphPlayer.Get();
+        if ((graph != nullptr && graph->isActiveAndEnabled()) || !this->m_DontTriggerDataChangeEventWhenDisable)
         {
             OnDataValueChanged(value);
         }
@@ -48,6 +48,10 @@ public:
 
     void PerformEvalOutputPort(const PmrDataNodePortOutputOf<T>& port, const T& value)
     {
+        if (port.connections().empty())
+        {
+            return;
+        }
         if (const Ref<PmrDataBindingGraphBehaviour> graph = this->graphPlayer())
         {
             port.Perform(*graph, value);
@@ -56,6 +60,10 @@ public:
 
     void PerformEvalOutputPort(const PmrDataNodeOutputBase& port)
     {
+        if (port.connections().empty())
+        {
+            return;
+        }
         if (const Ref<PmrDataBindingGraphBehaviour> graph = this->graphPlayer())
         {
             port.Perform(*graph);

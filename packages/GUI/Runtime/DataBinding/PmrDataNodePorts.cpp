@@ -44,39 +44,40 @@ bool PmrDataNodeOutputBase::CanConnectTo(const AnimationGraphPort& other) const
     return NodePortTypeConstraintUtils::CanConnectToConstraint(*this, other);
 }
 
-std::span<AnimationGraphNode* const>
-PmrDataNodeOutputBase::ResolvedNodes(const PmrDataBindingGraphBehaviour& graph) const
+std::span<AnimationGraphNode* const> PmrDataNodeOutputBase::Resolve(const PmrDataBindingGraphBehaviour& graph) const
 {
     // Before the graph is initialised its id map is empty, and a resolution then would stay empty for good.
     if (!graph.Initialized())
     {
         return {};
     }
-    if (!m_IsResolved || m_ResolvedVersion != version())
+    m_Resolved.clear();
+    OnResolveStarted();
+    for (const std::string& id : connections())
     {
-        m_Resolved.clear();
-        OnResolveStarted();
-        for (const std::string& id : connections())
+        Ref<AnimationGraphNode> node;
+        if (graph.GetNodeByID(id, node))
         {
-            Ref<AnimationGraphNode> node;
-            if (graph.GetNodeByID(id, node))
-            {
-                m_Resolved.push_back(node.Get());
-                OnResolved(*node);
-            }
+            m_Resolved.push_back(node.Get());
+            OnResolved(*node);
         }
-        m_ResolvedVersion = version();
-        m_IsResolved = true;
     }
+    m_ResolvedVersion = version();
+    m_IsResolved = true;
     return m_Resolved;
 }
 
 void PmrDataNodeOutputBase::Perform(const PmrDataBindingGraphBehaviour& graph) const
 {
-    for (size_t index = 0; index < ResolvedNodes(graph).size(); ++index)
+    std::span<AnimationGraphNode* const> nodes = ResolvedNodes(graph);
+    for (size_t index = 0; index < nodes.size(); ++index)
     {
-        const Ref<AnimationGraphNode> node(ResolvedNodes(graph)[index]);
-        node->EnterNode(name());
+        nodes[index]->EnterNode(name());
+        // A node that is entered may edit the connections; the walk then goes on over the new list.
+        if (!isResolved())
+        {
+            nodes = ResolvedNodes(graph);
+        }
     }
 }
 

@@ -37,8 +37,9 @@ public:
 };
 
 /// An output whose connected nodes are found through the graph's id map once, on the first use after the graph has
-/// been initialised, and again only when the connection list changes. The map holds every node for the graph's life,
-/// so the plain pointers stay good while the graph is there.
+/// been initialised, and again only when the connection list changes. The map holds every node until the graph's
+/// destructor, which never runs under a caller that holds the graph, so the plain pointers stay good over a walk
+/// without a count of their own.
 class PmrDataNodeOutputBase : public AnimationGraphPort
 {
 public:
@@ -49,7 +50,12 @@ public:
     bool CanConnectTo(const AnimationGraphPort& other) const override;
 
     /// The connected nodes that the graph finds, in list order.
-    std::span<AnimationGraphNode* const> ResolvedNodes(const PmrDataBindingGraphBehaviour& graph) const;
+    std::span<AnimationGraphNode* const> ResolvedNodes(const PmrDataBindingGraphBehaviour& graph) const
+    {
+        return isResolved() ? std::span<AnimationGraphNode* const>(m_Resolved) : Resolve(graph);
+    }
+    /// Whether the resolved nodes still follow the connection list.
+    bool isResolved() const { return m_IsResolved && m_ResolvedVersion == version(); }
     /// Enters each connected node that the graph finds, in list order, with the port's name.
     void Perform(const PmrDataBindingGraphBehaviour& graph) const;
 
@@ -59,6 +65,8 @@ protected:
     virtual void OnResolveStarted() const {}
 
 private:
+    std::span<AnimationGraphNode* const> Resolve(const PmrDataBindingGraphBehaviour& graph) const;
+
     mutable std::vector<AnimationGraphNode*> m_Resolved;
     mutable std::uint32_t m_ResolvedVersion = 0;
     mutable bool m_IsResolved = false;
@@ -98,14 +106,22 @@ public:
     /// `T`; a node that does not is entered all the same.
     void Perform(const PmrDataBindingGraphBehaviour& graph, const T& value) const
     {
-        // The lists are asked for anew at each step, since a node that is called may edit the connections.
-        for (size_t index = 0; index < ResolvedNodes(graph).size(); ++index)
+        std::span<AnimationGraphNode* const> nodes = ResolvedNodes(graph);
+        for (size_t index = 0; index < nodes.size(); ++index)
         {
-            const Ref<AnimationGraphNode> node(ResolvedNodes(graph)[index]);
-            node->EnterNode(name());
+            nodes[index]->EnterNode(name());
+            // A node that is called may edit the connections; the walk then goes on over the new list.
+            if (!isResolved())
+            {
+                nodes = ResolvedNodes(graph);
+            }
             if (index < m_Targets.size() && m_Targets[index] != nullptr)
             {
                 m_Targets[index]->SetValue(value);
+                if (!isResolved())
+                {
+                    nodes = ResolvedNodes(graph);
+                }
             }
         }
     }

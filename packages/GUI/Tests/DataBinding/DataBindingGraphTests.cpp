@@ -1,3 +1,4 @@
+#include "GUI/Runtime/Widgets/PmrWindowBehaviour.h"
 #include "GUI/Tests/DataBinding/GraphStage.h"
 
 #include <gmock/gmock.h>
@@ -318,6 +319,38 @@ TEST(DataBindingGraph, EditingTheNodeListLeavesTheIdMap)
     EXPECT_TRUE(stage.graph->GetNodeByID("a", found));
     EXPECT_FALSE(stage.graph->GetNodeByID("b", found));
     EXPECT_FALSE(found);
+}
+
+TEST(DataBindingGraph, FollowsTheNearestWindowWhenAskedTo)
+{
+    GraphStage stage;
+    stage.Load("[]");
+    stage.graph->InitializeEnableStates();
+    EXPECT_TRUE(stage.graph->enabled()) << "no window: nothing";
+
+    const Ref<SceneObject> windowObject = SceneObject::Create("Window");
+    RectTransform::Of(*windowObject->transform());
+    const auto window = windowObject->AddComponent<PmrWindowBehaviour>();
+    stage.panel->transform()->SetParent(windowObject->transform());
+    window->setEnabled(false);
+    stage.graph->InitializeEnableStates();
+    EXPECT_FALSE(stage.graph->enabled()) << "a disabled window disables the graph at once";
+    window->onShow();
+    EXPECT_TRUE(stage.graph->enabled());
+    window->onHide();
+    EXPECT_FALSE(stage.graph->enabled());
+}
+
+TEST(DataBindingGraph, OpenGraphCallsTheToolsHookWhenThereIsOne)
+{
+    GraphStage stage;
+    stage.Load("[]");
+    stage.graph->OpenGraph();
+    Ref<PmrDataBindingGraphBehaviour> opened;
+    PmrDataBindingGraphBehaviour::setOpenGraphWindow(
+        [&](const Ref<PmrDataBindingGraphBehaviour>& graph) { opened = graph; });
+    stage.graph->OpenGraph();
+    EXPECT_EQ(opened, stage.graph);
 }
 
 } // namespace Palomir::DataBindingTests
