@@ -1,3 +1,4 @@
+#include "Base/Errors.h"
 #include "Engine/Canvas/CanvasGroup.h"
 #include "Engine/Canvas/LayoutGroup.h"
 #include "GUI/Runtime/Transitions/UITransitionBehaviour.h"
@@ -8,7 +9,7 @@
 #include "TestSupport/LogCapture.h"
 #include "Tween/Tweens.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <functional>
 
@@ -304,6 +305,8 @@ TEST(UITransitions, RowsFadeAndTheirFirstChildrenSlideIn)
         TransitionStage stage(config, 2);
         stage.object->AddComponent<VerticalLayoutGroup>();
         std::vector<Ref<RectTransform>> sliders;
+        // A row without a first child fades but has nothing to slide.
+        SceneObject::Create("Spacer", stage.object->transform());
         for (const Ref<SceneObject>& row : stage.children)
         {
             sliders.push_back(RectTransform::Of(*SceneObject::Create("Icon", row->transform())->transform()));
@@ -316,15 +319,16 @@ TEST(UITransitions, RowsFadeAndTheirFirstChildrenSlideIn)
         StepFrame(0.25f);
         EXPECT_FLOAT_EQ(own->alpha, 1.0f);
         EXPECT_EQ(sliders[0]->pivot, Vector2(0, 0.5f));
-        // Row 0 is halfway at u = 0.5, row 1 not started: 250 x (1 - c0) x -1.
-        const float slid[] = {-125.0f, -250.0f};
+        // Staggered over three rows: row 0 is 2/3 of the way at u = 0.5, row 1 1/3: 250 x (1 - c0) x -1.
+        const float slid[] = {-250.0f / 3, -500.0f / 3};
         for (int i = 0; i < 2; ++i)
         {
             const Vector2 position = sliders[static_cast<std::size_t>(i)]->anchoredPosition;
             EXPECT_NEAR(axis > 0 ? position.y : position.x, slid[i], 1e-2f);
             EXPECT_FLOAT_EQ(axis > 0 ? position.x : position.y, 5.0f) << "the other axis stays";
         }
-        EXPECT_NEAR(stage.Alpha(0), 0.5f, k_Tolerance);
+        EXPECT_NEAR(stage.Alpha(0), 2.0f / 3, k_Tolerance);
+        EXPECT_NEAR(stage.object->transform()->GetChild(2)->GetComponent<CanvasGroup>()->alpha, 0.0f, k_Tolerance);
     }
 }
 
@@ -380,6 +384,24 @@ TEST(UITransitions, NoConfigOrATypeWithoutARunnerDoesNothing)
     bare.transition->setNormalizedTime(0.5f);
     EXPECT_FALSE(bare.transition->runner());
     EXPECT_EQ(bare.children[0]->transform()->localScale(), Vector3::one);
+}
+
+TEST(UITransitions, AConfigWithTooFewCurvesRaisesARangeErrorThatNamesIt)
+{
+    const Ref<UICurveTransitionConfig> config = LinearConfig(TransitionType::ChildrenLocalScaler);
+    config->setName("ShortScale");
+    config->animationCurves.resize(2);
+    TransitionStage stage(config, 1);
+    stage.Wake();
+    try
+    {
+        stage.transition->setNormalizedTime(0.5f);
+        ADD_FAILURE();
+    }
+    catch (const RangeError& error)
+    {
+        EXPECT_THAT(error.what(), testing::HasSubstr("ShortScale"));
+    }
 }
 
 TEST(UITransitions, ALateTimingMovesLateAndAGivenDurationWinsOverTheConfigs)
