@@ -1,6 +1,7 @@
 #include "GUI/Runtime/DataBinding/PmrDataSourceServiceLocator.h"
 
 #include "Base/Objects/Lifetime.h"
+#include "GUI/Runtime/RedDots/DefaultRedDotDataService.h"
 
 namespace Palomir
 {
@@ -145,8 +146,29 @@ void PmrDataSourceServiceLocator::SetGlobalData(std::string_view key, const std:
     GetSlots().dataSourceService->stringDataSource()->Set(key, value, forceSendEvent);
 }
 
+static Ref<IRedDotDataService>& RedDotSlot()
+{
+    return Immortal<Ref<IRedDotDataService>, PmrDataSourceServiceLocator>();
+}
+
+Ref<IRedDotDataService> PmrDataSourceServiceLocator::redDotDataService()
+{
+    return RedDotSlot();
+}
+
+void PmrDataSourceServiceLocator::setRedDotDataService(Ref<IRedDotDataService> service)
+{
+    RedDotSlot() = std::move(service);
+}
+
+void PmrDataSourceServiceLocator::SetService(Ref<IRedDotDataService> service)
+{
+    setRedDotDataService(std::move(service));
+}
+
 void PmrDataSourceServiceLocator::InitializeDefaultDataSources()
 {
+    SetService(Ref<IRedDotDataService>(New<DefaultRedDotDataService>()));
     SetService(Ref<IDataSourceService>(New<DefaultDataSourceService>()));
     SetService(Ref<IDataToStringConverterService<int>>(New<DefaultDataToStringConverterService<int>>()));
     SetService(Ref<IDataToStringConverterService<float>>(New<DefaultDataToStringConverterService<float>>()));

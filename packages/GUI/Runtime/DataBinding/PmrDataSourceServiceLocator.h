@@ -2,6 +2,7 @@
 
 #include "Core/Runtime/DataSources/DataSourceService.h"
 #include "Core/Runtime/DataSources/DataToStringConverter.h"
+#include "GUI/Runtime/RedDots/IRedDotDataService.h"
 
 #include <string>
 #include <vector>
@@ -46,6 +47,11 @@ public:
     static void SetGlobalData(std::string_view key, std::int64_t value, bool forceSendEvent = false);
     static void SetGlobalData(std::string_view key, float value, bool forceSendEvent = false);
     static void SetGlobalData(std::string_view key, const std::string& value, bool forceSendEvent = false);
+
+    /// The service behind every red-dot badge.
+    static Ref<IRedDotDataService> redDotDataService();
+    static void setRedDotDataService(Ref<IRedDotDataService> service);
+    static void SetService(Ref<IRedDotDataService> service);
 
     /// Installs a fresh default service in every slot. Listeners of the services it replaces stay with those.
     static void InitializeDefaultDataSources();
