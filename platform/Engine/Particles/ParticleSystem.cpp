@@ -11,6 +11,13 @@ namespace Engine
 {
 
 PMR_REFLECT_ENUM(ParticleStopMode, StopEmittingAndClear, StopEmitting);
+PMR_REFLECT_ENUM(ParticleSystemScalingMode, Hierarchy, Local, Shape);
+
+PMR_REFLECT(ParticleShapeModule)
+{
+    PMR_FIELD(texture);
+    PMR_FIELD(textureClipThreshold);
+}
 
 PMR_REFLECT(ParticleSystem, EngineComponent)
 {
@@ -22,6 +29,9 @@ PMR_REFLECT(ParticleSystem, EngineComponent)
     PMR_FIELD(particleLifetime);
     PMR_FIELD(maxParticles);
     PMR_FIELD(simulationSpeed);
+    PMR_FIELD(startSize);
+    PMR_FIELD(scalingMode);
+    PMR_FIELD(shape);
 }
 
 void ParticleSystem::Play(bool withChildren)
@@ -46,9 +56,33 @@ void ParticleSystem::Stop(bool withChildren, ParticleStopMode mode)
         system.m_Phase = Phase::Stopped;
         if (mode == ParticleStopMode::StopEmittingAndClear)
         {
-            system.m_LivesLeft.clear();
+            system.m_Particles.clear();
         }
     });
+}
+
+void ParticleSystem::Pause(bool withChildren)
+{
+    ForEachSystem(withChildren, [](ParticleSystem& system) { system.m_Phase = Phase::Paused; });
+}
+
+int ParticleSystem::GetParticles(std::span<Particle> buffer) const
+{
+    const std::size_t count = std::min(buffer.size(), m_Particles.size());
+    std::copy_n(m_Particles.begin(), count, buffer.begin());
+    return static_cast<int>(count);
+}
+
+void ParticleSystem::SetParticles(std::span<const Particle> particles)
+{
+    m_Particles.clear();
+    for (const Particle& particle : particles)
+    {
+        if (particle.remainingLifetime > 0.0f && particleCount() < maxParticles)
+        {
+            m_Particles.push_back(particle);
+        }
+    }
 }
 
 void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart)
@@ -57,7 +91,7 @@ void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart)
         if (restart)
         {
             system.Rewind();
-            system.m_LivesLeft.clear();
+            system.m_Particles.clear();
         }
         system.m_Phase = Phase::Paused;
         system.Advance(seconds);
@@ -125,11 +159,12 @@ void ParticleSystem::Advance(float seconds)
     {
         return;
     }
-    for (float& lifeLeft : m_LivesLeft)
+    for (Particle& particle : m_Particles)
     {
-        lifeLeft -= seconds;
+        particle.remainingLifetime -= seconds;
+        particle.position += particle.velocity * seconds;
     }
-    std::erase_if(m_LivesLeft, [](float lifeLeft) { return lifeLeft <= 0.0f; });
+    std::erase_if(m_Particles, [](const Particle& particle) { return particle.remainingLifetime <= 0.0f; });
     if (isStopped())
     {
         return;
@@ -139,7 +174,7 @@ void ParticleSystem::Advance(float seconds)
     const float emitting = repeats ? seconds : Maths::Clamp(duration - m_Time, 0.0f, seconds);
     Emit(emitting, seconds - emitting);
     m_Time = repeats ? Maths::Repeat(m_Time + seconds, duration) : std::min(m_Time + seconds, duration);
-    if (isPlaying() && !repeats && m_Time >= duration && m_LivesLeft.empty())
+    if (isPlaying() && !repeats && m_Time >= duration && m_Particles.empty())
     {
         m_Phase = Phase::Stopped;
     }
@@ -161,7 +196,10 @@ void ParticleSystem::Emit(float seconds, float secondsSinceEmission)
         {
             return;
         }
-        m_LivesLeft.push_back(particleLifetime - age);
+        Particle particle;
+        particle.remainingLifetime = particleLifetime - age;
+        particle.startSize = startSize;
+        m_Particles.push_back(particle);
     }
 }
 

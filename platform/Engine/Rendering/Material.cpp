@@ -79,6 +79,36 @@ void Material::setMainTexture(const Ref<Texture>& texture)
     SetTexture(k_MainTexture, texture);
 }
 
+Vector4 Material::mainTextureScaleOffset() const
+{
+    static const int scaleOffsetId = Shader::PropertyToID("_MainTex_ST");
+    return HasProperty(scaleOffsetId) ? GetVector(scaleOffsetId) : Vector4(1.0f, 1.0f, 0.0f, 0.0f);
+}
+
+Vector2 Material::mainTextureScale() const
+{
+    const Vector4 scaleOffset = mainTextureScaleOffset();
+    return Vector2(scaleOffset.x, scaleOffset.y);
+}
+
+Vector2 Material::mainTextureOffset() const
+{
+    const Vector4 scaleOffset = mainTextureScaleOffset();
+    return Vector2(scaleOffset.z, scaleOffset.w);
+}
+
+void Material::setMainTextureScale(Vector2 scale)
+{
+    const Vector4 scaleOffset = mainTextureScaleOffset();
+    SetVector("_MainTex_ST", Vector4(scale.x, scale.y, scaleOffset.z, scaleOffset.w));
+}
+
+void Material::setMainTextureOffset(Vector2 offset)
+{
+    const Vector4 scaleOffset = mainTextureScaleOffset();
+    SetVector("_MainTex_ST", Vector4(scaleOffset.x, scaleOffset.y, offset.x, offset.y));
+}
+
 void Material::EnableKeyword(std::string_view keyword)
 {
     if (!IsKeywordEnabled(keyword))

@@ -32,6 +32,14 @@ public:
     Ref<Texture> mainTexture() const;
     void setMainTexture(const Ref<Texture>& texture);
 
+    /// The scale (x, y) and offset (z, w) of the main texture, kept as the vector "_MainTex_ST"; (1, 1, 0, 0) when
+    /// never set. The scale and offset setters change their half of it.
+    Vector4 mainTextureScaleOffset() const;
+    Vector2 mainTextureScale() const;
+    Vector2 mainTextureOffset() const;
+    void setMainTextureScale(Vector2 scale);
+    void setMainTextureOffset(Vector2 offset);
+
     void EnableKeyword(std::string_view keyword);
     void DisableKeyword(std::string_view keyword);
     bool IsKeywordEnabled(std::string_view keyword) const;

@@ -1,4 +1,5 @@
 #include "Engine/Rendering/Renderer.h"
+#include "Engine/Rendering/SortingLayer.h"
 
 #include "Base/Collections/HashMap.h"
 #include "Base/Collections/Lists.h"
@@ -175,6 +176,16 @@ void Renderer::SetVisible(bool isVisible)
         const auto message = isVisible ? &IRendererReceiver::OnBecomeVisible : &IRendererReceiver::OnBecomeInvisible;
         Send<IRendererReceiver>(std::mem_fn(message));
     }
+}
+
+std::string Renderer::sortingLayerName() const
+{
+    return SortingLayer::IDToName(sortingLayer);
+}
+
+void Renderer::setSortingLayerName(std::string_view name)
+{
+    sortingLayer = SortingLayer::NameToID(name);
 }
 
 } // namespace Engine

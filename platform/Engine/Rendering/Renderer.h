@@ -62,7 +62,10 @@ public:
     void GetPropertyBlock(const Ref<MaterialPropertyBlock>& block) const;
     bool HasPropertyBlock() const { return !m_BlockValues.isEmpty(); }
 
-    int sortingLayer = 0;
+    int sortingLayer = 0; ///< The id of a `SortingLayer`.
+    /// The name of `sortingLayer` in the registry; setting an unregistered name chooses the default layer.
+    std::string sortingLayerName() const;
+    void setSortingLayerName(std::string_view name);
     ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
     unsigned renderingLayerMask = 1u; ///< The rendering layers it is in, which lights and passes select by.
     int sortingOrder = 0;

@@ -43,6 +43,8 @@ ShaderState& GetState()
 
 } // namespace
 
+int Shader::globalMaximumLOD = -1;
+
 Shader::Shader()
 {
     std::erase(GetState().shaders, nullptr);

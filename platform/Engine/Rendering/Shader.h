@@ -47,6 +47,11 @@ public:
     /// Empty when the shader has no such tag.
     std::string_view FindTag(std::string_view tag) const;
 
+    /// The highest level of detail of its passes that may be drawn; -1 leaves it to the global limit.
+    int maximumLOD = -1;
+    /// The limit for shaders that set none.
+    static int globalMaximumLOD;
+
 private:
     std::vector<std::pair<std::string, std::string>> m_Tags;
 };

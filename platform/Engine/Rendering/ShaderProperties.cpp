@@ -1,6 +1,7 @@
 #include "Engine/Rendering/ShaderProperties.h"
 
 #include "Base/Collections/HashMap.h"
+#include "Engine/Maths/Maths.h"
 
 #include <cstdint>
 
@@ -36,6 +37,11 @@ ShaderProperties& ShaderProperties::operator=(const ShaderProperties& other)
 ShaderProperties& ShaderProperties::operator=(ShaderProperties&& other) noexcept = default;
 
 ShaderProperties::~ShaderProperties() = default;
+
+int ShaderProperties::GetInt(ShaderProperty property) const
+{
+    return Maths::RoundToInt(GetFloat(property));
+}
 
 void ShaderProperties::Clear()
 {

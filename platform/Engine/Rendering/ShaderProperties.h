@@ -40,6 +40,10 @@ public:
     void SetMatrix(ShaderProperty property, const Matrix4x4& value) { Set(property, value); }
     void SetTexture(ShaderProperty property, const Ref<Texture>& value) { Set(property, value); }
 
+    /// Integer values, such as a cull or depth-test mode, are kept as floats as shaders read them.
+    void SetInt(ShaderProperty property, int value) { Set(property, static_cast<float>(value)); }
+    int GetInt(ShaderProperty property) const;
+
     float GetFloat(ShaderProperty property) const { return Get<float>(property); }
     Vector4 GetVector(ShaderProperty property) const { return Get<Vector4>(property); }
     Color GetColor(ShaderProperty property) const { return Color(GetVector(property)); }

@@ -1,0 +1,732 @@
+#include "EffectSystem/Runtime/Manager/PmrEffectManager.h"
+
+#include "Base/Objects/Lifetime.h"
+#include "Base/Text/Format.h"
+#include "Core/Runtime/Extensions/CloneUtility.h"
+#include "Core/Runtime/Pools/TempList.h"
+#include "EffectSystem/Runtime/Manager/EffectSystemLocator.h"
+#include "EffectSystem/Runtime/Manager/IEffectWorld.h"
+#include "EffectSystem/Runtime/Templates/PmrEffectAssetBehaviour.h"
+#include "Engine/Frame/Time.h"
+#include "PoolSystem/Runtime/Loading/AssetPoolLoader.h"
+#include "PoolSystem/Runtime/Loading/AssetSceneObjectInstantiateProcessor.h"
+
+#include <limits>
+
+namespace Palomir::EffectSystem
+{
+
+namespace
+{
+
+constexpr int k_EffectObjectPoolId = 0;
+constexpr float k_SmallestPositive = std::numeric_limits<float>::denorm_min();
+constexpr int k_AllLevels = static_cast<int>(LODFlagMask::All);
+
+/// Whether an effect with the mask plays at the level: a negative level always does, as does every level under All.
+bool PassesLOD(int level, LODFlagMask mask)
+{
+    const auto flag = static_cast<std::uint32_t>(mask);
+    return level < 0 || flag == k_AllLevels || ((flag >> (static_cast<std::uint32_t>(level) & 31u)) & 1u) != 0;
+}
+
+void SetLocalPose(Transform& transform, Vector3 localPos, Quaternion localRot)
+{
+    transform.setLocalPosition(localPos);
+    transform.setLocalRotation(localRot);
+}
+
+} // namespace
+
+/// The user data of one template load: which handle of which manager it is for. Records are pooled process-wide.
+class EffectLoadCallbackData final : public virtual Object
+{
+public:
+    int handle = 0;
+    Weak<PmrEffectManagerAbstract> target;
+
+    static std::vector<Ref<EffectLoadCallbackData>>& s_Pool()
+    {
+        return Immortal<std::vector<Ref<EffectLoadCallbackData>>, EffectLoadCallbackData>();
+    }
+
+    static Ref<EffectLoadCallbackData> Get(int handle, const Ref<PmrEffectManagerAbstract>& manager)
+    {
+        std::vector<Ref<EffectLoadCallbackData>>& pool = s_Pool();
+        Ref<EffectLoadCallbackData> record;
+        if (pool.empty())
+        {
+            record = New<EffectLoadCallbackData>();
+        }
+        else
+        {
+            record = std::move(pool.back());
+            pool.pop_back();
+        }
+        record->handle = handle;
+        record->target = manager;
+        return record;
+    }
+
+    /// Answers the manager and the handle, and returns the record to the pool.
+    static Ref<PmrEffectManagerAbstract> Take(const Value& userData, int& handle)
+    {
+        const Ref<EffectLoadCallbackData> record = userData.object().As<EffectLoadCallbackData>();
+        if (!record)
+        {
+            handle = 0;
+            return nullptr;
+        }
+        handle = record->handle;
+        Ref<PmrEffectManagerAbstract> manager = record->target.Lock();
+        record->handle = 0;
+        record->target = nullptr;
+        s_Pool().push_back(record);
+        return manager;
+    }
+};
+
+/// The two load callbacks, made once: they find their manager and handle in the user data.
+struct EffectLoadCallbacks
+{
+    static void OnSpawnPoolLoaded(const Ref<PooledAsset>& asset, const Value& userData)
+    {
+        int handle = 0;
+        const Ref<PmrEffectManagerAbstract> manager = EffectLoadCallbackData::Take(userData, handle);
+        const Ref<EffectObject> effect = manager ? manager->m_EffectObjects.Find(handle) : nullptr;
+        if (effect && asset)
+        {
+            effect->SpawnAssetFinish(handle, asset);
+        }
+        else if (effect)
+        {
+            effect->DestroyEffect();
+        }
+        else if (asset)
+        {
+            // The effect stopped while its template was loading.
+            asset->Despawn();
+        }
+    }
+
+    static void OnInstantiated(const Ref<SceneObject>& instance, const Value& userData)
+    {
+        int handle = 0;
+        const Ref<PmrEffectManagerAbstract> manager = EffectLoadCallbackData::Take(userData, handle);
+        const Ref<EffectObject> effect = manager ? manager->m_EffectObjects.Find(handle) : nullptr;
+        if (effect && instance)
+        {
+            effect->LoadAssetFinish(handle, instance);
+        }
+        else if (effect)
+        {
+            effect->DestroyEffect();
+        }
+        else if (instance)
+        {
+            CloneUtility::DestorySceneObject(instance);
+        }
+    }
+
+    static const LoadSpawnPoolCallback& spawnPoolCallback()
+    {
+        static const LoadSpawnPoolCallback callback(
+            [](const Ref<PooledAsset>& asset, const Value& userData) { OnSpawnPoolLoaded(asset, userData); });
+        return callback;
+    }
+
+    static const InstantiateSceneObjectCallback& instantiateCallback()
+    {
+        static const InstantiateSceneObjectCallback callback(
+            [](const Ref<SceneObject>& instance, const Value& userData) { OnInstantiated(instance, userData); });
+        return callback;
+    }
+};
+
+PmrEffectManagerAbstract::PmrEffectManagerAbstract() = default;
+
+// Playing
+
+Ref<IEffectInfo> PmrEffectManagerAbstract::AllocEffectObject(const Ref<IPmrPlayEffectParameter>& request,
+                                                             Ref<EffectObject>& effect)
+{
+    effect = nullptr;
+    Ref<IEffectInfo> info = request->effectInfo();
+    if (!info)
+    {
+        return nullptr;
+    }
+    const int level = request->LODLevel();
+    if (!PassesLOD(level, info->LODFlag()))
+    {
+        return nullptr;
+    }
+    std::string path = info->GetAssetPathLOD(level);
+    if (path.empty())
+    {
+        return nullptr;
+    }
+    effect = AllocEffectObject_Impl(k_EffectObjectPoolId);
+    effect->assetName = std::move(path);
+    if (std::string group = request->groupID(); !group.empty())
+    {
+        effect->groupID = std::move(group);
+    }
+    else if (std::string defaultGroup = info->GetGroupName(); !defaultGroup.empty())
+    {
+        effect->groupID = std::move(defaultGroup);
+    }
+    return info;
+}
+
+Ref<EffectObject> PmrEffectManagerAbstract::AllocEffectObject_Impl(int id)
+{
+    const int handle = ++m_EffectGlobalHandle;
+    const Ref<TransformIntKeyPool> pool = EffectSystemLocator::world()->GetEffectObjectPool();
+    const Ref<EffectObjectBehavoiur> holder =
+        pool->Spawn<EffectObjectBehavoiur>(id, Bind(this, &PmrEffectManagerAbstract::CreateHolder));
+    Ref<EffectObject> effect = holder->target;
+    effect->userID.clear();
+    effect->setHandle(handle);
+    m_EffectObjects.Add(handle, effect);
+    return effect;
+}
+
+Ref<EffectObjectBehavoiur> PmrEffectManagerAbstract::NewEffectObject(int id)
+{
+    const Ref<SceneObject> holderObject = SceneObject::Create();
+    holderObject->transform()->SetParent(m_ThisTransform);
+    const Ref<EffectObjectBehavoiur> holder = holderObject->AddComponent<EffectObjectBehavoiur>();
+    const Ref<EffectObject> effect = New<EffectObject>();
+    holder->target = effect;
+    effect->OnAwake(holder);
+    return holder;
+}
+
+bool PmrEffectManagerAbstract::PlayEffect_Impl(const Ref<EffectObject>& effect,
+                                               const Ref<IPmrPlayEffectParameter>& request)
+{
+    const Ref<IEffectInfo> info = request->effectInfo();
+    effect->PrepareAssetLoad(info, request);
+    const Ref<EffectLoadCallbackData> record = EffectLoadCallbackData::Get(effect->handle(), this);
+    // The asset loaded is always the main path: the level's path only decides whether the effect plays.
+    if (request->loadFromPool())
+    {
+        AssetPoolLoader::SpawnSceneObject(request->spawnPoolName(), info->GetAssetPath(),
+                                          EffectLoadCallbacks::spawnPoolCallback(), Value(record), request->priority());
+    }
+    else
+    {
+        AssetSceneObjectInstantiateProcessor::InstantiateSceneObjectAsync(
+            info->GetAssetPath(), EffectLoadCallbacks::instantiateCallback(), Value(record), request->priority());
+    }
+    return true;
+}
+
+bool PmrEffectManagerAbstract::PlayEffect(Ref<EffectObject>& effect, const Ref<IPmrPlayEffectParameter>& request)
+{
+    Ref<EffectObject> allocated;
+    effect = nullptr;
+    if (!AllocEffectObject(request, allocated))
+    {
+        return false;
+    }
+    effect = allocated;
+    return PlayEffect_Impl(allocated, request);
+}
+
+bool PmrEffectManagerAbstract::PlayEffect(Ref<EffectObject>& effect, const Ref<IPmrPlayEffectParameter>& request,
+                                          Vector3 localPos)
+{
+    if (!PlayEffect(effect, request))
+    {
+        return false;
+    }
+    effect->cachedTransform()->setLocalPosition(localPos);
+    return true;
+}
+
+bool PmrEffectManagerAbstract::PlayEffect(Ref<EffectObject>& effect, const Ref<IPmrPlayEffectParameter>& request,
+                                          Vector3 localPos, Quaternion localRot)
+{
+    if (!PlayEffect(effect, request))
+    {
+        return false;
+    }
+    SetLocalPose(*effect->cachedTransform(), localPos, localRot);
+    return true;
+}
+
+bool PmrEffectManagerAbstract::PlayEffect(Ref<EffectObject>& effect, const Ref<IPmrPlayEffectParameter>& request,
+                                          Vector3 localPos, Quaternion localRot, Vector3 localScale)
+{
+    if (!PlayEffect(effect, request, localPos, localRot))
+    {
+        return false;
+    }
+    effect->cachedTransform()->setLocalScale(localScale);
+    return true;
+}
+
+bool PmrEffectManagerAbstract::PlayEffect(Ref<EffectObject>& effect, const Ref<IPmrPlayEffectParameter>& request,
+                                          const Ref<Transform>& parent, bool worldPositionStays)
+{
+    return PlayEffect(effect, request, parent, Vector3(0.0f, 0.0f, 0.0f), Quaternion::identity, worldPositionStays);
+}
+
+bool PmrEffectManagerAbstract::PlayEffect(Ref<EffectObject>& effect, const Ref<IPmrPlayEffectParameter>& request,
+                                          const Ref<Transform>& parent, Vector3 localPos, Quaternion localRot,
+                                          bool worldPositionStays)
+{
+    if (!PlayEffect(effect, request))
+    {
+        return false;
+    }
+    const Ref<Transform> holder = effect->cachedTransform();
+    holder->SetParent(parent, worldPositionStays);
+    SetLocalPose(*holder, localPos, localRot);
+    return true;
+}
+
+bool PmrEffectManagerAbstract::PlayEffect(Ref<EffectObject>& effect, const Ref<IPmrPlayEffectParameter>& request,
+                                          const Ref<Transform>& parent, Vector3 localPos, Quaternion localRot,
+                                          Vector3 localScale, bool worldPositionStays)
+{
+    if (!PlayEffect(effect, request, parent, localPos, localRot, worldPositionStays))
+    {
+        return false;
+    }
+    effect->cachedTransform()->setLocalScale(localScale);
+    return true;
+}
+
+bool PmrEffectManagerAbstract::PlayEffect(const Ref<EffectObject>& effect, const Ref<IPmrPlayEffectParameter>& request)
+{
+    return PlayEffect_Impl(effect, request);
+}
+
+Ref<EffectObject> PmrEffectManagerAbstract::PlayUIEffect(const Ref<IPmrPlayEffectParameter>& request,
+                                                         const Ref<Transform>& parent, bool isWorldPosStays)
+{
+    Ref<EffectObject> effect;
+    if (!AllocEffectObject(request, effect))
+    {
+        return nullptr;
+    }
+    PlayEffect_Impl(effect, request);
+    const Ref<Transform> holder = effect->cachedTransform();
+    holder->SetParent(parent, isWorldPosStays);
+    holder->setLocalPosition(Vector3(0.0f, 0.0f, 0.0f));
+    return effect;
+}
+
+void PmrEffectManagerAbstract::AttachEffect(const Ref<EffectObject>& effect, const Ref<SceneObject>& go,
+                                            Vector3 position, std::string_view hardPointName)
+{
+    if (!go)
+    {
+        return;
+    }
+    const Ref<Transform> holder = effect->cachedTransform();
+    if (position.x != 0.0f || position.y != 0.0f || position.z != 0.0f)
+    {
+        holder->setPosition(position);
+    }
+    const Ref<Transform> attachPoint = hardPointName.empty() ? go->transform() : go->transform()->Find(hardPointName);
+    if (!attachPoint)
+    {
+        return;
+    }
+    holder->SetParent(attachPoint, false);
+}
+
+bool PmrEffectManagerAbstract::SpawnAndAttachEffect(const Ref<IPmrPlayEffectParameter>& request,
+                                                    const Ref<SceneObject>& parentNode, Vector3 position,
+                                                    std::string_view hardPointName, Ref<EffectObject>& effect)
+{
+    request->setLayer(parentNode->layer());
+    if (!PlayEffect(effect, request))
+    {
+        return false;
+    }
+    AttachEffect(effect, parentNode, position, hardPointName);
+    return true;
+}
+
+// Stopping and finding
+
+bool PmrEffectManagerAbstract::StopEffect(int handle)
+{
+    const Ref<EffectObject> effect = m_EffectObjects.Find(handle);
+    if (!effect)
+    {
+        return false;
+    }
+    const Ref<IEffectManager> keep = self();
+    m_EffectObjects.Remove(handle);
+    RemoveDelayDestroy(handle);
+    effect->OnDestroyEffect();
+    return true;
+}
+
+void PmrEffectManagerAbstract::StopEffect(const std::vector<int>& handles)
+{
+    for (std::size_t index = handles.size(); index > 0; --index)
+    {
+        StopEffect(handles[index - 1]);
+    }
+}
+
+void PmrEffectManagerAbstract::StopEffect(const OrderedMap<int, Ref<IEffectObject>>& effects)
+{
+    for (const auto& [key, effect] : effects)
+    {
+        if (effect)
+        {
+            StopEffect(effect->handle());
+        }
+    }
+}
+
+void PmrEffectManagerAbstract::StopEffectByGroupID(std::string_view groupID)
+{
+    if (groupID.empty())
+    {
+        return;
+    }
+    std::vector<int> handles = ListPool<int>::Get();
+    m_EffectObjects.ForEach([&](int handle, const Ref<EffectObject>& effect) {
+        if (effect->groupID == groupID)
+        {
+            handles.push_back(handle);
+        }
+    });
+    for (const int handle : handles)
+    {
+        StopEffect(handle);
+    }
+    ListPool<int>::Release(std::move(handles));
+}
+
+void PmrEffectManagerAbstract::StopAllEffect()
+{
+    const Ref<IEffectManager> keep = self();
+    std::vector<Ref<EffectObject>> effects;
+    m_EffectObjects.ForEach([&](int, const Ref<EffectObject>& effect) {
+        if (effect->cachedSceneObject())
+        {
+            effects.push_back(effect);
+        }
+    });
+    for (const Ref<EffectObject>& effect : effects)
+    {
+        effect->DestroyEffect();
+    }
+    m_EffectObjects.Clear();
+    m_DelayDestroyEffectObjects.clear();
+    m_DelayDestroyIndex.clear();
+    m_DelayDestroyHoles = 0;
+}
+
+bool PmrEffectManagerAbstract::StopEffectInDelayDestroyUpdate(int handle, const Ref<EffectObject>& effect)
+{
+    const Ref<IEffectManager> keep = self();
+    m_EffectObjects.Remove(handle);
+    effect->OnDestroyEffect();
+    return true;
+}
+
+void PmrEffectManagerAbstract::EffectObjectOnDestroy(int handle)
+{
+    m_EffectObjects.Remove(handle);
+    RemoveDelayDestroy(handle);
+}
+
+bool PmrEffectManagerAbstract::FadeoutAndStopEffect(int handle, float fadeoutDelay)
+{
+    const Ref<EffectObject> effect = m_EffectObjects.Find(handle);
+    return effect ? FadeoutAndStopEffect(effect, fadeoutDelay) : false;
+}
+
+bool PmrEffectManagerAbstract::FadeoutAndStopEffect(const Ref<EffectObject>& effect, float fadeoutDelay)
+{
+    if (effect->hasRendererObject())
+    {
+        float delay = fadeoutDelay;
+        if (delay < k_SmallestPositive && effect->effectInfo)
+        {
+            delay = effect->effectInfo->fadeoutDelay();
+        }
+        if (delay > 0.0f)
+        {
+            Ref<IEM_DelayInactiveSceneObject> fadeout;
+            if (effect->TryGetDelayInactive(fadeout))
+            {
+                fadeout->DelayInactive();
+            }
+            // Due the delay after this request: the entry measures from the life start, so it adds the age now.
+            const float age = effect->localTime()->time() - effect->lifeStartTime;
+            AddDelayDestroy(effect, age + delay);
+            return true;
+        }
+    }
+    StopEffect(effect->handle());
+    return true;
+}
+
+void PmrEffectManagerAbstract::SetEffectLifetime(const Ref<EffectObject>& effect, float delay)
+{
+    AddDelayDestroy(effect, delay);
+}
+
+void PmrEffectManagerAbstract::SleepEffect(int handle)
+{
+    if (const Ref<EffectObject> effect = m_EffectObjects.Find(handle))
+    {
+        effect->RequestSleep(true);
+    }
+}
+
+void PmrEffectManagerAbstract::SleepEffect(int handle, const Ref<Transform>& parentNode)
+{
+    if (const Ref<EffectObject> effect = m_EffectObjects.Find(handle))
+    {
+        effect->cachedTransform()->SetParent(parentNode, true);
+        effect->RequestSleep(true);
+    }
+}
+
+void PmrEffectManagerAbstract::Detaching(const Ref<Transform>& transform)
+{
+    transform->SetParent(m_ThisTransform, true);
+}
+
+bool PmrEffectManagerAbstract::FindEffect(int handle, Ref<EffectObject>& effect) const
+{
+    effect = m_EffectObjects.Find(handle);
+    return effect != nullptr;
+}
+
+bool PmrEffectManagerAbstract::FindEffectByUserID(std::string_view userID, Ref<EffectObject>& effect) const
+{
+    effect = nullptr;
+    m_EffectObjects.ForEach([&](int, const Ref<EffectObject>& candidate) {
+        if (!effect && candidate->userID == userID)
+        {
+            effect = candidate;
+        }
+    });
+    return effect != nullptr;
+}
+
+bool PmrEffectManagerAbstract::FindEffectByUserID(const Ref<IPmrObject>& cc, std::string_view guid, int index,
+                                                  Ref<EffectObject>& effect) const
+{
+    return FindEffectByUserID(EffectSystemLocator::GenerateUserID(cc, guid, index), effect);
+}
+
+void PmrEffectManagerAbstract::SetEffectGroupID(int handle, std::string groupID)
+{
+    if (groupID.empty())
+    {
+        return;
+    }
+    if (const Ref<EffectObject> effect = m_EffectObjects.Find(handle))
+    {
+        effect->groupID = std::move(groupID);
+    }
+}
+
+// Time scale
+
+void PmrEffectManagerAbstract::RefreshTimeScale()
+{
+    m_EffectObjects.ForEach([](int, const Ref<EffectObject>& effect) { effect->RefreshTimeScale(); });
+    for (const DelayDestroyEffectObject& entry : m_DelayDestroyEffectObjects)
+    {
+        if (entry.m_Handle != 0)
+        {
+            entry.m_Target->RefreshTimeScale();
+        }
+    }
+}
+
+void PmrEffectManagerAbstract::RefreshTimeScale(const std::vector<int>& handles)
+{
+    for (const int handle : handles)
+    {
+        if (const Ref<EffectObject> effect = m_EffectObjects.Find(handle))
+        {
+            effect->RefreshTimeScale();
+        }
+    }
+}
+
+void PmrEffectManagerAbstract::ToStringBuilder(std::string& builder) const
+{
+    builder += "GameEffectMgrs.effList\n";
+    m_EffectObjects.ForEach([&](int handle, const Ref<EffectObject>& effect) {
+        const std::string path = effect->effectInfo ? effect->effectInfo->GetAssetPath() : std::string();
+        builder += Format("\t{0} : {1}\n", handle, path);
+    });
+}
+
+// Lifecycle
+
+void PmrEffectManagerAbstract::OnUpdate()
+{
+    m_DelayStopUpdateTimePass += Time::deltaTime();
+    if (m_DelayStopUpdateTimePass < k_DelayStopUpdateInterval)
+    {
+        return;
+    }
+    m_DelayStopUpdateTimePass = 0.0f;
+    PollDelayDestroy();
+}
+
+void PmrEffectManagerAbstract::OnDestroy()
+{
+    StopAllEffect();
+}
+
+// Delay-destroy list
+
+void PmrEffectManagerAbstract::AddDelayDestroy(const Ref<EffectObject>& effect, float delay)
+{
+    const int handle = effect->handle();
+    DelayDestroyEffectObject entry{delay, handle, effect, Weak<IEffectManager>(self())};
+    if (const std::size_t* place = m_DelayDestroyIndex.Find(handle))
+    {
+        m_DelayDestroyEffectObjects[*place] = std::move(entry);
+        return;
+    }
+    m_DelayDestroyIndex.insert_or_assign(handle, m_DelayDestroyEffectObjects.size());
+    m_DelayDestroyEffectObjects.push_back(std::move(entry));
+}
+
+void PmrEffectManagerAbstract::RemoveDelayDestroy(int handle)
+{
+    const std::size_t* place = m_DelayDestroyIndex.Find(handle);
+    if (place == nullptr)
+    {
+        return;
+    }
+    DelayDestroyEffectObject& entry = m_DelayDestroyEffectObjects[*place];
+    m_DelayDestroyIndex.erase(handle);
+    entry.m_Handle = 0;
+    const Ref<EffectObject> target = std::move(entry.m_Target);
+    entry.m_Target = nullptr;
+    entry.m_EffectManager = nullptr;
+    ++m_DelayDestroyHoles;
+    if (!m_IsPolling && m_DelayDestroyHoles * 2 > m_DelayDestroyEffectObjects.size())
+    {
+        CompactDelayDestroy();
+    }
+}
+
+void PmrEffectManagerAbstract::PollDelayDestroy()
+{
+    const Ref<IEffectManager> keep = self();
+    m_IsPolling = true;
+    // Entries added by the stops' callbacks wait for the next poll.
+    const std::size_t count = m_DelayDestroyEffectObjects.size();
+    const IPmrTime* lastClock = nullptr;
+    float now = 0.0f;
+    for (std::size_t index = 0; index < count; ++index)
+    {
+        DelayDestroyEffectObject& entry = m_DelayDestroyEffectObjects[index];
+        if (entry.m_Handle == 0)
+        {
+            continue;
+        }
+        const EffectObject& effect = *entry.m_Target;
+        // Most effects share the engine clock, which reads the same through the whole walk.
+        const IPmrTime& clock = effect.clock();
+        if (&clock != lastClock)
+        {
+            lastClock = &clock;
+            now = clock.time();
+        }
+        if (!(now - effect.lifeStartTime > entry.m_Delay))
+        {
+            continue;
+        }
+        const int handle = entry.m_Handle;
+        const Ref<EffectObject> target = std::move(entry.m_Target);
+        const Ref<IEffectManager> manager = entry.m_EffectManager.Lock();
+        entry.m_Handle = 0;
+        entry.m_Target = nullptr;
+        entry.m_EffectManager = nullptr;
+        m_DelayDestroyIndex.erase(handle);
+        ++m_DelayDestroyHoles;
+        lastClock = nullptr; // A stop's callback may change any clock.
+        if (manager)
+        {
+            manager->StopEffectInDelayDestroyUpdate(handle, target);
+        }
+    }
+    m_IsPolling = false;
+    if (m_DelayDestroyHoles * 2 > m_DelayDestroyEffectObjects.size())
+    {
+        CompactDelayDestroy();
+    }
+}
+
+void PmrEffectManagerAbstract::CompactDelayDestroy()
+{
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < m_DelayDestroyEffectObjects.size(); ++index)
+    {
+        if (m_DelayDestroyEffectObjects[index].m_Handle == 0)
+        {
+            continue;
+        }
+        if (kept != index)
+        {
+            m_DelayDestroyEffectObjects[kept] = std::move(m_DelayDestroyEffectObjects[index]);
+            m_DelayDestroyIndex.insert_or_assign(m_DelayDestroyEffectObjects[kept].m_Handle, kept);
+        }
+        ++kept;
+    }
+    m_DelayDestroyEffectObjects.resize(kept);
+    m_DelayDestroyHoles = 0;
+}
+
+// PmrEffectManager
+
+void PmrEffectManager::InitConfig()
+{
+    m_PmrEffectConfigAsset = PmrEffectConfigAsset::Instance();
+}
+
+Ref<IEffectInfo> PmrEffectManager::GetEffectInfo(int id)
+{
+    Ref<IEffectInfo> info;
+    GetEffectInfo(id, info);
+    return info;
+}
+
+bool PmrEffectManager::GetEffectInfo(int id, Ref<IEffectInfo>& info)
+{
+    if (const Ref<IEffectInfo>* cached = m_CachedInfo.Find(id))
+    {
+        info = *cached;
+        return true;
+    }
+    Ref<PmrEffectConfig> row;
+    if (m_PmrEffectConfigAsset && m_PmrEffectConfigAsset->TryGetConfig(id, row))
+    {
+        info = row;
+        m_CachedInfo.insert_or_assign(id, info);
+        return true;
+    }
+    info = nullptr;
+    return false;
+}
+
+void PmrEffectManager::SetEffectInfo(int id, Ref<IEffectInfo> info)
+{
+    m_CachedInfo.insert_or_assign(id, std::move(info));
+}
+
+} // namespace Palomir::EffectSystem
