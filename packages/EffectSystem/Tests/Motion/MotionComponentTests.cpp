@@ -178,6 +178,31 @@ TEST(TransformMotions, RotateLockFollowTheMapCameraAndAttract)
     PmrEffectSystemGlobal::setMapCamera(nullptr);
 }
 
+TEST(ShiftTowardCameras, PlaceTheNodeInFrontOfTheCameraOrLeaveItWithoutOne)
+{
+    PmrGameFrame::isPlaying = false;
+    const auto node = SceneObject::Create("Node")->transform();
+    node->setPosition({9, 9, 9});
+    const auto shift = AddAsleep<EM_ShiftTowardCamera>("Shift");
+    shift->targetNode = node;
+    shift->transform()->setPosition({0, 0, 5});
+    shift->sceneObject()->SetActive(true);
+    StepFrame();
+    EXPECT_THAT(node->position(), IsNear(Vector3(9, 9, 9)));
+
+    const auto camera = SceneObject::Create("Main");
+    camera->setTag("MainCamera");
+    camera->AddComponent<Camera>();
+    shift->sceneObject()->SetActive(false);
+    const auto again = shift->sceneObject()->AddComponent<EM_ShiftTowardCamera>();
+    again->targetNode = node;
+    again->distance = 2;
+    DestroyImmediate(shift);
+    again->sceneObject()->SetActive(true);
+    StepFrame();
+    EXPECT_THAT(node->position(), IsNear(Vector3(0, 0, 3)));
+}
+
 /// Binds add-ons to one renderer of the playing unit.
 class UnitBinding : public IAddonEnableData
 {
