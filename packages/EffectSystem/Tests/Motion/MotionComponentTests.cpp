@@ -203,6 +203,35 @@ TEST(ShiftTowardCameras, PlaceTheNodeInFrontOfTheCameraOrLeaveItWithoutOne)
     EXPECT_THAT(node->position(), IsNear(Vector3(0, 0, 3)));
 }
 
+TEST(ScaleByNormals, FeedTheGlobalValueOrTheBlocksOfTheRenderersBelow)
+{
+    const auto scale = AddAsleep<EM_ScaleByNormal>("Swell");
+    const auto renderer = SceneObject::Create("Body", scale->transform())->AddComponent<MeshRenderer>();
+    const auto own = New<MaterialPropertyBlock>();
+    own->SetFloat("_Own", 1);
+    renderer->SetPropertyBlock(own);
+    scale->setScaleByNormal(0.3f);
+    scale->sceneObject()->SetActive(true);
+    StepFrame();
+    EXPECT_FLOAT_EQ(Shader::globals().GetFloat("_ScaleByNormal"), 0.3f);
+    EXPECT_FALSE(renderer->HasPropertyBlock() && [&] {
+        const auto block = New<MaterialPropertyBlock>();
+        renderer->GetPropertyBlock(block);
+        return block->HasProperty("_ScaleByNormal");
+    }());
+
+    scale->localMode = true;
+    scale->setScaleByNormal(0.6f);
+    StepFrame();
+    const auto block = New<MaterialPropertyBlock>();
+    renderer->GetPropertyBlock(block);
+    EXPECT_FLOAT_EQ(block->GetFloat("_ScaleByNormal"), 0.6f);
+    EXPECT_EQ(block->GetFloat("_Own"), 1.0f);
+
+    scale->OnDespawnToSpawnPool();
+    EXPECT_FALSE(scale->enabled());
+}
+
 /// Binds add-ons to one renderer of the playing unit.
 class UnitBinding : public IAddonEnableData
 {
