@@ -23,6 +23,7 @@ namespace
 using namespace TestSupport;
 
 constexpr const char* k_Spark = "Assets/Effects/Spark.template";
+constexpr const char* k_Plain = "Assets/Effects/Plain.template";
 constexpr const char* k_PoolName = "[Pool]GameEffect";
 
 /// The delayed deactivation of the packaged template, which counts how often a fade-out started it.
@@ -49,6 +50,7 @@ protected:
         template_->AddComponent<FadeoutCounter>();
         SceneObject::Create("Glow", template_->transform())->AddComponent<MeshRenderer>();
         content.Add(k_Spark, Documents::WriteAsset(template_));
+        content.Add(k_Plain, Documents::WriteAsset(SceneObject::CreateTemplate("Plain")));
         content.StartOffline();
         manager->setRootTransform(SceneObject::Create("EffectRoot")->transform());
         EffectSystemLocator::SetService(Ref<IEffectManager>(manager));
@@ -164,6 +166,26 @@ TEST_F(EffectPackage, ReturnsATemplateThatArrivesAfterItsEffectStopped)
     EXPECT_EQ(holders->TransformCount(), holdersBefore + 1);
     const auto instances = manager->rootTransform()->GetComponentsInChildren<PmrEffectAssetBehaviour>(true);
     EXPECT_TRUE(instances.empty()); // The late instance was destroyed, not parented anywhere.
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
+TEST_F(EffectPackage, EndsAnEffectWhoseTemplateHasNoEffectComponentAndPutsTheTemplateBack)
+{
+    info->assetPath = k_Plain;
+    for (const bool fromPool : {true, false})
+    {
+        const Ref<EffectObject> effect = Play(fromPool);
+        const int handle = effect->handle();
+        Run(3);
+        EXPECT_FALSE(manager->ContainsEffect(handle)) << fromPool;
+    }
+    const Ref<TemplatePool> templates = pool->GetTemplatePool(k_Plain);
+    ASSERT_TRUE(templates);
+    EXPECT_EQ(templates->totalCount(), 1);
+    EXPECT_EQ(templates->despawnedCount(), 1); // Back in its pool, not left under the holder.
+    StepFrame();
+    EXPECT_EQ(manager->rootTransform()->Find("Plain"), nullptr);
+    EXPECT_EQ(SceneObject::Find("Plain"), nullptr); // The instantiated one was destroyed.
     EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
 

@@ -417,11 +417,17 @@ void EffectObject::OnAwake(const Ref<EffectObjectBehavoiur>& holder)
 
 void EffectObject::OnDestroy()
 {
+    const Ref<EffectObject> keep = self();
+    // The handler holds its owner: forgetting it here lets both go with the holder.
+    if (const Ref<EffectMovementEventHandler> handler = std::move(m_MovementEventHandler))
+    {
+        m_MovementEventHandler = nullptr;
+        handler->OnDetach();
+    }
     if (m_Handle == 0)
     {
         return;
     }
-    const Ref<EffectObject> keep = self();
     PmrDebug::LogError(Format("[OnDestroy] Effect should Destroy From Pool {0}", m_Handle));
     if (const Ref<IEffectManager> manager = EffectSystemLocator::effectManager())
     {
