@@ -169,6 +169,7 @@ void EffectObject::SetCurrentLifetime(int time)
         return;
     }
     lifetime = -1.0f;
+    EffectSystemLocator::effectManager()->OnEffectLifeStartChanged(self());
 }
 
 bool EffectObject::IsTimeout(float delay) const
@@ -345,6 +346,7 @@ void EffectObject::ResetRuntimeMembers()
         pointer->Clean();
     }
     m_EffectPtr = nullptr;
+    m_HasEffectPtrUse = false;
     m_Handle = 0;
     m_SortOrderModule.Reset();
     addonData = nullptr;
@@ -404,12 +406,14 @@ void EffectObject::ResetMemberBeforeRespawn()
     isDead = false;
     isAwaken = true;
     m_DistanceZScale = -1.0f;
-    m_EffectPtr = New<EffectPtr>(self());
+    m_EffectPtr = nullptr;
+    m_HasEffectPtrUse = true;
 }
 
 void EffectObject::OnAwake(const Ref<EffectObjectBehavoiur>& holder)
 {
-    m_EffectPtr = New<EffectPtr>(self());
+    m_EffectPtr = nullptr;
+    m_HasEffectPtrUse = true;
     m_CachedSceneObject = holder->sceneObject();
     m_CahcedTransform = holder->transform();
     targetBehavoiur = holder;
@@ -516,6 +520,15 @@ bool EffectObject::TryGetDelayInactive(Ref<IEM_DelayInactiveSceneObject>& fadeou
         fadeoutComp = behaviour->GetComponentInChildren<IEM_DelayInactiveSceneObject>(false);
     }
     return fadeoutComp != nullptr;
+}
+
+const Ref<EffectPtr>& EffectObject::effectPtr()
+{
+    if (!m_EffectPtr && m_HasEffectPtrUse)
+    {
+        m_EffectPtr = New<EffectPtr>(self());
+    }
+    return m_EffectPtr;
 }
 
 const Ref<PmrEffectAssetBehaviour>& EffectObject::effectAssetBehaviour() const
