@@ -167,4 +167,26 @@ std::string Matrix4x4::ToString() const
     }
     return text;
 }
+
+Matrix4x4 Matrix4x4::Reflection(Vector4 plane)
+{
+    const float a = plane.x;
+    const float b = plane.y;
+    const float c = plane.z;
+    const float d = plane.w;
+    Matrix4x4 m;
+    m.m00 = 1.0f - 2.0f * a * a;
+    m.m01 = -2.0f * a * b;
+    m.m02 = -2.0f * a * c;
+    m.m03 = -2.0f * a * d;
+    m.m10 = -2.0f * b * a;
+    m.m11 = 1.0f - 2.0f * b * b;
+    m.m12 = -2.0f * b * c;
+    m.m13 = -2.0f * b * d;
+    m.m20 = -2.0f * c * a;
+    m.m21 = -2.0f * c * b;
+    m.m22 = 1.0f - 2.0f * c * c;
+    m.m23 = -2.0f * c * d;
+    return m;
+}
 } // namespace Engine

@@ -25,6 +25,10 @@ struct Matrix4x4
     static Matrix4x4 Perspective(float verticalDegrees, float aspect, float zNear, float zFar);
     static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);
 
+    /// The mirroring about the plane (x, y, z, w) of the points p with Dot((x, y, z), p) + w = 0; (x, y, z) is of
+    /// length 1. Mirrors and cameras that look into a water surface share it.
+    static Matrix4x4 Reflection(Vector4 plane);
+
     /// An index outside [0, 3] raises RangeError.
     float& operator()(int row, int column);
     float operator()(int row, int column) const;

@@ -13,6 +13,7 @@ namespace Engine
 
 PMR_REFLECT_ENUM(CameraType, Game, SceneView, Preview, Reflection);
 PMR_REFLECT_ENUM(CameraEvent, AfterForwardOpaque, AfterForwardAlpha);
+PMR_REFLECT_ENUM(CameraClearFlags, Skybox, SolidColor, Depth, Nothing);
 
 PMR_REFLECT(Camera, EngineComponent)
 {
@@ -28,6 +29,8 @@ PMR_REFLECT(Camera, EngineComponent)
     PMR_FIELD(targetTexture);
     PMR_FIELD(cameraType);
     PMR_FIELD(layerCullDistances);
+    PMR_FIELD(clearFlags);
+    PMR_FIELD(backgroundColor);
 }
 
 namespace
@@ -83,18 +86,30 @@ Rect Camera::pixelRect() const
 
 float Camera::aspect() const
 {
+    if (m_Aspect)
+    {
+        return *m_Aspect;
+    }
     const Rect pixels = pixelRect();
     return pixels.width > 0.0f && pixels.height > 0.0f ? pixels.width / pixels.height : 1.0f;
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const
 {
+    if (m_WorldToCameraMatrix)
+    {
+        return *m_WorldToCameraMatrix;
+    }
     return Matrix4x4::Scale({1.0f, 1.0f, -1.0f}) * Matrix4x4::Rotate(Quaternion::Inverse(transform()->rotation())) *
            Matrix4x4::Translate(-transform()->position());
 }
 
 Matrix4x4 Camera::projectionMatrix() const
 {
+    if (m_ProjectionMatrix)
+    {
+        return *m_ProjectionMatrix;
+    }
     if (!orthographic)
     {
         return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
@@ -106,6 +121,54 @@ Matrix4x4 Camera::projectionMatrix() const
 FrustumPlanes Camera::frustumPlanes() const
 {
     return CalculateFrustumPlanes(projectionMatrix() * worldToCameraMatrix());
+}
+
+void Camera::setWorldToCameraMatrix(const Matrix4x4& matrix)
+{
+    m_WorldToCameraMatrix = matrix;
+}
+
+void Camera::setProjectionMatrix(const Matrix4x4& matrix)
+{
+    m_ProjectionMatrix = matrix;
+}
+
+void Camera::ResetWorldToCameraMatrix()
+{
+    m_WorldToCameraMatrix.reset();
+}
+
+void Camera::ResetProjectionMatrix()
+{
+    m_ProjectionMatrix.reset();
+}
+
+void Camera::setAspect(float aspect)
+{
+    m_Aspect = aspect;
+}
+
+void Camera::ResetAspect()
+{
+    m_Aspect.reset();
+}
+
+Matrix4x4 Camera::CalculateObliqueMatrix(Vector4 clipPlane) const
+{
+    // The view-space corner of the frustum's far side opposite the plane: putting the new near plane through it keeps
+    // the far plane where it was, so depth stays in range.
+    Matrix4x4 projection = projectionMatrix();
+    const auto sign = [](float value) { return value > 0.0f ? 1.0f : (value < 0.0f ? -1.0f : 0.0f); };
+    const Vector4 corner = projection.inverse() * Vector4(sign(clipPlane.x), sign(clipPlane.y), 1.0f, 1.0f);
+    const float along = Vector4::Dot(clipPlane, corner);
+    if (along == 0.0f)
+    {
+        return projection;
+    }
+    const Vector4 lastRow = projection.GetRow(3);
+    const Vector4 scaled = clipPlane * (2.0f * Vector4::Dot(lastRow, corner) / along);
+    projection.SetRow(2, scaled - lastRow);
+    return projection;
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 point) const

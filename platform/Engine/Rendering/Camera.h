@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Maths/Color.h"
 #include "Engine/Maths/Plane.h"
 #include "Engine/Maths/Rect.h"
 #include "Engine/Rendering/CommandBuffer.h"
@@ -7,6 +8,7 @@
 #include "Engine/Scenes/EngineComponent.h"
 #include "Engine/Scenes/Layers.h"
 
+#include <optional>
 #include <vector>
 
 namespace Engine
@@ -18,6 +20,15 @@ enum class CameraType
     SceneView = 2,
     Preview = 4,
     Reflection = 16,
+};
+
+/// What a camera fills its view with before it draws.
+enum class CameraClearFlags
+{
+    Skybox = 1,     ///< The sky box of the camera's `Skybox` component, or of the render settings.
+    SolidColor = 2, ///< `backgroundColor`.
+    Depth = 3,      ///< Only the depth.
+    Nothing = 4,
 };
 
 /// Where in a camera's turn its attached command buffers run.
@@ -60,10 +71,27 @@ public:
     Rect pixelRect() const;
     float aspect() const;
 
-    /// View space looks down -z. The transform's scale does not count.
+    /// View space looks down -z. The transform's scale does not count. A matrix that was set is answered until it is
+    /// reset, and culling and the point mappings use it.
     Matrix4x4 worldToCameraMatrix() const;
     Matrix4x4 projectionMatrix() const;
     FrustumPlanes frustumPlanes() const;
+
+    // Explicit matrices, clearing and the oblique near plane, for cameras that draw reflections.
+    void setWorldToCameraMatrix(const Matrix4x4& matrix);
+    void setProjectionMatrix(const Matrix4x4& matrix);
+    /// Go back to the matrix made from the transform, or from the lens settings.
+    void ResetWorldToCameraMatrix();
+    void ResetProjectionMatrix();
+    /// A width over height that `aspect` answers in place of the view's own, until reset.
+    void setAspect(float aspect);
+    void ResetAspect();
+    /// The projection with its near plane replaced by `clipPlane` (x, y, z, w: Dot((x, y, z), p) + w = 0 in view
+    /// space, facing away from the camera), so that nothing on the camera's side of that plane is drawn. Depth keeps
+    /// its range at the far end. A plane through the camera, which cannot serve, gives the projection unchanged.
+    Matrix4x4 CalculateObliqueMatrix(Vector4 clipPlane) const;
+    CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+    Color backgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
 
     Vector3 WorldToViewportPoint(Vector3 point) const;
     Vector3 ViewportToWorldPoint(Vector3 point) const;
@@ -113,7 +141,10 @@ private:
     /// The view's width and height in world units at a distance.
     Vector2 ViewSizeAt(float distance) const;
 
-    Ref<RenderTexture> m_Image; ///< What post-processing reads; made when first asked for.
+    Ref<RenderTexture> m_Image;                     ///< What post-processing reads; made when first asked for.
+    std::optional<Matrix4x4> m_WorldToCameraMatrix; ///< Set explicitly; otherwise from the transform.
+    std::optional<Matrix4x4> m_ProjectionMatrix;    ///< Set explicitly; otherwise from the lens settings.
+    std::optional<float> m_Aspect;                  ///< Set explicitly; otherwise from the view's size.
     std::vector<std::pair<CameraEvent, Ref<CommandBuffer>>> m_CommandBuffers;
     std::vector<RenderCommand> m_ExecutedCommands;
 };

@@ -48,34 +48,50 @@ void EffectMovementAbstract::EndOfAction()
 
 void EffectMovementAbstract::DOTimeout(Vector3 start, Vector3 end)
 {
-    InvokeOnTimeout(start, end);
-    EndOfAction();
+    if (InvokeOnTimeout(start, end))
+    {
+        EndOfAction();
+    }
 }
 
-void EffectMovementAbstract::InvokeOnCollision(Vector3 start, Vector3 end)
+bool EffectMovementAbstract::StillServes(const Ref<EffectObject>& owner, int handle) const
 {
-    if (onCollision)
+    return m_Owner == owner && (!owner || owner->handle() == handle);
+}
+
+bool EffectMovementAbstract::InvokeGuarded(MoveCallback& callback, Vector3 start, Vector3 end)
+{
+    if (!callback)
     {
-        const MoveCallback callback = std::move(onCollision);
-        onCollision = nullptr;
-        callback(start, end);
+        return true;
     }
+    // The owner and its handle are noted first: a callback that stops the effect resets the handle, and one that
+    // plays another effect on this holder gives the movement a new owner.
+    const Ref<EffectMovementAbstract> keep(this);
+    const Ref<EffectObject> owner = m_Owner;
+    const int handle = owner ? owner->handle() : 0;
+    const MoveCallback call = std::move(callback);
+    callback = nullptr;
+    call(start, end);
+    return StillServes(owner, handle);
+}
+
+bool EffectMovementAbstract::InvokeOnCollision(Vector3 start, Vector3 end)
+{
+    return InvokeGuarded(onCollision, start, end);
 }
 
 void EffectMovementAbstract::DOCollision(Vector3 start, Vector3 end)
 {
-    InvokeOnCollision(start, end);
-    EndOfAction();
+    if (InvokeOnCollision(start, end))
+    {
+        EndOfAction();
+    }
 }
 
-void EffectMovementAbstract::InvokeOnTimeout(Vector3 start, Vector3 end)
+bool EffectMovementAbstract::InvokeOnTimeout(Vector3 start, Vector3 end)
 {
-    if (onTimeout)
-    {
-        const MoveCallback callback = std::move(onTimeout);
-        onTimeout = nullptr;
-        callback(start, end);
-    }
+    return InvokeGuarded(onTimeout, start, end);
 }
 
 void EffectMovementAbstract::RunInit()

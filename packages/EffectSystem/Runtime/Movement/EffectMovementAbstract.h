@@ -61,11 +61,14 @@ public:
     virtual bool HasCollisionEvent() const { return false; }
     /// Stops, then destroys the owner effect when there is one.
     virtual void EndOfAction();
+    /// The time-out callback, then the end of the action, unless the callback stopped the effect itself.
     virtual void DOTimeout(Vector3 start, Vector3 end);
-    /// Clears the callback before calling it, so that one assignment fires once.
-    virtual void InvokeOnCollision(Vector3 start, Vector3 end);
+    /// Clears the callback before calling it, so that one assignment fires once. False when the callback stopped the
+    /// effect that the movement served (its holder may already serve a new one): the caller must then do nothing more.
+    virtual bool InvokeOnCollision(Vector3 start, Vector3 end);
+    /// The collision callback, then the end of the action, unless the callback stopped the effect itself.
     virtual void DOCollision(Vector3 start, Vector3 end);
-    virtual void InvokeOnTimeout(Vector3 start, Vector3 end);
+    virtual bool InvokeOnTimeout(Vector3 start, Vector3 end);
     virtual void Run() {}
     virtual void RunInit();
     virtual void Stop();
@@ -75,6 +78,10 @@ public:
     MoveCallback onTimeout;
 
 protected:
+    /// Whether the movement still serves the effect it served when `owner` and `handle` were noted.
+    bool StillServes(const Ref<EffectObject>& owner, int handle) const;
+    bool InvokeGuarded(MoveCallback& callback, Vector3 start, Vector3 end);
+
     Ref<EffectObject> m_Owner;
     Ref<Transform> m_ThisTransform;
     Ref<IPmrTime> m_LocalTime;
