@@ -4,6 +4,8 @@
 #include "EffectSystem/Runtime/Manager/PmrEffectManager.h"
 #include "EffectSystem/Runtime/Motion/EM_MotionBehaviour.h"
 #include "EffectSystem/Runtime/Motion/IEM_DelayInactiveSceneObject.h"
+#include "EffectSystem/Runtime/Movement/EffectMovementBehaviourModuleAbstract.h"
+#include "EffectSystem/Runtime/Movement/EffectMovementGenericBehaviour.h"
 #include "EffectSystem/Runtime/Templates/PmrEffectAssetBehaviour.h"
 #include "EffectSystem/Tests/EffectStage.h"
 #include "Engine/Documents/Documents.h"
@@ -36,6 +38,20 @@ public:
 };
 
 PMR_REFLECT(FadeoutCounter, EM_MotionBehaviour)
+{
+}
+
+/// A module that moves nothing; a test makes it collide.
+class StillModule : public EffectMovementBehaviourModuleAbstract
+{
+public:
+    void EnableModule() override {}
+    Vector3 startPosition() const override { return {}; }
+    Vector3 endPosition() const override { return {}; }
+    Vector3 currentEndPosition() const override { return {}; }
+};
+
+PMR_REFLECT(StillModule, EffectMovementBehaviourModuleAbstract)
 {
 }
 
@@ -186,6 +202,33 @@ TEST_F(EffectPackage, EndsAnEffectWhoseTemplateHasNoEffectComponentAndPutsTheTem
     StepFrame();
     EXPECT_EQ(manager->rootTransform()->Find("Plain"), nullptr);
     EXPECT_EQ(SceneObject::Find("Plain"), nullptr); // The instantiated one was destroyed.
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
+TEST_F(EffectPackage, LetsACollisionCallbackStopItsEffectAndPlayAnotherOnTheSameHolder)
+{
+    const Ref<EffectObject> effect = Play(true);
+    Run(3);
+    ASSERT_TRUE(effect->hasRendererObject());
+    const Ref<EffectMovementGenericBehaviour> movement = effect->GetEffectMovementGenericBehaviour();
+    const Ref<StillModule> module = movement->GetModule<StillModule>();
+    EXPECT_TRUE(effect->StartConnectLineRenderer()); // Not a line module: nothing to link, but a generic movement.
+    int next = 0;
+    movement->onCollision = [&](Vector3, Vector3) {
+        manager->StopEffect(effect->handle());
+        next = Play(true)->handle();
+    };
+    module->DOCollision({0, 0, 0}, {1, 0, 0});
+    ASSERT_NE(next, 0);
+    Ref<EffectObject> played;
+    ASSERT_TRUE(manager->FindEffect(next, played)); // The collision's end did not destroy the new effect.
+    EXPECT_EQ(played, effect);
+    Run(3);
+    EXPECT_TRUE(played->hasRendererObject());
+    EXPECT_FALSE(played->StartConnectLineRenderer()); // The detach left no active movement.
+    manager->StopEffect(next);
+    Run(1);
+    EXPECT_EQ(TemplatesOut(), 0);
     EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
 

@@ -8,6 +8,8 @@
 #include "EffectSystem/Runtime/Manager/EffectSystemLocator.h"
 #include "EffectSystem/Runtime/Manager/IEffectWorld.h"
 #include "EffectSystem/Runtime/Movement/EffectMovementEventHandler.h"
+#include "EffectSystem/Runtime/Movement/EffectMovementGenericBehaviour.h"
+#include "EffectSystem/Runtime/Movement/IEffectMovementBehaviourModule.h"
 #include "EffectSystem/Runtime/Templates/PmrEffectAssetBehaviour.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Maths/Maths.h"
@@ -599,6 +601,39 @@ void EffectObject::AttachNewMovement(const Ref<EffectMovementAbstract>& movement
     movement->AwakeGameComponent();
     movement->setOwner(self());
     m_AttachedMovement.push_back(movement);
+}
+
+Ref<EffectMovementGenericBehaviour> EffectObject::GetEffectMovementGenericBehaviour()
+{
+    return AddAttachMovement<EffectMovementGenericBehaviour>();
+}
+
+bool EffectObject::StartConnectLineRenderer()
+{
+    const Ref<EffectMovementGenericBehaviour> generic = m_ActiveMovement.As<EffectMovementGenericBehaviour>();
+    if (!generic)
+    {
+        return false;
+    }
+    if (const auto module = generic->activeModule().As<IEffectMovementBehaviourLineRendererModule>())
+    {
+        module->StartConnect();
+    }
+    return true;
+}
+
+bool EffectObject::StartDisconnectLineRenderer()
+{
+    const Ref<EffectMovementGenericBehaviour> generic = m_ActiveMovement.As<EffectMovementGenericBehaviour>();
+    if (!generic)
+    {
+        return false;
+    }
+    if (const auto module = generic->activeModule().As<IEffectMovementBehaviourLineRendererModule>())
+    {
+        module->StartDisconnect();
+    }
+    return true;
 }
 
 void EffectObject::DetachMovement()

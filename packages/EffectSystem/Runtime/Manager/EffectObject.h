@@ -20,6 +20,7 @@ class EffectObject;
 class EffectObjectBehavoiur;
 class EffectMovementEventHandler;
 class PmrEffectAssetBehaviour;
+class EffectMovementGenericBehaviour;
 
 /// Marks the pointers that name a live effect.
 class IGameEffectPtr : public virtual Object
@@ -185,7 +186,13 @@ public:
         AttachNewMovement(added);
         return added;
     }
+    /// `AddAttachMovement` of the generic movement component.
+    Ref<EffectMovementGenericBehaviour> GetEffectMovementGenericBehaviour();
     virtual void DetachMovement();
+    /// False without an active generic movement; else starts the link of a line-renderer module it hosts (a module of
+    /// another kind does nothing) and answers true.
+    bool StartConnectLineRenderer();
+    bool StartDisconnectLineRenderer();
     const Ref<EffectMovementAbstract>& activeMovement() const { return m_ActiveMovement; }
     const std::vector<Ref<EffectMovementAbstract>>& attachedMovement() const { return m_AttachedMovement; }
     /// Made on first use by the installed world.
