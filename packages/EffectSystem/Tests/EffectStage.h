@@ -5,6 +5,7 @@
 #include "EffectSystem/Runtime/Manager/PmrEffectManager.h"
 #include "EffectSystem/Runtime/Templates/PmrEffectAssetBehaviour.h"
 #include "TestSupport/Authoring.h"
+#include "TestSupport/Frames.h"
 #include "TestSupport/LogCapture.h"
 
 #include <string>
@@ -18,12 +19,12 @@ class TestEffectInfo : public IEffectInfo
 {
 public:
     std::string GetGUID() override { return guid; }
-    std::string GetAssetPath() const override { return assetPath; }
-    std::string GetAssetPathLOD(int LODLevel) const override
+    const std::string& GetAssetPath() const override { return assetPath; }
+    const std::string& GetAssetPathLOD(int LODLevel) const override
     {
         return LODLevel >= 0 && LODLevel < static_cast<int>(levelPaths.size()) ? levelPaths[LODLevel] : assetPath;
     }
-    std::string GetGroupName() const override { return groupName; }
+    const std::string& GetGroupName() const override { return groupName; }
     LODFlagMask LODFlag() const override { return flag; }
     std::int32_t lifetime() const override { return lifetimeMs; }
     float fadeoutDelay() const override { return fadeout; }
@@ -77,6 +78,16 @@ struct EffectStage
         Ref<EffectObject> effect;
         manager->PlayEffect(effect, request);
         return effect;
+    }
+
+    /// Steps frames for that long, polling the manager in each as the game does.
+    void RunFor(float seconds, float frame = 0.02f) const
+    {
+        for (float passed = 0.0f; passed < seconds - 1e-4f; passed += frame)
+        {
+            TestSupport::StepFrame(frame);
+            manager->OnUpdate();
+        }
     }
 
     /// A template root with the effect component (of class `T`) and one mesh renderer child.

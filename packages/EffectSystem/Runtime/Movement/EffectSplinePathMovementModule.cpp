@@ -13,6 +13,7 @@ namespace Palomir::EffectSystem
 {
 
 PMR_REFLECT_ENUM(UpdatePhase, None, UpdatePath, UpdateTracing, UpdateEndDelay);
+PMR_REFLECT_ENUM(EffectSplinePathMovementModule::PlayOptionFlags, None, AddStartOffet, AddEndOffset);
 
 PMR_REFLECT(EffectSplinePathMovementModule, EffectMovementBehaviourLineRendererModuleAbstract)
 {

@@ -46,6 +46,13 @@ TEST(Cameras, CullWithTheMatricesTheyWereGivenUntilReset)
     EXPECT_EQ(DrawsInOneFrame(log), 1);
     camera->ResetWorldToCameraMatrix();
     EXPECT_EQ(DrawsInOneFrame(log), 0);
+
+    const float ownAspect = camera->aspect();
+    camera->setAspect(2.5f);
+    EXPECT_EQ(camera->aspect(), 2.5f);
+    EXPECT_EQ(camera->projectionMatrix(), Matrix4x4::Perspective(60, 2.5f, 0.3f, 1000));
+    camera->ResetAspect();
+    EXPECT_EQ(camera->aspect(), ownAspect);
 }
 
 TEST(Cameras, AnObliqueNearPlaneClipsWhatLiesBeforeItAndKeepsTheFarPlane)

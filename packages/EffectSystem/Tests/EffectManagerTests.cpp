@@ -1,0 +1,317 @@
+#include "Core/Runtime/Clocks/PmrTime.h"
+#include "EffectStage.h"
+#include "EffectSystem/Runtime/Manager/PmrEffectHandleContainer.h"
+#include "EffectSystem/Runtime/Motion/EM_MotionBehaviour.h"
+#include "EffectSystem/Runtime/Motion/IEM_DelayInactiveSceneObject.h"
+#include "TestSupport/Frames.h"
+#include "TestSupport/MathsMatchers.h"
+
+#include <gmock/gmock.h>
+
+namespace Palomir::EffectSystem
+{
+
+namespace
+{
+
+using namespace TestSupport;
+using testing::ElementsAre;
+
+/// A delayed deactivation that only counts its starts.
+class CountingFadeout : public EM_MotionBehaviour, public IEM_DelayInactiveSceneObject
+{
+public:
+    void DelayInactive() override { ++starts; }
+
+    int starts = 0;
+};
+
+PMR_REFLECT(CountingFadeout, EM_MotionBehaviour)
+{
+}
+
+struct EffectManagers : testing::Test
+{
+    std::vector<int> StopOrder(const std::vector<Ref<EffectObject>>& effects)
+    {
+        for (const Ref<EffectObject>& effect : effects)
+        {
+            effect->onDestroyEffectAction = [this](int handle) { stopped.push_back(handle); };
+        }
+        return stopped;
+    }
+
+    EffectStage stage;
+    std::vector<int> stopped;
+};
+
+TEST_F(EffectManagers, HandOutHandlesFromOneOnlyToEffectsThatPassTheLevelOfDetail)
+{
+    struct Case
+    {
+        int level;
+        LODFlagMask flag;
+        bool plays;
+    };
+    const auto request = stage.Request();
+    int expected = 0;
+    for (const Case& c :
+         {Case{-1, LODFlagMask::LOD0, true}, Case{3, LODFlagMask::All, true}, Case{1, LODFlagMask::LOD1, true},
+          Case{0, LODFlagMask::LOD1, false}, Case{33, LODFlagMask::LOD1, true}, Case{9, LODFlagMask::LOD2, false},
+          Case{12, LODFlagMask::All, true}})
+    {
+        stage.info->flag = c.flag;
+        request->setLODLevel(c.level);
+        Ref<EffectObject> effect;
+        EXPECT_EQ(stage.manager->PlayEffect(effect, request), c.plays) << c.level;
+        EXPECT_EQ(effect != nullptr, c.plays);
+        if (c.plays)
+        {
+            EXPECT_EQ(effect->handle(), ++expected);
+            effect->DestroyEffect(); // A stopped handle is not handed out again.
+        }
+    }
+    stage.info->flag = LODFlagMask::All;
+    request->setLODLevel(0);
+    stage.info->levelPaths = {""}; // No effect at level 0.
+    EXPECT_EQ(stage.Play(request), nullptr);
+    request->setEffectInfo(nullptr);
+    EXPECT_EQ(stage.Play(request), nullptr);
+    EXPECT_EQ(stage.Play(stage.Request())->handle(), expected + 1);
+}
+
+TEST_F(EffectManagers, NameEffectsByTheLevelsPathAndGroupThemByRequestOrConfiguration)
+{
+    stage.info->levelPaths = {"Effects/Spark_Low.prefab"};
+    stage.info->groupName = "hits";
+    const auto request = stage.Request();
+    request->setLODLevel(0);
+    const Ref<EffectObject> byConfig = stage.Play(request);
+    EXPECT_EQ(byConfig->assetName, "Effects/Spark_Low.prefab");
+    EXPECT_EQ(byConfig->groupID, "hits");
+    request->setGroupID("skill");
+    EXPECT_EQ(stage.Play(request)->groupID, "skill");
+    stage.Play(request);
+
+    stage.manager->StopEffectByGroupID("skill");
+    EXPECT_EQ(stage.manager->effectObjectCount(), 1);
+    stage.manager->SetEffectGroupID(1, "");
+    EXPECT_EQ(byConfig->groupID, "hits");
+}
+
+TEST_F(EffectManagers, StopListsFromTheLastHandleAndDictionariesInTheirOrder)
+{
+    std::vector<Ref<EffectObject>> effects;
+    for (int index = 0; index < 4; ++index)
+    {
+        effects.push_back(stage.Play(stage.Request()));
+        effects.back()->onDestroyEffectAction = [this](int handle) { stopped.push_back(handle); };
+    }
+    stage.manager->StopEffect(std::vector<int>{1, 2, 99});
+    EXPECT_THAT(stopped, ElementsAre(2, 1));
+    OrderedMap<int, Ref<IEffectObject>> byKey;
+    byKey.Add(10, effects[3]);
+    byKey.Add(11, effects[2]);
+    stage.manager->StopEffect(byKey);
+    EXPECT_THAT(stopped, ElementsAre(2, 1, 4, 3));
+    EXPECT_FALSE(stage.manager->StopEffect(3));
+}
+
+TEST_F(EffectManagers, FindEffectsByUserIdAndSummariseThemInPlayOrder)
+{
+    for (int index = 0; index < 3; ++index)
+    {
+        stage.Play(stage.Request());
+    }
+    stage.manager->StopEffect(2);
+    Ref<EffectObject> found;
+    stage.manager->FindEffect(3, found);
+    found->userID = "7_fx_0";
+    Ref<EffectObject> byUser;
+    EXPECT_TRUE(stage.manager->FindEffectByUserID("7_fx_0", byUser));
+    EXPECT_EQ(byUser, found);
+    EXPECT_FALSE(stage.manager->FindEffectByUserID("7_fx_1", byUser));
+    EXPECT_EQ(byUser, nullptr);
+    stage.Play(stage.Request());
+    std::string summary;
+    stage.manager->ToStringBuilder(summary);
+    EXPECT_EQ(summary, "GameEffectMgrs.effList\n\t1 : Effects/Spark.prefab\n\t3 : Effects/Spark.prefab\n"
+                       "\t4 : Effects/Spark.prefab\n");
+}
+
+TEST_F(EffectManagers, PollTimedEndsEveryTenthOfASecondFromZero)
+{
+    const Ref<EffectObject> effect = stage.Play(stage.Request(2, 50));
+    StepFrame(0.03f);
+    stage.manager->OnUpdate();
+    StepFrame(0.03f);
+    stage.manager->OnUpdate();
+    StepFrame(0.03f);
+    stage.manager->OnUpdate();
+    EXPECT_TRUE(stage.manager->ContainsEffect(1)); // 0.09 s accumulated: no poll yet.
+    StepFrame(0.03f);
+    stage.manager->OnUpdate();
+    EXPECT_FALSE(stage.manager->ContainsEffect(1));
+
+    stage.Play(stage.Request(2, 10));
+    StepFrame(0.03f);
+    stage.manager->OnUpdate();
+    EXPECT_TRUE(stage.manager->ContainsEffect(2)); // The accumulator started again from 0.
+}
+
+TEST_F(EffectManagers, FadeOutAtOnceWithoutADelayAndElseAfterTheDelayFromTheRequest)
+{
+    const Ref<EffectObject> pending = stage.Play(stage.Request());
+    EXPECT_TRUE(stage.manager->FadeoutAndStopEffect(1, 0.5f)); // No template yet: at once.
+    EXPECT_FALSE(stage.manager->ContainsEffect(1));
+    EXPECT_FALSE(stage.manager->FadeoutAndStopEffect(1, 0.5f));
+
+    stage.info->lifetimeMs = 5000;
+    stage.info->fadeout = 0.5f;
+    const Ref<EffectObject> effect = stage.Play(stage.Request(0));
+    const auto template_ = EffectStage::MakeTemplate();
+    const auto fadeout = template_->sceneObject()->AddComponent<CountingFadeout>();
+    effect->LoadAssetFinish(effect->handle(), template_->sceneObject());
+    stage.RunFor(1.0f);
+    ASSERT_TRUE(stage.manager->FadeoutAndStopEffect(2, 0.0f));
+    EXPECT_EQ(fadeout->starts, 1);
+    EXPECT_EQ(stage.manager->delayDestroyCount(), 1); // Replaced the life-time entry.
+    stage.RunFor(0.4f);
+    EXPECT_TRUE(stage.manager->ContainsEffect(2)); // Older than its fade-out delay, but not due yet.
+    stage.RunFor(0.2f);
+    EXPECT_FALSE(stage.manager->ContainsEffect(2));
+
+    stage.info->fadeout = 0.0f;
+    const Ref<EffectObject> instant = stage.Play(stage.Request(0));
+    instant->LoadAssetFinish(instant->handle(), EffectStage::MakeTemplate()->sceneObject());
+    stage.manager->FadeoutAndStopEffect(3, 0.0f);
+    EXPECT_FALSE(stage.manager->ContainsEffect(3));
+}
+
+TEST_F(EffectManagers, TimeEndsByEachEffectsOwnClockAndItsLatestLifeStart)
+{
+    const auto clock = PmrTime::Get();
+    const auto request = stage.Request(2, 500);
+    request->setLocalTime(clock);
+    stage.Play(request);
+    stage.Play(stage.Request(2, 500));
+    stage.RunFor(0.2f);
+    clock->Update(0.6f); // Past its life on its own clock only.
+    stage.RunFor(0.12f);
+    EXPECT_FALSE(stage.manager->ContainsEffect(1));
+    EXPECT_TRUE(stage.manager->ContainsEffect(2));
+
+    Ref<EffectObject> second;
+    stage.manager->FindEffect(2, second);
+    stage.RunFor(0.2f);
+    second->SetCurrentLifetime(0); // Endless from now, but its timed stop stays and measures from the new start.
+    stage.RunFor(0.3f);
+    EXPECT_TRUE(stage.manager->ContainsEffect(2));
+    stage.RunFor(0.3f);
+    EXPECT_FALSE(stage.manager->ContainsEffect(2));
+}
+
+TEST_F(EffectManagers, LetADestroyCallbackStopAndPlayOthersDuringThePoll)
+{
+    const Ref<EffectObject> first = stage.Play(stage.Request(2, 10));
+    const Ref<EffectObject> second = stage.Play(stage.Request(2, 10));
+    stage.Play(stage.Request(2, 5000));
+    first->onDestroyEffectAction = [this](int handle) {
+        stopped.push_back(handle);
+        stage.manager->StopEffect(2);
+        stage.Play(stage.Request(2, 10));
+    };
+    second->onDestroyEffectAction = [this](int handle) { stopped.push_back(handle); };
+    stage.RunFor(0.12f);
+    EXPECT_THAT(stopped, ElementsAre(1, 2));
+    EXPECT_EQ(stage.manager->effectObjectCount(), 2);
+    EXPECT_EQ(stage.manager->delayDestroyCount(), 2);
+    stage.RunFor(0.12f);
+    EXPECT_EQ(stage.manager->effectObjectCount(), 1);
+}
+
+TEST_F(EffectManagers, PlaceAttachAndDetachHolders)
+{
+    Ref<EffectObject> effect;
+    const Ref<Transform> parent = SceneObject::Create("Parent")->transform();
+    parent->setPosition({10, 0, 0});
+    stage.manager->PlayEffect(effect, stage.Request(), parent, Vector3(1, 2, 3), Quaternion::identity, Vector3(2, 2, 2),
+                              false);
+    EXPECT_EQ(effect->cachedTransform()->parent(), parent);
+    EXPECT_THAT(effect->cachedTransform()->position(), IsNear(Vector3(11, 2, 3)));
+    EXPECT_THAT(effect->cachedTransform()->localScale(), IsNear(Vector3(2, 2, 2)));
+
+    const Ref<SceneObject> unit = SceneObject::Create("Unit");
+    unit->setLayer(4);
+    const Ref<Transform> hand = SceneObject::Create("Hand", unit->transform())->transform();
+    const auto request = stage.Request();
+    Ref<EffectObject> attached;
+    ASSERT_TRUE(stage.manager->SpawnAndAttachEffect(request, unit, Vector3(0, 0, 0), "Hand", attached));
+    EXPECT_EQ(request->layer(), 4);
+    EXPECT_EQ(attached->cachedTransform()->parent(), hand);
+    stage.manager->AttachEffect(attached, unit, Vector3(0, 0, 0), "Missing");
+    EXPECT_EQ(attached->cachedTransform()->parent(), hand);
+
+    stage.manager->SleepEffect(attached->handle(), parent);
+    EXPECT_EQ(attached->cachedTransform()->parent(), stage.manager->rootTransform()); // Awake: detached again.
+}
+
+TEST_F(EffectManagers, StopEverythingWhenTheirOwnerEnds)
+{
+    for (int index = 0; index < 3; ++index)
+    {
+        stage.Play(stage.Request(2, 1000))->onDestroyEffectAction = [this](int handle) { stopped.push_back(handle); };
+    }
+    stage.manager->OnDestroy();
+    EXPECT_THAT(stopped, ElementsAre(1, 2, 3));
+    EXPECT_EQ(stage.manager->effectObjectCount(), 0);
+    EXPECT_EQ(stage.manager->delayDestroyCount(), 0);
+}
+
+TEST_F(EffectManagers, ReadConfigurationsFromTheirCacheOrThePreloadedAsset)
+{
+    const auto manager = New<PmrEffectManager>();
+    manager->InitConfig();
+    EXPECT_EQ(manager->GetEffectInfo(7), nullptr);
+    manager->SetEffectInfo(7, stage.info);
+    EXPECT_EQ(manager->GetEffectInfo(7), stage.info);
+}
+
+TEST(EffectHandleContainers, StopAGroupAndCleanDeadHandlesOneAtATime)
+{
+    EffectStage stage;
+    for (int index = 0; index < 4; ++index)
+    {
+        stage.Play(stage.Request());
+    }
+    const auto container = New<PmrEffectHandleContainer>();
+    container->effectManager = stage.manager;
+    container->AddEffectHandle(static_cast<std::uint8_t>(EffectHandleGroup::Skill), 1);
+    container->AddEffectHandle(static_cast<std::uint8_t>(EffectHandleGroup::Idle), 2);
+    container->AddEffectHandle(static_cast<std::uint8_t>(EffectHandleGroup::Skill), 3);
+    container->AddEffectHandle(static_cast<std::uint8_t>(EffectHandleGroup::Idle), 4);
+    const auto handles = [&] {
+        std::vector<int> result;
+        for (const EffectHandleEntry& entry : container->GetEffectHandles())
+        {
+            result.push_back(entry.handle);
+        }
+        return result;
+    };
+    container->StopEffectHandles(static_cast<std::uint8_t>(EffectHandleGroup::Idle));
+    EXPECT_THAT(handles(), ElementsAre(1, 3));
+    EXPECT_FALSE(stage.manager->ContainsEffect(4));
+
+    stage.manager->StopEffect(1);     // Ends on its own; the container still lists it.
+    container->AddEffectHandle(0, 5); // The clean-up index is past the end: back to 0, nothing examined.
+    EXPECT_THAT(handles(), ElementsAre(1, 3, 5));
+    container->AddEffectHandle(0, 6); // Entry 0 is dead: removed before the append.
+    EXPECT_THAT(handles(), ElementsAre(3, 5, 6));
+    container->StopEffectHandles();
+    EXPECT_TRUE(container->GetEffectHandles().empty());
+    EXPECT_EQ(stage.manager->effectObjectCount(), 0);
+}
+
+} // namespace
+
+} // namespace Palomir::EffectSystem
