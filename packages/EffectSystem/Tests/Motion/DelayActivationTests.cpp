@@ -202,6 +202,38 @@ TEST(DelayedDeactivationComponents, RunOnlyWhenAskedAndScrubFromTheirStamp)
     EXPECT_FALSE(target->activeSelf());
 }
 
+TEST(DelayRecords, HealthBarColoursFollowTheSquareOfTheShare)
+{
+    struct Case
+    {
+        float value;
+        Color active;
+        Color inactive;
+    };
+    const Case cases[] = {
+        {0.0f, {0, 1, 0, 1}, {1, 0.92156863f, 0.015686275f, 1}},
+        {0.5f, {0, 0.75f, 0.25f, 1}, {1, 0.92156863f * 0.75f, 0.015686275f * 0.75f, 1}},
+        {2.0f, {0, 0, 1, 1}, {1, 0, 0, 1}},
+    };
+    for (const Case& each : cases)
+    {
+        EXPECT_EQ(EM_DelayActiveData::GetHealthBarColor(each.value), each.active) << each.value;
+        EXPECT_EQ(EM_DelayInactiveData::GetHealthBarColor(each.value), each.inactive) << each.value;
+    }
+}
+
+TEST(DelayRecords, ATimelineShowsATargetExactlyOnceItsDelayIsPast)
+{
+    const auto target = Target("Part");
+    EM_DelayActiveData record = ActiveRecord(target, 0.5f);
+    record.SetTime(0.5f, true);
+    EXPECT_FALSE(target->activeSelf());
+    record.SetTime(0.6f, true);
+    EXPECT_TRUE(target->activeSelf());
+    record.SetTime(0.1f, false);
+    EXPECT_FALSE(target->activeSelf());
+}
+
 struct Listed : Behaviour
 {
 };
