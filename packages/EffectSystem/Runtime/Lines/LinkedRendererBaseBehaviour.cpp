@@ -358,7 +358,8 @@ void LinkedRendererBaseBehaviour::RefreshSheetFromMaterial()
             const float v = m_AnimatedTextureUVMode == AnimatedTextureUVMode::TopLeft
                                 ? 1.0f - static_cast<float>(r + 1) / static_cast<float>(rows)
                                 : static_cast<float>(r) / static_cast<float>(rows);
-            offsets[static_cast<std::size_t>(r * columns + c)] = {u, v};
+            offsets[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(c)] = {
+                u, v};
         }
     }
     if (const Ref<Material> shared = m_LineRenderer->sharedMaterial())
