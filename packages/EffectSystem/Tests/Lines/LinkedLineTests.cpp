@@ -222,6 +222,25 @@ TEST_F(Bolts, WithoutThePropertyBlockTheSheetMovesTheSharedMaterialInAnEditorSce
     EXPECT_THAT(renderer->material()->mainTextureOffset(), IsNear(Vector2(0, 0)));
 }
 
+TEST_F(Bolts, RecreatingDrawsOnceFromTheEndTransformsAndStopClearsTheLine)
+{
+    SetField(line, "UpdateInterval", 0.0f);
+    SetField(line, "Generations", 1);
+    SetField(line, "ChaosFactor", 0.0f);
+    Wake();
+    start->setPosition({0, 0, 0});
+    end->setPosition({0, 0, 4});
+    line->RecreateLightBolt();
+    EXPECT_THAT(Points(), testing::ElementsAre(Vector3(0, 0, 0), Vector3(0, 0, 2), Vector3(0, 0, 4)));
+
+    int timeouts = 0;
+    line->timeoutEvent() += [&] { ++timeouts; };
+    line->StopUpdateAndClearLineRenderer();
+    EXPECT_EQ(renderer->positionCount(), 0);
+    EXPECT_FALSE(line->isUpdating);
+    EXPECT_EQ(timeouts, 1);
+}
+
 TEST_F(Bolts, InPlayWithoutABoundMovementALinkSetsTheUpdateError)
 {
     Wake();

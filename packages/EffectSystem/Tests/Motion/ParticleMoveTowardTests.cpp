@@ -1,6 +1,7 @@
 #include "EffectSystem/Runtime/Motion/EM_ParticleMoveToward.h"
 #include "TestSupport/Authoring.h"
 #include "TestSupport/Frames.h"
+#include "TestSupport/LogCapture.h"
 #include "TestSupport/MathsMatchers.h"
 
 #include <gmock/gmock.h>
@@ -75,6 +76,13 @@ TEST_F(ParticleMoves, DistanceModifierEndsArrivalsAndRaisesOneEventPerFrame)
     ASSERT_EQ(Live().size(), 1u);
     StepFrame();
     EXPECT_THAT(arrivals, testing::ElementsAre(2));
+}
+
+TEST_F(ParticleMoves, TheAuthoringListenerLogsTheHitCount)
+{
+    const LogCapture log;
+    mover->LogOnArriveEventHitCount(3);
+    EXPECT_TRUE(log.Contains("Hit Count 3"));
 }
 
 TEST_F(ParticleMoves, DistanceCurveScalesLivesNearTheTarget)
