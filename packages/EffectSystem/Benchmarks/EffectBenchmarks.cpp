@@ -200,11 +200,11 @@ void StopTimedEffectsOneByOne(benchmark::State& state)
     }
 }
 
-PMR_COMPARE("EffectSystem/PlayAndStopFromAWaitingPool", PlayAndStopFromAWaitingPool, SpawnAndParentDirectly,
+PMR_COMPARE("Effects/PlayAndStopFromAWaitingPool", PlayAndStopFromAWaitingPool, SpawnAndParentDirectly,
             {.maxRatio = 3, .allocates = false});
-PMR_COMPARE("EffectSystem/PollTimedEffectsNoneDue", PollTimedEffectsNoneDue, TestStartTimesAndDelays,
+PMR_COMPARE("Effects/PollTimedEffectsNoneDue", PollTimedEffectsNoneDue, TestStartTimesAndDelays,
             {.maxRatio = 3, .allocates = false});
-PMR_COMPARE("EffectSystem/StopTenThousandOneByOne", StopTimedEffectsOneByOne<10000>, StopTimedEffectsOneByOne<1000>,
+PMR_COMPARE("Effects/StopTenThousandOneByOne", StopTimedEffectsOneByOne<10000>, StopTimedEffectsOneByOne<1000>,
             {.maxRatio = 13, .allocates = false});
 
 } // namespace

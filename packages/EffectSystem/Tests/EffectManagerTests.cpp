@@ -1,3 +1,4 @@
+#include "Core/Runtime/Clocks/PmrTime.h"
 #include "EffectStage.h"
 #include "EffectSystem/Runtime/Manager/PmrEffectHandleContainer.h"
 #include "EffectSystem/Runtime/Motion/EM_MotionBehaviour.h"
@@ -185,6 +186,29 @@ TEST_F(EffectManagers, FadeOutAtOnceWithoutADelayAndElseAfterTheDelayFromTheRequ
     instant->LoadAssetFinish(instant->handle(), EffectStage::MakeTemplate()->sceneObject());
     stage.manager->FadeoutAndStopEffect(3, 0.0f);
     EXPECT_FALSE(stage.manager->ContainsEffect(3));
+}
+
+TEST_F(EffectManagers, TimeEndsByEachEffectsOwnClockAndItsLatestLifeStart)
+{
+    const auto clock = PmrTime::Get();
+    const auto request = stage.Request(2, 500);
+    request->setLocalTime(clock);
+    stage.Play(request);
+    stage.Play(stage.Request(2, 500));
+    stage.RunFor(0.2f);
+    clock->Update(0.6f); // Past its life on its own clock only.
+    stage.RunFor(0.12f);
+    EXPECT_FALSE(stage.manager->ContainsEffect(1));
+    EXPECT_TRUE(stage.manager->ContainsEffect(2));
+
+    Ref<EffectObject> second;
+    stage.manager->FindEffect(2, second);
+    stage.RunFor(0.2f);
+    second->SetCurrentLifetime(0); // Endless from now, but its timed stop stays and measures from the new start.
+    stage.RunFor(0.3f);
+    EXPECT_TRUE(stage.manager->ContainsEffect(2));
+    stage.RunFor(0.3f);
+    EXPECT_FALSE(stage.manager->ContainsEffect(2));
 }
 
 TEST_F(EffectManagers, LetADestroyCallbackStopAndPlayOthersDuringThePoll)

@@ -4,6 +4,8 @@
 #include "EffectSystem/Runtime/Manager/PmrEffectManager.h"
 #include "EffectSystem/Runtime/Motion/EM_MotionBehaviour.h"
 #include "EffectSystem/Runtime/Motion/IEM_DelayInactiveSceneObject.h"
+#include "EffectSystem/Runtime/Movement/EffectMovementBehaviourModuleAbstract.h"
+#include "EffectSystem/Runtime/Movement/EffectMovementGenericBehaviour.h"
 #include "EffectSystem/Runtime/Templates/PmrEffectAssetBehaviour.h"
 #include "EffectSystem/Tests/EffectStage.h"
 #include "Engine/Documents/Documents.h"
@@ -23,6 +25,7 @@ namespace
 using namespace TestSupport;
 
 constexpr const char* k_Spark = "Assets/Effects/Spark.template";
+constexpr const char* k_Plain = "Assets/Effects/Plain.template";
 constexpr const char* k_PoolName = "[Pool]GameEffect";
 
 /// The delayed deactivation of the packaged template, which counts how often a fade-out started it.
@@ -38,6 +41,20 @@ PMR_REFLECT(FadeoutCounter, EM_MotionBehaviour)
 {
 }
 
+/// A module that moves nothing; a test makes it collide.
+class StillModule : public EffectMovementBehaviourModuleAbstract
+{
+public:
+    void EnableModule() override {}
+    Vector3 startPosition() const override { return {}; }
+    Vector3 endPosition() const override { return {}; }
+    Vector3 currentEndPosition() const override { return {}; }
+};
+
+PMR_REFLECT(StillModule, EffectMovementBehaviourModuleAbstract)
+{
+}
+
 /// A packaged effect template, a spawn pool, the holder pool and a real manager, as a game sets them up.
 class EffectPackage : public testing::Test
 {
@@ -49,6 +66,7 @@ protected:
         template_->AddComponent<FadeoutCounter>();
         SceneObject::Create("Glow", template_->transform())->AddComponent<MeshRenderer>();
         content.Add(k_Spark, Documents::WriteAsset(template_));
+        content.Add(k_Plain, Documents::WriteAsset(SceneObject::CreateTemplate("Plain")));
         content.StartOffline();
         manager->setRootTransform(SceneObject::Create("EffectRoot")->transform());
         EffectSystemLocator::SetService(Ref<IEffectManager>(manager));
@@ -164,6 +182,53 @@ TEST_F(EffectPackage, ReturnsATemplateThatArrivesAfterItsEffectStopped)
     EXPECT_EQ(holders->TransformCount(), holdersBefore + 1);
     const auto instances = manager->rootTransform()->GetComponentsInChildren<PmrEffectAssetBehaviour>(true);
     EXPECT_TRUE(instances.empty()); // The late instance was destroyed, not parented anywhere.
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
+TEST_F(EffectPackage, EndsAnEffectWhoseTemplateHasNoEffectComponentAndPutsTheTemplateBack)
+{
+    info->assetPath = k_Plain;
+    for (const bool fromPool : {true, false})
+    {
+        const Ref<EffectObject> effect = Play(fromPool);
+        const int handle = effect->handle();
+        Run(3);
+        EXPECT_FALSE(manager->ContainsEffect(handle)) << fromPool;
+    }
+    const Ref<TemplatePool> templates = pool->GetTemplatePool(k_Plain);
+    ASSERT_TRUE(templates);
+    EXPECT_EQ(templates->totalCount(), 1);
+    EXPECT_EQ(templates->despawnedCount(), 1); // Back in its pool, not left under the holder.
+    StepFrame();
+    EXPECT_EQ(manager->rootTransform()->Find("Plain"), nullptr);
+    EXPECT_EQ(SceneObject::Find("Plain"), nullptr); // The instantiated one was destroyed.
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
+TEST_F(EffectPackage, LetsACollisionCallbackStopItsEffectAndPlayAnotherOnTheSameHolder)
+{
+    const Ref<EffectObject> effect = Play(true);
+    Run(3);
+    ASSERT_TRUE(effect->hasRendererObject());
+    const Ref<EffectMovementGenericBehaviour> movement = effect->GetEffectMovementGenericBehaviour();
+    const Ref<StillModule> module = movement->GetModule<StillModule>();
+    EXPECT_TRUE(effect->StartConnectLineRenderer()); // Not a line module: nothing to link, but a generic movement.
+    int next = 0;
+    movement->onCollision = [&](Vector3, Vector3) {
+        manager->StopEffect(effect->handle());
+        next = Play(true)->handle();
+    };
+    module->DOCollision({0, 0, 0}, {1, 0, 0});
+    ASSERT_NE(next, 0);
+    Ref<EffectObject> played;
+    ASSERT_TRUE(manager->FindEffect(next, played)); // The collision's end did not destroy the new effect.
+    EXPECT_EQ(played, effect);
+    Run(3);
+    EXPECT_TRUE(played->hasRendererObject());
+    EXPECT_FALSE(played->StartConnectLineRenderer()); // The detach left no active movement.
+    manager->StopEffect(next);
+    Run(1);
+    EXPECT_EQ(TemplatesOut(), 0);
     EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
 

@@ -19,12 +19,12 @@ class TestEffectInfo : public IEffectInfo
 {
 public:
     std::string GetGUID() override { return guid; }
-    std::string GetAssetPath() const override { return assetPath; }
-    std::string GetAssetPathLOD(int LODLevel) const override
+    const std::string& GetAssetPath() const override { return assetPath; }
+    const std::string& GetAssetPathLOD(int LODLevel) const override
     {
         return LODLevel >= 0 && LODLevel < static_cast<int>(levelPaths.size()) ? levelPaths[LODLevel] : assetPath;
     }
-    std::string GetGroupName() const override { return groupName; }
+    const std::string& GetGroupName() const override { return groupName; }
     LODFlagMask LODFlag() const override { return flag; }
     std::int32_t lifetime() const override { return lifetimeMs; }
     float fadeoutDelay() const override { return fadeout; }

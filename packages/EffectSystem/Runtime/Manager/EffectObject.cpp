@@ -8,6 +8,8 @@
 #include "EffectSystem/Runtime/Manager/EffectSystemLocator.h"
 #include "EffectSystem/Runtime/Manager/IEffectWorld.h"
 #include "EffectSystem/Runtime/Movement/EffectMovementEventHandler.h"
+#include "EffectSystem/Runtime/Movement/EffectMovementGenericBehaviour.h"
+#include "EffectSystem/Runtime/Movement/IEffectMovementBehaviourModule.h"
 #include "EffectSystem/Runtime/Templates/PmrEffectAssetBehaviour.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Maths/Maths.h"
@@ -169,6 +171,7 @@ void EffectObject::SetCurrentLifetime(int time)
         return;
     }
     lifetime = -1.0f;
+    EffectSystemLocator::effectManager()->OnEffectLifeStartChanged(self());
 }
 
 bool EffectObject::IsTimeout(float delay) const
@@ -345,6 +348,7 @@ void EffectObject::ResetRuntimeMembers()
         pointer->Clean();
     }
     m_EffectPtr = nullptr;
+    m_HasEffectPtrUse = false;
     m_Handle = 0;
     m_SortOrderModule.Reset();
     addonData = nullptr;
@@ -404,12 +408,14 @@ void EffectObject::ResetMemberBeforeRespawn()
     isDead = false;
     isAwaken = true;
     m_DistanceZScale = -1.0f;
-    m_EffectPtr = New<EffectPtr>(self());
+    m_EffectPtr = nullptr;
+    m_HasEffectPtrUse = true;
 }
 
 void EffectObject::OnAwake(const Ref<EffectObjectBehavoiur>& holder)
 {
-    m_EffectPtr = New<EffectPtr>(self());
+    m_EffectPtr = nullptr;
+    m_HasEffectPtrUse = true;
     m_CachedSceneObject = holder->sceneObject();
     m_CahcedTransform = holder->transform();
     targetBehavoiur = holder;
@@ -417,11 +423,17 @@ void EffectObject::OnAwake(const Ref<EffectObjectBehavoiur>& holder)
 
 void EffectObject::OnDestroy()
 {
+    const Ref<EffectObject> keep = self();
+    // The handler holds its owner: forgetting it here lets both go with the holder.
+    if (const Ref<EffectMovementEventHandler> handler = std::move(m_MovementEventHandler))
+    {
+        m_MovementEventHandler = nullptr;
+        handler->OnDetach();
+    }
     if (m_Handle == 0)
     {
         return;
     }
-    const Ref<EffectObject> keep = self();
     PmrDebug::LogError(Format("[OnDestroy] Effect should Destroy From Pool {0}", m_Handle));
     if (const Ref<IEffectManager> manager = EffectSystemLocator::effectManager())
     {
@@ -512,6 +524,15 @@ bool EffectObject::TryGetDelayInactive(Ref<IEM_DelayInactiveSceneObject>& fadeou
     return fadeoutComp != nullptr;
 }
 
+const Ref<EffectPtr>& EffectObject::effectPtr()
+{
+    if (!m_EffectPtr && m_HasEffectPtrUse)
+    {
+        m_EffectPtr = New<EffectPtr>(self());
+    }
+    return m_EffectPtr;
+}
+
 const Ref<PmrEffectAssetBehaviour>& EffectObject::effectAssetBehaviour() const
 {
     return m_ParticleSystemControllerModule.m_EffectAssetBehaviour;
@@ -580,6 +601,39 @@ void EffectObject::AttachNewMovement(const Ref<EffectMovementAbstract>& movement
     movement->AwakeGameComponent();
     movement->setOwner(self());
     m_AttachedMovement.push_back(movement);
+}
+
+Ref<EffectMovementGenericBehaviour> EffectObject::GetEffectMovementGenericBehaviour()
+{
+    return AddAttachMovement<EffectMovementGenericBehaviour>();
+}
+
+bool EffectObject::StartConnectLineRenderer()
+{
+    const Ref<EffectMovementGenericBehaviour> generic = m_ActiveMovement.As<EffectMovementGenericBehaviour>();
+    if (!generic)
+    {
+        return false;
+    }
+    if (const auto module = generic->activeModule().As<IEffectMovementBehaviourLineRendererModule>())
+    {
+        module->StartConnect();
+    }
+    return true;
+}
+
+bool EffectObject::StartDisconnectLineRenderer()
+{
+    const Ref<EffectMovementGenericBehaviour> generic = m_ActiveMovement.As<EffectMovementGenericBehaviour>();
+    if (!generic)
+    {
+        return false;
+    }
+    if (const auto module = generic->activeModule().As<IEffectMovementBehaviourLineRendererModule>())
+    {
+        module->StartDisconnect();
+    }
+    return true;
 }
 
 void EffectObject::DetachMovement()

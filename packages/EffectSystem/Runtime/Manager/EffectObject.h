@@ -20,6 +20,7 @@ class EffectObject;
 class EffectObjectBehavoiur;
 class EffectMovementEventHandler;
 class PmrEffectAssetBehaviour;
+class EffectMovementGenericBehaviour;
 
 /// Marks the pointers that name a live effect.
 class IGameEffectPtr : public virtual Object
@@ -185,7 +186,13 @@ public:
         AttachNewMovement(added);
         return added;
     }
+    /// `AddAttachMovement` of the generic movement component.
+    Ref<EffectMovementGenericBehaviour> GetEffectMovementGenericBehaviour();
     virtual void DetachMovement();
+    /// False without an active generic movement; else starts the link of a line-renderer module it hosts (a module of
+    /// another kind does nothing) and answers true.
+    bool StartConnectLineRenderer();
+    bool StartDisconnectLineRenderer();
     const Ref<EffectMovementAbstract>& activeMovement() const { return m_ActiveMovement; }
     const std::vector<Ref<EffectMovementAbstract>>& attachedMovement() const { return m_AttachedMovement; }
     /// Made on first use by the installed world.
@@ -197,7 +204,9 @@ public:
     const IPmrTime& clock() const { return m_LocalTime ? *m_LocalTime : *m_DefaultTime; }
     const Ref<SceneObject>& cachedSceneObject() const { return m_CachedSceneObject; }
     const Ref<Transform>& cachedTransform() const { return m_CahcedTransform; }
-    const Ref<EffectPtr>& effectPtr() const { return m_EffectPtr; }
+    /// The pointer to this use of the effect; empty once the effect has ended. It is made when first asked for, so
+    /// that a use nobody points at costs no allocation.
+    const Ref<EffectPtr>& effectPtr();
     float distanceZScale() const { return m_DistanceZScale; }
     float effectAssetTimeScale() const { return m_EffectAssetTimeScale; }
     const PooledAssetModule& pooledAssetModule() const { return m_PooledAssetModule; }
@@ -232,6 +241,7 @@ private:
     Ref<EffectMovementAbstract> m_ActiveMovement;
     Ref<EffectMovementEventHandler> m_MovementEventHandler;
     Ref<EffectPtr> m_EffectPtr;
+    bool m_HasEffectPtrUse = false; ///< Between the holder's (re)spawn and the effect's end.
     int m_Handle = 0;
     Ref<IPmrTime> m_DefaultTime;
     Ref<IPmrTime> m_LocalTime;

@@ -124,6 +124,9 @@ public:
     virtual void RefreshTimeScale() = 0;
     using IPmrEffectManager::RefreshTimeScale;
     virtual void ToStringBuilder(std::string& builder) const = 0;
+    /// The effect's life start or clock changed without a new timed stop; a manager that keeps them beside its timed
+    /// stops takes them again.
+    virtual void OnEffectLifeStartChanged(const Ref<EffectObject>& effect) {}
 };
 
 } // namespace Palomir::EffectSystem

@@ -35,9 +35,9 @@ public:
     /// In milliseconds.
     virtual std::int32_t lifetime() const = 0;
     virtual void setLifetime(std::int32_t milliseconds) = 0;
-    virtual std::string spawnPoolName() const = 0;
+    virtual const std::string& spawnPoolName() const = 0;
     virtual void setSpawnPoolName(std::string name) = 0;
-    virtual std::string groupID() const = 0;
+    virtual const std::string& groupID() const = 0;
     virtual void setGroupID(std::string groupID) = 0;
     /// Spawn through the named spawn pool rather than instantiate.
     virtual bool loadFromPool() const = 0;
@@ -69,9 +69,9 @@ public:
     void setLifeTimeType(std::int32_t type) override { m_LifeTimeType = type; }
     std::int32_t lifetime() const override { return m_Lifetime; }
     void setLifetime(std::int32_t milliseconds) override { m_Lifetime = milliseconds; }
-    std::string spawnPoolName() const override { return m_SpawnPoolName; }
+    const std::string& spawnPoolName() const override { return m_SpawnPoolName; }
     void setSpawnPoolName(std::string name) override { m_SpawnPoolName = std::move(name); }
-    std::string groupID() const override { return m_GroupID; }
+    const std::string& groupID() const override { return m_GroupID; }
     void setGroupID(std::string groupID) override { m_GroupID = std::move(groupID); }
     bool loadFromPool() const override { return m_LoadFromPool; }
     void setLoadFromPool(bool fromPool) override { m_LoadFromPool = fromPool; }

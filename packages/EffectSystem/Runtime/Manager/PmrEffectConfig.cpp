@@ -20,6 +20,12 @@ PMR_REFLECT(PmrEffectConfigAsset, SettingsAsset)
     PMR_FIELD(m_Config);
 }
 
+const std::string& PmrEffectConfig::GetGroupName() const
+{
+    static const std::string none;
+    return none;
+}
+
 std::string PmrEffectConfig::GetGUID()
 {
     if (m_GUID.empty())

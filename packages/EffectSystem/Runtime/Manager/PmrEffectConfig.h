@@ -20,9 +20,10 @@ public:
     std::int32_t GetID() const { return m_Id; }
     /// The id, "@" and the asset path, made on the first request.
     std::string GetGUID() override;
-    std::string GetAssetPath() const override { return m_AssetPath; }
-    std::string GetAssetPathLOD(int LODLevel) const override { return m_AssetPath; }
-    std::string GetGroupName() const override { return {}; }
+    const std::string& GetAssetPath() const override { return m_AssetPath; }
+    const std::string& GetAssetPathLOD(int LODLevel) const override { return m_AssetPath; }
+    /// The empty text.
+    const std::string& GetGroupName() const override;
     LODFlagMask LODFlag() const override { return m_LodFlag; }
     std::int32_t lifetime() const override { return m_Lifetime; }
     float fadeoutDelay() const override { return m_FadeoutDelay; }

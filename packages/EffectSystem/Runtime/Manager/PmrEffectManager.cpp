@@ -161,20 +161,21 @@ Ref<IEffectInfo> PmrEffectManagerAbstract::AllocEffectObject(const Ref<IPmrPlayE
     {
         return nullptr;
     }
-    std::string path = info->GetAssetPathLOD(level);
+    const std::string& path = info->GetAssetPathLOD(level);
     if (path.empty())
     {
         return nullptr;
     }
     effect = AllocEffectObject_Impl(k_EffectObjectPoolId);
-    effect->assetName = std::move(path);
-    if (std::string group = request->groupID(); !group.empty())
+    // Assigned into the texts' own storage, which a reused holder has already.
+    effect->assetName.assign(path);
+    if (const std::string& group = request->groupID(); !group.empty())
     {
-        effect->groupID = std::move(group);
+        effect->groupID.assign(group);
     }
-    else if (std::string defaultGroup = info->GetGroupName(); !defaultGroup.empty())
+    else if (const std::string& defaultGroup = info->GetGroupName(); !defaultGroup.empty())
     {
-        effect->groupID = std::move(defaultGroup);
+        effect->groupID.assign(defaultGroup);
     }
     return info;
 }
@@ -424,8 +425,12 @@ void PmrEffectManagerAbstract::StopAllEffect()
     }
     m_EffectObjects.Clear();
     m_DelayDestroyEffectObjects.clear();
+    m_DelayStarts.clear();
+    m_DelayDelays.clear();
+    m_DelayClocks.clear();
     m_DelayDestroyIndex.clear();
     m_DelayDestroyHoles = 0;
+    m_OwnClockEntries = 0;
 }
 
 bool PmrEffectManagerAbstract::StopEffectInDelayDestroyUpdate(int handle, const Ref<EffectObject>& effect)
@@ -566,7 +571,8 @@ void PmrEffectManagerAbstract::ToStringBuilder(std::string& builder) const
 {
     builder += "GameEffectMgrs.effList\n";
     m_EffectObjects.ForEach([&](int handle, const Ref<EffectObject>& effect) {
-        const std::string path = effect->effectInfo ? effect->effectInfo->GetAssetPath() : std::string();
+        static const std::string none;
+        const std::string& path = effect->effectInfo ? effect->effectInfo->GetAssetPath() : none;
         builder += Format("\t{0} : {1}\n", handle, path);
     });
 }
@@ -591,75 +597,138 @@ void PmrEffectManagerAbstract::OnDestroy()
 
 // Delay-destroy list
 
+void PmrEffectManagerAbstract::SetDelayEntry(std::size_t place, const EffectObject& effect, float delay)
+{
+    const IPmrTime* clock = &effect.clock();
+    const IPmrTime* engine = EffectObject::EngineClock().Get();
+    if (m_DelayClocks[place] != nullptr && m_DelayClocks[place] != engine)
+    {
+        --m_OwnClockEntries;
+    }
+    if (clock != engine)
+    {
+        ++m_OwnClockEntries;
+    }
+    m_DelayStarts[place] = effect.lifeStartTime;
+    m_DelayDelays[place] = delay;
+    m_DelayClocks[place] = clock;
+}
+
+void PmrEffectManagerAbstract::ClearDelayEntry(std::size_t place)
+{
+    if (m_DelayClocks[place] != nullptr && m_DelayClocks[place] != EffectObject::EngineClock().Get())
+    {
+        --m_OwnClockEntries;
+    }
+    m_DelayStarts[place] = 0.0f;
+    m_DelayDelays[place] = std::numeric_limits<float>::infinity();
+    m_DelayClocks[place] = nullptr;
+    DelayDestroyEffectObject& entry = m_DelayDestroyEffectObjects[place];
+    entry.m_Handle = 0;
+    entry.m_Target = nullptr;
+    entry.m_EffectManager = nullptr;
+    ++m_DelayDestroyHoles;
+}
+
 void PmrEffectManagerAbstract::AddDelayDestroy(const Ref<EffectObject>& effect, float delay)
 {
     const int handle = effect->handle();
     DelayDestroyEffectObject entry{delay, handle, effect, Weak<IEffectManager>(self())};
-    if (const std::size_t* place = m_DelayDestroyIndex.Find(handle))
+    std::size_t place = m_DelayDestroyEffectObjects.size();
+    if (const std::size_t* found = m_DelayDestroyIndex.Find(handle))
     {
-        m_DelayDestroyEffectObjects[*place] = std::move(entry);
-        return;
+        place = *found;
+        m_DelayDestroyEffectObjects[place] = std::move(entry);
     }
-    m_DelayDestroyIndex.insert_or_assign(handle, m_DelayDestroyEffectObjects.size());
-    m_DelayDestroyEffectObjects.push_back(std::move(entry));
+    else
+    {
+        m_DelayDestroyIndex.insert_or_assign(handle, place);
+        m_DelayDestroyEffectObjects.push_back(std::move(entry));
+        m_DelayStarts.push_back(0.0f);
+        m_DelayDelays.push_back(0.0f);
+        m_DelayClocks.push_back(nullptr);
+    }
+    SetDelayEntry(place, *effect, delay);
+}
+
+void PmrEffectManagerAbstract::OnEffectLifeStartChanged(const Ref<EffectObject>& effect)
+{
+    if (const std::size_t* place = m_DelayDestroyIndex.Find(effect->handle()))
+    {
+        SetDelayEntry(*place, *effect, m_DelayDestroyEffectObjects[*place].m_Delay);
+    }
 }
 
 void PmrEffectManagerAbstract::RemoveDelayDestroy(int handle)
 {
-    const std::size_t* place = m_DelayDestroyIndex.Find(handle);
-    if (place == nullptr)
+    const std::size_t* found = m_DelayDestroyIndex.Find(handle);
+    if (found == nullptr)
     {
         return;
     }
-    DelayDestroyEffectObject& entry = m_DelayDestroyEffectObjects[*place];
+    const std::size_t place = *found;
     m_DelayDestroyIndex.erase(handle);
-    entry.m_Handle = 0;
-    const Ref<EffectObject> target = std::move(entry.m_Target);
-    entry.m_Target = nullptr;
-    entry.m_EffectManager = nullptr;
-    ++m_DelayDestroyHoles;
+    // Dropped after the entry is a hole, since the effect's end may come back here.
+    const Ref<EffectObject> target = m_DelayDestroyEffectObjects[place].m_Target;
+    ClearDelayEntry(place);
     if (!m_IsPolling && m_DelayDestroyHoles * 2 > m_DelayDestroyEffectObjects.size())
     {
         CompactDelayDestroy();
     }
 }
 
+bool PmrEffectManagerAbstract::AnyDelayMayBeDue(std::size_t count) const
+{
+    if (m_OwnClockEntries != 0)
+    {
+        return count != 0;
+    }
+    const float now = EffectObject::EngineClock()->time();
+    const float* starts = m_DelayStarts.data();
+    const float* delays = m_DelayDelays.data();
+    int due = 0;
+    for (std::size_t index = 0; index < count; ++index)
+    {
+        due += now - starts[index] > delays[index] ? 1 : 0;
+    }
+    return due != 0;
+}
+
 void PmrEffectManagerAbstract::PollDelayDestroy()
 {
-    const Ref<IEffectManager> keep = self();
-    m_IsPolling = true;
     // Entries added by the stops' callbacks wait for the next poll.
     const std::size_t count = m_DelayDestroyEffectObjects.size();
+    if (!AnyDelayMayBeDue(count))
+    {
+        return;
+    }
+    const Ref<IEffectManager> keep = self();
+    m_IsPolling = true;
     const IPmrTime* lastClock = nullptr;
     float now = 0.0f;
     for (std::size_t index = 0; index < count; ++index)
     {
+        const IPmrTime* clock = m_DelayClocks[index];
+        if (clock == nullptr)
+        {
+            continue; // A hole.
+        }
+        if (clock != lastClock)
+        {
+            lastClock = clock;
+            now = clock->time();
+        }
+        if (!(now - m_DelayStarts[index] > m_DelayDelays[index]))
+        {
+            continue;
+        }
         DelayDestroyEffectObject& entry = m_DelayDestroyEffectObjects[index];
-        if (entry.m_Handle == 0)
-        {
-            continue;
-        }
-        const EffectObject& effect = *entry.m_Target;
-        // Most effects share the engine clock, which reads the same through the whole walk.
-        const IPmrTime& clock = effect.clock();
-        if (&clock != lastClock)
-        {
-            lastClock = &clock;
-            now = clock.time();
-        }
-        if (!(now - effect.lifeStartTime > entry.m_Delay))
-        {
-            continue;
-        }
         const int handle = entry.m_Handle;
-        const Ref<EffectObject> target = std::move(entry.m_Target);
+        const Ref<EffectObject> target = entry.m_Target;
         const Ref<IEffectManager> manager = entry.m_EffectManager.Lock();
-        entry.m_Handle = 0;
-        entry.m_Target = nullptr;
-        entry.m_EffectManager = nullptr;
         m_DelayDestroyIndex.erase(handle);
-        ++m_DelayDestroyHoles;
-        lastClock = nullptr; // A stop's callback may change any clock.
+        ClearDelayEntry(index);
+        lastClock = nullptr; // A stop's callback may move any clock.
         if (manager)
         {
             manager->StopEffectInDelayDestroyUpdate(handle, target);
@@ -684,11 +753,17 @@ void PmrEffectManagerAbstract::CompactDelayDestroy()
         if (kept != index)
         {
             m_DelayDestroyEffectObjects[kept] = std::move(m_DelayDestroyEffectObjects[index]);
+            m_DelayStarts[kept] = m_DelayStarts[index];
+            m_DelayDelays[kept] = m_DelayDelays[index];
+            m_DelayClocks[kept] = m_DelayClocks[index];
             m_DelayDestroyIndex.insert_or_assign(m_DelayDestroyEffectObjects[kept].m_Handle, kept);
         }
         ++kept;
     }
     m_DelayDestroyEffectObjects.resize(kept);
+    m_DelayStarts.resize(kept);
+    m_DelayDelays.resize(kept);
+    m_DelayClocks.resize(kept);
     m_DelayDestroyHoles = 0;
 }
 

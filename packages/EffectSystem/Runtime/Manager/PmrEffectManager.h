@@ -106,6 +106,7 @@ public:
 
     /// "GameEffectMgrs.effList", then a line per live effect: tab, handle, " : ", asset path.
     void ToStringBuilder(std::string& builder) const override;
+    void OnEffectLifeStartChanged(const Ref<EffectObject>& effect) override;
 
     // Configuration
     Ref<IEffectInfo> GetEffectInfo(int id) override = 0;
@@ -126,11 +127,21 @@ private:
     void RemoveDelayDestroy(int handle);
     void PollDelayDestroy();
     void CompactDelayDestroy();
+    void SetDelayEntry(std::size_t place, const EffectObject& effect, float delay);
+    void ClearDelayEntry(std::size_t place);
+    /// Whether any live entry may be due; one pass when every entry reads the engine clock.
+    bool AnyDelayMayBeDue(std::size_t count) const;
     Ref<EffectObjectBehavoiur> CreateHolder(const int& id) { return NewEffectObject(id); }
     Ref<IEffectManager> self() { return Ref<IEffectManager>(this); }
 
     EffectObjectTable m_EffectObjects;
+    // The timed stops, and beside them what their due test reads, in arrays of their own so that a poll in which
+    // nothing is due is one pass over two floats an entry. A hole has an infinite delay.
     std::vector<DelayDestroyEffectObject> m_DelayDestroyEffectObjects;
+    std::vector<float> m_DelayStarts; ///< The effect's life start when the entry was made.
+    std::vector<float> m_DelayDelays;
+    std::vector<const IPmrTime*> m_DelayClocks;    ///< Held by the effect, which the entry holds.
+    int m_OwnClockEntries = 0;                     ///< Live entries whose effect has a clock other than the engine's.
     HashMap<int, std::size_t> m_DelayDestroyIndex; ///< Handle to its entry's place in the list.
     bool m_IsInDelayStopEffectUpdate = false;      ///< Never set.
     float m_DelayStopUpdateTimePass = 0.0f;
