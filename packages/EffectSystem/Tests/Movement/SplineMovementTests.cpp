@@ -182,6 +182,16 @@ TEST(SplineMovement, TheTraceVariantHomesAfterItsTraceTimeAndTimesOutWhenItsTarg
     EXPECT_FALSE(stage.movement->enabled());
 }
 
+TEST(SplineMovement, ANewComponentDrivesItsModuleWithTheSmoothEngineClock)
+{
+    const auto movement = SceneObject::Create("Effect")->AddComponent<EffectMovementGenericBehaviour>();
+    const auto module = movement->GetModule<EffectSplinePathMovementModule>();
+    module->setPathData(StraightPath());
+    module->Play({0, 0, 0}, {0, 0, 10}, Quaternion::identity, 10, 1, 0, Flags::None);
+    TestSupport::StepFrame(0.25f);
+    EXPECT_GT(movement->transform()->position().z, 0.1f);
+}
+
 TEST(SplineMovement, AStepAllocatesNothingOnceWarm)
 {
     SplineStage stage;
