@@ -108,19 +108,21 @@ public:
     /// Seconds a hidden instance lives on.
     static inline float s_LeaveKillTime = 30.0f;
 
+    // The distance test's fields come first, beside the object's header, so that a pass over many records reads
+    // one cache line of each.
+    Vector3 position;
+    Vector3 activeBoundOffset;
+    float activeBoundRadius = 0.0f;
     std::string name;
     bool isTriggerReferenced = false;
     std::string templateName;
     std::string assetBundleName;
-    Vector3 position;
     Quaternion rotation = Quaternion::identity;
     Vector3 scale = Vector3::one;
     /// None when the record has none, which stays distinct from an empty map.
     std::optional<OrderedMap<std::string, LightMapConfig>> lightMapping;
     eJsonDataType jsonDataType = eJsonDataType::eNone;
     Ref<JsonData> configJsonData;
-    Vector3 activeBoundOffset;
-    float activeBoundRadius = 0.0f;
     std::int32_t activeLOD = 0;
     std::int32_t index = 0; ///< Kept for the game code.
 

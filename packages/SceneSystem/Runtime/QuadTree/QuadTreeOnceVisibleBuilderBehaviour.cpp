@@ -109,9 +109,10 @@ void QuadTreeOnceVisibleBuilderBehaviour::Start()
     {
         return;
     }
-    ReadFile();
+    // The scheduler comes first, so that the queries after a damaged file still find it.
     m_DelaySceneObjectSetActive = New<DelaySceneObjectSetActiveModule>(
         Bind(this, &QuadTreeOnceVisibleBuilderBehaviour::OnDespawnDustSceneObject), nullptr);
+    ReadFile();
 }
 
 void QuadTreeOnceVisibleBuilderBehaviour::ReadFile()

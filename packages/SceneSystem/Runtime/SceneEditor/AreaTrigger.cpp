@@ -50,7 +50,8 @@ void AreaTrigger::Awake()
 
 TriggerState AreaTrigger::CheckEventState(Vector3 mainPos)
 {
-    if (!sceneObject()->activeInHierarchy())
+    // A live behaviour is on an active object, which spares a pass over many triggers a look at each object.
+    if (!isActiveAndEnabled() && !sceneObject()->activeInHierarchy())
     {
         return TriggerState::OutSide;
     }
@@ -156,7 +157,7 @@ void AreaTrigger::OnDrawGizmos()
 
 void AreaTriggerManager::Subscribe(const Ref<AreaTrigger>& trigger, std::int32_t index)
 {
-    _onAreaCheck.emplace_back(Bind(trigger, &AreaTrigger::CheckEventState));
+    _onAreaCheck.Edit().emplace_back(Bind(trigger, &AreaTrigger::CheckEventState));
     trigger->_areaMgr = Ref<AreaTriggerManager>(this);
     trigger->ResetTrigger(index);
     _areaTriggerMaps->Add(index, trigger);
@@ -164,7 +165,7 @@ void AreaTriggerManager::Subscribe(const Ref<AreaTrigger>& trigger, std::int32_t
 
 void AreaTriggerManager::Init()
 {
-    _onAreaCheck.clear();
+    _onAreaCheck.Clear();
     const std::vector<Ref<AreaTrigger>> triggers = GetComponentsInChildren<AreaTrigger>();
     if (triggers.empty())
     {
@@ -202,7 +203,7 @@ void AreaTriggerManager::AddTrigger(const Ref<SceneObject>& triggerRoot)
 void AreaTriggerManager::ClearTrigger()
 {
     _enableTriggerSys = false;
-    _onAreaCheck.clear();
+    _onAreaCheck.Clear();
     _areaTriggerMaps.reset();
     const std::vector<Ref<SceneObject>> roots = std::move(_addtionTriggerNode);
     _addtionTriggerNode.clear();
@@ -237,27 +238,29 @@ void AreaTriggerManager::AreaCheck()
         return;
     }
     const Vector3 mainPos = entities->mainPlayerWorldPosition();
-    // The pass runs over a copy, since triggers unsubscribe as they die and handlers may clear them all. The copy's
-    // storage is kept for the next pass; a pass started from inside a handler makes its own.
-    std::vector<CheckEvent> snapshot = std::exchange(m_PassSnapshot, {});
-    snapshot.assign(_onAreaCheck.begin(), _onAreaCheck.end());
-    for (const CheckEvent& check : snapshot)
+    // Triggers unsubscribe as they die and handlers may clear them all; the snapshot keeps this pass as it began.
+    for (const CheckEvent& check : _onAreaCheck.Snapshot())
     {
         if (check)
         {
             check(mainPos);
         }
     }
-    snapshot.clear();
-    m_PassSnapshot = std::move(snapshot);
 }
 
 void AreaTriggerManager::RemoveCheckEventState(const CheckEvent& checkEvent)
 {
-    const auto found = std::find(_onAreaCheck.begin(), _onAreaCheck.end(), checkEvent);
-    if (found != _onAreaCheck.end())
+    std::ptrdiff_t position = -1;
     {
-        _onAreaCheck.erase(found);
+        // Let go of the view before editing, so that outside a pass the list is edited in place.
+        const auto current = _onAreaCheck.Snapshot();
+        const auto found = std::find(current.begin(), current.end(), checkEvent);
+        position = found != current.end() ? found - current.begin() : -1;
+    }
+    if (position >= 0)
+    {
+        std::vector<CheckEvent>& checks = _onAreaCheck.Edit();
+        checks.erase(checks.begin() + position);
     }
     if (_onAreaCheck.empty())
     {

@@ -2,6 +2,7 @@
 
 #include "Base/Callbacks/Delegate.h"
 #include "Base/Collections/OrderedMap.h"
+#include "Base/Collections/SnapshotList.h"
 #include "Engine/Scenes/Behaviour.h"
 
 #include <cstdint>
@@ -69,9 +70,6 @@ public:
     std::int32_t index() const { return _index; }
     std::int32_t curUseCount() const { return _curUseCount; }
 
-    TriggerType triggetType = TriggerType::None;
-    std::optional<std::string> cameraEffectName; ///< Kept for the game code.
-
 protected:
     void Awake() override;
     void OnDrawGizmos() override;
@@ -83,15 +81,20 @@ private:
     void Report(TriggerState state);
     TriggerState Die();
 
+    // What every check reads comes first, so that a pass over many triggers reads few cache lines of each.
+    Ref<Transform> this_transform;
+    float _triggerSize = 1.0f; ///< Sphere radius, world units.
     TriggerState _triggerState = TriggerState::Other;
     std::int32_t _curUseCount = 0;
     std::int32_t _totalUseCount = 1;
     std::int32_t _index = -1;
     std::int32_t _eventID = -1;
-    float _triggerSize = 1.0f; ///< Sphere radius, world units.
     Ref<AreaTriggerManager> _areaMgr;
     Ref<DynamicObjBase> _dynamicObj;
-    Ref<Transform> this_transform;
+
+public:
+    TriggerType triggetType = TriggerType::None;
+    std::optional<std::string> cameraEffectName; ///< Kept for the game code.
 };
 
 /// Gathers the area triggers below its object, checks them all against the main player's position once per frame
@@ -134,9 +137,9 @@ private:
     std::optional<OrderedMap<std::int32_t, Ref<AreaTrigger>>> _areaTriggerMaps;
     bool _enableTriggerSys = false;
     bool _showTriggers = false;
-    std::vector<CheckEvent> _onAreaCheck;
+    /// A pass walks a snapshot, which a change during the pass leaves as it was.
+    SnapshotList<CheckEvent> _onAreaCheck;
     std::vector<Ref<SceneObject>> _addtionTriggerNode;
-    std::vector<CheckEvent> m_PassSnapshot; ///< Reused by each pass.
 };
 
 } // namespace Palomir::SceneSystem::SceneEditor

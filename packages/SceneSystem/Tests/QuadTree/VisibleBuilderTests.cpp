@@ -5,6 +5,7 @@
 #include "SceneSystem/Tests/QuadTree/FollowTarget.h"
 #include "TestSupport/Authoring.h"
 #include "TestSupport/Frames.h"
+#include "TestSupport/LogCapture.h"
 #include "TestSupport/Meshes.h"
 #include "TestSupport/TemporaryFolder.h"
 #include "Tween/Tweens.h"
@@ -256,12 +257,21 @@ TEST_F(VisibleBuilder, QueryBoxSizeTickAndProfilesAreSettable)
     EXPECT_EQ(builder->currentQuadTreeOnceBuilderProfile(), named);
 }
 
-TEST_F(VisibleBuilder, AnIdOutsideTheRenderersStopsTheRead)
+TEST_F(VisibleBuilder, AnIdOutsideTheRenderersStopsTheReadAndTheRestStillReveals)
 {
-    SetField(builder, "m_QuadTreeData", DataFile({{0, 99, 99}, {3, 10, 10}}));
+    SetField(builder, "m_QuadTreeData", DataFile({{0, 99, 99}, {3, 10, 10}, {1, 149, 99}}));
+    LogCapture log;
     builder->sceneObject()->SetActive(true);
-    EXPECT_THROW(builder->Restart(), RangeError);
+    StepFrame(); // starts it: the read stops at id 3, and the frame logs the error
+    EXPECT_EQ(log.errors().size(), 1u);
     EXPECT_EQ(rock(0)->localScale(), Vector3::zero);
+    EXPECT_EQ(rock(1)->localScale(), Vector3(2, 2, 2)); // never read
+
+    builder->QueryTree({100, 0, 100}, {0, 0, 1});
+    EXPECT_EQ(renderer(0)->sceneObject()->layer(), k_ShownLayer);
+    EXPECT_EQ(dustCount(), 1);
+
+    EXPECT_THROW(builder->Restart(), RangeError);
 }
 
 TEST(QuadTreeOnceVisibleBuilderBehaviour, BakesTheRenderersOfItsRootsAsSquaresOfTheirWidth)
