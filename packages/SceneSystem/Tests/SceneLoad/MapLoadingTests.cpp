@@ -1,6 +1,7 @@
 #include "Base/Errors.h"
 #include "Base/Reflection/Reflect.h"
 #include "ContentSupport/TestContent.h"
+#include "Core/Runtime/Disposal/DisposeQueues.h"
 #include "Core/Runtime/Routines/RoutineRunner.h"
 #include "Engine/Frame/Time.h"
 #include "SceneSystem/Runtime/Behaviour/PmrRuntimeSceneMapBehaviour.h"
@@ -151,6 +152,7 @@ struct MapLoading : testing::Test
                     R"({"$components": [{"$type": "Palomir.SceneLoadTests.DependencyHook"}]})");
         content.Add("Templates/Skipped.template",
                     R"({"$components": [{"$type": "Palomir.SceneLoadTests.DesignerMark"}]})");
+        content.Add("Spawned/Lone.template", R"({"$components": [{"$type": "Palomir.SceneLoadTests.DesignerMark"}]})");
         package = content.StartOffline();
         context->setSceneAssetPath("Maps/Forest.scene");
     }
@@ -161,6 +163,12 @@ struct MapLoading : testing::Test
     }
 
     const Ref<ISceneLoadProcedureContextProgress>& progress() const { return context->progress(); }
+
+    int HeldBundles() const
+    {
+        package->LoopUnloadUnusedSync();
+        return package->loadedBundleCount();
+    }
 
     TestContent content;
     Ref<ResourcePackage> package;
@@ -300,6 +308,52 @@ TEST_F(MapLoading, TheMapSpawnsTemplatesUnderTheParentItFinds)
     EXPECT_FALSE(spawned.at(tokens[2].identity())->transform()->parent());
     EXPECT_FALSE(spawned.at(tokens[3].identity()));
     EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("Templates/Missing.template")));
+}
+
+TEST_F(MapLoading, ASpawnWhoseMapIsDestroyedBeforeItsTemplateArrivesReleasesItsHandle)
+{
+    LogCapture log;
+    const Ref<PmrRuntimeSceneMapBehaviour> map =
+        SceneObject::Create("Map")->AddComponent<PmrRuntimeSceneMapBehaviour>();
+    const int before = HeldBundles();
+    bool called = false;
+    map->SpawnSceneObject(
+        "Spawned/Lone.template", "", [&called](const Ref<Object>&, const Ref<SceneObject>&) { called = true; },
+        nullptr);
+    DestroyImmediate(map->sceneObject());
+    StepFrames(3);
+    StepFrame(1.0f);
+    PmrMainThreadDisposeQueue::OnTick();
+
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(Scenes::FindAll<DesignerMark>(true).empty());
+    EXPECT_EQ(HeldBundles(), before);
+}
+
+TEST_F(MapLoading, AnExtraSettingsHolderDestroyedWhileItsSettingsLoadTakesNothingAndKeepsNoHandle)
+{
+    LogCapture log;
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return progress()->isDone(); }));
+    StepFrames(2);
+    const int mapOnly = HeldBundles();
+
+    // The same map again, now with extra settings whose holder goes while they load.
+    context->setSceneTemplateSettingPath("Maps/Extra/ForestExtra.asset");
+    Load();
+    ASSERT_TRUE(StepUntil([&] {
+        const Ref<PmrRuntimeSceneMapBehaviour> map = context->runtimeSceneMapBehaviour();
+        return map && map->transform()->Find("ForestExtra");
+    }));
+    DestroyImmediate(context->runtimeSceneMapBehaviour()->transform()->Find("ForestExtra")->sceneObject());
+    ASSERT_TRUE(StepUntil([&] { return progress()->isDone() || !log.errors().empty(); }));
+    StepFrames(2);
+
+    EXPECT_THAT(log.errors(), IsEmpty());
+    // Only the main settings' designer template and dependency stand under the map: the extra ones cloned nothing.
+    EXPECT_EQ(Scenes::FindAll<DependencyHook>().size(), 1u);
+    EXPECT_EQ(Scenes::FindAll<DesignerMark>().size(), 1u);
+    EXPECT_EQ(HeldBundles(), mapOnly);
 }
 
 TEST_F(MapLoading, AMissingSceneStopsTheLoadWithThePackagesErrorAndTheLocation)
