@@ -520,23 +520,29 @@ TEST_F(MapLoading, LoadsExtraSettingsOnAHolderNamedAfterTheirFile)
     EXPECT_FALSE(handle->isValid());
 }
 
-Routine AwaitScene(Ref<SceneHandle> handle, Ref<PmrRuntimeSceneMapBehaviour>& seen, int& frame)
+/// What a routine waiting on a scene's handle found once it resumed.
+struct Resumed
+{
+    Ref<PmrRuntimeSceneMapBehaviour> map;
+    int frame = -1;
+};
+
+Routine AwaitScene(Ref<SceneHandle> handle, std::shared_ptr<Resumed> resumed)
 {
     co_await handle;
-    seen = SceneSystemLocator::GetMainRuntimeSceneMapBehaviour();
-    frame = Time::frameCount();
+    resumed->map = SceneSystemLocator::GetMainRuntimeSceneMapBehaviour();
+    resumed->frame = Time::frameCount();
 }
 
 TEST_F(MapLoading, ASceneHasStartedItsBehavioursWhenTheRoutineWaitingOnItsHandleResumes)
 {
-    Ref<PmrRuntimeSceneMapBehaviour> seen;
-    int frame = -1;
+    const auto resumed = std::make_shared<Resumed>();
     const Ref<SceneHandle> handle = package->LoadSceneAsync("Maps/Forest.scene");
-    RoutineRunner::StartRoutine(AwaitScene(handle, seen, frame));
-    ASSERT_TRUE(StepUntil([&] { return frame >= 0; }));
+    RoutineRunner::StartRoutine(AwaitScene(handle, resumed));
+    ASSERT_TRUE(StepUntil([&] { return resumed->frame >= 0; }));
 
-    ASSERT_TRUE(seen);
-    EXPECT_EQ(seen->sceneObject()->name(), "ForestMap");
+    ASSERT_TRUE(resumed->map);
+    EXPECT_EQ(resumed->map->sceneObject()->name(), "ForestMap");
     EXPECT_TRUE(handle->hasSucceeded());
 }
 
