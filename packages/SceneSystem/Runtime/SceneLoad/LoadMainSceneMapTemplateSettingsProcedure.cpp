@@ -107,7 +107,12 @@ Routine LoadMainSceneMapTemplateSettingsProcedure::OnLoadAsync(Ref<ISceneLoadPro
     m_RuntimeSceneMapBehaviour = behaviour;
 
     co_await LoadTerrainMapSettings(behaviour);
+    co_await LoadRuntimeSceneMapSettings(behaviour);
+}
 
+Routine
+LoadMainSceneMapTemplateSettingsProcedure::LoadRuntimeSceneMapSettings(Ref<PmrRuntimeSceneMapBehaviour> behaviour)
+{
     const Ref<PmrMainSceneMapTemplateSettings> settings = behaviour->mainSceneMapTemplateSettings();
     if (!settings)
     {

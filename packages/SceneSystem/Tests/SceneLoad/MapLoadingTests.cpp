@@ -576,6 +576,20 @@ TEST_F(MapLoading, TheMapSpawnsTemplatesUnderTheParentItFinds)
     EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("Templates/Missing.template")));
 }
 
+TEST_F(MapLoading, AMapWithoutSettingsIsBroughtUpAtOnce)
+{
+    LogCapture log;
+    const Ref<PmrRuntimeSceneMapBehaviour> map =
+        SceneObject::Create("Map")->AddComponent<PmrRuntimeSceneMapBehaviour>();
+    StepFrame();
+    Load(std::make_shared<std::vector<Ref<ISceneLoadProcedure>>>(
+             std::vector<Ref<ISceneLoadProcedure>>{New<LoadMainSceneMapTemplateSettingsProcedure>()}),
+         false);
+
+    EXPECT_TRUE(progress()->isDone());
+    EXPECT_EQ(context->runtimeSceneMapBehaviour(), map);
+}
+
 TEST_F(MapLoading, ASpawnWhoseMapIsDestroyedBeforeItsTemplateArrivesReleasesItsHandle)
 {
     LogCapture log;
