@@ -148,8 +148,9 @@ constexpr const char* k_Ground = R"({"$type": "Palomir.SceneGroundEffectAsset",
   "dataMap": {"data": [0, 1], "width": 2, "height": 1},
   "groundEffects": [{"$type": "Palomir.GroundEffectAsset", "effectData": [{"runEffectId": 5, "soundEffectId": 50}]}]})";
 
-/// A map whose ground lies along z 100: a streamed rock at x 60, an area trigger at x 30, two rocks that are revealed
-/// once at x 45 and 80, and navigation floors of areas 1 (x 0 to 20) and 2 (x 20 to 40).
+/// The forest map's render support and settings on a map whose ground lies along z 100: a streamed rock at x 60, an
+/// area trigger at x 30, two rocks that are revealed once at x 45 and 80, and navigation floors of areas 1 (x 0 to 20)
+/// and 2 (x 20 to 40).
 constexpr const char* k_WorldScene = R"({"$roots": [{
   "m_Name": "WorldMap",
   "$components": [{"$type": "Palomir.PmrRuntimeSceneMapBehaviour",
@@ -161,7 +162,11 @@ constexpr const char* k_WorldScene = R"({"$roots": [{
     {"m_Name": "Artwork",
      "$components": [{"$type": "Palomir.SceneSystem.TerrainSupport.TerrainMapSettings", "$id": "settings",
                       "navMeshRoot": {"$ref": "nav"}}],
-     "$children": [{"m_Name": "Nav", "$components": [{"$type": "Engine.Transform", "$id": "nav"}]}]},
+     "$children": [
+       {"m_Name": "Nav", "$components": [{"$type": "Engine.Transform", "$id": "nav"}]},
+       {"m_Name": "Batching", "$components": [{"$type": "Palomir.SceneLoadTests.FrameListener", "order": 1000}]},
+       {"m_Name": "Grass", "m_IsActive": false,
+        "$components": [{"$type": "Palomir.SceneLoadTests.FrameListener", "order": 100}]}]},
     {"m_Name": "Streaming", "$id": "streaming"},
     {"m_Name": "Triggers",
      "$components": [{"$type": "Palomir.SceneSystem.SceneEditor.AreaTriggerManager", "$id": "triggers"}],
@@ -367,12 +372,21 @@ TEST_F(MapLoading, APackedMapStreamsItsObjectsReportsItsTriggersRevealsOnceAndNa
     const Ref<WalkingPlayer> player = New<WalkingPlayer>();
     SceneSystemLocator::SetService(Ref<IGameEntityService>(player));
     context->setSceneAssetPath("Maps/World.scene");
+    bool dependencyAtCompletion = true;
+    context->setOnSceneLoadComplete([&dependencyAtCompletion](const Ref<ISceneLoadProcedureContext>&) {
+        dependencyAtCompletion = !Scenes::FindAll<DependencyHook>().empty();
+    });
     Load();
     ASSERT_TRUE(StepUntil([&] { return progress()->isDone() || !loader->error().empty(); }));
     ASSERT_THAT(loader->error(), IsEmpty());
     const Ref<PmrRuntimeSceneMapBehaviour> map = context->runtimeSceneMapBehaviour();
     ASSERT_TRUE(map);
     EXPECT_EQ(map, SceneSystemLocator::GetMainRuntimeSceneMapBehaviour());
+    const std::vector<FrameListener::Call>& calls = FrameListener::calls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[1].frame, calls[0].frame + 1);
+    EXPECT_EQ(Scenes::FindAll<DesignerMark>().size(), 1u);
+    EXPECT_FALSE(dependencyAtCompletion);
 
     // What the game code does once the map is up: it reads the map's configuration from the package, streams its
     // records under the map's streaming root, starts the map's triggers and has the map camera follow the player.
@@ -412,6 +426,9 @@ TEST_F(MapLoading, APackedMapStreamsItsObjectsReportsItsTriggersRevealsOnceAndNa
     {
         walkTo(x);
     }
+    // The dependency template and the ground asset arrived on the way.
+    EXPECT_EQ(Scenes::FindAll<DependencyHook>().size(), 1u);
+    EXPECT_TRUE(SceneSystemLocator::groundEffectService().Is<RuntimeSceneGroundEffectService>());
     EXPECT_TRUE(mapManager->events.empty());
     EXPECT_FALSE(revealed(0));
     EXPECT_FALSE(streamed->hasRenderObject());
