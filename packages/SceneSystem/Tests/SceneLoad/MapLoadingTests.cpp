@@ -294,9 +294,12 @@ struct MapLoading : testing::Test
 
     const Ref<ISceneLoadProcedureContextProgress>& progress() const { return context->progress(); }
 
+    /// The bundles still loaded once every unused one has gone, those freed by an unload included.
     int HeldBundles() const
     {
-        package->LoopUnloadUnusedSync();
+        while (package->LoopUnloadUnusedSync() > 0)
+        {
+        }
         return package->loadedBundleCount();
     }
 
@@ -695,6 +698,12 @@ TEST_F(MapLoading, ADependencyWhoseMapIsGoneByItsArrivalIsNotCloned)
 
     EXPECT_TRUE(Scenes::FindAll<DependencyHook>(true).empty());
     EXPECT_THAT(log.errors(), IsEmpty());
+
+    // Its handle was let go: with the scene and the ground service gone too, no bundle stays loaded.
+    const Ref<PackageOperation> unload = DefaultSubSceneLoader::UnLoadSceneAsync(context->sceneHandle());
+    ASSERT_TRUE(StepUntil([&] { return unload->isDone(); }));
+    SceneSystemLocator::ClearSceneMapServices();
+    EXPECT_EQ(HeldBundles(), 0);
 }
 
 TEST_F(MapLoading, AnExtraSettingsPathThatDoesNotLoadStopsTheLoadAndLeavesNoHolder)
