@@ -396,6 +396,7 @@ TEST_F(MapLoading, APackedMapStreamsItsObjectsReportsItsTriggersRevealsOnceAndNa
     const Ref<AssetHandle> configHandle = package->LoadAssetSync<TextAsset>("Maps/World/Map.bytes");
     const Ref<MapConfig> config = New<MapConfig>();
     config->ReadFrom(*New<PmrBinaryDataReader>(configHandle->GetAssetObject<TextAsset>()->bytes()));
+    configHandle->Release();
     ASSERT_TRUE(config->SceneChunkList);
     ASSERT_EQ(config->SceneChunkList->size(), 1u);
     const Ref<SceneObjConfig> streamed = config->SceneChunkList->front();
