@@ -34,6 +34,7 @@ gather_content() {
     install -D "$BUILD/sample/Palomir.Hotfix.UpdateSystem.dll" "$code/Updater_PAK/Palomir.Hotfix.UpdateSystem.dll.bytes"
     install -D "$BUILD/sample/Palomir.Hotfix.Game.dll" "$code/Normal_PAK/Palomir.Hotfix.Game.dll.bytes"
     install -D "$BUILD/sample/Patrol.bytes" "$WORK/content/Assets/Trees/Patrol.bytes"
+    install -D "$BUILD/sample/Arrow.bytes" "$WORK/content/Assets/GameAssets/Prefabs/Preloads/Config/Ballistics/Arrow.bytes"
 }
 
 # publish <version> [packer option]...

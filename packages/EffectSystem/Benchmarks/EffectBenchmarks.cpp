@@ -2,6 +2,7 @@
 #include "EffectSystem/Runtime/Manager/EffectSystemLocator.h"
 #include "EffectSystem/Runtime/Manager/IEffectWorld.h"
 #include "EffectSystem/Runtime/Manager/PmrEffectManager.h"
+#include "EffectSystem/Runtime/Motion/EM_MotionBehaviour.h"
 #include "EffectSystem/Runtime/Templates/PmrEffectAssetBehaviour.h"
 #include "EffectSystem/Tests/EffectStage.h"
 #include "PoolSystem/Runtime/Loading/AssetPoolLoadRequest.h"
@@ -18,6 +19,15 @@ namespace
 
 constexpr const char* k_PoolName = "Effects";
 constexpr const char* k_TemplateName = "Effect";
+
+/// A motion component of the template, which takes the effect's clock on every play.
+class Spinner : public EM_MotionBehaviour
+{
+};
+
+PMR_REFLECT(Spinner, EM_MotionBehaviour)
+{
+}
 
 /// A manager that prepares each effect's life but starts no load, so that a run measures the manager alone.
 class UnloadedEffectManager : public PmrEffectManager
@@ -73,6 +83,7 @@ void PlayAndStopFromAWaitingPool(benchmark::State& state)
     const Ref<SpawnPool> pool = WakeSpawnPool(k_PoolName);
     AddTemplate(pool, k_TemplateName, [](TemplatePool& templates) {
         templates.templateTransform->sceneObject()->AddComponent<PmrEffectAssetBehaviour>();
+        templates.templateTransform->sceneObject()->AddComponent<Spinner>();
     });
     {
         Installed<PmrEffectManager> installed;
@@ -102,6 +113,7 @@ void SpawnAndParentDirectly(benchmark::State& state)
     const Ref<SpawnPool> pool = WakeSpawnPool(k_PoolName);
     const Ref<TemplatePool> templates = AddTemplate(pool, k_TemplateName, [](TemplatePool& templates) {
         templates.templateTransform->sceneObject()->AddComponent<PmrEffectAssetBehaviour>();
+        templates.templateTransform->sceneObject()->AddComponent<Spinner>();
     });
     const Ref<Transform> root = SceneObject::Create("EffectRoot")->transform();
     const Ref<Transform> holder = SceneObject::Create("Holder", root)->transform();

@@ -256,6 +256,21 @@ TEST_F(EffectManagers, PlaceAttachAndDetachHolders)
     EXPECT_EQ(attached->cachedTransform()->parent(), stage.manager->rootTransform()); // Awake: detached again.
 }
 
+TEST_F(EffectManagers, PlaceAUIEffectAtItsParentsOrigin)
+{
+    const Ref<Transform> panel = SceneObject::Create("Panel")->transform();
+    panel->setPosition({3, 4, 0});
+    const Ref<EffectObject> effect = stage.manager->PlayUIEffect(stage.Request(), panel, true);
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->cachedTransform()->parent(), panel);
+    EXPECT_THAT(effect->cachedTransform()->position(), IsNear(Vector3(3, 4, 0)));
+    EXPECT_THAT(stage.manager->loadsStarted, ElementsAre(1));
+    stage.info->flag = LODFlagMask::LOD1;
+    const auto refused = stage.Request();
+    refused->setLODLevel(0);
+    EXPECT_EQ(stage.manager->PlayUIEffect(refused, panel, true), nullptr);
+}
+
 TEST_F(EffectManagers, StopEverythingWhenTheirOwnerEnds)
 {
     for (int index = 0; index < 3; ++index)

@@ -107,6 +107,22 @@ TEST(EffectTemplates, WakeOnceAndSleepOnce)
     EXPECT_FALSE(template_);
 }
 
+TEST(EffectTemplates, AKilledTemplateLeavesItsParentAndIsDestroyedAfterItsSleepDelay)
+{
+    LogCapture log;
+    const Ref<Transform> holder = SceneObject::Create("Holder")->transform();
+    const auto looping = EffectStage::MakeTemplate<ParticleSystemLoopController>();
+    looping->transform()->SetParent(holder);
+    looping->Wakeup(-1.0f, false);
+    looping->SleepDelay = 0.3f;
+    looping->Kill(); // Sleeps, and is destroyed once the delay has passed.
+    EXPECT_EQ(looping->transform()->parent(), nullptr);
+    StepSeconds(0.2f);
+    EXPECT_TRUE(looping);
+    StepSeconds(0.2f);
+    EXPECT_FALSE(looping);
+}
+
 TEST(EffectTemplates, ALifeControllerSleepsWhenItsScaledLifeRunsOut)
 {
     LogCapture log;

@@ -274,10 +274,14 @@ void PmrEffectAssetBehaviour::SetTimeScale(float timeScale)
 
 void PmrEffectAssetBehaviour::SetPmrTime(const Ref<IPmrTime>& time, float additivityAnimationSpeed)
 {
-    for (const Ref<EM_MotionBehaviour>& motion : GetComponentsInChildren<EM_MotionBehaviour>(false))
+    // Once per play, so the list comes from the pool rather than the heap.
+    std::vector<Ref<EM_MotionBehaviour>> motions = ListPool<Ref<EM_MotionBehaviour>>::Get();
+    GetComponentsInChildren(false, motions);
+    for (const Ref<EM_MotionBehaviour>& motion : motions)
     {
         motion->InitTime(time, additivityAnimationSpeed);
     }
+    ListPool<Ref<EM_MotionBehaviour>>::Release(std::move(motions));
 }
 
 void PmrEffectAssetBehaviour::SetDistanceZScale(float distanceScale)
