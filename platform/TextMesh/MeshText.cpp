@@ -513,7 +513,7 @@ void MeshText::CloseLink()
 
 // Layout.
 
-float MeshText::Layout(MeshTextInfo& info, float wrapWidth) const
+float MeshText::Layout(MeshTextInfo& info, float wrapWidth, Rect area) const
 {
     const float size = fontSize();
     const float lineHeight = size + m_LineSpacing;
@@ -562,7 +562,6 @@ float MeshText::Layout(MeshTextInfo& info, float wrapWidth) const
         ranges.push_back({lineStart, itemCount - 1});
     }
 
-    const Rect area = const_cast<MeshText*>(this)->rectTransform()->rect();
     const int lineCount = static_cast<int>(ranges.size());
     const float totalHeight = lineCount > 0 ? static_cast<float>(lineCount - 1) * lineHeight + size : 0.0f;
     const auto flags = static_cast<std::int32_t>(m_Alignment);
@@ -674,16 +673,41 @@ float MeshText::WrapWidth() const
                                 : std::numeric_limits<float>::infinity();
 }
 
+Rect MeshText::Area() const
+{
+    return const_cast<MeshText*>(this)->rectTransform()->rect();
+}
+
+Vector2 MeshText::MeasurePreferredSize(std::string_view markup, float fontSize, float wrapWidth)
+{
+    // One measurer for all callers, kept off any scene: only its parse and its line breaking are used.
+    Ref<MeshText>& measurer = Immortal<Ref<MeshText>, MeshTextSettings>();
+    if (!measurer)
+    {
+        measurer = New<MeshText>();
+    }
+    MeshText& text = *measurer;
+    text.m_Text.assign(markup);
+    text.m_FontSize = fontSize;
+    text.m_NeedsParse = true;
+    text.EnsureParsed();
+    const float width = text.Layout(text.m_MeasureInfo, std::numeric_limits<float>::infinity(), Rect());
+    text.Layout(text.m_MeasureInfo, wrapWidth, Rect());
+    const int lines = text.m_MeasureInfo.lineCount;
+    const float size = text.fontSize();
+    return {width, lines > 0 ? static_cast<float>(lines - 1) * size + size : 0.0f};
+}
+
 float MeshText::preferredWidth()
 {
     EnsureParsed();
-    return Layout(m_MeasureInfo, std::numeric_limits<float>::infinity());
+    return Layout(m_MeasureInfo, std::numeric_limits<float>::infinity(), Area());
 }
 
 float MeshText::preferredHeight()
 {
     EnsureParsed();
-    Layout(m_MeasureInfo, WrapWidth());
+    Layout(m_MeasureInfo, WrapWidth(), Area());
     const int lines = m_MeasureInfo.lineCount;
     return lines > 0 ? static_cast<float>(lines - 1) * (fontSize() + m_LineSpacing) + fontSize() : 0.0f;
 }
@@ -846,7 +870,7 @@ void MeshText::ForceMeshUpdate(bool ignoreActiveState, bool forceTextReparsing)
         m_NeedsParse = true;
     }
     EnsureParsed();
-    Layout(m_TextInfo, WrapWidth());
+    Layout(m_TextInfo, WrapWidth(), Area());
     GenerateMesh();
     // The canvas takes the new vertices when it next asks.
     Graphic::SetVerticesDirty();
@@ -855,7 +879,7 @@ void MeshText::ForceMeshUpdate(bool ignoreActiveState, bool forceTextReparsing)
 void MeshText::OnPopulateMesh(VertexHelper& mesh)
 {
     EnsureParsed();
-    Layout(m_TextInfo, WrapWidth());
+    Layout(m_TextInfo, WrapWidth(), Area());
     GenerateMesh();
     const MeshTextInfo& info = m_TextInfo;
     for (int i = 0; i < info.characterCount; ++i)

@@ -93,6 +93,10 @@ public:
     float preferredWidth();
     /// The height of the text laid out in its rectangle's width.
     float preferredHeight();
+    /// The preferred width and height of markup set with the default style sheet and no line spacing, without a
+    /// text component: the widest line unwrapped, and the height wrapped at `wrapWidth`. Other texts of the canvas
+    /// measure themselves with it.
+    static Vector2 MeasurePreferredSize(std::string_view markup, float fontSize, float wrapWidth);
     /// Works out the padding that the material needs around glyphs again (kept as state; the fixed font needs none).
     void UpdateMeshPadding();
     float meshPadding() const { return m_MeshPadding; }
@@ -155,7 +159,8 @@ private:
     void AddCharacter(char32_t character, int sourceIndex);
     void CloseLink();
     /// Lays the parsed items out in `info` for lines at most `wrapWidth` wide; returns the widest line.
-    float Layout(MeshTextInfo& info, float wrapWidth) const;
+    float Layout(MeshTextInfo& info, float wrapWidth, Rect area) const;
+    Rect Area() const;
     void GenerateMesh();
     void EnsureParsed();
     float WrapWidth() const;

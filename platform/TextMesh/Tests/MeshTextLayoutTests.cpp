@@ -318,6 +318,13 @@ TEST_F(MeshTextLayout, HandsEachMaterialsBuffersToItsMesh)
     EXPECT_THROW(text->subMesh(-1), RangeError);
 }
 
+TEST(MeshTextMeasure, MeasuresMarkupWithoutAComponent)
+{
+    EXPECT_EQ(MeshText::MeasurePreferredSize("ab cd ef", 20, 50), Vector2(80, 40));
+    EXPECT_EQ(MeshText::MeasurePreferredSize("<color=red>ab</color><br>c", 14, 1000), Vector2(14, 28));
+    EXPECT_EQ(MeshText::MeasurePreferredSize("", 20, 50), Vector2(0, 0));
+}
+
 TEST(MeshTextHash, IsTheTimes33XorHashOfTheUtf16Units)
 {
     EXPECT_EQ(MeshText::GetSimpleHashCode(""), 0);
