@@ -415,7 +415,8 @@ bool MeshText::ParseTag(std::string_view tag, int sourceIndex, int depth)
         {
             return false;
         }
-        m_Items.push_back({.character = 0, .sourceIndex = sourceIndex, .advance = *length, .voffset = m_VOffset});
+        m_Items.push_back(
+            {.character = 0, .sourceIndex = sourceIndex, .advance = *length, .voffset = m_VOffset, .gap = true});
         return true;
     }
     if (EqualsAsciiNoCase(name, "voffset"))
@@ -536,7 +537,7 @@ float MeshText::Layout(MeshTextInfo& info, float wrapWidth, Rect area) const
             pen = 0.0f;
             continue;
         }
-        const bool white = item.character != 0 && IsWhiteSpace(item.character);
+        const bool white = !item.gap && IsWhiteSpace(item.character);
         if (!white && index > lineStart && pen + item.advance > wrapWidth)
         {
             int end = item.wide ? index - 1 : lastBreak;
@@ -592,7 +593,7 @@ float MeshText::Layout(MeshTextInfo& info, float wrapWidth, Rect area) const
         {
             const Item& item = m_Items[index];
             run += item.advance;
-            if (item.character == 0 || !IsWhiteSpace(item.character))
+            if (item.gap || !IsWhiteSpace(item.character))
             {
                 width = run;
             }
@@ -619,7 +620,7 @@ float MeshText::Layout(MeshTextInfo& info, float wrapWidth, Rect area) const
         for (int index = range.first; index <= range.last; ++index)
         {
             const Item& item = m_Items[index];
-            if (item.character != 0)
+            if (!item.gap)
             {
                 MeshTextCharacterInfo& character = info.characterInfo[characterIndex];
                 const float glyphTop = lineTop + item.voffset;

@@ -178,11 +178,12 @@ private:
     // Run-time state.
     struct Item
     {
-        char32_t character = 0; ///< 0 for a gap of `advance` that is no character.
+        char32_t character = 0;
         int sourceIndex = 0;
         float advance = 0.0f;
         float voffset = 0.0f;
         Color32 color{255, 255, 255, 255};
+        bool gap = false; ///< A gap of `advance` that is no character.
         bool wide = false;
         bool ownColor = false; ///< Else it takes the graphic's colour when laid out.
     };

@@ -130,6 +130,11 @@ TEST_F(MeshTextLayout, ReadsColourSpaceBreakAndVerticalOffsetTagsAndShowsOthersA
     EXPECT_EQ(Characters(AddText("a<color=#12>b", {200, 100})->textInfo()), "a<color=#12>b");
     EXPECT_EQ(Characters(AddText("1 < 2 <br", {200, 100})->textInfo()), "1 < 2 <br");
 
+    // A NUL is a character like any other, not a gap.
+    const auto withNul = AddText(std::string("a\0b", 3), {200, 100});
+    EXPECT_EQ(withNul->textInfo().lineInfo[0].characterCount, 3);
+    EXPECT_EQ(withNul->textInfo().characterInfo[2].origin, -90);
+
     const auto plain = AddText("a<br>b", {200, 100});
     plain->setRichText(false);
     plain->ForceMeshUpdate();
