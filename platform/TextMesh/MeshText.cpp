@@ -98,24 +98,22 @@ std::optional<float> ParseLength(std::string_view value, float fontSize)
     return number * scale;
 }
 
-bool IsWide(char32_t character)
+/// The columns a character takes: 0 for one without a glyph of its own, 2 for a wide one.
+int ColumnsOf(char32_t character)
 {
-    return utf8proc_charwidth(static_cast<utf8proc_int32_t>(character)) >= 2;
-}
-
-float AdvanceOf(char32_t character, float fontSize)
-{
-    const float column = fontSize * 0.5f;
-    if (character == U'\n')
+    if (character >= U' ' && character < 0x7F)
     {
-        return 0.0f;
+        return 1;
     }
     if (character == U'\t')
     {
-        return column * k_TabColumns;
+        return k_TabColumns;
     }
-    const int width = utf8proc_charwidth(static_cast<utf8proc_int32_t>(character));
-    return width > 0 ? column * static_cast<float>(width) : 0.0f;
+    if (character == U'\n')
+    {
+        return 0;
+    }
+    return std::max(utf8proc_charwidth(static_cast<utf8proc_int32_t>(character)), 0);
 }
 
 /// The corner colours of a character under a vertex gradient, bottom-left, top-left, top-right, bottom-right.
@@ -331,6 +329,7 @@ void MeshText::Parse()
     m_OpenLink = -1;
     m_ParsedCharacters = 0;
     m_VOffset = 0.0f;
+    m_ParseColumn = fontSize() * 0.5f;
     const MeshTextStyle* style = nullptr;
     if (m_RichText && !m_TextStyle.empty())
     {
@@ -489,9 +488,10 @@ void MeshText::AddCharacter(char32_t character, int sourceIndex)
     Item item;
     item.character = character == U'\r' ? U'\n' : character;
     item.sourceIndex = sourceIndex;
-    item.advance = AdvanceOf(item.character, fontSize());
+    const int columns = ColumnsOf(item.character);
+    item.advance = m_ParseColumn * static_cast<float>(columns);
     item.voffset = m_VOffset;
-    item.wide = IsWide(item.character);
+    item.wide = columns >= 2 && item.character != U'\t';
     item.ownColor = !m_ColorStack.empty();
     if (item.ownColor)
     {

@@ -205,6 +205,7 @@ private:
     int m_OpenLink = -1;
     int m_ParsedCharacters = 0;
     float m_VOffset = 0.0f;
+    float m_ParseColumn = 0.0f; ///< The advance of one column, for the parse under way.
     bool m_NeedsParse = true;
     bool m_NormalsDirty = true;
     bool m_HasMesh = false;

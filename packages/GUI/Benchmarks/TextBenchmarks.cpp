@@ -19,29 +19,31 @@ namespace
 constexpr float k_FontSize = 20.0f;
 constexpr Vector2 k_Rectangle{300, 400};
 
-/// About 500 characters of a reward text, with four links and a colour.
+/// 500 characters of a reward text, with four links and colours.
 std::string RichText()
 {
     std::string text;
     const char* words[] = {"the", "warden", "of", "the", "north", "gate", "gives", "you"};
-    int word = 0;
+    int characters = 0;
     int link = 0;
-    while (Utf16Length(text) < 480)
+    for (int word = 0; characters < 500; ++word)
     {
-        if (word % 18 == 9 && link < 4)
+        if (word % 20 == 10 && link < 4)
         {
             text += "<link=item_" + std::to_string(link++) + ">sword of dawn</link> ";
+            characters += 14;
         }
-        else if (word % 18 == 3)
+        else if (word % 20 == 3)
         {
             text += "<color=#FFD700>gold</color> ";
+            characters += 5;
         }
         else
         {
-            text += words[word % 8];
-            text += ' ';
+            const std::string next = std::string(words[word % 8]) + " ";
+            text += next;
+            characters += static_cast<int>(next.size());
         }
-        ++word;
     }
     return text;
 }

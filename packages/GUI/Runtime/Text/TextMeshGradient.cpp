@@ -96,21 +96,46 @@ void TextMeshGradient::FillCharacterVolumetric(MeshTextInfo& info, int i, int& i
     WriteColors(info, i, index_X4);
 }
 
+Color TextMeshGradient::SampleAt(const Gradient& gradient, float t, std::array<Sample, 2>& cache)
+{
+    for (const Sample& sample : cache)
+    {
+        if (sample.valid && sample.at == t)
+        {
+            return sample.color;
+        }
+    }
+    cache[1] = cache[0];
+    cache[0] = {t, gradient.Evaluate(t), true};
+    return cache[0].color;
+}
+
 void TextMeshGradient::WriteColors(MeshTextInfo& info, int i, int index_X4)
 {
+    const bool newFill = i <= m_LastFilled;
+    m_LastFilled = i;
     const MeshTextCharacterInfo& character = info.characterInfo[i];
     MeshTextMeshInfo& mesh = info.meshInfo[character.materialReferenceIndex];
     if (perQuad)
     {
-        const Color h0 = horizontalGradient.Evaluate(0);
-        const Color h1 = horizontalGradient.Evaluate(1);
-        const Color v0 = verticalGradient.Evaluate(0);
-        const Color v1 = verticalGradient.Evaluate(1);
-        mesh.colors32[index_X4] = Color32(h0 * v0);
-        mesh.colors32[index_X4 + 1] = Color32(h0 * v1);
-        mesh.colors32[index_X4 + 2] = Color32(h1 * v1);
-        mesh.colors32[index_X4 + 3] = Color32(h1 * v0);
+        if (newFill)
+        {
+            const Color h0 = horizontalGradient.Evaluate(0);
+            const Color h1 = horizontalGradient.Evaluate(1);
+            const Color v0 = verticalGradient.Evaluate(0);
+            const Color v1 = verticalGradient.Evaluate(1);
+            m_QuadColors = {h0 * v0, h0 * v1, h1 * v1, h1 * v0};
+        }
+        for (int corner = 0; corner < 4; ++corner)
+        {
+            mesh.colors32[index_X4 + corner] = Color32(m_QuadColors[static_cast<std::size_t>(corner)]);
+        }
         return;
+    }
+    if (newFill)
+    {
+        m_HorizontalSamples = {};
+        m_VerticalSamples = {};
     }
     if (!m_IsCaculateVertexDistance)
     {
@@ -120,15 +145,21 @@ void TextMeshGradient::WriteColors(MeshTextInfo& info, int i, int index_X4)
         m_YBottom = extents.bottom;
         m_YTop = extents.top;
         m_IsCaculateVertexDistance = true;
+        m_HorizontalSamples = {};
+        m_VerticalSamples = {};
     }
+    // Corners run bottom-left, top-left, top-right, bottom-right: two places across and two up.
     const TextExtents extents{.top = m_YTop, .bottom = m_YBottom, .left = m_XLeft, .right = m_XRight};
-    for (int corner = 0; corner < 4; ++corner)
-    {
-        const Vector3 position = mesh.vertices[index_X4 + corner];
-        const Color across = horizontalGradient.Evaluate(extents.AcrossX(position.x)) *
-                             verticalGradient.Evaluate(extents.AcrossY(position.y));
-        mesh.colors32[index_X4 + corner] = Color32(across);
-    }
+    const Vector3 bottomLeft = mesh.vertices[index_X4];
+    const Vector3 topRight = mesh.vertices[index_X4 + 2];
+    const Color left = SampleAt(horizontalGradient, extents.AcrossX(bottomLeft.x), m_HorizontalSamples);
+    const Color right = SampleAt(horizontalGradient, extents.AcrossX(topRight.x), m_HorizontalSamples);
+    const Color bottom = SampleAt(verticalGradient, extents.AcrossY(bottomLeft.y), m_VerticalSamples);
+    const Color top = SampleAt(verticalGradient, extents.AcrossY(topRight.y), m_VerticalSamples);
+    mesh.colors32[index_X4] = Color32(left * bottom);
+    mesh.colors32[index_X4 + 1] = Color32(left * top);
+    mesh.colors32[index_X4 + 2] = Color32(right * top);
+    mesh.colors32[index_X4 + 3] = Color32(right * bottom);
 }
 
 } // namespace Palomir

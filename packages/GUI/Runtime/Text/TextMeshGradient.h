@@ -4,6 +4,7 @@
 #include "Engine/Scenes/Behaviour.h"
 #include "TextMesh/MeshText.h"
 
+#include <array>
 #include <limits>
 
 namespace Palomir
@@ -53,6 +54,14 @@ private:
     void FillCharacter(MeshTextInfo& info, int i, int& index_X4);
     void FillCharacterVolumetric(MeshTextInfo& info, int i, int& index_X4, bool isVolumetric);
     void WriteColors(MeshTextInfo& info, int i, int index_X4);
+    /// A sample of a gradient at one place, kept for the neighbouring corners that share the place.
+    struct Sample
+    {
+        float at = 0.0f;
+        Color color;
+        bool valid = false;
+    };
+    static Color SampleAt(const Gradient& gradient, float t, std::array<Sample, 2>& cache);
 
     bool m_IsCaculateVertexDistance = false;
     float m_YTop = -std::numeric_limits<float>::max();
@@ -60,6 +69,11 @@ private:
     float m_XLeft = std::numeric_limits<float>::max();
     float m_XRight = -std::numeric_limits<float>::max();
     bool m_flagRegister = false; ///< Whether the text's hooks are this component's.
+    // Run-time state: samples kept within one fill, which starts again whenever a character index does not grow.
+    int m_LastFilled = std::numeric_limits<int>::max();
+    std::array<Sample, 2> m_HorizontalSamples;
+    std::array<Sample, 2> m_VerticalSamples;
+    std::array<Color, 4> m_QuadColors; ///< H0 × V0, H0 × V1, H1 × V1, H1 × V0.
 };
 
 } // namespace Palomir
