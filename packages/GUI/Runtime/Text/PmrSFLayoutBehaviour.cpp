@@ -629,7 +629,7 @@ void PmrSFLayoutBehaviour::BuildLineOffsets()
     mTextMeshText->ForceMeshUpdate(true);
 }
 
-// The helpers.
+// The format operations.
 
 namespace
 {

@@ -124,7 +124,7 @@ private:
     std::string m_LinkScratch; ///< One link text being looked for.
 };
 
-/// The helpers that turn a content text and its image descriptions into a laid-out text.
+/// Turns a content text and its image descriptions into a laid-out text.
 class SFLayoutUtils
 {
 public:
