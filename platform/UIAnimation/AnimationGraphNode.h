@@ -153,7 +153,8 @@ protected:
     virtual void OnInitialize(IAnimationGraphPlayer& player) {}
 
 private:
-    void ChangePlaying(bool playing);
+    /// Kept out of line, so that the test above stays small enough to be inlined where nodes are entered.
+    [[gnu::noinline]] void ChangePlaying(bool playing);
 
     std::string m_Id;
     bool m_Playing = false;

@@ -44,8 +44,8 @@ bool PmrDataNodeOutputBase::CanConnectTo(const AnimationGraphPort& other) const
     return NodePortTypeConstraintUtils::CanConnectToConstraint(*this, other);
 }
 
-std::span<const PmrDataNodeOutputBase::Resolved> PmrDataNodeOutputBase::Resolve(
-    const PmrDataBindingGraphBehaviour& graph) const
+std::span<const PmrDataNodeOutputBase::Resolved>
+PmrDataNodeOutputBase::Resolve(const PmrDataBindingGraphBehaviour& graph) const
 {
     // Before the graph is initialised its id map is empty, and a resolution then would stay empty for good.
     if (!graph.Initialized())
