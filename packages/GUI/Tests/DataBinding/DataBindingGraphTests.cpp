@@ -304,7 +304,8 @@ TEST(DataBindingGraph, DataPortsConnectOnlyPortsOfOneValueType)
 TEST(DataBindingGraph, EditingTheNodeListLeavesTheIdMap)
 {
     GraphStage stage;
-    stage.Load("[" + IntCondition("a") + "]");
+    stage.Load("[" + IntCondition("a") + "]", R"("currentSelectedID": "a",)");
+    EXPECT_EQ(stage.graph->CurrentSelectedID(), "a");
     int changes = 0;
     stage.graph->OnNodesChange += [&] { ++changes; };
     const auto added = New<PmrDataBindingIntConditionNode>();
