@@ -202,6 +202,21 @@ TEST_F(RedDots, TheFirstCountIsShownEvenAtZeroSoABadgeAuthoredVisibleHides)
     EXPECT_EQ(parked->transform()->localPosition(), Vector3::zero);
 }
 
+TEST_F(RedDots, ABadgeStopsHearingTheKeyItListenedUnderWhenItsKeyChangesFirst)
+{
+    // A reused list cell: its key is changed, then it listens anew.
+    const Ref<PmrRedDot> badge = AddBadge("mail", RedDotType::Number);
+    badge->ListenRedDotData();
+    badge->redDotId = "shop";
+    badge->UnListenRedDotData();
+    badge->ListenRedDotData();
+    EXPECT_TRUE(service()->redDotEvents().At("mail").empty());
+    service()->Set("shop", 4);
+    service()->Set("mail", 7);
+    EXPECT_EQ(badge->redDotNum, 4) << "the old key drives it no more";
+    EXPECT_EQ(badge->redDotValueText->text, "4");
+}
+
 TEST_F(RedDots, OnlyTheFirstConditionThatHoldsFiresAndAnUnchangedCountFiresNone)
 {
     const Ref<PmrRedDot> badge = AddBadge("mail", RedDotType::Number);
