@@ -226,6 +226,21 @@ TEST_F(Fades, ALoopRunsEachPhaseOverItsOwnLengthAndDropsTheRest)
     EXPECT_THAT(TintNow(), IsNear(Color(1, 0.5f, 0, 1)));
 }
 
+TEST_F(Fades, APhaseOfNoLengthIsOverAtOnce)
+{
+    const auto fade = root->AddComponent<EffectModifierFade>();
+    const auto loop = root->AddComponent<EffectModifierFadeLoop>();
+    root->SetActive(true);
+    fade->Play(1);
+    StepFrame(0.0f); // no time passes: 0 of 0 seconds is the end, not a colour of 0 / 0
+    EXPECT_THAT(TintNow(), IsNear(Color(1, 0.5f, 0, 1)));
+    fade->Stop();
+
+    loop->Play(1);
+    loop->UpdateRender();
+    EXPECT_THAT(TintNow(), IsNear(Color(1, 0.5f, 0, 1)));
+}
+
 TEST(PropertyBlockPools, KeepAtMost128AndClearWhatComesBack)
 {
     std::vector<Ref<MaterialPropertyBlock>> blocks;
