@@ -147,6 +147,17 @@ TEST_F(PassStates, RestoreWhatWasFoundOrNothingForAMissingMaterial)
     EXPECT_FALSE(beyond->hasModified());
 }
 
+TEST_F(PassStates, AnimatedTargetsOutsideTheIntegersStayDefined)
+{
+    const auto pass = AddSwitch(0, false);
+    pass->setTargetCull(std::numeric_limits<float>::quiet_NaN());
+    pass->setTargetZTest(1e20f);
+    pass->setTargetZWrite(-1e20f);
+    EXPECT_EQ(pass->targetCull(), 0.0f);
+    EXPECT_EQ(pass->targetZTest(), static_cast<float>(std::numeric_limits<int>::max()));
+    EXPECT_EQ(pass->targetZWrite(), static_cast<float>(std::numeric_limits<int>::min()));
+}
+
 struct Fades : testing::Test
 {
     Fades()
