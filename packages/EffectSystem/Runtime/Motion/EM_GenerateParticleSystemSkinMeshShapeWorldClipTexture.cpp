@@ -35,6 +35,25 @@ constexpr int k_DrawPass = 0;
 constexpr int k_MaskPass = 1;
 constexpr int k_RecordedSteps = 300;
 
+/// Gives the bake's temporary targets back and draws to the screen again, however the bake ends: a clip texture
+/// made at another size refuses the read.
+struct BakeTargets
+{
+    BakeTargets(const BakeTargets&) = delete;
+    BakeTargets& operator=(const BakeTargets&) = delete;
+    BakeTargets() = default;
+
+    ~BakeTargets()
+    {
+        Graphics::SetRenderTarget(nullptr);
+        RenderTexture::ReleaseTemporary(drawn);
+        RenderTexture::ReleaseTemporary(masked);
+    }
+
+    Ref<RenderTexture> drawn;
+    Ref<RenderTexture> masked;
+};
+
 } // namespace
 
 void EM_GenerateParticleSystemSkinMeshShapeWorldClipTexture::OnEnable()
@@ -80,21 +99,19 @@ void EM_GenerateParticleSystemSkinMeshShapeWorldClipTexture::GenerateClipTexture
     }
     m_SkinMeshRenderer->BakeMesh(*m_Mesh); // Replaces what an earlier bake left.
 
-    const Ref<RenderTexture> drawn = RenderTexture::GetTemporary(m_Width, m_Height, 0, RenderTextureFormat::ARGB32);
-    Graphics::SetRenderTarget(drawn);
+    BakeTargets targets;
+    targets.drawn = RenderTexture::GetTemporary(m_Width, m_Height, 0, RenderTextureFormat::ARGB32);
+    Graphics::SetRenderTarget(targets.drawn);
     Graphics::DrawMeshNow(m_Mesh, Matrix4x4::identity, m_Material, k_DrawPass);
     if (!m_RuntimeClipTexture)
     {
         m_RuntimeClipTexture = New<Texture2D>(m_Width, m_Height, TextureFormat::RGBA32, false);
         m_RuntimeClipTexture->wrapMode = TextureWrapMode::Clamp;
     }
-    const Ref<RenderTexture> masked = RenderTexture::GetTemporary(m_Width, m_Height, 0, RenderTextureFormat::ARGB32);
-    Graphics::BlitNow(drawn, masked, m_Material, k_MaskPass);
+    targets.masked = RenderTexture::GetTemporary(m_Width, m_Height, 0, RenderTextureFormat::ARGB32);
+    Graphics::BlitNow(targets.drawn, targets.masked, m_Material, k_MaskPass);
     m_RuntimeClipTexture->ReadPixels(Rect(0.0f, 0.0f, static_cast<float>(m_Width), static_cast<float>(m_Height)), 0, 0);
     m_RuntimeClipTexture->Apply();
-    Graphics::SetRenderTarget(nullptr);
-    RenderTexture::ReleaseTemporary(drawn);
-    RenderTexture::ReleaseTemporary(masked);
 }
 
 void EM_GenerateParticleSystemSkinMeshShapeWorldClipTexture::BakeEditor()

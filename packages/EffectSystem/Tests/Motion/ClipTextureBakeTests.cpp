@@ -114,6 +114,12 @@ TEST(ClipTextureBakes, DrawThePoseIntoATargetMaskItReadItBackAndFeedTheParticleS
     EXPECT_EQ(again[1].mesh, commands[1].mesh);
     EXPECT_EQ(again[1].mesh->vertexCount(), 2);
     EXPECT_EQ(again[1].material, material);
+
+    // The texture is made once: baked larger, it refuses the read, and the bake still gives its targets back.
+    SetField(fixture.baker, "m_Width", 128);
+    EXPECT_THROW(fixture.baker->Generate(), RangeError);
+    EXPECT_EQ(RenderTexture::temporaryCount(), fixture.temporaries);
+    EXPECT_EQ(Graphics::activeRenderTarget(), nullptr);
 }
 
 TEST(ClipTextureBakes, TheEditorBakeFindsTheSkinAndReplacesTheTexture)
