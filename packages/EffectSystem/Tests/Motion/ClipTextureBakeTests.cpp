@@ -1,4 +1,6 @@
 #include "EffectSystem/Runtime/Motion/EM_GenerateParticleSystemSkinMeshShapeWorldClipTexture.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/AnimatorController.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Rendering/Material.h"
@@ -145,6 +147,26 @@ TEST(ClipTextureBakes, TheEditorBakeFindsTheSkinAndReplacesTheTexture)
     EXPECT_EQ(fixture.baker->runtimeClipTexture()->width(), 16);
     EXPECT_EQ(fixture.sparks->shape.texture, nullptr); // only enabling hands the texture out
     EXPECT_EQ(RenderTexture::temporaryCount(), fixture.temporaries);
+}
+
+TEST(ClipTextureBakes, TheEditorPoseTimeRebindsTheAnimatorAndShowsARecordingOfNoTime)
+{
+    BakeFixture fixture;
+    const auto controller = New<AnimatorController>();
+    controller->layers.push_back({.name = "Base", .states = {{.name = "idle"}, {.name = "attack"}}});
+    const auto animator = fixture.skin->AddComponent<Animator>();
+    animator->setController(controller);
+    fixture.baker->sceneObject()->SetActive(true);
+    animator->Play("attack");
+    animator->Update(0.5f);
+    ASSERT_EQ(animator->GetCurrentStateInfo(0).shortNameHash, Animator::StringToHash("attack"));
+
+    fixture.baker->setAnimatorTimeEditor(0.25f);
+    EXPECT_EQ(fixture.baker->animatorTimeEditor(), 0.25f);
+    EXPECT_EQ(animator->GetCurrentStateInfo(0).shortNameHash, Animator::StringToHash("idle"));
+    EXPECT_EQ(animator->recorder().mode(), AnimatorRecorderMode::Offline);
+    EXPECT_EQ(animator->recorder().startTime(), 0.0f);
+    EXPECT_EQ(animator->recorder().stopTime(), 0.0f);
 }
 
 TEST(ClipTextureBakes, ReadingPixelsStaysInsideTheTargetAndTheTexture)
