@@ -3,6 +3,7 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
 #include <cstring>
@@ -114,11 +115,12 @@ void PlainGlmLoop(benchmark::State& state)
                 const float rx = glm::radians(static_cast<float>(Take<std::int16_t>(bytes)));
                 const float ry = glm::radians(static_cast<float>(Take<std::int16_t>(bytes)));
                 const float rz = glm::radians(static_cast<float>(Take<std::int16_t>(bytes)));
-                glm::mat4 matrix = glm::translate(glm::mat4(1.0f), position);
-                matrix = glm::rotate(matrix, ry, {0, 1, 0});
-                matrix = glm::rotate(matrix, rx, {1, 0, 0});
-                matrix = glm::rotate(matrix, rz, {0, 0, 1});
-                matrices[trunk][child] = glm::scale(matrix, scale);
+                const glm::quat rotation = glm::angleAxis(ry, glm::vec3(0, 1, 0)) *
+                                           glm::angleAxis(rx, glm::vec3(1, 0, 0)) *
+                                           glm::angleAxis(rz, glm::vec3(0, 0, 1));
+                glm::mat4 matrix = glm::scale(glm::mat4_cast(rotation), scale);
+                matrix[3] = glm::vec4(position, 1.0f);
+                matrices[trunk][child] = matrix;
                 types[trunk][child] = Take<std::uint8_t>(bytes);
             }
         }
