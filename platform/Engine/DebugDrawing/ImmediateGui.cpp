@@ -1,7 +1,10 @@
 #include "Engine/DebugDrawing/ImmediateGui.h"
 
+#include "Base/Objects/Lifetime.h"
 #include "Base/Reflection/Reflect.h"
 #include "Engine/DebugDrawing/FrameRecording.h"
+
+#include <algorithm>
 
 namespace Engine
 {
@@ -17,6 +20,38 @@ using Kind = GuiCommand::Kind;
 void Record(Kind kind, const Rect& rect = {}, std::string_view text = {}, const GuiStyle& style = {})
 {
     FrameRecording<GuiCommand>().push_back({kind, rect, std::string(text), style});
+}
+
+struct Answer
+{
+    Kind kind;
+    int ordinal;
+    float value;
+};
+
+std::vector<Answer>& Answers()
+{
+    return Immortal<std::vector<Answer>, ImmediateGui>();
+}
+
+/// Records a value control, and answers what a test set for it or else the value.
+float RecordValue(Kind kind, const Rect& rect, float value, float leftValue, float rightValue, float size)
+{
+    std::vector<GuiCommand>& commands = FrameRecording<GuiCommand>();
+    const auto ordinal =
+        static_cast<int>(std::ranges::count_if(commands, [&](const GuiCommand& each) { return each.kind == kind; }));
+    for (const Answer& answer : Answers())
+    {
+        if (answer.kind == kind && answer.ordinal == ordinal)
+        {
+            value = answer.value;
+        }
+    }
+    const float low = std::min(leftValue, rightValue);
+    const float high = std::max(low, std::max(leftValue, rightValue) - size);
+    value = std::clamp(value, low, high);
+    commands.push_back({kind, rect, {}, {}, value, leftValue, rightValue, size});
+    return value;
 }
 
 } // namespace
@@ -75,6 +110,36 @@ void ImmediateGui::BeginVertical()
 void ImmediateGui::EndVertical()
 {
     Record(Kind::EndVertical);
+}
+
+void ImmediateGui::Label(const Rect& rect, std::string_view text, const GuiStyle& style)
+{
+    Record(Kind::Label, rect, text, style);
+}
+
+void ImmediateGui::LayoutLabel(std::string_view text, const GuiStyle& style)
+{
+    Record(Kind::LayoutLabel, {}, text, style);
+}
+
+float ImmediateGui::HorizontalSlider(const Rect& rect, float value, float leftValue, float rightValue)
+{
+    return RecordValue(Kind::HorizontalSlider, rect, value, leftValue, rightValue, 0.0f);
+}
+
+float ImmediateGui::LayoutHorizontalScrollbar(float value, float size, float leftValue, float rightValue)
+{
+    return RecordValue(Kind::LayoutHorizontalScrollbar, {}, value, leftValue, rightValue, size);
+}
+
+void ImmediateGui::SetAnswer(GuiCommand::Kind kind, int ordinal, float value)
+{
+    Answers().push_back({kind, ordinal, value});
+}
+
+void ImmediateGui::ClearAnswers()
+{
+    Answers().clear();
 }
 
 } // namespace Engine

@@ -45,12 +45,21 @@ struct GuiCommand
         EndScrollView,
         BeginVertical,
         EndVertical,
+        Label,
+        LayoutLabel,
+        HorizontalSlider,
+        LayoutHorizontalScrollbar,
     };
 
     Kind kind = Kind::Box;
     Rect rect; ///< In pixels from the upper left. For a scroll view, the part of its content that shows.
     std::string text;
     GuiStyle style;
+    // Of a slider or scroll bar: the value it answered, its range and, for a scroll bar, the thumb's size.
+    float value = 0.0f;
+    float leftValue = 0.0f;
+    float rightValue = 0.0f;
+    float size = 0.0f;
 };
 
 /// Overlays that are described anew in every `OnGUI`. There is no screen, so the calls are recorded.
@@ -76,6 +85,17 @@ public:
     static void EndScrollView();
     static void BeginVertical();
     static void EndVertical();
+
+    // Labels and value controls. A control answers its value, kept within its range, unless an answer was set for it.
+    static void Label(const Rect& rect, std::string_view text, const GuiStyle& style = {});
+    static void LayoutLabel(std::string_view text, const GuiStyle& style = {});
+    static float HorizontalSlider(const Rect& rect, float value, float leftValue, float rightValue);
+    /// The value runs from `leftValue` to `rightValue` less the thumb's size.
+    static float LayoutHorizontalScrollbar(float value, float size, float leftValue, float rightValue);
+    /// From now on, the control of that kind at that place among its kind in each frame (0 first) answers the value,
+    /// as if the user had moved it there.
+    static void SetAnswer(GuiCommand::Kind kind, int ordinal, float value);
+    static void ClearAnswers();
 };
 
 } // namespace Engine

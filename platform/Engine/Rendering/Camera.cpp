@@ -29,6 +29,7 @@ PMR_REFLECT(Camera, EngineComponent)
     PMR_FIELD(targetTexture);
     PMR_FIELD(cameraType);
     PMR_FIELD(layerCullDistances);
+    PMR_FIELD(layerCullSpherical);
     PMR_FIELD(clearFlags);
     PMR_FIELD(backgroundColor);
 }

@@ -131,6 +131,9 @@ public:
 
     /// By layer, a nearer far plane for that layer's renderers; 0, or no entry, leaves the camera's own.
     std::vector<float> layerCullDistances = std::vector<float>(Layers::k_Count);
+    /// Measure those distances from the camera's position to the nearest point of a renderer's bounds, in place of
+    /// along the view direction.
+    bool layerCullSpherical = false;
 
 protected:
     LiveComponents& liveList() const final;

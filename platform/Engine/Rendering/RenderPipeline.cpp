@@ -122,6 +122,10 @@ bool IsWithinLayerDistance(const Camera& camera, Renderer& renderer)
     {
         return true;
     }
+    if (camera.layerCullSpherical)
+    {
+        return renderer.bounds().SqrDistance(camera.transform()->position()) <= distance * distance;
+    }
     const Vector3 forward = camera.transform()->forward();
     const Plane farPlane(-forward, camera.transform()->position() + forward * distance);
     return TestPlanesAABB({&farPlane, 1}, renderer.bounds());

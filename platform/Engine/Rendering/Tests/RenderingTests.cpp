@@ -307,6 +307,26 @@ TEST(Culling, LayerDistanceIsANearerFarPlaneForThatLayerOnly)
     EXPECT_TRUE(otherLayer->isVisible());
 }
 
+TEST(Culling, SphericalLayerDistanceMeasuresFromTheCameraInEveryDirection)
+{
+    const auto camera = SceneObject::Create()->AddComponent<Camera>();
+    camera->layerCullDistances[3] = 20.0f;
+    camera->layerCullSpherical = true;
+    const auto add = [](Vector3 position) {
+        const auto renderer = SceneObject::Create()->AddComponent<MeshRenderer>();
+        renderer->sceneObject()->setLayer(3);
+        renderer->transform()->setPosition(position);
+        return renderer;
+    };
+    // Both lie within 20 of the far plane's depth; only the first is within 20 of the camera.
+    const auto ahead = add({0, 0, 19});
+    const auto aside = add({12, 0, 17});
+    StepFrame();
+
+    EXPECT_TRUE(ahead->isVisible());
+    EXPECT_FALSE(aside->isVisible());
+}
+
 TEST(RenderTextures, KeepTheirKindAndComeBackAsTemporariesOfTheSameDescriptor)
 {
     const RenderTextureDescriptor shadow{

@@ -1,0 +1,136 @@
+#include "BenchmarkSupport/Compare.h"
+#include "SceneSystem/Runtime/TerrainSupport/VegetationSystem/GrassTrunkData.h"
+
+#include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace Terrain::VegetationSystem
+{
+
+namespace
+{
+
+constexpr int k_TrunkCount = 400;
+constexpr int k_ChildrenPerTrunk = 250; // 100,000 children in all.
+
+/// A map's trunk file: trunks on a grid, each child at a random place, scale, whole-degree rotation and type.
+Bytes TrunkFile()
+{
+    std::mt19937 random(20261229);
+    std::uniform_real_distribution<float> offset(-8.0f, 8.0f);
+    std::uniform_real_distribution<float> size(0.5f, 1.5f);
+    std::uniform_int_distribution<int> degrees(-360, 360);
+    std::uniform_int_distribution<int> type(0, 3);
+    MemoryStream stream;
+    BinaryWriter writer(stream);
+    writer.Write<std::uint16_t>(k_TrunkCount);
+    for (int trunk = 0; trunk < k_TrunkCount; ++trunk)
+    {
+        const float x = static_cast<float>(trunk % 20) * 16.0f;
+        const float z = static_cast<float>(trunk / 20) * 16.0f;
+        writer.Write<float>(x);
+        writer.Write<float>(0.0f);
+        writer.Write<float>(z);
+        writer.Write<float>(12.0f);
+        writer.Write<std::uint16_t>(k_ChildrenPerTrunk);
+        for (int child = 0; child < k_ChildrenPerTrunk; ++child)
+        {
+            writer.Write<float>(x + offset(random));
+            writer.Write<float>(offset(random) * 0.1f);
+            writer.Write<float>(z + offset(random));
+            const float scale = size(random);
+            writer.Write<float>(scale);
+            writer.Write<float>(scale * 1.2f);
+            writer.Write<float>(scale);
+            writer.Write<std::int16_t>(static_cast<std::int16_t>(degrees(random) / 8));
+            writer.Write<std::int16_t>(static_cast<std::int16_t>(degrees(random)));
+            writer.Write<std::int16_t>(static_cast<std::int16_t>(degrees(random) / 8));
+            writer.Write<std::uint8_t>(static_cast<std::uint8_t>(type(random)));
+        }
+    }
+    return stream.TakeBytes();
+}
+
+/// Reads the file again into the records of a first read, as a profile's trunks are refilled.
+void ReadTrunkFile(benchmark::State& state)
+{
+    const Bytes file = TrunkFile();
+    BinaryReader first(file);
+    const GrassTrunkDataArray trunks = GrassTrunkData::Read(first);
+    for (auto _ : state)
+    {
+        BinaryReader reader(file);
+        const auto count = reader.Read<std::uint16_t>();
+        for (size_t i = 0; i < count; ++i)
+        {
+            (*trunks)[i]->Read_Impl(reader);
+        }
+        benchmark::DoNotOptimize(trunks->back()->grassMatrix().data());
+    }
+}
+
+template <class T>
+T Take(const std::uint8_t*& bytes)
+{
+    T value;
+    std::memcpy(&value, bytes, sizeof(T));
+    bytes += sizeof(T);
+    return value;
+}
+
+/// The same fields read straight from the bytes, and each matrix built with GLM, into preallocated arrays.
+void PlainGlmLoop(benchmark::State& state)
+{
+    const Bytes file = TrunkFile();
+    std::vector<glm::vec4> spheres(k_TrunkCount);
+    std::vector<std::vector<glm::mat4>> matrices(k_TrunkCount, std::vector<glm::mat4>(k_ChildrenPerTrunk));
+    std::vector<std::vector<std::uint8_t>> types(k_TrunkCount, std::vector<std::uint8_t>(k_ChildrenPerTrunk));
+    for (auto _ : state)
+    {
+        const std::uint8_t* bytes = file.data();
+        const auto count = Take<std::uint16_t>(bytes);
+        for (size_t trunk = 0; trunk < count; ++trunk)
+        {
+            const float x = Take<float>(bytes);
+            const float y = Take<float>(bytes);
+            const float z = Take<float>(bytes);
+            spheres[trunk] = {x, y, z, Take<float>(bytes)};
+            const auto children = Take<std::uint16_t>(bytes);
+            for (size_t child = 0; child < children; ++child)
+            {
+                glm::vec3 position;
+                position.x = Take<float>(bytes);
+                position.y = Take<float>(bytes);
+                position.z = Take<float>(bytes);
+                glm::vec3 scale;
+                scale.x = Take<float>(bytes);
+                scale.y = Take<float>(bytes);
+                scale.z = Take<float>(bytes);
+                const float rx = glm::radians(static_cast<float>(Take<std::int16_t>(bytes)));
+                const float ry = glm::radians(static_cast<float>(Take<std::int16_t>(bytes)));
+                const float rz = glm::radians(static_cast<float>(Take<std::int16_t>(bytes)));
+                const glm::quat rotation = glm::angleAxis(ry, glm::vec3(0, 1, 0)) *
+                                           glm::angleAxis(rx, glm::vec3(1, 0, 0)) *
+                                           glm::angleAxis(rz, glm::vec3(0, 0, 1));
+                glm::mat4 matrix = glm::scale(glm::mat4_cast(rotation), scale);
+                matrix[3] = glm::vec4(position, 1.0f);
+                matrices[trunk][child] = matrix;
+                types[trunk][child] = Take<std::uint8_t>(bytes);
+            }
+        }
+        benchmark::DoNotOptimize(matrices.back().data());
+        benchmark::DoNotOptimize(types.back().data());
+    }
+}
+
+PMR_COMPARE("GrassTrunkFile/Read", ReadTrunkFile, PlainGlmLoop, {.maxRatio = 1.5, .allocates = false});
+
+} // namespace
+
+} // namespace Terrain::VegetationSystem
