@@ -61,7 +61,8 @@ public:
     Ref<AssetHandle> LoadAssetAsync(std::string location, const Type& type, std::uint32_t priority = 0);
     /// All the file's objects of the type.
     Ref<SubAssetsHandle> LoadSubAssetsAsync(std::string location, const Type& type, std::uint32_t priority = 0);
-    /// All the objects of the type in the file's bundle.
+    /// All the objects of the type in the file's bundle. For the path of a folder, which no asset has, those of every
+    /// file below it, from whichever bundles hold them, in the order of their paths.
     Ref<AllAssetsHandle> LoadAllAssetsAsync(std::string location, const Type& type, std::uint32_t priority = 0);
     Ref<RawFileHandle> LoadRawFileAsync(std::string location, std::uint32_t priority = 0);
     /// With `suspendLoad` it stops, at a progress of 0.9, until `SceneHandle::UnSuspend`.

@@ -6,6 +6,7 @@
 #include "Core/Runtime/Routines/RoutineRunner.h"
 #include "Engine/Application/Application.h"
 #include "Engine/Log/EngineLog.h"
+#include "MailWindow.h"
 #include "PoolSystem/Runtime/SpawnPools/SpawnPoolCreator.h"
 
 #include <cstdlib>
@@ -40,7 +41,9 @@ private:
         {
             EngineLog::Error(Format("Cannot open the scene '{0}': {1}", k_FirstScene, scene->lastError()));
             Application::Quit(EXIT_FAILURE);
+            co_return;
         }
+        MailWindow::Open();
     }
 
     static Ref<BehaviorTreeDataSourceAsset> LoadTree(const std::string& name)

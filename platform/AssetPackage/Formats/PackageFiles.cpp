@@ -57,4 +57,14 @@ AssetFileKind PackageFiles::GetKind(std::string_view assetPath)
     return AssetFileKind::Other;
 }
 
+bool PackageFiles::IsInFolder(std::string_view assetPath, std::string_view folder)
+{
+    while (folder.ends_with('/'))
+    {
+        folder.remove_suffix(1);
+    }
+    return !folder.empty() && assetPath.size() > folder.size() + 1 && assetPath.starts_with(folder) &&
+           assetPath[folder.size()] == '/';
+}
+
 } // namespace Engine

@@ -42,6 +42,9 @@ public:
     static std::string_view CheckName(std::string_view name, std::string_view role);
 
     static AssetFileKind GetKind(std::string_view assetPath);
+
+    /// Whether the asset lies at any depth below the folder, which may end in a "/". No asset lies below "".
+    static bool IsInFolder(std::string_view assetPath, std::string_view folder);
 };
 
 } // namespace Engine

@@ -126,6 +126,22 @@ const BundleInfo* PackageManifest::FindBundleOfAsset(std::string_view assetPath)
     return m_BundlesByAsset.GetOrDefault(assetPath);
 }
 
+std::vector<const BundleInfo*> PackageManifest::FindBundlesOfFolder(std::string_view folder) const
+{
+    std::vector<const BundleInfo*> found;
+    for (const BundleInfo& bundle : bundles())
+    {
+        const auto isInFolder = [&](const std::string& asset) {
+            return PackageFiles::IsInFolder(asset, folder) && PackageFiles::GetKind(asset) != AssetFileKind::Scene;
+        };
+        if (std::ranges::any_of(bundle.assets, isInFolder))
+        {
+            found.push_back(&bundle);
+        }
+    }
+    return found;
+}
+
 std::vector<const BundleInfo*> PackageManifest::SelectByNames(const std::vector<std::string>& names) const
 {
     HashSet<std::string> wanted;

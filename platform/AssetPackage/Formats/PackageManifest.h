@@ -56,6 +56,8 @@ public:
     /// Null when there is none.
     const BundleInfo* FindBundle(std::string_view name) const;
     const BundleInfo* FindBundleOfAsset(std::string_view assetPath) const;
+    /// The bundles that hold an asset other than a scene at any depth below the folder, in the manifest's order.
+    std::vector<const BundleInfo*> FindBundlesOfFolder(std::string_view folder) const;
 
     /// The named bundles with all that they depend on, in the manifest's order. An unknown name raises `KeyError`.
     std::vector<const BundleInfo*> SelectByNames(const std::vector<std::string>& names) const;

@@ -19,7 +19,15 @@ constexpr float k_BundlesLoadedProgress = 0.9f;
 } // namespace
 
 Provider::Provider(LoadRequest request, const Ref<BundleLoader>& loader)
-    : m_Request(std::move(request)), m_Loader(loader)
+    : m_Request(std::move(request)), m_Loader(loader), m_Loaders{loader}
+{
+}
+
+Provider::Provider(LoadRequest request, const std::vector<Ref<BundleLoader>>& loaders)
+    : m_Request(std::move(request)),
+      m_Loader(loaders.front()),
+      m_Loaders(loaders.begin(), loaders.end()),
+      m_IsFolder(true)
 {
 }
 
@@ -32,6 +40,12 @@ bool Provider::CanServe(const LoadRequest& request) const
 {
     return request == m_Request && request.kind != LoadRequest::Kind::Scene && status() != OperationStatus::Failed &&
            !Contains(m_Objects, nullptr);
+}
+
+bool Provider::IsServedBy(const std::vector<Ref<BundleLoader>>& loaders) const
+{
+    return std::ranges::equal(
+        m_Loaders, loaders, [](const Weak<BundleLoader>& own, const Ref<BundleLoader>& other) { return own == other; });
 }
 
 void Provider::RemoveHandle(const HandleBase& handle)
@@ -72,15 +86,56 @@ std::string Provider::rawFilePath() const
 
 PackageOperation::StepResult Provider::Step()
 {
-    const Ref<BundleLoader> loader = m_Loader.Lock();
-    const bool isReady = Await(*loader);
-    setProgress(k_BundlesLoadedProgress * loader->progress());
+    // A loader that is destroyed destroys its providers first, so while this one goes on, each loader is there.
+    bool isReady = true;
+    float progress = 0.0f;
+    for (const Weak<BundleLoader>& weakLoader : m_Loaders)
+    {
+        const Ref<BundleLoader> loader = weakLoader.Lock();
+        isReady = Await(*loader) && isReady;
+        if (isDone())
+        {
+            return StepResult::Yield; // Its listeners may have unloaded the rest.
+        }
+        progress += loader->progress();
+    }
+    setProgress(k_BundlesLoadedProgress * progress / static_cast<float>(m_Loaders.size()));
     if (isReady && !isSuspended && !std::exchange(m_IsLoading, true))
     {
-        Load(*loader);
+        if (m_IsFolder)
+        {
+            LoadFolder();
+        }
+        else
+        {
+            Load(*m_Loader.Lock());
+        }
         Succeed();
     }
     return StepResult::Yield;
+}
+
+void Provider::LoadFolder()
+{
+    // In the order of their paths, whichever bundles the packer put them in.
+    std::vector<std::pair<std::string, Ref<BundleLoader>>> assets;
+    for (const Weak<BundleLoader>& weakLoader : m_Loaders)
+    {
+        const Ref<BundleLoader> loader = weakLoader.Lock();
+        for (const std::string& assetPath : loader->bundle().assets)
+        {
+            if (PackageFiles::IsInFolder(assetPath, m_Request.assetPath) &&
+                PackageFiles::GetKind(assetPath) != AssetFileKind::Scene)
+            {
+                assets.emplace_back(assetPath, loader);
+            }
+        }
+    }
+    std::ranges::sort(assets, {}, [](const auto& asset) -> const std::string& { return asset.first; });
+    for (const auto& [assetPath, loader] : assets)
+    {
+        AddObjectsOf(*loader, assetPath);
+    }
 }
 
 void Provider::Load(BundleLoader& loader)

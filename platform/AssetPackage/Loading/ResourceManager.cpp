@@ -23,25 +23,53 @@ Ref<Provider> ResourceManager::Provide(const LoadRequest& request, std::uint32_t
 
 Ref<Provider> ResourceManager::FindOrStartProvider(const LoadRequest& request, std::uint32_t priority)
 {
-    const BundleInfo* bundle = m_Manifest->FindBundleOfAsset(request.assetPath);
-    if (bundle == nullptr)
+    bool isFolder = false;
+    const std::vector<Ref<BundleLoader>> loaders = FindOrStartLoaders(request, isFolder);
+    for (const Ref<BundleLoader>& loader : loaders)
+    {
+        loader->RaisePriority(priority);
+    }
+
+    const auto canShare = [&](const Ref<Provider>& other) {
+        return other->CanServe(request) && other->IsServedBy(loaders);
+    };
+    const auto shared = std::ranges::find_if(loaders.front()->providers(), canShare);
+    Ref<Provider> provider = shared != loaders.front()->providers().end() ? *shared : nullptr;
+    if (!provider)
+    {
+        provider = isFolder ? New<Provider>(request, loaders) : New<Provider>(request, loaders.front());
+        OperationQueue::Instance().Start(provider, m_Store.Get());
+        for (const Ref<BundleLoader>& loader : loaders)
+        {
+            loader->AddProvider(provider);
+        }
+    }
+    provider->RaisePriority(priority);
+    return provider;
+}
+
+std::vector<Ref<BundleLoader>> ResourceManager::FindOrStartLoaders(const LoadRequest& request, bool& isFolder)
+{
+    if (const BundleInfo* bundle = m_Manifest->FindBundleOfAsset(request.assetPath))
+    {
+        return {FindOrStartLoader(*bundle)};
+    }
+    // The path of a folder gives, to a load of all assets, everything below it.
+    std::vector<Ref<BundleLoader>> loaders;
+    if (request.kind == LoadRequest::Kind::AllAssets)
+    {
+        for (const BundleInfo* bundle : m_Manifest->FindBundlesOfFolder(request.assetPath))
+        {
+            loaders.push_back(FindOrStartLoader(*bundle));
+        }
+    }
+    isFolder = !loaders.empty();
+    if (!isFolder)
     {
         throw FileNotFoundError(
             Format("The package '{0}' has no asset '{1}'.", m_Store->packageName(), request.assetPath));
     }
-    const Ref<BundleLoader> loader = FindOrStartLoader(*bundle);
-    loader->RaisePriority(priority);
-
-    const auto shared =
-        std::ranges::find_if(loader->providers(), [&](const Ref<Provider>& other) { return other->CanServe(request); });
-    Ref<Provider> provider = shared != loader->providers().end() ? *shared : nullptr;
-    if (!provider)
-    {
-        provider = OperationQueue::Instance().Start(New<Provider>(request, loader), m_Store.Get());
-        loader->AddProvider(provider);
-    }
-    provider->RaisePriority(priority);
-    return provider;
+    return loaders;
 }
 
 Ref<BundleLoader> ResourceManager::FindOrStartLoader(const BundleInfo& bundle)

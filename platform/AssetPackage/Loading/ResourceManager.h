@@ -25,6 +25,9 @@ public:
 
 private:
     Ref<Provider> FindOrStartProvider(const LoadRequest& request, std::uint32_t priority);
+    /// The one loader of the asset's bundle, or for a load of all assets of a folder (`isFolder`) those of every bundle
+    /// that holds an asset below it. Raises `FileNotFoundError` when there is none.
+    std::vector<Ref<BundleLoader>> FindOrStartLoaders(const LoadRequest& request, bool& isFolder);
     Ref<BundleLoader> FindOrStartLoader(const BundleInfo& bundle);
     void FollowManifest();
     bool IsListed(const Ref<BundleLoader>& loader) const;

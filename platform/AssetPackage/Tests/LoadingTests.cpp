@@ -145,6 +145,68 @@ TEST_F(Loading, GivesWholeBundlesAndRawFiles)
     EXPECT_EQ(File::ReadAllText(movie->GetRawFilePath()), "frames");
 }
 
+std::vector<std::string> TextsOf(const Ref<AllAssetsHandle>& handle)
+{
+    std::vector<std::string> texts;
+    for (const Ref<EngineObject>& object : handle->allAssetObjects())
+    {
+        texts.push_back(object.Cast<TextAsset>()->text());
+    }
+    return texts;
+}
+
+TEST_F(Loading, AllAssetsOfAFolderComeFromEveryBundleBelowIt)
+{
+    // "Configs/Zed" shares a bundle with "Other", which the manifest lists before the file bundles of "Configs".
+    content.Add("packing.json", R"({"rules": [{"path": "Configs/Zed", "bundle": "0-mixed.ab"},
+                                              {"path": "Other", "bundle": "0-mixed.ab"},
+                                              {"path": "Texts", "bundle": "texts.ab"}]})");
+    content.Add("Configs/Alpha.txt", "alpha");
+    content.Add("Configs/Zed/Zulu.txt", "zulu");
+    content.Add("Configs/Hall.scene", R"({"$roots": []})");
+    content.Add("Other/Outside.txt", "outside");
+    content.Add("ConfigsBeside.txt", "beside");
+    package = content.StartOffline();
+
+    const auto folder = package->LoadAllAssetsAsync("Configs");
+    EXPECT_FALSE(folder->isDone());
+    StepFrames(2);
+    ASSERT_TRUE(folder->hasSucceeded()) << folder->lastError();
+    EXPECT_THAT(TextsOf(folder), ElementsAre("alpha", "zulu")); // By path; no scene, nothing beside or outside.
+    EXPECT_EQ(package->loadedBundleCount(), 2);                 // Not the scene's.
+
+    const auto again = package->LoadAllAssetsSync("Configs/");
+    EXPECT_EQ(again->allAssetObjects(), folder->allAssetObjects());
+    EXPECT_THAT(TextsOf(package->LoadAllAssetsSync("Configs/Zed")), ElementsAre("zulu"));
+    EXPECT_THAT(TextsOf(package->LoadAllAssetsSync("Other/Outside.txt")), ElementsAre("zulu", "outside"));
+    EXPECT_THAT(TextsOf(package->LoadAllAssetsSync("Texts")), ElementsAre("a", "b"));
+
+    EXPECT_THAT(package->LoadAllAssetsSync("Config")->lastError(), HasSubstr("no asset 'Config'"));
+    EXPECT_THAT(package->LoadAllAssetsSync("")->lastError(), HasSubstr("no asset ''"));
+    EXPECT_THAT(package->LoadAssetSync("Configs")->lastError(), HasSubstr("no asset 'Configs'"));
+    EXPECT_EQ(package->LoadAssetSync("Configs/Zed/Zulu.txt")->assetObject(), folder->allAssetObjects()[1]);
+}
+
+TEST_F(Loading, AFolderLoadKeepsEachOfItsBundlesUntilItIsUnloaded)
+{
+    content.Add("Configs/One.txt", "one");
+    content.Add("Configs/Deep/Two.txt", "two");
+    package = content.StartOffline();
+
+    const auto handle = package->LoadAllAssetsSync<TextAsset>("Configs");
+    ASSERT_EQ(handle->allAssetObjects().size(), 2);
+    const auto two = handle->allAssetObjects().front();
+    package->LoadAssetSync("Configs/Deep/Two.txt")->Release();
+    EXPECT_EQ(package->LoopUnloadUnusedSync(), 0);
+    EXPECT_TRUE(two);
+
+    handle->Release();
+    EXPECT_EQ(package->LoopUnloadUnusedSync(), 2);
+    EXPECT_FALSE(two);
+    EXPECT_EQ(package->loadedBundleCount(), 0);
+    EXPECT_THAT(TextsOf(package->LoadAllAssetsSync("Configs")), ElementsAre("two", "one"));
+}
+
 TEST_F(Loading, AnImageIsATextureWithSprites)
 {
     content.AddImage("Icon.png");

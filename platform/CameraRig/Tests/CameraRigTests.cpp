@@ -129,6 +129,26 @@ TEST_F(CameraRig, GroupStandsAtTheWeightedCentreInTheSameFrame)
     EXPECT_THAT(shownPosition(), IsNear(Vector3(6, 3, -10)));
 }
 
+TEST(TargetGroup, FindsAddsAndRemovesMembersByTransform)
+{
+    const auto group = SceneObject::Create()->AddComponent<TargetGroup>();
+    const Ref<Transform> first = PointAt({0, 0, 0});
+    const Ref<Transform> second = PointAt({4, 0, 0});
+    group->AddMember(first, 1, 0.5f);
+    group->AddMember(second, 2, 3);
+
+    EXPECT_EQ(group->FindMember(second), 1);
+    EXPECT_EQ(group->FindMember(PointAt({0, 0, 0})), -1);
+    EXPECT_EQ(group->FindMember(nullptr), -1);
+    EXPECT_EQ(group->targets[1].radius, 3);
+
+    group->RemoveMember(first);
+    group->RemoveMember(first);
+    ASSERT_EQ(group->targets.size(), 1u);
+    EXPECT_EQ(group->targets[0].target, second);
+    EXPECT_EQ(group->FindMember(second), 0);
+}
+
 TEST_F(CameraRig, ImpulseFollowsItsEnvelopeAndFadesWithDistance)
 {
     const auto listener = view->AddComponent<ImpulseListener>();

@@ -102,6 +102,9 @@ public:
     static Ref<IAwaitable> UnloadUnusedAssets();
 
     static MemoryUsage GetMemoryUsage();
+
+    /// Does nothing: objects end with their last reference, so there is never garbage to collect.
+    static void CollectGarbage() {}
 };
 
 } // namespace Engine

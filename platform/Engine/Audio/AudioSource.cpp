@@ -13,6 +13,9 @@ PMR_REFLECT(AudioSource, Behaviour)
     PMR_FIELD(m_Volume);
     PMR_FIELD(loop);
     PMR_FIELD(playOnAwake);
+    PMR_FIELD(minDistance);
+    PMR_FIELD(maxDistance);
+    PMR_FIELD(priority);
     PMR_METHOD(Play);
     PMR_METHOD(Stop);
 }

@@ -14,7 +14,10 @@ class AudioSource : public Behaviour
 
 public:
     bool loop = false;
-    bool playOnAwake = false; ///< Plays its clip whenever it is enabled.
+    bool playOnAwake = false;   ///< Plays its clip whenever it is enabled.
+    float minDistance = 1.0f;   ///< Metres within which a 3D sound is heard at full volume; kept as state.
+    float maxDistance = 500.0f; ///< Metres beyond which a 3D sound fades no further; kept as state.
+    int priority = 128;         ///< 0 is the most important, 256 the least; kept as state.
 
     const Ref<AudioClip>& clip() const { return m_Clip; }
     void setClip(const Ref<AudioClip>& clip);

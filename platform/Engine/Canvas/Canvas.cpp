@@ -18,6 +18,8 @@ PMR_REFLECT(Canvas, Behaviour)
     PMR_FIELD(pixelPerfect);
     PMR_FIELD(renderMode);
     PMR_FIELD(worldCamera);
+    PMR_FIELD(overrideSorting);
+    PMR_FIELD(sortingLayerName);
 }
 
 namespace

@@ -4,6 +4,8 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scenes/Behaviour.h"
 
+#include <string>
+
 namespace Engine
 {
 
@@ -30,6 +32,10 @@ public:
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay; ///< Only kept; the layout is the same in each.
     Ref<Camera> worldCamera;                                ///< The camera of `ScreenSpaceCamera`.
+
+    // Sorting among renderers and other canvases, kept as state.
+    bool overrideSorting = false; ///< A nested canvas sorts by its own order and layer rather than its parent's.
+    std::string sortingLayerName = "Default";
 
     /// The front-most graphic of any canvas that takes pointer events at a screen point, or empty.
     static Ref<Graphic> Pick(Vector2 screenPoint);

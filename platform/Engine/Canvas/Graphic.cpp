@@ -126,6 +126,11 @@ bool Graphic::IsHitAt(Vector2 screenPoint) const
            PassesGroupsAndFilters(area, screenPoint);
 }
 
+bool Graphic::Raycast(Vector2 screenPoint) const
+{
+    return isActiveAndEnabled() && PassesGroupsAndFilters(rectTransform(), screenPoint);
+}
+
 void Graphic::SetAllDirty()
 {
     SetVerticesDirty();

@@ -45,6 +45,9 @@ public:
     /// Whether the canvas's pick takes it at a screen point: it takes pointer events, the point is in its rectangle, no
     /// canvas group above it blocks raycasts, and every raycast filter on it and its ancestors lets it.
     bool IsHitAt(Vector2 screenPoint) const;
+    /// The graphic's own test of a point, without its rectangle: it is active and enabled, and no canvas group or
+    /// raycast filter on it or its ancestors rejects the point.
+    bool Raycast(Vector2 screenPoint) const;
 
     // The mesh. It is built when asked for after a mark, by `OnPopulateMesh` and then by the mesh modifiers on the
     // object in their order.

@@ -7,7 +7,7 @@ namespace Engine
 
 PMR_REFLECT_ENUM(ImageType, Simple, Sliced, Tiled, Filled);
 
-PMR_REFLECT(Image, Graphic)
+PMR_REFLECT(Image, MaskableGraphic)
 {
     PMR_FIELD(sprite);
     PMR_FIELD(type);

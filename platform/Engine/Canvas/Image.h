@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Canvas/Graphic.h"
+#include "Engine/Canvas/MaskableGraphic.h"
 #include "Engine/Rendering/Sprite.h"
 
 namespace Engine
@@ -15,7 +15,7 @@ enum class ImageType
 };
 
 /// A graphic that shows a sprite, or a plain rectangle when it has none.
-class Image : public Graphic
+class Image : public MaskableGraphic
 {
     PMR_DESCRIBED;
 

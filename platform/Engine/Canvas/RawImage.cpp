@@ -5,7 +5,7 @@
 namespace Engine
 {
 
-PMR_REFLECT(RawImage, Graphic)
+PMR_REFLECT(RawImage, MaskableGraphic)
 {
     PMR_FIELD(texture);
     PMR_FIELD(uvRect);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Engine/Canvas/Graphic.h"
+#include "Engine/Canvas/MaskableGraphic.h"
 #include "Engine/Rendering/Texture.h"
 
 namespace Engine
 {
 
 /// A graphic that shows a whole texture, which it holds.
-class RawImage : public Graphic
+class RawImage : public MaskableGraphic
 {
 public:
     Ref<Texture> texture;

@@ -15,8 +15,9 @@ class Selectable : public Behaviour, public IPointerDownHandler, public IPointer
 public:
     bool interactable = true;
 
-    /// Whether the user can work it now.
-    bool isUsable() const { return interactable && isActiveAndEnabled(); }
+    /// Whether the user can work it now: it is interactable, live, and no enabled canvas group above it (up to one that
+    /// ignores its parents' groups) forbids interaction.
+    bool isUsable() const { return interactable && isActiveAndEnabled() && AreGroupsInteractable(); }
     bool isPressed() const { return m_IsPressed && isUsable(); }
 
     void OnPointerDown(const PointerEvent& event) override;
@@ -26,6 +27,8 @@ protected:
     void OnDisable() override;
 
 private:
+    bool AreGroupsInteractable() const;
+
     bool m_IsPressed = false;
 };
 

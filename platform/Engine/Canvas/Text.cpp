@@ -5,7 +5,7 @@
 namespace Engine
 {
 
-PMR_REFLECT(Text, Graphic)
+PMR_REFLECT(Text, MaskableGraphic)
 {
     PMR_FIELD(text);
     PMR_FIELD(fontSize);

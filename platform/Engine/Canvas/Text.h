@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Canvas/Graphic.h"
+#include "Engine/Canvas/MaskableGraphic.h"
 
 #include <string>
 
@@ -9,7 +9,7 @@ namespace Engine
 
 /// The canvas's older text graphic, kept as state: its text, with the colour and material every graphic has. Nothing
 /// is laid out.
-class Text : public Graphic
+class Text : public MaskableGraphic
 {
     PMR_DESCRIBED;
 

@@ -4,6 +4,8 @@
 #include "Base/Errors.h"
 #include "Base/Objects/Lifetime.h"
 #include "Base/Reflection/Reflect.h"
+#include "Base/Text/Format.h"
+#include "Engine/Routines/RunningRoutine.h"
 #include "Engine/Scenes/HierarchyBuilder.h"
 
 namespace Engine
@@ -124,6 +126,26 @@ Ref<Scene> Scenes::Load(std::string name, LoadSceneMode mode, const std::vector<
     HierarchyBuilder::Wake(roots);
     RaiseGuarded(world.onSceneLoaded, scene, mode);
     return scene;
+}
+
+namespace
+{
+
+Routine LoadBuiltInScene(std::string name, LoadSceneMode mode)
+{
+    co_await NextFrame();
+    Scenes::Load(std::move(name), mode);
+}
+
+} // namespace
+
+Ref<IAwaitable> Scenes::LoadSceneAsync(std::string name, LoadSceneMode mode)
+{
+    if (name != k_EmptySceneName)
+    {
+        throw KeyError(Format("No built-in scene is named '{0}'.", name));
+    }
+    return RunningRoutine::Start(LoadBuiltInScene(std::move(name), mode));
 }
 
 void Scenes::Unload(const Ref<Scene>& scene)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base/Callbacks/Event.h"
+#include "Engine/Routines/Wait.h"
 #include "Engine/Scenes/SceneObject.h"
 
 #include <string>
@@ -57,6 +58,13 @@ public:
     /// Loads a scene that consists of the given template roots, which become live objects. With none, an empty scene.
     static Ref<Scene> Load(std::string name, LoadSceneMode mode, const std::vector<Ref<SceneObject>>& roots = {},
                            std::string path = {});
+
+    /// The name of the one built-in scene, which holds no objects.
+    static constexpr const char* k_EmptySceneName = "Empty";
+
+    /// Loads a built-in scene by name during the next frame, and ends once it is loaded. Only "Empty" is built in;
+    /// another name raises `KeyError` within the call.
+    static Ref<IAwaitable> LoadSceneAsync(std::string name, LoadSceneMode mode = LoadSceneMode::Single);
 
     /// Destroys the scene's objects within the call. Anything but a loaded scene is ignored.
     static void Unload(const Ref<Scene>& scene);

@@ -5,7 +5,7 @@
 namespace Palomir
 {
 
-/// The pooled loader of everything in the bundle that an asset lies in.
+/// The pooled loader of everything in the bundle that an asset lies in, or of everything below a folder.
 class AllAssetsRefLoader final : public PooledLoader<AllAssetsRefLoader, CallbackLoader<AllAssetsHandle>>
 {
 public:

@@ -38,10 +38,11 @@ constexpr int k_PlainLOD = 100;
 constexpr int k_TransparentLOD = 50;
 constexpr int k_DepthBits = 16;
 
+/// What all mirrors share.
 struct SharedState
 {
-    Ref<RenderTexture> texture;
-    Weak<MirrorReflection> instance;
+    Ref<RenderTexture> m_ReflectionTexture;
+    Weak<MirrorReflection> _instance; ///< The mirror that `instance` found.
 };
 
 SharedState& Shared()
@@ -62,18 +63,18 @@ Vector4 CameraSpacePlane(const Camera& camera, Vector3 point, Vector3 normal)
 Ref<MirrorReflection> MirrorReflection::instance()
 {
     SharedState& shared = Shared();
-    if (Ref<MirrorReflection> remembered = shared.instance.Lock())
+    if (Ref<MirrorReflection> remembered = shared._instance.Lock())
     {
         return remembered;
     }
     Ref<MirrorReflection> found = Scenes::FindFirst<MirrorReflection>();
-    shared.instance = found;
+    shared._instance = found;
     return found;
 }
 
 const Ref<RenderTexture>& MirrorReflection::reflectionTexture()
 {
-    return Shared().texture;
+    return Shared().m_ReflectionTexture;
 }
 
 void MirrorReflection::Awake()
@@ -115,7 +116,7 @@ void MirrorReflection::LateUpdate()
 
 void MirrorReflection::CreateMirrorObjects()
 {
-    Ref<RenderTexture>& texture = Shared().texture;
+    Ref<RenderTexture>& texture = Shared().m_ReflectionTexture;
     if (!texture)
     {
         texture = New<RenderTexture>(m_TextureSize, m_TextureSize, k_DepthBits);
@@ -192,7 +193,7 @@ void MirrorReflection::UpdateReflectionCamera()
     const Matrix4x4 toTexture = Matrix4x4::TRS({0.5f, 0.5f, 0.5f}, Quaternion::identity, {0.5f, 0.5f, 0.5f});
     const Vector3 scale = transform()->lossyScale();
     const Matrix4x4 unscale = Matrix4x4::Scale({1.0f / scale.x, 1.0f / scale.y, 1.0f / scale.z});
-    oceanMaterial->SetTexture("_ReflectionTex", Shared().texture);
+    oceanMaterial->SetTexture("_ReflectionTex", Shared().m_ReflectionTexture);
     oceanMaterial->SetMatrix("_ProjMatrix", toTexture * cam->projectionMatrix() * cam->worldToCameraMatrix() * unscale);
 }
 
@@ -202,7 +203,7 @@ void MirrorReflection::OnDisable()
     {
         DestroyImmediate(camera->sceneObject());
     }
-    if (const Ref<RenderTexture> texture = std::exchange(Shared().texture, nullptr))
+    if (const Ref<RenderTexture> texture = std::exchange(Shared().m_ReflectionTexture, nullptr))
     {
         DestroyImmediate(texture);
     }

@@ -1,10 +1,26 @@
 #include "EffectSystem/Runtime/Motion/EM_MotionBehaviour.h"
 
+#include "Base/Objects/Lifetime.h"
 #include "Base/Reflection/Reflect.h"
 #include "Core/Runtime/Clocks/PmrTime.h"
 
 namespace Palomir::EffectSystem
 {
+
+namespace
+{
+
+struct MotionSystemState
+{
+    Ref<Camera> mapCamera;
+};
+
+} // namespace
+
+Ref<Camera>& EM_MotionSystem::mapCamera()
+{
+    return Immortal<MotionSystemState, EM_MotionSystem>().mapCamera;
+}
 
 PMR_REFLECT(EM_MotionBehaviour, Behaviour)
 {

@@ -2,6 +2,7 @@
 
 #include "Core/Runtime/Clocks/IPmrTime.h"
 #include "Core/Runtime/SpawnPools/IPooledAsset.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Scenes/Behaviour.h"
 
 namespace Palomir::EffectSystem
@@ -46,6 +47,14 @@ protected:
     Ref<Transform> m_CachedTransform;
     bool m_TimeControlStart = false;
     float m_TimeControlStartTimeStamp = 0.0f;
+};
+
+/// A slot for the game code's camera that effect motion components may follow.
+class EM_MotionSystem
+{
+public:
+    /// Empty until the game code sets it.
+    static Ref<Camera>& mapCamera();
 };
 
 } // namespace Palomir::EffectSystem

@@ -24,10 +24,15 @@ constexpr float k_LeastSmoothTime = 0.0001f;
 void EffectMovePathAttachModule::Play()
 {
     const float delay = translationDelay;
+    const std::uint32_t use = m_UseCount;
     translationDelay = 0.0f;
     m_DampVelcity = Vector3::zero;
     FollowStep(m_LocalTime ? m_LocalTime->deltaTime() : 0.0f);
-    translationDelay = delay;
+    // A lost target's collision may have put the module away, and its next user may have set its own delay.
+    if (IsSameUse(use))
+    {
+        translationDelay = delay;
+    }
 }
 
 void EffectMovePathAttachModule::OnLateUpdate(float time, float deltaTime)

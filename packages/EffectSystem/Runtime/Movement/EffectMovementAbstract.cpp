@@ -1,7 +1,6 @@
 #include "EffectSystem/Runtime/Movement/EffectMovementAbstract.h"
 
 #include "Base/Reflection/Reflect.h"
-#include "Core/Runtime/Clocks/PmrTime.h"
 #include "EffectSystem/Runtime/Manager/EffectObject.h"
 #include "Tween/Tweens.h"
 
@@ -19,10 +18,6 @@ PMR_REFLECT(EffectMovementAbstract, GameComponent)
 void EffectMovementAbstract::AwakeGameComponent()
 {
     m_ThisTransform = transform();
-    if (!m_LocalTime)
-    {
-        m_LocalTime = New<PmrReadonlySmoothEngineTime>();
-    }
 }
 
 void EffectMovementAbstract::EnableGameComponent()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Runtime/Clocks/IPmrTime.h"
+#include "Core/Runtime/Clocks/PmrTime.h"
 #include "Core/Runtime/GameEntity/GameComponent.h"
 #include "Core/Runtime/GameEntity/PmrEntityPtr.h"
 #include "Engine/Maths/Vector3.h"
@@ -84,7 +84,7 @@ protected:
 
     Ref<EffectObject> m_Owner;
     Ref<Transform> m_ThisTransform;
-    Ref<IPmrTime> m_LocalTime;
+    Ref<IPmrTime> m_LocalTime = New<PmrReadonlySmoothEngineTime>(); ///< Until it is given another.
     MoveStep m_Step = MoveStep::eNone;
     Ref<PmrEntityPtr> m_EntityPtr;
 };

@@ -80,7 +80,12 @@ void EffectMovementGenericBehaviour::OnDestroy()
     if (const Ref<IEffectMovementBehaviourModule> module = m_ActiveModule)
     {
         module->OnDestroy();
-        ReleaseModule();
+        // Reset as after a detach: the pool hands it to the next effect, which must not inherit this use.
+        module->DisableModule();
+        if (m_ActiveModule == module)
+        {
+            ReleaseModule();
+        }
     }
 }
 

@@ -95,8 +95,10 @@ void EffectSplinePathMovementModule::PlayCommon(Quaternion rotation, float dista
                              rotation);
     m_EndUpdateDelay = endDelay;
     const float laidOut = Vector2(m_EndPosition.x - m_StartPosition.x, m_EndPosition.z - m_StartPosition.z).magnitude();
-    // Kept as the paths were tuned: a path laid out longer than the real distance flies for longer.
-    m_UpdateDuration = duration + (distanceXZ - laidOut) / m_Speed;
+    // Kept as the paths were tuned: a path laid out longer than the real distance flies for longer, and a shorter one
+    // for less. A target at twice the laid-out distance or more leaves no time at all: the flight then arrives in its
+    // first frame, rather than waiting at the start for ever.
+    m_UpdateDuration = std::max(duration + (distanceXZ - laidOut) / m_Speed, k_Smallest);
     m_EndDuration = m_UpdateDuration + endDelay;
     OnAfterPlaySetup();
     if (const Ref<EffectMovementGenericBehaviour> component = owner())

@@ -30,14 +30,15 @@ Ref<EngineObject> ConfigAsset(std::string assetName, std::string storedName)
 
 TEST(BallisticsService, LoadsEveryConfigOfItsFolderFromThePackageByAssetName)
 {
+    // Packed as content is by default, each file in its own bundle; the folder is the setting's own default.
+    ASSERT_EQ(PmrEffectSystemGlobal::ballisticsConfigPath(), k_Folder);
     GameContent content;
-    content.Add("packing.json", Format(R"({{"rules": [{{"path": "{0}", "bundle": "ballistics.ab"}}]}})", k_Folder));
     content.Add(Format("{0}/Arrow.bytes", k_Folder), AsText(WriteConfigFile(*MakeConfig("Stored", {MakePath({})}))));
-    content.Add(Format("{0}/Bolt.bytes", k_Folder),
+    content.Add(Format("{0}/Heavy/Bolt.bytes", k_Folder),
                 AsText(WriteConfigFile(*MakeConfig("Bolt", {MakePath({{0, 1, 0}}), MakePath({})}))));
+    content.AddTemplate(Format("{0}/Marker.prefab", k_Folder));
+    content.Add(Format("{0}Old/Arrow.bytes", k_Folder), "not a config"); // Beside the folder, not in it.
     content.Launch();
-    // The package addresses a bundle through any of its assets.
-    PmrEffectSystemGlobal::setBallisticsConfigPath(Format("{0}/Arrow.bytes", k_Folder));
 
     const auto service = New<EffectBallisticsService>();
     EffectSystemLocator::SetService(service);
@@ -45,14 +46,14 @@ TEST(BallisticsService, LoadsEveryConfigOfItsFolderFromThePackageByAssetName)
     service->LoadConfig();
     EXPECT_FALSE(service->IsLoadedFinish());
     EXPECT_FALSE(service->GetConfig("Bolt", config));
-    StepFrame();
-    ASSERT_TRUE(service->IsLoadedFinish());
+    ASSERT_TRUE(StepUntil([&] { return service->IsLoadedFinish(); }));
     ASSERT_TRUE(service->GetConfig("Bolt", config));
     EXPECT_EQ(config->Paths.size(), 2u);
     ASSERT_TRUE(service->GetConfig("Arrow", config));
     EXPECT_EQ(config->name, "Stored");
     EXPECT_FALSE(service->GetConfig("Stored", config)); // Found by the asset's name only.
-    EXPECT_EQ(content.CountBundlesInUse(), 0);          // The loader went back to its pool with its handles.
+    EXPECT_FALSE(service->GetConfig("Marker", config));
+    EXPECT_EQ(content.CountBundlesInUse(), 0); // The loader went back to its pool with its handles.
 }
 
 TEST(BallisticsService, SkipsOtherAssetsAndFinishesEmptyForAnEmptyFolder)

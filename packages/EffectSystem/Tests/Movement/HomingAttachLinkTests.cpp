@@ -110,6 +110,33 @@ TEST(AttachMovement, FollowsItsNodeByModeAndSnapsOnPlay)
     EXPECT_FALSE(stage.movement->enabled());
 }
 
+TEST(AttachMovement, ALostTargetWhoseCallbackReusesTheModuleKeepsTheNextUsersDelay)
+{
+    MovementStage stage;
+    const auto gone = MakeTarget({0, 0, 0});
+    gone->Die();
+    const auto target = MakeTarget({3, 0, 0});
+    stage.movement->setEntityPtr(gone->entityPtr());
+    const auto module = stage.movement->GetModule<EffectMovePathAttachModule>();
+    module->targetNode = gone->cachedTransform();
+    module->translationDelay = 0.5f;
+    Ref<EffectMovePathAttachModule> next;
+    stage.movement->onCollision = [&](Vector3, Vector3) {
+        // The effect is stopped, and its holder at once serves a new one, whose module comes from the pool.
+        stage.movement->DisableGameComponent();
+        stage.movement->EnableGameComponent();
+        stage.movement->setEntityPtr(target->entityPtr());
+        next = stage.movement->GetModule<EffectMovePathAttachModule>();
+        next->targetNode = target->cachedTransform();
+        next->translationDelay = 2;
+        next->Play();
+    };
+    module->Play();
+    ASSERT_EQ(next, module);
+    EXPECT_EQ(next->translationDelay, 2);
+    EXPECT_THAT(stage.transform()->position(), IsNear(Vector3(3, 0, 0)));
+}
+
 TEST(LinkingLine, InstantSpeedsConnectInOneFrameAndDisconnectAtOnce)
 {
     MovementStage stage;

@@ -52,6 +52,26 @@ TEST(MovementFramework, AGenericMovementWithoutAModuleIgnoresEveryFrameAndGivesI
     EXPECT_EQ(stage.movement->GetModule<EffectSplinePathMovementModule>(), module); // From its pool.
 }
 
+TEST(MovementFramework, ADestroyedHolderPutsItsModuleAwayResetForTheNextEffect)
+{
+    Ref<EffectSplinePathMovementModule> module;
+    {
+        MovementStage stage;
+        module = stage.movement->GetModule<EffectSplinePathMovementModule>();
+        module->setPathData(New<BSplinePath25DPathData>());
+        module->setAutoDestroyAfterCollision(false);
+        module->AppendHitEvent(1.0f);
+        module->Play({}, {0, 0, 1}, Quaternion::identity, 1, 1, 0, Flags::None);
+        DestroyImmediate(stage.holder);
+    }
+    MovementStage next;
+    const auto reused = next.movement->GetModule<EffectSplinePathMovementModule>();
+    ASSERT_EQ(reused, module);
+    EXPECT_TRUE(reused->autoDestroyAfterCollision());
+    EXPECT_EQ(reused->hitEventCount(), 0u);
+    EXPECT_EQ(reused->updatePhase(), UpdatePhase::None);
+}
+
 /// An older movement component that reports collisions too.
 class Colliding : public EffectMoveBase
 {

@@ -3,6 +3,7 @@
 #include "EffectSystem/Runtime/Movement/ParabolicBase.h"
 #include "EffectSystem/Runtime/Movement/TweenPathModule.h"
 #include "EffectSystem/Tests/Ballistics/BallisticsFiles.h"
+#include "EffectSystem/Tests/Movement/MovementStage.h"
 #include "Engine/Maths/Random.h"
 #include "Engine/Objects/Asset.h"
 #include "TestSupport/Frames.h"
@@ -118,6 +119,17 @@ TEST(OlderMovements, AcceptTakesTheNamedPathOrARandomOneAndRotationFollowsTheSte
     move->UpdateRotation(); // No step: the rotation stays.
     EXPECT_THAT(move->transform()->forward(), IsNear(Vector3::right));
     EXPECT_EQ(move->LastPosition, Vector3(3, 0, 0));
+
+    // Tracing takes a valid entity and where it stands then; an invalid one changes nothing.
+    const auto target = MakeTarget({1, 2, 3});
+    move->SetTracing(target->entityPtr());
+    EXPECT_EQ(move->entityPtr(), target->entityPtr());
+    EXPECT_EQ(move->m_TracePosition, Vector3(1, 2, 3));
+    const auto gone = MakeTarget({9, 9, 9});
+    gone->Die();
+    move->SetTracing(gone->entityPtr());
+    EXPECT_EQ(move->entityPtr(), target->entityPtr());
+    EXPECT_EQ(move->m_TracePosition, Vector3(1, 2, 3));
 }
 
 TEST(OlderMovements, AParabolaFromItsLaunchComesBackToItsTargetsHeight)

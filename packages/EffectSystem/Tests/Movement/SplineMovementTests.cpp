@@ -100,6 +100,19 @@ TEST(SplineMovement, OffsetsRollAndALongerLaidOutDistanceShapeTheFlight)
     }
 }
 
+TEST(SplineMovement, ATargetBeyondTwiceTheLaidOutDistanceIsReachedInTheFirstFrame)
+{
+    SplineStage stage;
+    const auto module = stage.Take();
+    // By the flight-time rule 1 + (10 - 30) / 10 s, which is less than nothing.
+    module->Play({0, 0, 0}, {0, 0, 30}, Quaternion::identity, 10, 1, 0, Flags::None);
+    EXPECT_GT(module->updateDuration(), 0);
+    stage.Step(0.1f);
+    ASSERT_EQ(stage.collisions.size(), 1u);
+    EXPECT_THAT(stage.collisions[0].second, IsNear(Vector3(0, 0, 30)));
+    EXPECT_FALSE(stage.movement->enabled());
+}
+
 TEST(SplineMovement, HitEventsRunOnlyWhileTheProjectileSitsAtTheEndAndHoldTheMovement)
 {
     SplineStage stage;
@@ -180,6 +193,16 @@ TEST(SplineMovement, TheTraceVariantHomesAfterItsTraceTimeAndTimesOutWhenItsTarg
     stage.Step(0.25f);
     ASSERT_EQ(stage.timeouts.size(), 1u);
     EXPECT_FALSE(stage.movement->enabled());
+}
+
+TEST(SplineMovement, ANewComponentDrivesItsModuleWithTheSmoothEngineClock)
+{
+    const auto movement = SceneObject::Create("Effect")->AddComponent<EffectMovementGenericBehaviour>();
+    const auto module = movement->GetModule<EffectSplinePathMovementModule>();
+    module->setPathData(StraightPath());
+    module->Play({0, 0, 0}, {0, 0, 10}, Quaternion::identity, 10, 1, 0, Flags::None);
+    TestSupport::StepFrame(0.25f);
+    EXPECT_GT(movement->transform()->position().z, 0.1f);
 }
 
 TEST(SplineMovement, AStepAllocatesNothingOnceWarm)

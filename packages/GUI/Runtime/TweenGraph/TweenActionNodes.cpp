@@ -1150,14 +1150,14 @@ Tween ScrollRectDOHorizontalNormalizedPos::VisitSelf(Tween, TweenGraph&, const R
 {
     return ValueTween<float>(
         target->scrollRect(), [](ScrollRect& s) { return s.horizontalNormalizedPosition; },
-        [](ScrollRect& s, float v) { s.horizontalNormalizedPosition = v; }, endValue, duration, snapping);
+        [](ScrollRect& s, float v) { s.setHorizontalNormalizedPosition(v); }, endValue, duration, snapping);
 }
 
 Tween ScrollRectDOVerticalNormalizedPos::VisitSelf(Tween, TweenGraph&, const Ref<TweenGraphTarget>& target)
 {
     return ValueTween<float>(
         target->scrollRect(), [](ScrollRect& s) { return s.verticalNormalizedPosition; },
-        [](ScrollRect& s, float v) { s.verticalNormalizedPosition = v; }, endValue, duration, snapping);
+        [](ScrollRect& s, float v) { s.setVerticalNormalizedPosition(v); }, endValue, duration, snapping);
 }
 
 Tween ScrollRectDONormalizedPos::VisitSelf(Tween, TweenGraph&, const Ref<TweenGraphTarget>& target)

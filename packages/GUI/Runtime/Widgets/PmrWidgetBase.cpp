@@ -2,10 +2,14 @@
 
 #include "Base/Errors.h"
 #include "Base/Reflection/Reflect.h"
+#include "Base/ScopeExit.h"
 #include "Core/Runtime/Extensions/CloneUtility.h"
+#include "Core/Runtime/Pools/TempList.h"
 #include "Core/Runtime/Scripts/PmrUpdateScriptBehaviour.h"
+#include "GUI/Runtime/RedDots/PmrRedDotGroupBehaviour.h"
 #include "GUI/Runtime/Sprites/PmrSpriteMaterial.h"
 #include "GUI/Runtime/Sprites/PmrSpriteMaterialGroup.h"
+#include "GUI/Runtime/Transitions/UITransitionBehaviour.h"
 #include "GUI/Runtime/TweenGraph/Proxies/TweenProxy.h"
 #include "GUI/Runtime/Widgets/PmrWidgetComponentCache.h"
 #include "UIAnimation/ClipAnimator.h"
@@ -412,7 +416,15 @@ void PmrWidgetBase::SetVisible(bool visible)
 
 void PmrWidgetBase::InvokeTweenGraphEvent(std::string_view type, std::string_view name)
 {
-    if (type == PmrWidgetStringEventKeys::WidgetInvisible)
+    if (type == PmrWidgetStringEventKeys::UITransitionPlayFoward)
+    {
+        PlayUITransition(name, UITransitionPlayMode::Foward);
+    }
+    else if (type == PmrWidgetStringEventKeys::UITransitionPlayBackward)
+    {
+        PlayUITransition(name, UITransitionPlayMode::Backward);
+    }
+    else if (type == PmrWidgetStringEventKeys::WidgetInvisible)
     {
         SetVisible(false);
     }
@@ -446,6 +458,26 @@ bool PmrWidgetBase::SwitchTweenGraph(std::string graphName, bool rewindOldGraph,
     return m_CachedTweenGraph->SwitchGraph(std::move(graphName), rewindOldGraph, playNewGraph);
 }
 
+void PmrWidgetBase::PlayUITransition(std::string_view groupName, UITransitionPlayMode playMode)
+{
+    if (!m_HasUITransition)
+    {
+        return;
+    }
+    // A pooled list of its own, since a transition's play may reach another widget's.
+    std::vector<Ref<UITransitionBehaviour>> transitions = ListPool<Ref<UITransitionBehaviour>>::Get();
+    const ScopeExit release([&] { ListPool<Ref<UITransitionBehaviour>>::Release(std::move(transitions)); });
+    GetComponentsInChildren<UITransitionBehaviour>(false, transitions);
+    for (std::size_t i = 0; i < transitions.size(); ++i)
+    {
+        if (const Ref<UITransitionBehaviour>& transition = transitions[i])
+        {
+            transition->Play(groupName, playMode);
+        }
+    }
+    m_HasUITransition = !transitions.empty();
+}
+
 void PmrWidgetBase::OnDestroyTweenGraphEvent()
 {
     m_OnCanvasGroupInteractableChange = nullptr;
@@ -477,18 +509,32 @@ void PmrWidgetBase::PlayShowClipAnimator()
 
 void PmrWidgetBase::ClipAnimatorPlayerEventTrigger(std::string_view text)
 {
-    if (const Action<std::string_view> trigger = onClipAnimatorPlayerEventTrigger)
-    {
-        trigger(text);
-    }
+    // A raise calls the listeners it began with, so one may remove itself.
+    onClipAnimatorPlayerEventTrigger(text);
 }
 
 void PmrWidgetBase::EngineAnimatorComplete()
 {
-    if (const Action<> complete = OnAnimatorComplete)
+    OnAnimatorComplete();
+}
+
+Ref<PmrRedDot> PmrWidgetBase::GetRedDot(std::string_view name)
+{
+    if (!m_CacheRedDotGroupBehaviour)
     {
-        complete();
+        const Ref<PmrRedDotGroupBehaviour> group = GetComponent<PmrRedDotGroupBehaviour>();
+        if (!group)
+        {
+            throw FileNotFoundError("NOT PmrRedDotGroupBehaviour Found");
+        }
+        m_CacheRedDotGroupBehaviour = group;
     }
+    Ref<PmrRedDot> redDot;
+    if (!m_CacheRedDotGroupBehaviour->TryGetRedDot(name, redDot))
+    {
+        throw FileNotFoundError("NOT RedDot " + std::string(name) + " Found");
+    }
+    return redDot;
 }
 
 void PmrWidgetBase::Apply(const std::string& groupId, const std::string& materialId, const Ref<Image>& image)

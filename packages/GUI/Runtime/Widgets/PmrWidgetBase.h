@@ -7,6 +7,7 @@
 #include "Core/Runtime/UI/ITweenGraphEventHandler.h"
 #include "Engine/Canvas/RectTransform.h"
 #include "Engine/Objects/EngineEvent.h"
+#include "GUI/Runtime/Transitions/UITransitionConfig.h"
 #include "GUI/Runtime/Widgets/GUIVisibleModule.h"
 #include "GUI/Runtime/Widgets/IPmrWidget.h"
 #include "GUI/Runtime/Widgets/IPmrWidgetScript.h"
@@ -24,6 +25,8 @@ class ClipAnimator;
 namespace Palomir
 {
 
+class PmrRedDot;
+class PmrRedDotGroupBehaviour;
 class PmrSpriteMaterial;
 class PmrSpriteMaterialGroup;
 class PmrWidgetComponentCache;
@@ -177,6 +180,10 @@ public:
     /// The answer of the tween-graph controller on this object, or false when there is none.
     virtual bool SwitchTweenGraph(std::string graphName, bool rewindOldGraph, bool playNewGraph);
     virtual void OnDestroyTweenGraphEvent();
+    /// Plays every transition of that group in the active hierarchy. A widget whose first call found none never
+    /// searches again.
+    void PlayUITransition(std::string_view groupName, UITransitionPlayMode playMode);
+    bool hasUITransition() const { return m_HasUITransition; }
     virtual bool TryCachedClipAnimator();
     bool hasClipAnimatorPlayer() const { return m_HasClipAnimatorPlayer; }
     /// Plays the clip animator of this object with `OnAnimatorComplete` as its completion callback.
@@ -185,6 +192,10 @@ public:
     void ClipAnimatorPlayerEventTrigger(std::string_view text);
     void EngineAnimatorComplete();
 
+    /// The badge of that object name in the red-dot group of this object, which is looked up once found. Raises
+    /// `FileNotFoundError` when the object has no group or the group no such badge.
+    Ref<PmrRedDot> GetRedDot(std::string_view name);
+
     // Sprite materials.
     /// An empty set id applies the entry of the widget's own sprite material, else that of the set in its group.
     void Apply(const std::string& groupId, const std::string& materialId, const Ref<Image>& image) override;
@@ -192,8 +203,9 @@ public:
     /// The tween proxies of this widget, made on first use.
     const Ref<TweenProxyCache>& tweenProxyCache();
 
-    Action<std::string_view> onClipAnimatorPlayerEventTrigger;
-    Action<> OnAnimatorComplete;
+    /// Listeners are added with += and removed with -=.
+    Event<std::string_view> onClipAnimatorPlayerEventTrigger;
+    Event<> OnAnimatorComplete;
     /// Receives the tween-graph events that the widget does not handle itself.
     Action<std::string_view, std::string_view> onTweenGraphEvent;
     EngineEvent<> onShow;
@@ -226,6 +238,8 @@ private:
     CanvasGroupInteractableChange m_OnCanvasGroupInteractableChange;
     bool m_HasTweenGraph = true;
     Ref<ITweenGraphController> m_CachedTweenGraph;
+    bool m_HasUITransition = true;
+    Ref<PmrRedDotGroupBehaviour> m_CacheRedDotGroupBehaviour;
     std::vector<Ref<SceneObject>> m_TemplateArray;
     Ref<IPmrWidgetScript> m_WidgetScript;
     Ref<PmrSpriteMaterialGroup> m_SpriteMaterialGroup;

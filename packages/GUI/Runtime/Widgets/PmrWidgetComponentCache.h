@@ -31,10 +31,15 @@ struct TextComponentCache
     Ref<Graphic> m_MaskableGraphic;
     CacheType cacheType = CacheType::Null;
 
-    Ref<Text> text() const { return cacheType == CacheType::Text ? m_MaskableGraphic.As<Text>() : nullptr; }
+    // The type says which graphic it holds, so these need no checked cast: they run for every text a widget fills.
+    Ref<Text> text() const
+    {
+        return cacheType == CacheType::Text ? Ref<Text>(static_cast<Text*>(m_MaskableGraphic.Get())) : nullptr;
+    }
     Ref<MeshText> textMeshUI() const
     {
-        return cacheType == CacheType::TextMeshUI ? m_MaskableGraphic.As<MeshText>() : nullptr;
+        return cacheType == CacheType::TextMeshUI ? Ref<MeshText>(static_cast<MeshText*>(m_MaskableGraphic.Get()))
+                                                  : nullptr;
     }
     const Ref<Graphic>& graphic() const { return m_MaskableGraphic; }
 

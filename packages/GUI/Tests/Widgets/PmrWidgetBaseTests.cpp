@@ -175,9 +175,10 @@ TEST_F(Widgets, TheShowClipAnimatorReportsItsEndThroughTheWidget)
     clip->duration = 0.5f;
     animator->AddClip(clip);
     int completions = 0;
-    widget->OnAnimatorComplete = [&] { ++completions; };
+    const Action<> counting = [&] { ++completions; };
+    widget->OnAnimatorComplete += counting;
     std::string trigger;
-    widget->onClipAnimatorPlayerEventTrigger = [&](std::string_view text) { trigger = text; };
+    widget->onClipAnimatorPlayerEventTrigger += [&](std::string_view text) { trigger = text; };
     widget->PlayShowClipAnimator();
     EXPECT_TRUE(animator->isPlaying());
     StepSeconds(0.6f);
@@ -186,6 +187,9 @@ TEST_F(Widgets, TheShowClipAnimatorReportsItsEndThroughTheWidget)
     EXPECT_EQ(completions, 2);
     widget->ClipAnimatorPlayerEventTrigger("Hit");
     EXPECT_EQ(trigger, "Hit");
+    widget->OnAnimatorComplete -= counting;
+    widget->EngineAnimatorComplete();
+    EXPECT_EQ(completions, 2);
 }
 
 TEST_F(Widgets, TemplatesAreClonedUnderTheirChild)

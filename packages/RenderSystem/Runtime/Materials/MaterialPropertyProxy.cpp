@@ -1,5 +1,6 @@
 #include "RenderSystem/Runtime/Materials/MaterialPropertyProxy.h"
 
+#include "Base/Collections/Lists.h"
 #include "Base/Reflection/Reflect.h"
 #include "Engine/Application/Application.h"
 #include "Engine/Scenes/Instantiate.h"
@@ -218,7 +219,7 @@ void MaterialPropertyProxy::ReadSlotFromMaterial(SlotKind kind, int slot)
 {
     if (kind == SlotKind::Float)
     {
-        EditSlot(*this, floatSlots().at(static_cast<std::size_t>(slot)), m_AnimatedMaterial,
+        EditSlot(*this, At(floatSlots(), slot), m_AnimatedMaterial,
                  [](const Material& material, int id) { return material.GetFloat(id); });
     }
 }
@@ -275,18 +276,17 @@ void MaterialPropertyAdvanceProxy::InitVectorPropID()
 
 void MaterialPropertyAdvanceProxy::ReadSlotFromMaterial(SlotKind kind, int slot)
 {
-    const auto index = static_cast<std::size_t>(slot);
     switch (kind)
     {
     case SlotKind::Float:
         MaterialPropertyProxy::ReadSlotFromMaterial(kind, slot);
         break;
     case SlotKind::Color:
-        EditSlot(*this, colorSlots().at(index), m_AnimatedMaterial,
+        EditSlot(*this, At(colorSlots(), slot), m_AnimatedMaterial,
                  [](const Material& material, int id) { return material.GetColor(id); });
         break;
     case SlotKind::Vector:
-        EditSlot(*this, vectorSlots().at(index), m_AnimatedMaterial,
+        EditSlot(*this, At(vectorSlots(), slot), m_AnimatedMaterial,
                  [](const Material& material, int id) { return material.GetVector(id); });
         break;
     }

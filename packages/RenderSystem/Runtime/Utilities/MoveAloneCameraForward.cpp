@@ -41,8 +41,13 @@ void MoveAloneCameraForward::Remove(int id)
     }
 }
 
+// Into itself, the records would be appended to the list being walked and then all dropped: they stay as they are.
 void MoveAloneCameraForward::CopyToAndClear(MoveAloneCameraForward& target)
 {
+    if (&target == this)
+    {
+        return;
+    }
     for (ControlTransform& record : m_ControlTransforms)
     {
         target.Add(record);

@@ -27,7 +27,7 @@ public:
     void Add(ControlTransform& controlTransform);
     /// Puts the first record of that id back to its parent's origin and drops it.
     void Remove(int id);
-    /// Adds every record to the target, then forgets them.
+    /// Adds every record to the target, then forgets them; into itself, nothing changes.
     void CopyToAndClear(MoveAloneCameraForward& target);
 
     const std::vector<ControlTransform>& controlTransforms() const { return m_ControlTransforms; }

@@ -5,8 +5,6 @@
 #include "Engine/Frame/Time.h"
 #include "Engine/Log/EngineLog.h"
 
-#include <algorithm>
-
 namespace Palomir
 {
 
@@ -110,8 +108,9 @@ void VisionBlocker::Update()
     {
         return;
     }
-    // A fade of duration 0 or less writes its end value once, as a fade of 0 does, before it ends.
-    if (m_timePass > std::max(m_duration, 0.0f))
+    // A fade of duration 0 or less (or none at all) writes its end value once, as a fade of 0 does, before it ends.
+    const float duration = m_duration > 0.0f ? m_duration : 0.0f;
+    if (m_timePass > duration)
     {
         const bool fadedIn = m_state == eState::Fadein;
         for (const Ref<RendererRuntimeProperty>& record : m_rendererRuntimeProperty)
@@ -123,7 +122,7 @@ void VisionBlocker::Update()
         return;
     }
     // A fade without length is at its end at once, rather than at 0 / 0.
-    const float t = m_duration > 0.0f ? m_timePass / m_duration : 1.0f;
+    const float t = duration > 0.0f ? m_timePass / duration : 1.0f;
     for (const Ref<RendererRuntimeProperty>& record : m_rendererRuntimeProperty)
     {
         Guard([&] { record->ChangeValue(t); });

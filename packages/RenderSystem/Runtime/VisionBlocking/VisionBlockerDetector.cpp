@@ -107,7 +107,10 @@ bool VisionBlockerDetector::ProcessUnBlock(std::vector<Ref<IVisionBlocker>>& fou
         if (stillFound == found.end())
         {
             m_WasHittedBlockers.erase(m_WasHittedBlockers.begin() + index);
-            blocker->UnBlock();
+            if (blocker)
+            {
+                blocker->UnBlock();
+            }
         }
         else
         {
@@ -119,8 +122,13 @@ bool VisionBlockerDetector::ProcessUnBlock(std::vector<Ref<IVisionBlocker>>& fou
 
 void VisionBlockerDetector::ProcessBlock(std::vector<Ref<IVisionBlocker>>& found)
 {
+    // A blocker that an earlier one's block has ended is neither kept nor told.
     for (const Ref<IVisionBlocker>& blocker : found)
     {
+        if (!blocker)
+        {
+            continue;
+        }
         m_WasHittedBlockers.push_back(blocker);
         blocker->Block(0);
     }

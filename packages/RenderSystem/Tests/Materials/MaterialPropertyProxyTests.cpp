@@ -1,3 +1,4 @@
+#include "Base/Errors.h"
 #include "Engine/Application/Application.h"
 #include "Engine/Canvas/Image.h"
 #include "RenderSystem/Runtime/Materials/MaterialPropertyProxy.h"
@@ -5,6 +6,8 @@
 #include "TestSupport/Frames.h"
 
 #include <gmock/gmock.h>
+
+#include <utility>
 
 namespace Palomir
 {
@@ -103,6 +106,12 @@ TEST_F(MaterialPropertyProxies, InTheEditorPrepareTheMaterialOnlyAndReadEditedSl
     EXPECT_EQ(GetField<int>(proxy, "m_ColorPropertyID1"), 0);
     EXPECT_EQ(GetField<Color>(proxy, "m_ColorProperty1"), Color());
     EXPECT_EQ(proxy->updateActionCount(), 1);
+
+    for (const auto [kind, slot] :
+         {std::pair(SlotKind::Float, 4), std::pair(SlotKind::Color, -1), std::pair(SlotKind::Vector, 4)})
+    {
+        EXPECT_THROW(proxy->OnSlotNameEdited(kind, slot), RangeError) << slot;
+    }
 }
 
 TEST_F(MaterialPropertyProxies, AGraphicsProxyWithoutTargetDrivesACopyOfTheGraphicsMaterial)

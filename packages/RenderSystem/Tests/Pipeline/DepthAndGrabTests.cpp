@@ -113,6 +113,29 @@ TEST_F(DepthAndGrab, TheDepthPrepassRunsOnlyWhileARequestBehaviourIsSeen)
     EXPECT_EQ(DepthOnlyFeature::AddRequest(), 3) << "ids are never reused";
 }
 
+TEST_F(DepthAndGrab, ThePrepassIsMadeAgainFromItsSettingsWhenTheEditorValidatesThem)
+{
+    StepFrame();
+    const Ref<DepthOnlyFeature::DepthPass> made = depth->depthPass();
+    ASSERT_TRUE(made);
+    depth->evt = RenderPassEvent::AfterRenderingOpaques;
+    depth->lower = 1000;
+    depth->upper = 2000;
+    depth->layerMask = 1 << 4;
+    depth->m_RenderingLayerMask = 2;
+    depth->OnValidate();
+
+    const Ref<DepthOnlyFeature::DepthPass> pass = depth->depthPass();
+    ASSERT_TRUE(pass);
+    EXPECT_NE(pass, made);
+    EXPECT_EQ(pass->renderPassEvent, RenderPassEvent::AfterRenderingOpaques);
+    EXPECT_EQ(pass->renderQueueRange.lowerBound, 1000);
+    EXPECT_EQ(pass->renderQueueRange.upperBound, 2000);
+    EXPECT_EQ(pass->layerMask, 1 << 4);
+    EXPECT_EQ(pass->renderingLayerMask, 2u);
+    EXPECT_EQ(pass->feature.Lock(), depth);
+}
+
 TEST_F(DepthAndGrab, AGrabCopyIsMadeOnlyForACameraWhoseVisibleObjectAskedForIt)
 {
     const auto cube = AddCube("Glass", {0, 0, 5});

@@ -61,6 +61,9 @@ TEST_F(RadialBlur, BlursGameCamerasOnlyWithTheDefaultsWhereThereIsNoVolume)
                                               testing::Pair("Preview", false), testing::Pair("Reflection", false),
                                               testing::Pair("Scene", false)));
 
+    EXPECT_EQ(blur->BlurMat()->hideFlags, HideFlags::HideAndDontSave) << "the feature's own material";
+    EXPECT_EQ(blur->BlurMat()->shader, blur->shader);
+
     StepFrame(); // the last game camera leaves its values in the material
     EXPECT_EQ(MaterialFloat("_BlurRadius"), 0.0f);
     EXPECT_EQ(MaterialFloat("_Iteration"), 10.0f);

@@ -167,6 +167,28 @@ TEST(MoveAloneCameraForward, KeepsItsObjectsInFrontOfTheirReferencesAlongTheView
     EXPECT_TRUE(other->controlTransforms().empty());
 }
 
+TEST(MoveAloneCameraForward, CopyingItsRecordsToItselfKeepsThem)
+{
+    PmrGameFrame::isEditorScene = false;
+    const auto mover = SceneObject::Create("Mover")->AddComponent<MoveAloneCameraForward>();
+    const auto reference = SceneObject::Create("Reference");
+    for (int id = 1; id <= 3; ++id)
+    {
+        ControlTransform record{.id = id,
+                                .distance = 2,
+                                .controlTransform = SceneObject::Create("Control")->transform(),
+                                .referenceTransform = reference->transform()};
+        mover->Add(record);
+    }
+    mover->CopyToAndClear(*mover);
+    std::vector<int> ids;
+    for (const ControlTransform& record : mover->controlTransforms())
+    {
+        ids.push_back(record.id);
+    }
+    EXPECT_THAT(ids, testing::ElementsAre(1, 2, 3));
+}
+
 TEST(ProjectOnPlane, ProjectsOntoTheNearPlaneAndIntoDeviceSpace)
 {
     const auto camera = AddCamera({0, 0, -10});

@@ -4,8 +4,11 @@
 #include "RenderSystem/Runtime/VisionBlocking/VisionBlockerDetector.h"
 #include "TestSupport/Authoring.h"
 #include "TestSupport/Frames.h"
+#include "TestSupport/LogCapture.h"
 
 #include <gmock/gmock.h>
+
+#include <limits>
 
 namespace Palomir
 {
@@ -113,7 +116,7 @@ TEST_F(VisionBlocking, OnlyStartedBlockersAreCountedAndCountedOff)
 
 TEST_F(VisionBlocking, AFadeWithoutLengthWritesItsEndValue)
 {
-    for (const float duration : {0.0f, -1.0f})
+    for (const float duration : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()})
     {
         const auto wall = AddWall({50, 0, 0}, true, duration);
         wall->Block(0);
@@ -224,6 +227,45 @@ TEST_F(VisionBlocking, ABlockerThatEndsAnotherAsItIsUnblockedLeavesTheDetectorsW
     StepSeconds(0.12f);
     EXPECT_TRUE(detector->wasHittedBlockers().empty());
     EXPECT_EQ(twins[0]->unblocks + twins[1]->unblocks, 1) << "the one ended was no longer hit";
+}
+
+TEST_F(VisionBlocking, ABlockerThatEndsAnotherAsItIsBlockedLeavesNoTraceOfIt)
+{
+    /// Game code's blocker whose blocking ends its twin at once.
+    struct Breaker : Behaviour, IVisionBlocker
+    {
+        void UnBlock() override {}
+        void Block(int) override
+        {
+            ++blocks;
+            if (const Ref<Breaker> other = twin.Lock())
+            {
+                DestroyImmediate(other->sceneObject());
+            }
+        }
+        Weak<Breaker> twin;
+        int blocks = 0;
+    };
+    std::vector<Ref<Breaker>> fences;
+    for (const float z : {-6.0f, -4.0f})
+    {
+        const auto fence = SceneObject::Create("Fence");
+        fence->setLayer(k_BlockLayer);
+        fence->transform()->setPosition({0, 0, z});
+        fence->AddComponent<BoxCollider>();
+        fences.push_back(fence->AddComponent<Breaker>());
+        detector->OnAwakeVisionBlocker(Ref<IVisionBlocker>(fences.back()));
+    }
+    fences[0]->twin = fences[1];
+    fences[1]->twin = fences[0];
+
+    LogCapture log;
+    StepSeconds(0.12f);
+    const Ref<Breaker> survivor = fences[0] ? fences[0] : fences[1];
+    ASSERT_TRUE(survivor);
+    EXPECT_EQ(survivor->blocks, 1);
+    EXPECT_THAT(detector->wasHittedBlockers(), testing::ElementsAre(Ref<IVisionBlocker>(survivor)));
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
 
 TEST_F(VisionBlocking, TheDetectorCountsOneBlockPerBlockerAndIgnoresThePlayerAlone)

@@ -13,19 +13,14 @@ PMR_REFLECT(GrabPassSetter, Behaviour)
     PMR_FIELD(textureNames);
 }
 
-namespace
-{
-
-HashMap<std::string, int>& FeatureFlags()
+HashMap<std::string, int>& GrabPassSetter::_featureFlags()
 {
     return Immortal<HashMap<std::string, int>, GrabPassSetter>();
 }
 
-} // namespace
-
 const HashMap<std::string, int>& GrabPassSetter::featureFlags()
 {
-    return FeatureFlags();
+    return _featureFlags();
 }
 
 void GrabPassSetter::OnEnable()
@@ -45,7 +40,7 @@ void GrabPassSetter::OnDisable()
 void GrabPassSetter::OnBeginCameraRendering(const Ref<Camera>& camera)
 {
     current = camera;
-    FeatureFlags().clear();
+    _featureFlags().clear();
 }
 
 void GrabPassSetter::OnEndCameraRendering(const Ref<Camera>& /*camera*/)
@@ -61,7 +56,7 @@ void GrabPassSetter::OnBeforeObjectRender()
     {
         return;
     }
-    HashMap<std::string, int>& flags = FeatureFlags();
+    HashMap<std::string, int>& flags = _featureFlags();
     for (const std::string& name : textureNames)
     {
         flags[name] |= flag;

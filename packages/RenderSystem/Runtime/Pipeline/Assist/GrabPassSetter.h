@@ -36,6 +36,9 @@ private:
     void OnBeginCameraRendering(const Ref<Camera>& camera);
     void OnEndCameraRendering(const Ref<Camera>& camera);
 
+    /// The requests that `featureFlags` shows, shared by all setters.
+    static HashMap<std::string, int>& _featureFlags();
+
     Weak<Camera> current;
 };
 

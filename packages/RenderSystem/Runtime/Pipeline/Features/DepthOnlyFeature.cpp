@@ -84,6 +84,11 @@ void DepthOnlyFeature::Create()
     ResetPass();
 }
 
+void DepthOnlyFeature::OnValidate()
+{
+    ResetPass();
+}
+
 void DepthOnlyFeature::ResetPass()
 {
     m_DepthPass = New<DepthPass>(evt, RenderQueueRange{lower, upper}, layerMask, m_RenderingLayerMask,

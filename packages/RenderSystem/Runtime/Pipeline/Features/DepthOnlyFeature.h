@@ -62,6 +62,8 @@ public:
     void AddRenderPasses(ScriptableRenderer& renderer, RenderingData& renderingData) override;
     void SetupRenderPasses(ScriptableRenderer& renderer, const RenderingData& renderingData) override;
     void Dispose() override;
+    /// What the editor does once the asset's settings are edited: the prepass is made again from them.
+    void OnValidate();
 
     std::string textureName; ///< Empty: the camera's own depth target.
     RenderPassEvent evt = RenderPassEvent::BeforeRenderingOpaques;

@@ -53,6 +53,7 @@ void RadialBlurFeature::Create()
     {
         m_BlurMat = New<Material>(shader);
         m_BlurMat->setName("RadialBlur (Hidden)");
+        m_BlurMat->hideFlags = HideFlags::HideAndDontSave;
     }
     m_RadialBlurPass = New<CustomRenderPass>();
     m_RadialBlurPass->Create(m_BlurMat);

@@ -1,0 +1,22 @@
+#include "GUI/Runtime/DataBinding/PmrDataBindingConditionNode.h"
+
+namespace Palomir
+{
+
+PMR_REFLECT(PmrDataBindingIntConditionNode, PmrDataBindingConditionNode<int>)
+{
+}
+
+PMR_REFLECT(PmrDataBindingLongConditionNode, PmrDataBindingConditionNode<std::int64_t>)
+{
+}
+
+PMR_REFLECT(PmrDataBindingFloatConditionNode, PmrDataBindingConditionNode<float>)
+{
+}
+
+PMR_REFLECT(PmrDataBindingStringConditionNode, PmrDataBindingConditionNode<std::string>)
+{
+}
+
+} // namespace Palomir

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Core/Runtime/Expressions/ConditionEvent.h"
+#include "GUI/Runtime/DataBinding/PmrDataBindingGraphBehaviour.h"
+#include "GUI/Runtime/DataBinding/PmrDataNodePorts.h"
+
+namespace Palomir
+{
+
+/// Fires its designer-bound event when a value that reaches it meets its condition. The condition's value is the left
+/// side: under `Greater` it fires for values below the condition value. Under `Always` its expression decides, when
+/// it has one and the graph has an evaluator.
+template <class T>
+class PmrDataBindingConditionNode : public PmrGraphBaseNode, public IDataValueTargetNode<T>
+{
+public:
+    PmrDataNodePortInputOf<T> enterPort{"enterPort"};
+
+    std::string title() const override { return std::string("Condition<") + ReadableTypeName<T>() + "> Event"; }
+    std::string menuPath() const { return "数据条件(DataCondition)/" + title(); }
+    std::string styleClass() const override { return "node-event"; }
+
+    ConditionEvent<T>& conditionEvent() { return m_DataValueConditionEvent; }
+
+    void SetValue(const T& value) override
+    {
+        if (Holds(value))
+        {
+            m_DataValueConditionEvent.onSuccess();
+        }
+    }
+
+    PMR_REFLECT_TEMPLATE(PmrDataBindingConditionNode, PmrGraphBaseNode, IDataValueTargetNode<T>)
+    {
+        PMR_FIELD(m_DataValueConditionEvent);
+        PMR_FIELD(enterPort);
+    }
+
+private:
+    /// Only an expression needs the graph's evaluator and the graph as its context.
+    bool Holds(const T& value) const
+    {
+        const ConditionEvent<T>& condition = m_DataValueConditionEvent;
+        if (condition.opCode != CompareOpCode::Always || condition.expression.empty())
+        {
+            return condition.CanExecute(value, nullptr, nullptr);
+        }
+        const Ref<PmrDataBindingGraphBehaviour> graph = graphPlayer();
+        return condition.CanExecute(value, graph ? graph->logicExpressionEvaluator() : nullptr, graph);
+    }
+
+    ConditionEvent<T> m_DataValueConditionEvent;
+};
+
+class PmrDataBindingIntConditionNode : public PmrDataBindingConditionNode<int>
+{
+    PMR_DESCRIBED;
+};
+
+class PmrDataBindingLongConditionNode : public PmrDataBindingConditionNode<std::int64_t>
+{
+    PMR_DESCRIBED;
+};
+
+class PmrDataBindingFloatConditionNode : public PmrDataBindingConditionNode<float>
+{
+    PMR_DESCRIBED;
+};
+
+class PmrDataBindingStringConditionNode : public PmrDataBindingConditionNode<std::string>
+{
+    PMR_DESCRIBED;
+};
+
+} // namespace Palomir

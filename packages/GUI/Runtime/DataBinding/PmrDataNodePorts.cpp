@@ -1,0 +1,84 @@
+#include "GUI/Runtime/DataBinding/PmrDataNodePorts.h"
+
+#include "GUI/Runtime/DataBinding/PmrDataBindingGraphBehaviour.h"
+
+namespace Palomir
+{
+
+PMR_REFLECT(PmrDataNodePortInput, AnimationGraphPort)
+{
+}
+
+PMR_REFLECT(PmrDataNodePortOutput, AnimationGraphPort)
+{
+}
+
+bool NodePortTypeConstraintUtils::CanConnectToConstraint(const AnimationGraphPort& selfPort,
+                                                         const AnimationGraphPort& otherPort)
+{
+    const AnimationGraphPort& output = selfPort.isInput() ? otherPort : selfPort;
+    const AnimationGraphPort& input = selfPort.isInput() ? selfPort : otherPort;
+    const Type* outputType = output.valueType();
+    const Type* inputType = input.valueType();
+    if (outputType == nullptr && inputType == nullptr)
+    {
+        return true;
+    }
+    return outputType != nullptr && inputType != nullptr && outputType == inputType;
+}
+
+bool PmrDataNodePortInput::CanConnectTo(const AnimationGraphPort& other) const
+{
+    return NodePortTypeConstraintUtils::CanConnectToConstraint(*this, other);
+}
+
+PmrDataNodeOutputBase& PmrDataNodeOutputBase::operator=(const PmrDataNodeOutputBase& other)
+{
+    AnimationGraphPort::operator=(other);
+    m_IsResolved = false;
+    return *this;
+}
+
+bool PmrDataNodeOutputBase::CanConnectTo(const AnimationGraphPort& other) const
+{
+    return NodePortTypeConstraintUtils::CanConnectToConstraint(*this, other);
+}
+
+std::span<AnimationGraphNode* const> PmrDataNodeOutputBase::Resolve(const PmrDataBindingGraphBehaviour& graph) const
+{
+    // Before the graph is initialised its id map is empty, and a resolution then would stay empty for good.
+    if (!graph.Initialized())
+    {
+        return {};
+    }
+    m_Resolved.clear();
+    OnResolveStarted();
+    for (const std::string& id : connections())
+    {
+        Ref<AnimationGraphNode> node;
+        if (graph.GetNodeByID(id, node))
+        {
+            m_Resolved.push_back(node.Get());
+            OnResolved(*node);
+        }
+    }
+    m_ResolvedVersion = version();
+    m_IsResolved = true;
+    return m_Resolved;
+}
+
+void PmrDataNodeOutputBase::Perform(const PmrDataBindingGraphBehaviour& graph) const
+{
+    std::span<AnimationGraphNode* const> nodes = ResolvedNodes(graph);
+    for (size_t index = 0; index < nodes.size(); ++index)
+    {
+        nodes[index]->EnterNode(name());
+        // A node that is entered may edit the connections; the walk then goes on over the new list.
+        if (!isResolved())
+        {
+            nodes = ResolvedNodes(graph);
+        }
+    }
+}
+
+} // namespace Palomir

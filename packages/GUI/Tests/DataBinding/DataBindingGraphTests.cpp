@@ -1,0 +1,356 @@
+#include "GUI/Runtime/Widgets/PmrWindowBehaviour.h"
+#include "GUI/Tests/DataBinding/GraphStage.h"
+
+#include <gmock/gmock.h>
+
+namespace Palomir::DataBindingTests
+{
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(DataBindingGraph, AReadGraphReportsItsValueOnStartAndEachChange)
+{
+    GraphStage stage;
+    PmrDataSourceServiceLocator::SetGlobalData("gold", 5);
+    stage.Load("[" + IntSource("gold", "gold", "changed", "initialized") + ", " + IntCondition("changed") + ", " +
+               IntCondition("initialized") + "]");
+    stage.Record("changed");
+    stage.Record("initialized");
+    EXPECT_TRUE(stage.graph->Initialized());
+    EXPECT_TRUE(stage.fired.empty()) << "the first read happened at start, before the recorders";
+
+    PmrDataSourceServiceLocator::SetGlobalData("gold", 6);
+    PmrDataSourceServiceLocator::SetGlobalData("gold", 6);
+    PmrDataSourceServiceLocator::SetGlobalData("gold", 6, true);
+    EXPECT_THAT(stage.fired, ElementsAre("changed", "changed"));
+    EXPECT_TRUE(stage.Node<AnimationGraphNode>("changed")->playing());
+    EXPECT_TRUE(stage.Node<AnimationGraphNode>("initialized")->playing()) << "entered at start";
+}
+
+TEST(DataBindingGraph, ChangesCompareWithTheValueOfTheLastInitialisation)
+{
+    GraphStage stage;
+    PmrDataSourceServiceLocator::SetGlobalData("gold", 5);
+    stage.Load("[" + IntSource("gold", "gold", "", "", "up", "down") + ", " + Recorder("up") + ", " + Recorder("down") +
+               "]");
+    for (const int value : {7, 6, 5, 3})
+    {
+        PmrDataSourceServiceLocator::SetGlobalData("gold", value);
+        EnterRecorder::Trace().push_back(std::to_string(value));
+    }
+    EXPECT_THAT(stage.entered(), ElementsAre("up", "7", "up", "6", "5", "down", "3"));
+    EXPECT_EQ(stage.Node<PmrDataBindingIntNode>("gold")->cachedValue(), 5);
+}
+
+TEST(DataBindingGraph, AChangeWhileDisabledWaitsForTheNextEnable)
+{
+    GraphStage stage;
+    PmrDataSourceServiceLocator::SetGlobalData("gold", 1);
+    stage.Load("[" + IntSource("gold", "gold", "changed", "initialized") + ", " + IntCondition("changed") + ", " +
+               IntCondition("initialized") + "]");
+    stage.Record("changed");
+    stage.Record("initialized");
+
+    stage.graph->setEnabled(false);
+    PmrDataSourceServiceLocator::SetGlobalData("gold", 2);
+    EXPECT_THAT(stage.fired, IsEmpty());
+    stage.graph->setEnabled(true);
+    EXPECT_THAT(stage.fired, ElementsAre("initialized"));
+    EXPECT_EQ(stage.Node<PmrDataBindingIntNode>("gold")->cachedValue(), 2);
+    stage.graph->setEnabled(false);
+    stage.graph->setEnabled(true);
+    EXPECT_THAT(stage.fired, ElementsAre("initialized")) << "nothing changed in between";
+
+    // A change heard while enabled marks the node too.
+    PmrDataSourceServiceLocator::SetGlobalData("gold", 3);
+    stage.graph->setEnabled(false);
+    stage.graph->setEnabled(true);
+    EXPECT_THAT(stage.fired, ElementsAre("initialized", "changed", "initialized"));
+}
+
+TEST(DataBindingGraph, ANodeToldToHearChangesWhileDisabledStillReadsAgainOnEnable)
+{
+    GraphStage stage;
+    PmrDataSourceServiceLocator::SetGlobalData("gold", 1);
+    stage.Load("[" +
+               IntSource("gold", "gold", "changed", "initialized", "", "",
+                         R"("m_DontTriggerDataChangeEventWhenDisable": false,)") +
+               ", " + IntCondition("changed") + ", " + IntCondition("initialized") + "]");
+    stage.Record("changed");
+    stage.Record("initialized");
+    stage.graph->setEnabled(false);
+    PmrDataSourceServiceLocator::SetGlobalData("gold", 2);
+    stage.graph->setEnabled(true);
+    EXPECT_THAT(stage.fired, ElementsAre("changed", "initialized"));
+}
+
+TEST(DataBindingGraph, RunTimeKeysFollowTheGroupIdMode)
+{
+    struct Case
+    {
+        const char* mode;
+        std::string expected;
+    };
+    for (const Case& test : {Case{"RuntimePrefix", "gk"}, Case{"RuntimePosfix", "kg"}, Case{"None", ""}})
+    {
+        GraphStage stage;
+        PmrDataSourceServiceLocator::SetGlobalData("gk", 1);
+        PmrDataSourceServiceLocator::SetGlobalData("kg", 1);
+        stage.Load("[" + IntSource("k", "k", "", "initialized", "", "", R"("m_GenerateDataIdFromGraphPlayer": true,)") +
+                       ", " + IntCondition("initialized") + "]",
+                   Format(R"("m_DataSourceGroupId": "g", "m_DataSourceIdMode": "{0}",)", test.mode));
+        EXPECT_EQ(stage.Node<PmrDataBindingIntNode>("k")->dataId(), test.expected) << test.mode;
+        EXPECT_EQ(stage.graph->GetRuntimeDataId("k"), test.expected);
+        stage.Record("initialized");
+        PmrDataSourceServiceLocator::SetGlobalData(test.expected, 2);
+        stage.graph->setEnabled(false);
+        stage.graph->setEnabled(true);
+        EXPECT_EQ(stage.fired.size(), test.expected.empty() ? 0u : 1u) << test.mode;
+        EXPECT_TRUE(PmrDataSourceServiceLocator::dataSourceService()->intDataSource()->dataEvents().empty() ==
+                    test.expected.empty())
+            << "a node without a key does not listen";
+    }
+}
+
+TEST(DataBindingGraph, TheRemappingModeReportsAMissingMapOrEntry)
+{
+    GraphStage stage;
+    stage.Load("[]", R"("m_DataSourceIdMode": "RuntimeRemapping",)");
+    EXPECT_THROW(
+        {
+            try
+            {
+                stage.graph->GetRuntimeDataId("k");
+            }
+            catch (const KeyError& error)
+            {
+                EXPECT_STREQ(error.what(), "m_DataSourceIdRemapping is null");
+                throw;
+            }
+        },
+        KeyError);
+    stage.graph->dataSourceIdRemapping().Set("k", "mapped");
+    EXPECT_EQ(stage.graph->GetRuntimeDataId("k"), "mapped");
+    try
+    {
+        stage.graph->GetRuntimeDataId("other");
+        ADD_FAILURE();
+    }
+    catch (const KeyError& error)
+    {
+        EXPECT_STREQ(error.what(), "dataId other Not Found");
+    }
+}
+
+TEST(DataBindingGraph, RebindingLeavesTheSourceAndKeyItListenedTo)
+{
+    GraphStage stage;
+    stage.Load("[" + IntSource("k", "k", "changed", "", "", "", R"("m_GenerateDataIdFromGraphPlayer": true,)") + ", " +
+                   IntCondition("changed") + "]",
+               R"("m_DataSourceIdMode": "RuntimeRemapping",)", false);
+    stage.graph->dataSourceIdRemapping().Set("k", "old");
+    TestSupport::StepFrame();
+    stage.Record("changed");
+    PmrDataSourceServiceLocator::SetGlobalData("old", 1);
+    EXPECT_EQ(stage.fired.size(), 1u);
+
+    stage.graph->dataSourceIdRemapping().Set("k", "new");
+    const Ref<IDataSourceService> oldService = PmrDataSourceServiceLocator::dataSourceService();
+    PmrDataSourceServiceLocator::InitializeDefaultDataSources();
+    stage.graph->RebindDataSource();
+    oldService->intDataSource()->Set("old", 2);
+    PmrDataSourceServiceLocator::SetGlobalData("old", 3);
+    EXPECT_EQ(stage.fired.size(), 1u) << "neither the old source nor the old key drives it";
+    EXPECT_TRUE(oldService->intDataSource()->dataEvents().At("old")->items().empty());
+    PmrDataSourceServiceLocator::SetGlobalData("new", 4);
+    EXPECT_EQ(stage.fired.size(), 2u);
+}
+
+TEST(DataBindingGraph, RebindingBeforeTheFirstInitialisationDoesNothing)
+{
+    GraphStage stage;
+    stage.Load("[" + IntSource("k", "k", "changed") + ", " + IntCondition("changed") + "]", "", false);
+    stage.graph->RebindDataSource();
+    EXPECT_FALSE(stage.graph->Initialized());
+    EXPECT_TRUE(PmrDataSourceServiceLocator::dataSourceService()->intDataSource()->dataEvents().empty());
+}
+
+TEST(DataBindingGraph, ANodeThatListensOnlyOnEnableStaysIdleUntilRebound)
+{
+    GraphStage stage;
+    PmrDataSourceServiceLocator::SetGlobalData("k", 1);
+    stage.Load("[" +
+               IntSource("k", "k", "changed", "initialized", "", "",
+                         R"("m_AutoListenDataChangeOnStart": false, "m_InitializeDataOnStart": false,)") +
+               ", " + IntCondition("changed") + ", " + IntCondition("initialized") + "]");
+    stage.Record("changed");
+    stage.Record("initialized");
+    PmrDataSourceServiceLocator::SetGlobalData("k", 2);
+    stage.graph->setEnabled(false);
+    stage.graph->setEnabled(true);
+    EXPECT_THAT(stage.fired, IsEmpty());
+    stage.graph->RebindDataSource();
+    EXPECT_THAT(stage.fired, ElementsAre("initialized")) << "a start reads the value; it still does not listen";
+}
+
+TEST(DataBindingGraph, ADestroyedGraphStopsListening)
+{
+    GraphStage stage;
+    stage.Load("[" + IntSource("k", "k", "changed") + ", " + IntCondition("changed") + "]");
+    const auto events = PmrDataSourceServiceLocator::dataSourceService()->intDataSource()->dataEvents().At("k");
+    EXPECT_EQ(events->items().size(), 1u);
+    Destroy(stage.panel);
+    TestSupport::StepFrame();
+    EXPECT_TRUE(events->items().empty());
+}
+
+TEST(DataBindingGraph, ANodeThatTakesNoValuesOfThePortsTypeIsEnteredWithoutOne)
+{
+    GraphStage stage;
+    stage.Load("[" + IntSource("k", "k", "text,float") +
+               R"(, {"$type": "Palomir.EngineEventStringNode", "m_Id": "text"},
+                    {"$type": "Palomir.PmrDataBindingFloatConditionNode", "m_Id": "float"}])");
+    int calls = 0;
+    stage.Node<EngineEventStringNode>("text")->onEnterEvent += [&](std::string) { ++calls; };
+    stage.Node<PmrDataBindingFloatConditionNode>("float")->conditionEvent().onSuccess += [&] { ++calls; };
+    PmrDataSourceServiceLocator::SetGlobalData("k", 1);
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(stage.Node<AnimationGraphNode>("text")->playing());
+    EXPECT_TRUE(stage.Node<AnimationGraphNode>("float")->playing());
+}
+
+TEST(DataBindingGraph, InitialisationOrdersByPriorityAndMapsEachIdOnce)
+{
+    GraphStage stage;
+    stage.Load(R"([{"$type": "Engine.AnimationGroupNode", "m_Id": "group"},
+                   {"$type": "Engine.AutoPlayNode", "m_Id": "auto", "eventName": "open"},
+                   {"$type": "Palomir.PmrDataBindingIntConditionNode", "m_Id": "a"}])",
+               "", false);
+    std::vector<std::string> plays;
+    stage.graph->OnPlayEvent += [&](std::string_view name) { plays.emplace_back(name); };
+    stage.graph->Initialize();
+    std::vector<std::string> order;
+    for (const Ref<AnimationGraphNode>& node : stage.graph->GetNodes())
+    {
+        order.push_back(node->id());
+    }
+    EXPECT_THAT(order, ElementsAre("group", "a", "auto"));
+    EXPECT_THAT(plays, ElementsAre("open")) << "the auto-play node plays once the others are ready";
+
+    GraphStage twice;
+    EXPECT_THROW(twice.Load(R"([{"$type": "Palomir.PmrDataBindingIntConditionNode", "m_Id": "a"},
+                                {"$type": "Palomir.PmrDataBindingIntConditionNode", "m_Id": "a"}])",
+                            "", false);
+                 twice.graph->Initialize(), DuplicateKeyError);
+}
+
+TEST(DataBindingGraph, PlayInitialisesOnceResetsTheNodesAndRaisesItsEvent)
+{
+    GraphStage stage;
+    stage.Load("[" + IntSource("k", "k", "c") + ", " + IntCondition("c") + "]", R"("activateSceneObjectOnPlay": true,)",
+               false);
+    stage.panel->SetActive(false);
+    std::vector<std::string> plays;
+    stage.graph->OnPlayEvent += [&](std::string_view name) { plays.emplace_back(name); };
+    stage.graph->Play("open");
+    EXPECT_TRUE(stage.panel->activeSelf());
+    EXPECT_TRUE(stage.graph->Initialized());
+    stage.Node<AnimationGraphNode>("c")->setPlaying(true);
+    stage.graph->Play("open");
+    EXPECT_FALSE(stage.Node<AnimationGraphNode>("c")->playing());
+    EXPECT_THAT(plays, ElementsAre("open", "open"));
+}
+
+TEST(DataBindingGraph, APlaysCallbackIsStoredBeforeItsEventAndHearsEveryLaterCompletion)
+{
+    GraphStage stage;
+    stage.Load(R"([{"$type": "Engine.AnimationGroupNode", "m_Id": "group", "eventName": "open"}])");
+    std::vector<std::string> completions;
+    stage.graph->Play("open", [&] { completions.push_back("first"); });
+    EXPECT_THAT(completions, ElementsAre("first")) << "a group without an animation completes at once";
+    stage.graph->Play("open");
+    EXPECT_THAT(completions, ElementsAre("first", "first"));
+    stage.graph->Play("open", [&] { completions.push_back("second"); });
+    EXPECT_THAT(completions, ElementsAre("first", "first", "second"));
+}
+
+TEST(DataBindingGraph, DataPortsConnectOnlyPortsOfOneValueType)
+{
+    const PmrDataNodePortOutput plainOut("out");
+    const PmrDataNodePortInput plainIn("in");
+    const PmrDataNodePortOutputOf<int> intOut("out");
+    const PmrDataNodePortInputOf<int> intIn("in");
+    const PmrDataNodePortInputOf<float> floatIn("in");
+    const AnimationGraphPort baseIn("in", true);
+    struct Case
+    {
+        const AnimationGraphPort& self;
+        const AnimationGraphPort& other;
+        bool connects;
+    };
+    for (const Case& test : {Case{plainOut, plainIn, true}, Case{plainIn, plainOut, true}, Case{intOut, intIn, true},
+                             Case{intIn, intOut, true}, Case{intOut, floatIn, false}, Case{intOut, plainIn, false},
+                             Case{plainOut, intIn, false}, Case{intOut, baseIn, false}, Case{plainOut, baseIn, true}})
+    {
+        EXPECT_EQ(NodePortTypeConstraintUtils::CanConnectToConstraint(test.self, test.other), test.connects)
+            << test.self.name() << " " << test.other.name();
+        EXPECT_EQ(test.self.CanConnectTo(test.other), test.connects);
+    }
+    EXPECT_TRUE(NodePortTypeConstraintUtils::IsIEvalDataNode<int>(TypeOf<PmrDataBindingIntConditionNode>()));
+    EXPECT_FALSE(NodePortTypeConstraintUtils::IsIEvalDataNode<float>(TypeOf<PmrDataBindingIntConditionNode>()));
+}
+
+TEST(DataBindingGraph, EditingTheNodeListLeavesTheIdMap)
+{
+    GraphStage stage;
+    stage.Load("[" + IntCondition("a") + "]");
+    int changes = 0;
+    stage.graph->OnNodesChange += [&] { ++changes; };
+    const auto added = New<PmrDataBindingIntConditionNode>();
+    added->setId("b");
+    EXPECT_TRUE(stage.graph->TryAddNode(added));
+    EXPECT_FALSE(stage.graph->TryRemoveNode(New<PmrDataBindingIntConditionNode>()));
+    const Ref<AnimationGraphNode> first = stage.graph->GetNodes()[0];
+    EXPECT_TRUE(stage.graph->TryRemoveNode(first));
+    stage.graph->SetCurrentSelectedID("b");
+    EXPECT_EQ(changes, 3);
+    Ref<AnimationGraphNode> found;
+    EXPECT_TRUE(stage.graph->GetNodeByID("a", found));
+    EXPECT_FALSE(stage.graph->GetNodeByID("b", found));
+    EXPECT_FALSE(found);
+}
+
+TEST(DataBindingGraph, FollowsTheNearestWindowWhenAskedTo)
+{
+    GraphStage stage;
+    stage.Load("[]");
+    stage.graph->InitializeEnableStates();
+    EXPECT_TRUE(stage.graph->enabled()) << "no window: nothing";
+
+    const Ref<SceneObject> windowObject = SceneObject::Create("Window");
+    RectTransform::Of(*windowObject->transform());
+    const auto window = windowObject->AddComponent<PmrWindowBehaviour>();
+    stage.panel->transform()->SetParent(windowObject->transform());
+    window->setEnabled(false);
+    stage.graph->InitializeEnableStates();
+    EXPECT_FALSE(stage.graph->enabled()) << "a disabled window disables the graph at once";
+    window->onShow();
+    EXPECT_TRUE(stage.graph->enabled());
+    window->onHide();
+    EXPECT_FALSE(stage.graph->enabled());
+}
+
+TEST(DataBindingGraph, OpenGraphCallsTheToolsHookWhenThereIsOne)
+{
+    GraphStage stage;
+    stage.Load("[]");
+    stage.graph->OpenGraph();
+    Ref<PmrDataBindingGraphBehaviour> opened;
+    PmrDataBindingGraphBehaviour::setOpenGraphWindow(
+        [&](const Ref<PmrDataBindingGraphBehaviour>& graph) { opened = graph; });
+    stage.graph->OpenGraph();
+    EXPECT_EQ(opened, stage.graph);
+}
+
+} // namespace Palomir::DataBindingTests

@@ -1,0 +1,313 @@
+#include "SceneSystem/Runtime/Config/SceneObjConfig.h"
+
+#include "Base/Errors.h"
+#include "Base/Json/Json.h"
+#include "Base/Reflection/Reflect.h"
+#include "Base/Text/Format.h"
+#include "Core/Runtime/Extensions/CloneUtility.h"
+#include "Engine/Frame/Time.h"
+#include "Engine/Log/EngineLog.h"
+#include "SceneSystem/Runtime/Behaviour/SceneObjectBehaviour.h"
+
+namespace Palomir
+{
+
+PMR_REFLECT_ENUM(SceneObjConfig::eJsonDataType, eNone, eJsonData);
+
+PMR_REFLECT(LightMapConfig)
+{
+    PMR_FIELD(lightmapIndex);
+    PMR_FIELD(lightmapScaleOffset);
+}
+
+PMR_REFLECT(SceneObjConfig::AudioSourceData)
+{
+    PMR_FIELD(loop);
+    PMR_FIELD(volume);
+    PMR_FIELD(minDistance);
+    PMR_FIELD(maxDistance);
+    PMR_FIELD(priority);
+}
+
+PMR_REFLECT(SceneObjConfig::JsonData)
+{
+    PMR_FIELD(audioSourceData);
+}
+
+PMR_REFLECT(SceneObjConfig)
+{
+    PMR_FIELD(name);
+    PMR_FIELD(isTriggerReferenced);
+    PMR_FIELD(templateName);
+    PMR_FIELD(assetBundleName);
+    PMR_FIELD(position);
+    PMR_FIELD(rotation);
+    PMR_FIELD(scale);
+    PMR_FIELD(jsonDataType);
+    PMR_FIELD(configJsonData);
+    PMR_FIELD(activeBoundOffset);
+    PMR_FIELD(activeBoundRadius);
+    PMR_FIELD(activeLOD);
+    PMR_RUNTIME_FIELD(index);
+}
+
+namespace
+{
+
+constexpr int k_ReservedValues = 2;
+
+std::string ReadText(PmrBinaryDataReader& file)
+{
+    return file.ReadString().value_or("");
+}
+
+} // namespace
+
+std::int32_t ReadRecordCount(PmrBinaryDataReader& file, size_t minBytes, std::string_view what)
+{
+    const std::int32_t count = file.ReadInt();
+    if (count > 0 && static_cast<std::uint64_t>(count) > file.remaining() / minBytes)
+    {
+        throw FormatError(Format("{0} {1} do not fit the {2} bytes left", count, what, file.remaining()));
+    }
+    return count;
+}
+
+void LightMapConfig::Write(PmrBinaryDataWritter& file) const
+{
+    file.Write(lightmapIndex);
+    file.Write(lightmapScaleOffset);
+}
+
+void LightMapConfig::Read(PmrBinaryDataReader& file)
+{
+    lightmapIndex = file.ReadInt();
+    lightmapScaleOffset = file.ReadVector4();
+}
+
+SceneObjConfig::~SceneObjConfig()
+{
+    if (m_GameLoader)
+    {
+        m_GameLoader->Recycle();
+    }
+}
+
+void SceneObjConfig::ReadFrom(PmrBinaryDataReader& file)
+{
+    name = ReadText(file);
+    templateName = ReadText(file);
+    assetBundleName = ReadText(file);
+    position = file.ReadVector3();
+    rotation = file.ReadQuaternion();
+    scale = file.ReadVector3();
+    isTriggerReferenced = file.ReadBool();
+    // A key takes at least one byte besides its entry.
+    const std::int32_t lightMapCount = ReadRecordCount(file, 1 + LightMapConfig::k_MinBytes, "light-mapping entries");
+    if (lightMapCount > 0)
+    {
+        OrderedMap<std::string, LightMapConfig> mapping;
+        mapping.reserve(static_cast<size_t>(lightMapCount));
+        for (std::int32_t entry = 0; entry < lightMapCount; ++entry)
+        {
+            std::optional<std::string> key = file.ReadString();
+            if (!key)
+            {
+                throw FormatError(Format("Light-mapping entry {0} has no key", entry));
+            }
+            LightMapConfig config;
+            config.Read(file);
+            mapping.Add(*key, config);
+        }
+        lightMapping = std::move(mapping);
+    }
+    activeBoundRadius = file.ReadFloat();
+    activeBoundOffset = file.ReadVector3();
+    activeLOD = file.ReadInt();
+    jsonDataType = static_cast<eJsonDataType>(file.ReadInt());
+    for (int reserved = 0; reserved < k_ReservedValues; ++reserved)
+    {
+        file.ReadInt();
+    }
+    const std::optional<std::string> json = file.ReadString();
+    if (!json || json->empty())
+    {
+        jsonDataType = eJsonDataType::eNone;
+    }
+    else if (jsonDataType != eJsonDataType::eNone)
+    {
+        configJsonData = Json::Read<Ref<JsonData>>(*json);
+    }
+}
+
+void SceneObjConfig::WriteTo(PmrBinaryDataWritter& file) const
+{
+    file.Write(name);
+    file.Write(templateName);
+    file.Write(assetBundleName);
+    file.Write(position);
+    file.Write(rotation);
+    file.Write(scale);
+    file.Write(isTriggerReferenced);
+    file.Write(lightMapping ? static_cast<int>(lightMapping->size()) : 0);
+    if (lightMapping)
+    {
+        for (const auto& [key, config] : *lightMapping)
+        {
+            file.Write(key);
+            config.Write(file);
+        }
+    }
+    file.Write(activeBoundRadius);
+    file.Write(activeBoundOffset);
+    file.Write(activeLOD);
+    file.Write(jsonDataType);
+    for (int reserved = 0; reserved < k_ReservedValues; ++reserved)
+    {
+        file.Write(0);
+    }
+    file.Write(jsonDataType != eJsonDataType::eNone ? Json::Write(configJsonData) : std::string());
+}
+
+bool SceneObjConfig::CheckIsVisible(Vector3 input_pos, float input_radius) const
+{
+    const float dx = input_pos.x - (position.x + activeBoundOffset.x);
+    const float dz = input_pos.z - (position.z + activeBoundOffset.z);
+    return dx * dx + dz * dz < input_radius * input_radius + activeBoundRadius;
+}
+
+void SceneObjConfig::OnEnterBound()
+{
+    if (m_IsVisible == true)
+    {
+        return;
+    }
+    m_IsVisible = true;
+    m_LeaveKillDueTime = -1.0f;
+    if (m_IsLoading)
+    {
+        return;
+    }
+    if (!m_HasRenderObject)
+    {
+        if (!m_GameLoader)
+        {
+            m_GameLoader = PmrSceneObjectLoader::Get();
+            m_GameLoader->onAssetLoaded = Bind(this, &SceneObjConfig::OnLoadSceneObject);
+        }
+        m_IsLoading = true;
+        // The loader delivers an asset that is loaded already within the call.
+        m_GameLoader->Load(assetBundleName);
+        return;
+    }
+    if (!m_RenderObject->IsObjActive())
+    {
+        m_RenderObject->SetObjActive(true);
+    }
+}
+
+bool SceneObjConfig::IsAlreadyInvisible()
+{
+    if (m_IsVisible == false)
+    {
+        return true;
+    }
+    m_IsVisible = false;
+    m_LeaveKillDueTime = Time::time() + s_LeaveKillTime;
+    return false;
+}
+
+void SceneObjConfig::OnLeaveBound()
+{
+    if (IsAlreadyInvisible())
+    {
+        return;
+    }
+    if (m_HasRenderObject && m_RenderObject->IsObjActive())
+    {
+        m_RenderObject->SetObjActive(false);
+    }
+}
+
+void SceneObjConfig::CheckInvisibleTimeout()
+{
+    if (m_IsVisible == true || m_LeaveKillDueTime < 0.0f)
+    {
+        return;
+    }
+    if (Time::time() > m_LeaveKillDueTime)
+    {
+        DestroyRenderObj();
+    }
+}
+
+void SceneObjConfig::DestroyRenderObj()
+{
+    m_LeaveKillDueTime = -1.0f;
+    m_IsLoading = false;
+    if (m_HasRenderObject)
+    {
+        const Ref<ISceneObj> renderObject = m_RenderObject;
+        setRenderObject(nullptr);
+        renderObject->DestroyObj();
+    }
+    RecycleLoader();
+}
+
+void SceneObjConfig::RecycleLoader()
+{
+    if (const Ref<PmrSceneObjectLoader> loader = std::exchange(m_GameLoader, nullptr))
+    {
+        loader->Recycle();
+    }
+}
+
+void SceneObjConfig::Kill(bool exitingScene)
+{
+    m_IsKilled = true;
+    if (!exitingScene)
+    {
+        DestroyRenderObj();
+    }
+    else
+    {
+        m_IsLoading = false;
+        RecycleLoader();
+    }
+}
+
+void SceneObjConfig::InitGeometryInfo(const Ref<SceneObject>& /*go*/)
+{
+}
+
+void SceneObjConfig::setRenderObject(Ref<ISceneObj> renderObject)
+{
+    m_RenderObject = std::move(renderObject);
+    m_HasRenderObject = m_RenderObject != nullptr;
+}
+
+Ref<SceneObjConfig::AudioSourceData> SceneObjConfig::audioSourceData() const
+{
+    return configJsonData ? configJsonData->audioSourceData : nullptr;
+}
+
+void SceneObjConfig::OnLoadSceneObject(const Ref<AssetHandle>& handle, const Value& /*customData*/)
+{
+    m_IsLoading = false;
+    const Ref<SceneObject> instance =
+        CloneUtility::CloneSceneObject(handle->GetAssetObject<SceneObject>(), m_Parent, false);
+    Ref<ISceneObj> renderObject = instance->GetComponent<ISceneObj>();
+    if (!renderObject)
+    {
+        EngineLog::Error("OnLoadSceneObject Object is not contain ISceneObj");
+        renderObject = instance->AddComponent<SceneObjectBehaviour>();
+    }
+    setRenderObject(std::move(renderObject));
+    // The object may have left the bound while it was loading.
+    if (m_IsVisible != true)
+    {
+        m_RenderObject->SetObjActive(false);
+    }
+}
+
+} // namespace Palomir

@@ -1,0 +1,169 @@
+#include "SceneSystem/Runtime/SceneLoad/DefaultSceneLoader.h"
+
+#include "Engine/Log/EngineLog.h"
+#include "SceneSystem/Runtime/SceneLoad/ClearUnusedCacheFilesProcedure.h"
+#include "SceneSystem/Runtime/SceneLoad/LoadMainSceneMapTemplateSettingsProcedure.h"
+#include "SceneSystem/Runtime/SceneLoad/LoadSceneProcedure.h"
+
+namespace Palomir
+{
+
+namespace
+{
+
+SceneLoadProcedureList ChooseList(SceneLoadProcedureList defaults, SceneLoadProcedureList customLoadProc,
+                                  bool appendCustomLoadProc)
+{
+    if (!customLoadProc)
+    {
+        return defaults;
+    }
+    if (!appendCustomLoadProc)
+    {
+        return customLoadProc;
+    }
+    defaults->insert(defaults->end(), customLoadProc->begin(), customLoadProc->end());
+    return defaults;
+}
+
+void CallBeforeLoad(const std::vector<Ref<ISceneLoadProcedure>>& procedures,
+                    const Ref<ISceneLoadProcedureContext>& context)
+{
+    // By index: a hook may append to the list.
+    for (std::size_t index = 0; index < procedures.size(); ++index)
+    {
+        const Ref<ISceneLoadProcedure> procedure = procedures[index];
+        procedure->OnBeforeLoad(context);
+    }
+}
+
+void CallAfterLoad(const std::vector<Ref<ISceneLoadProcedure>>& procedures,
+                   const Ref<ISceneLoadProcedureContext>& context)
+{
+    for (std::size_t index = 0; index < procedures.size(); ++index)
+    {
+        const Ref<ISceneLoadProcedure> procedure = procedures[index];
+        procedure->OnAfterLoad(context);
+    }
+}
+
+void CallComplete(const Ref<ISceneLoadProcedureContext>& context)
+{
+    const ISceneLoadProcedureContext::CompleteAction complete = context->onSceneLoadComplete();
+    if (complete)
+    {
+        complete(context);
+    }
+}
+
+} // namespace
+
+Routine DefaultSceneLoader::LoadAsync(Ref<ISceneLoadProcedureContext> context, SceneLoadProcedureList customLoadProc,
+                                      bool appendCustomLoadProc)
+{
+    return Run(Ref<DefaultSceneLoader>(this), std::move(context), std::move(customLoadProc), appendCustomLoadProc);
+}
+
+Routine DefaultSceneLoader::Run(Ref<DefaultSceneLoader> self, Ref<ISceneLoadProcedureContext> context,
+                                SceneLoadProcedureList customLoadProc, bool appendCustomLoadProc)
+{
+    const SceneLoadProcedureList procedures =
+        ChooseList(GetSceneLoadProcedures(*context), std::move(customLoadProc), appendCustomLoadProc);
+    // An earlier failure of this loader must not show as the error of this run.
+    self->m_Error.clear();
+    const Ref<SceneLoadProcedureContextProgress> progress = New<SceneLoadProcedureContextProgress>();
+    context->setProgress(progress);
+    progress->setProcedureCount(static_cast<std::int32_t>(procedures->size()));
+
+    CallBeforeLoad(*procedures, context);
+    for (std::size_t index = 0; index < procedures->size(); ++index)
+    {
+        const Ref<ISceneLoadProcedure> procedure = (*procedures)[index];
+        progress->setCurrentProcedureIndex(static_cast<std::int32_t>(index));
+        progress->setCurrentProcedureName(procedure->GetType().name());
+        if (procedure->asyncProcedure())
+        {
+            co_await procedure->OnLoadAsync(context);
+        }
+        if (!procedure->error().empty())
+        {
+            self->m_Error = procedure->error();
+            EngineLog::Error(self->m_Error);
+            // The record stays not done, and says why, so that a loading screen can stop waiting.
+            progress->setError(self->m_Error);
+            co_return;
+        }
+    }
+    CallAfterLoad(*procedures, context);
+    CallComplete(context);
+    progress->setError(self->m_Error);
+    progress->setIsDone(true);
+}
+
+SceneLoadProcedureList DefaultSceneLoader::GetSceneLoadProcedures(const ISceneLoadProcedureContext& context)
+{
+    SceneLoadProcedureList procedures = std::make_shared<std::vector<Ref<ISceneLoadProcedure>>>();
+    if (context.unloadUnusedAssetBeforeLoad() != AssetUnloadMode::None)
+    {
+        procedures->push_back(New<ClearUnusedCacheFilesProcedure>(context.unloadUnusedAssetBeforeLoad()));
+    }
+    procedures->push_back(New<LoadSceneProcedure>());
+    procedures->push_back(New<LoadMainSceneMapTemplateSettingsProcedure>());
+    if (!context.sceneTemplateSettingPath().empty())
+    {
+        procedures->push_back(New<LoadSceneMapTemplateSettingsProcedure>());
+    }
+    return procedures;
+}
+
+Routine DefaultSceneLoader::UnLoadSceneAsync()
+{
+    co_await NextFrame();
+}
+
+Routine DefaultSubSceneLoader::LoadAsync(Ref<ISceneLoadProcedureContext> context, SceneLoadProcedureList customLoadProc,
+                                         bool appendCustomLoadProc)
+{
+    return Run(Ref<DefaultSubSceneLoader>(this), std::move(context), std::move(customLoadProc), appendCustomLoadProc);
+}
+
+Routine DefaultSubSceneLoader::Run(Ref<DefaultSubSceneLoader> self, Ref<ISceneLoadProcedureContext> context,
+                                   SceneLoadProcedureList customLoadProc, bool appendCustomLoadProc)
+{
+    const SceneLoadProcedureList procedures =
+        ChooseList(GetSceneLoadProcedures(*context), std::move(customLoadProc), appendCustomLoadProc);
+    self->m_Error.clear();
+    CallBeforeLoad(*procedures, context);
+    for (std::size_t index = 0; index < procedures->size(); ++index)
+    {
+        const Ref<ISceneLoadProcedure> procedure = (*procedures)[index];
+        if (procedure->asyncProcedure())
+        {
+            co_await procedure->OnLoadAsync(context);
+        }
+        if (!procedure->error().empty())
+        {
+            self->m_Error = procedure->error();
+            EngineLog::Error(self->m_Error);
+            co_return;
+        }
+    }
+    CallAfterLoad(*procedures, context);
+    CallComplete(context);
+}
+
+SceneLoadProcedureList DefaultSubSceneLoader::GetSceneLoadProcedures(const ISceneLoadProcedureContext& context)
+{
+    SceneLoadProcedureList procedures = std::make_shared<std::vector<Ref<ISceneLoadProcedure>>>();
+    procedures->push_back(New<ClearUnusedCacheFilesProcedure>(context.unloadUnusedAssetBeforeLoad()));
+    procedures->push_back(New<LoadSceneProcedure>());
+    procedures->push_back(New<LoadMainSceneMapTemplateSettingsProcedure>());
+    return procedures;
+}
+
+Ref<PackageOperation> DefaultSubSceneLoader::UnLoadSceneAsync(const Ref<SceneHandle>& sceneHandle)
+{
+    return sceneHandle ? sceneHandle->UnloadAsync() : nullptr;
+}
+
+} // namespace Palomir

@@ -1,0 +1,111 @@
+#include "Engine/Canvas/InputField.h"
+
+#include "Base/Reflection/Reflect.h"
+
+namespace Engine
+{
+
+PMR_REFLECT(InputFieldBase, Selectable, IPointerClickHandler)
+{
+    PMR_FIELD(onValueChanged);
+    PMR_FIELD(onEndEdit);
+    PMR_FIELD(onSelect);
+    PMR_FIELD(onDeselect);
+    PMR_FIELD(characterLimit);
+    PMR_FIELD(m_Text);
+}
+
+PMR_REFLECT(InputField, InputFieldBase)
+{
+    PMR_FIELD(textComponent);
+}
+
+namespace
+{
+
+/// The byte length of the first `limit` code points of a UTF-8 text.
+std::size_t PrefixOfCodePoints(const std::string& text, int limit)
+{
+    int count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        const bool isLead = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (isLead && count++ == limit)
+        {
+            return i;
+        }
+    }
+    return text.size();
+}
+
+} // namespace
+
+void InputFieldBase::setText(std::string text)
+{
+    Set(std::move(text), true);
+}
+
+void InputFieldBase::SetTextWithoutNotify(std::string text)
+{
+    Set(std::move(text), false);
+}
+
+void InputFieldBase::Set(std::string text, bool notify)
+{
+    if (characterLimit > 0)
+    {
+        text.resize(PrefixOfCodePoints(text, characterLimit));
+    }
+    if (text == m_Text)
+    {
+        return;
+    }
+    m_Text = std::move(text);
+    ShowText();
+    if (notify)
+    {
+        onValueChanged(m_Text);
+    }
+}
+
+void InputFieldBase::Select()
+{
+    if (m_IsFocused || !isUsable())
+    {
+        return;
+    }
+    m_IsFocused = true;
+    onSelect(m_Text);
+}
+
+void InputFieldBase::Deselect()
+{
+    if (!m_IsFocused)
+    {
+        return;
+    }
+    m_IsFocused = false;
+    onEndEdit(m_Text);
+    onDeselect(m_Text);
+}
+
+void InputFieldBase::OnPointerClick(const PointerEvent&)
+{
+    Select();
+}
+
+void InputFieldBase::OnDisable()
+{
+    Deselect();
+    Selectable::OnDisable();
+}
+
+void InputField::ShowText()
+{
+    if (textComponent)
+    {
+        textComponent->text = text();
+    }
+}
+
+} // namespace Engine
