@@ -3,10 +3,12 @@
 #include "Base/Objects/Lifetime.h"
 #include "Base/Text/Format.h"
 #include "Core/Runtime/Extensions/CloneUtility.h"
+#include "Core/Runtime/Globals/PmrGameFrame.h"
 #include "Core/Runtime/Pools/TempList.h"
 #include "EffectSystem/Runtime/Manager/EffectSystemLocator.h"
 #include "EffectSystem/Runtime/Manager/IEffectWorld.h"
 #include "EffectSystem/Runtime/Templates/PmrEffectAssetBehaviour.h"
+#include "Engine/Canvas/RectTransformUtility.h"
 #include "Engine/Frame/Time.h"
 #include "PoolSystem/Runtime/Loading/AssetPoolLoader.h"
 #include "PoolSystem/Runtime/Loading/AssetSceneObjectInstantiateProcessor.h"
@@ -318,6 +320,32 @@ Ref<EffectObject> PmrEffectManagerAbstract::PlayUIEffect(const Ref<IPmrPlayEffec
     const Ref<Transform> holder = effect->cachedTransform();
     holder->SetParent(parent, isWorldPosStays);
     holder->setLocalPosition(Vector3(0.0f, 0.0f, 0.0f));
+    return effect;
+}
+
+Ref<EffectObject> PmrEffectManagerAbstract::PlayUIEffectEx(const Ref<IPmrPlayEffectParameter>& request,
+                                                           const Ref<Transform>& parent, const Ref<Canvas>& canvas)
+{
+    // Checked before anything is allocated, so a parent that is no rectangle or a missing canvas leaves no live
+    // effect behind.
+    const Ref<RectTransform> rect = parent.Cast<RectTransform>();
+    const Vector3 parentPosition = rect->position();
+    const Ref<Camera> canvasCamera = canvas->worldCamera;
+    Ref<EffectObject> effect;
+    if (!AllocEffectObject(request, effect))
+    {
+        return nullptr;
+    }
+    effect->SetSortOrder(canvas->sortingLayerName, canvas->sortingOrder, request->layer());
+    PlayEffect_Impl(effect, request);
+    const Vector2 screenPoint = RectTransformUtility::WorldToScreenPoint(canvasCamera.Get(), parentPosition);
+    const Ref<Camera> uiCamera = PmrGameFrame::mainUICamera();
+    Vector3 worldPoint;
+    RectTransformUtility::ScreenPointToWorldPointInRectangle(*rect, screenPoint, uiCamera.Get(), worldPoint);
+    const Ref<Transform> holder = effect->cachedTransform();
+    holder->SetParent(parent, true);
+    holder->setPosition(worldPoint);
+    holder->setLocalScale(Vector3(1.0f, 1.0f, 1.0f));
     return effect;
 }
 

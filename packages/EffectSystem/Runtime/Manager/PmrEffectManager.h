@@ -73,6 +73,8 @@ public:
     bool PlayEffect(const Ref<EffectObject>& effect, const Ref<IPmrPlayEffectParameter>& request) override;
     Ref<EffectObject> PlayUIEffect(const Ref<IPmrPlayEffectParameter>& request, const Ref<Transform>& parent,
                                    bool isWorldPosStays) override;
+    Ref<EffectObject> PlayUIEffectEx(const Ref<IPmrPlayEffectParameter>& request, const Ref<Transform>& parent,
+                                     const Ref<Canvas>& canvas) override;
     void AttachEffect(const Ref<EffectObject>& effect, const Ref<SceneObject>& go, Vector3 position,
                       std::string_view hardPointName) override;
     bool SpawnAndAttachEffect(const Ref<IPmrPlayEffectParameter>& request, const Ref<SceneObject>& parentNode,
