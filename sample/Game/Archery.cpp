@@ -107,7 +107,7 @@ private:
 
     std::string m_Pool;
     std::string m_HolderPool;
-    std::string m_ArrowTemplate;   ///< An asset path.
+    std::string m_ArrowTemplate; ///< An asset path.
     std::string m_Ballistics;    ///< The name of a config in the ballistics folder.
     Vector3 m_From;
     Vector3 m_To;

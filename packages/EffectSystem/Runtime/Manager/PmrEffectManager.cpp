@@ -228,46 +228,75 @@ bool PmrEffectManagerAbstract::PlayEffect_Impl(const Ref<EffectObject>& effect,
 
 bool PmrEffectManagerAbstract::PlayEffect(Ref<EffectObject>& effect, const Ref<IPmrPlayEffectParameter>& request)
 {
+    Ref<Transform> holder;
+    return PlayToPlace(effect, request, holder);
+}
+
+bool PmrEffectManagerAbstract::PlayToPlace(Ref<EffectObject>& effect, const Ref<IPmrPlayEffectParameter>& request,
+                                           Ref<Transform>& holder)
+{
     Ref<EffectObject> allocated;
     effect = nullptr;
+    holder = nullptr;
     if (!AllocEffectObject(request, allocated))
     {
         return false;
     }
     effect = allocated;
-    return PlayEffect_Impl(allocated, request);
+    const int handle = allocated->handle();
+    const bool played = PlayEffect_Impl(allocated, request);
+    // A template that arrives within the call may end the effect at once (a pool that spawns without waiting): its
+    // holder is back in the holder pool, or serves another effect, and must not be moved.
+    if (m_EffectObjects.Find(handle) == allocated)
+    {
+        holder = allocated->cachedTransform();
+    }
+    return played;
 }
 
 bool PmrEffectManagerAbstract::PlayEffect(Ref<EffectObject>& effect, const Ref<IPmrPlayEffectParameter>& request,
                                           Vector3 localPos)
 {
-    if (!PlayEffect(effect, request))
+    Ref<Transform> holder;
+    if (!PlayToPlace(effect, request, holder))
     {
         return false;
     }
-    effect->cachedTransform()->setLocalPosition(localPos);
+    if (holder)
+    {
+        holder->setLocalPosition(localPos);
+    }
     return true;
 }
 
 bool PmrEffectManagerAbstract::PlayEffect(Ref<EffectObject>& effect, const Ref<IPmrPlayEffectParameter>& request,
                                           Vector3 localPos, Quaternion localRot)
 {
-    if (!PlayEffect(effect, request))
+    Ref<Transform> holder;
+    if (!PlayToPlace(effect, request, holder))
     {
         return false;
     }
-    SetLocalPose(*effect->cachedTransform(), localPos, localRot);
+    if (holder)
+    {
+        SetLocalPose(*holder, localPos, localRot);
+    }
     return true;
 }
 
 bool PmrEffectManagerAbstract::PlayEffect(Ref<EffectObject>& effect, const Ref<IPmrPlayEffectParameter>& request,
                                           Vector3 localPos, Quaternion localRot, Vector3 localScale)
 {
-    if (!PlayEffect(effect, request, localPos, localRot))
+    Ref<Transform> holder;
+    if (!PlayToPlace(effect, request, holder))
     {
         return false;
     }
-    effect->cachedTransform()->setLocalScale(localScale);
+    if (holder)
+    {
+        SetLocalPose(*holder, localPos, localRot);
+        holder->setLocalScale(localScale);
+    }
     return true;
 }
 
@@ -281,13 +310,16 @@ bool PmrEffectManagerAbstract::PlayEffect(Ref<EffectObject>& effect, const Ref<I
                                           const Ref<Transform>& parent, Vector3 localPos, Quaternion localRot,
                                           bool worldPositionStays)
 {
-    if (!PlayEffect(effect, request))
+    Ref<Transform> holder;
+    if (!PlayToPlace(effect, request, holder))
     {
         return false;
     }
-    const Ref<Transform> holder = effect->cachedTransform();
-    holder->SetParent(parent, worldPositionStays);
-    SetLocalPose(*holder, localPos, localRot);
+    if (holder)
+    {
+        holder->SetParent(parent, worldPositionStays);
+        SetLocalPose(*holder, localPos, localRot);
+    }
     return true;
 }
 
@@ -295,11 +327,17 @@ bool PmrEffectManagerAbstract::PlayEffect(Ref<EffectObject>& effect, const Ref<I
                                           const Ref<Transform>& parent, Vector3 localPos, Quaternion localRot,
                                           Vector3 localScale, bool worldPositionStays)
 {
-    if (!PlayEffect(effect, request, parent, localPos, localRot, worldPositionStays))
+    Ref<Transform> holder;
+    if (!PlayToPlace(effect, request, holder))
     {
         return false;
     }
-    effect->cachedTransform()->setLocalScale(localScale);
+    if (holder)
+    {
+        holder->SetParent(parent, worldPositionStays);
+        SetLocalPose(*holder, localPos, localRot);
+        holder->setLocalScale(localScale);
+    }
     return true;
 }
 
@@ -312,14 +350,16 @@ Ref<EffectObject> PmrEffectManagerAbstract::PlayUIEffect(const Ref<IPmrPlayEffec
                                                          const Ref<Transform>& parent, bool isWorldPosStays)
 {
     Ref<EffectObject> effect;
-    if (!AllocEffectObject(request, effect))
+    Ref<Transform> holder;
+    if (!PlayToPlace(effect, request, holder))
     {
         return nullptr;
     }
-    PlayEffect_Impl(effect, request);
-    const Ref<Transform> holder = effect->cachedTransform();
-    holder->SetParent(parent, isWorldPosStays);
-    holder->setLocalPosition(Vector3(0.0f, 0.0f, 0.0f));
+    if (holder)
+    {
+        holder->SetParent(parent, isWorldPosStays);
+        holder->setLocalPosition(Vector3(0.0f, 0.0f, 0.0f));
+    }
     return effect;
 }
 
@@ -336,8 +376,13 @@ Ref<EffectObject> PmrEffectManagerAbstract::PlayUIEffectEx(const Ref<IPmrPlayEff
     {
         return nullptr;
     }
+    const int handle = effect->handle();
     effect->SetSortOrder(canvas->sortingLayerName, canvas->sortingOrder, request->layer());
     PlayEffect_Impl(effect, request);
+    if (m_EffectObjects.Find(handle) != effect)
+    {
+        return effect; // Ended within the call; its holder is not ours to place.
+    }
     const Vector2 screenPoint = RectTransformUtility::WorldToScreenPoint(canvasCamera.Get(), parentPosition);
     const Ref<Camera> uiCamera = PmrGameFrame::mainUICamera();
     Vector3 worldPoint;
@@ -374,11 +419,15 @@ bool PmrEffectManagerAbstract::SpawnAndAttachEffect(const Ref<IPmrPlayEffectPara
                                                     std::string_view hardPointName, Ref<EffectObject>& effect)
 {
     request->setLayer(parentNode->layer());
-    if (!PlayEffect(effect, request))
+    Ref<Transform> holder;
+    if (!PlayToPlace(effect, request, holder))
     {
         return false;
     }
-    AttachEffect(effect, parentNode, position, hardPointName);
+    if (holder)
+    {
+        AttachEffect(effect, parentNode, position, hardPointName);
+    }
     return true;
 }
 

@@ -125,6 +125,9 @@ protected:
 private:
     friend struct EffectLoadCallbacks;
 
+    /// Plays; `holder` is the effect's holder while the effect is still live after the call, else none.
+    bool PlayToPlace(Ref<EffectObject>& effect, const Ref<IPmrPlayEffectParameter>& request, Ref<Transform>& holder);
+
     void AddDelayDestroy(const Ref<EffectObject>& effect, float delay);
     void RemoveDelayDestroy(int handle);
     void PollDelayDestroy();
