@@ -232,6 +232,31 @@ TEST_F(EffectManagers, LetADestroyCallbackStopAndPlayOthersDuringThePoll)
     EXPECT_EQ(stage.manager->effectObjectCount(), 1);
 }
 
+TEST_F(EffectManagers, LetADestroyCallbackDuringThePollStopEverything)
+{
+    const Ref<EffectObject> first = stage.Play(stage.Request(2, 10));
+    for (int index = 0; index < 3; ++index)
+    {
+        stage.Play(stage.Request(2, 10 + index))->onDestroyEffectAction = [this](int handle) {
+            stopped.push_back(handle);
+        };
+    }
+    Ref<EffectObject> later;
+    first->onDestroyEffectAction = [&](int handle) {
+        stopped.push_back(handle);
+        stage.manager->StopAllEffect();
+        later = stage.Play(stage.Request(2, 10)); // On a holder just freed; waits for the next poll.
+    };
+    stage.RunFor(0.12f);
+    EXPECT_THAT(stopped, ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(stage.manager->effectObjectCount(), 1);
+    EXPECT_EQ(stage.manager->delayDestroyCount(), 1);
+    EXPECT_EQ(later->handle(), 5);
+    EXPECT_FALSE(later->isDead);
+    stage.RunFor(0.12f);
+    EXPECT_EQ(stage.manager->effectObjectCount(), 0);
+}
+
 TEST_F(EffectManagers, PlaceAttachAndDetachHolders)
 {
     Ref<EffectObject> effect;

@@ -783,7 +783,8 @@ void PmrEffectManagerAbstract::PollDelayDestroy()
     m_IsPolling = true;
     const IPmrTime* lastClock = nullptr;
     float now = 0.0f;
-    for (std::size_t index = 0; index < count; ++index)
+    // A stop's callback may empty the whole list (a stop of every effect): the walk ends with it.
+    for (std::size_t index = 0; index < count && index < m_DelayClocks.size(); ++index)
     {
         const IPmrTime* clock = m_DelayClocks[index];
         if (clock == nullptr)
