@@ -119,6 +119,34 @@ TEST_F(EffectManagers, StopListsFromTheLastHandleAndDictionariesInTheirOrder)
     EXPECT_FALSE(stage.manager->StopEffect(3));
 }
 
+TEST_F(EffectManagers, StopEveryListedEffectWhenAStopsCallbackEmptiesTheList)
+{
+    std::vector<int> handles;
+    OrderedMap<int, Ref<IEffectObject>> byKey;
+    for (int index = 0; index < 6; ++index)
+    {
+        const Ref<EffectObject> effect = stage.Play(stage.Request());
+        effect->onDestroyEffectAction = [&](int handle) {
+            stopped.push_back(handle);
+            handles.clear(); // As an owner that forgets its effects once the first one ends.
+            byKey.clear();
+        };
+        if (index < 3)
+        {
+            handles.push_back(effect->handle());
+        }
+        else
+        {
+            byKey.Add(index, effect);
+        }
+    }
+    stage.manager->StopEffect(handles);
+    EXPECT_THAT(stopped, ElementsAre(3, 2, 1));
+    stage.manager->StopEffect(byKey);
+    EXPECT_THAT(stopped, ElementsAre(3, 2, 1, 4, 5, 6));
+    EXPECT_EQ(stage.manager->effectObjectCount(), 0);
+}
+
 TEST_F(EffectManagers, FindEffectsByUserIdAndSummariseThemInPlayOrder)
 {
     for (int index = 0; index < 3; ++index)

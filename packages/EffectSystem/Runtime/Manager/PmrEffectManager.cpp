@@ -449,21 +449,41 @@ bool PmrEffectManagerAbstract::StopEffect(int handle)
 
 void PmrEffectManagerAbstract::StopEffect(const std::vector<int>& handles)
 {
-    for (std::size_t index = handles.size(); index > 0; --index)
+    if (handles.empty())
     {
-        StopEffect(handles[index - 1]);
+        return;
     }
+    // Walked over a copy: a stop's callback may edit the caller's list, or end the object that holds it.
+    std::vector<int> stopping = ListPool<int>::Get();
+    stopping.assign(handles.rbegin(), handles.rend());
+    StopEach(stopping);
 }
 
 void PmrEffectManagerAbstract::StopEffect(const OrderedMap<int, Ref<IEffectObject>>& effects)
 {
+    if (effects.empty())
+    {
+        return;
+    }
+    std::vector<int> stopping = ListPool<int>::Get();
     for (const auto& [key, effect] : effects)
     {
         if (effect)
         {
-            StopEffect(effect->handle());
+            stopping.push_back(effect->handle());
         }
     }
+    StopEach(stopping);
+}
+
+void PmrEffectManagerAbstract::StopEach(std::vector<int>& handles)
+{
+    const Ref<IEffectManager> keep = self();
+    for (const int handle : handles)
+    {
+        StopEffect(handle);
+    }
+    ListPool<int>::Release(std::move(handles));
 }
 
 void PmrEffectManagerAbstract::StopEffectByGroupID(std::string_view groupID)
@@ -479,11 +499,7 @@ void PmrEffectManagerAbstract::StopEffectByGroupID(std::string_view groupID)
             handles.push_back(handle);
         }
     });
-    for (const int handle : handles)
-    {
-        StopEffect(handle);
-    }
-    ListPool<int>::Release(std::move(handles));
+    StopEach(handles);
 }
 
 void PmrEffectManagerAbstract::StopAllEffect()

@@ -127,6 +127,8 @@ private:
 
     /// Plays; `holder` is the effect's holder while the effect is still live after the call, else none.
     bool PlayToPlace(Ref<EffectObject>& effect, const Ref<IPmrPlayEffectParameter>& request, Ref<Transform>& holder);
+    /// Stops each handle in order, then gives the pooled list back.
+    void StopEach(std::vector<int>& handles);
 
     void AddDelayDestroy(const Ref<EffectObject>& effect, float delay);
     void RemoveDelayDestroy(int handle);
