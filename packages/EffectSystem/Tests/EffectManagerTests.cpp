@@ -126,18 +126,22 @@ TEST_F(EffectManagers, StopEveryListedEffectWhenAStopsCallbackEmptiesTheList)
     for (int index = 0; index < 6; ++index)
     {
         const Ref<EffectObject> effect = stage.Play(stage.Request());
-        effect->onDestroyEffectAction = [&](int handle) {
-            stopped.push_back(handle);
-            handles.clear(); // As an owner that forgets its effects once the first one ends.
-            byKey.clear();
-        };
+        // As an owner that forgets all its effects once the first one ends.
         if (index < 3)
         {
             handles.push_back(effect->handle());
+            effect->onDestroyEffectAction = [&](int handle) {
+                stopped.push_back(handle);
+                handles.clear();
+            };
         }
         else
         {
             byKey.Add(index, effect);
+            effect->onDestroyEffectAction = [&](int handle) {
+                stopped.push_back(handle);
+                byKey.clear();
+            };
         }
     }
     stage.manager->StopEffect(handles);
