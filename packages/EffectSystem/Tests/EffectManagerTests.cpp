@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <utility>
+
 namespace Palomir::EffectSystem
 {
 
@@ -287,6 +289,22 @@ TEST_F(EffectManagers, LetADestroyCallbackDuringThePollStopEverything)
     EXPECT_FALSE(later->isDead);
     stage.RunFor(0.12f);
     EXPECT_EQ(stage.manager->effectObjectCount(), 0);
+}
+
+TEST_F(EffectManagers, RefuseToStartOrTimeAnAllocatedEffectThatHasStoppedSince)
+{
+    Ref<EffectObject> allocated;
+    ASSERT_TRUE(stage.manager->AllocEffectObject(stage.Request(), allocated));
+    stage.manager->StopEffect(allocated->handle());
+    EXPECT_FALSE(stage.manager->PlayEffect(std::as_const(allocated), stage.Request(2, 10))); // The starting form.
+    stage.manager->SetEffectLifetime(New<EffectObject>(), 0.01f);
+    EXPECT_EQ(stage.manager->delayDestroyCount(), 0);
+    const Ref<EffectObject> reuser = stage.Play(stage.Request()); // On the same holder, endless.
+    ASSERT_EQ(reuser, allocated);
+    stage.RunFor(0.5f);
+    EXPECT_EQ(reuser->handle(), 2);
+    EXPECT_TRUE(stage.manager->ContainsEffect(2));
+    EXPECT_THAT(stage.manager->loadsStarted, ElementsAre(2));
 }
 
 TEST_F(EffectManagers, PlaceAttachAndDetachHolders)

@@ -343,6 +343,11 @@ bool PmrEffectManagerAbstract::PlayEffect(Ref<EffectObject>& effect, const Ref<I
 
 bool PmrEffectManagerAbstract::PlayEffect(const Ref<EffectObject>& effect, const Ref<IPmrPlayEffectParameter>& request)
 {
+    // An effect stopped since its allocation has no handle, and its holder may serve another effect by now.
+    if (m_EffectObjects.Find(effect->handle()) != effect)
+    {
+        return false;
+    }
     return PlayEffect_Impl(effect, request);
 }
 
@@ -726,6 +731,10 @@ void PmrEffectManagerAbstract::ClearDelayEntry(std::size_t place)
 void PmrEffectManagerAbstract::AddDelayDestroy(const Ref<EffectObject>& effect, float delay)
 {
     const int handle = effect->handle();
+    if (m_EffectObjects.Find(handle) != effect)
+    {
+        return; // Not live here: its poll would end whatever its holder serves then.
+    }
     DelayDestroyEffectObject entry{delay, handle, effect, Weak<IEffectManager>(self())};
     std::size_t place = m_DelayDestroyEffectObjects.size();
     if (const std::size_t* found = m_DelayDestroyIndex.Find(handle))
