@@ -3,6 +3,7 @@
 #include "EffectSystem/Runtime/Manager/PmrEffectHandleContainer.h"
 #include "EffectSystem/Runtime/Motion/EM_MotionBehaviour.h"
 #include "EffectSystem/Runtime/Motion/IEM_DelayInactiveSceneObject.h"
+#include "Engine/Canvas/Canvas.h"
 #include "Engine/Canvas/RectTransform.h"
 #include "Engine/Rendering/Camera.h"
 #include "TestSupport/Frames.h"

@@ -4,7 +4,6 @@
 #include "Core/Runtime/Objects/PmrObject.h"
 #include "EffectSystem/Runtime/Manager/EffectObjectTable.h"
 #include "EffectSystem/Runtime/Manager/IPmrPlayEffectParameter.h"
-#include "Engine/Canvas/Canvas.h"
 #include "Engine/Maths/Quaternion.h"
 #include "Engine/Maths/Vector3.h"
 #include "Engine/Scenes/SceneObject.h"
@@ -12,6 +11,11 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace Engine
+{
+class Canvas;
+} // namespace Engine
 
 namespace Palomir::EffectSystem
 {

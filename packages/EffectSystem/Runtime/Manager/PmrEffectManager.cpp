@@ -8,6 +8,7 @@
 #include "EffectSystem/Runtime/Manager/EffectSystemLocator.h"
 #include "EffectSystem/Runtime/Manager/IEffectWorld.h"
 #include "EffectSystem/Runtime/Templates/PmrEffectAssetBehaviour.h"
+#include "Engine/Canvas/Canvas.h"
 #include "Engine/Canvas/RectTransformUtility.h"
 #include "Engine/Frame/Time.h"
 #include "PoolSystem/Runtime/Loading/AssetPoolLoader.h"
