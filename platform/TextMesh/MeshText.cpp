@@ -1,11 +1,23 @@
 #include "TextMesh/MeshText.h"
 
+#include "Base/Errors.h"
 #include "Base/Objects/Lifetime.h"
 #include "Base/Reflection/Reflect.h"
+#include "Base/Text/Unicode.h"
+#include "Engine/Maths/Plane.h"
+#include "Engine/Maths/Ray.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/Mesh.h"
 #include "TextMesh/MeshTextSettings.h"
+#include "TextMesh/MeshTextStyleSheet.h"
+
+#include <fmt/format.h>
+#include <utf8proc.h>
 
 #include <algorithm>
+#include <charconv>
+#include <limits>
 #include <vector>
 
 namespace Engine
@@ -15,20 +27,124 @@ PMR_REFLECT(MeshText, Graphic)
 {
     PMR_FIELD(m_Text);
     PMR_FIELD(m_FontSize);
+    PMR_FIELD(m_LineSpacing);
+    PMR_FIELD(m_Alignment);
+    PMR_FIELD(m_EnableWordWrapping);
+    PMR_FIELD(m_RichText);
+    PMR_FIELD(m_TextStyle);
+    PMR_FIELD(m_StyleSheet);
     PMR_FIELD(m_FontSharedMaterial);
     PMR_FIELD(outlineColor);
+    PMR_FIELD(underlayColor);
     PMR_FIELD(enableVertexGradient);
     PMR_FIELD(colorGradient);
     PMR_FIELD(colorMode);
+    PMR_FIELD(isVolumetricText);
     PMR_PROPERTY(text, setText);
 }
 
 namespace
 {
 
+/// Longer than any tag that is read; a "<" without a ">" this close is shown as text.
+constexpr std::size_t k_MaxTagLength = 256;
+/// Styles may name styles; deeper than this they are left out, which also ends a style that names itself.
+constexpr int k_MaxStyleDepth = 8;
+constexpr float k_BaselineShare = 0.75f; ///< Of the glyph box, from its top to the baseline.
+constexpr float k_VolumeDepthShare = 0.1f;
+constexpr int k_TabColumns = 4;
+
 std::vector<GradientTextureRequest>& s_GradientTextureRequests()
 {
     return Immortal<std::vector<GradientTextureRequest>, MeshText>();
+}
+
+bool EqualsAsciiNoCase(std::string_view left, std::string_view right)
+{
+    return left.size() == right.size() && std::equal(left.begin(), left.end(), right.begin(),
+                                                     [](char a, char b) { return ToUpperAscii(a) == ToUpperAscii(b); });
+}
+
+std::string_view Unquote(std::string_view value)
+{
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+    {
+        return value.substr(1, value.size() - 2);
+    }
+    return value;
+}
+
+/// A length of layout units, or of font sizes with "em"; none for anything else.
+std::optional<float> ParseLength(std::string_view value, float fontSize)
+{
+    value = Unquote(value);
+    float scale = 1.0f;
+    if (value.ends_with("em"))
+    {
+        scale = fontSize;
+        value.remove_suffix(2);
+    }
+    else if (value.ends_with("px"))
+    {
+        value.remove_suffix(2);
+    }
+    float number = 0.0f;
+    const char* end = value.data() + value.size();
+    const auto [stop, error] = std::from_chars(value.data(), end, number);
+    if (value.empty() || error != std::errc() || stop != end || !std::isfinite(number))
+    {
+        return std::nullopt;
+    }
+    return number * scale;
+}
+
+/// The columns a character takes: 0 for one without a glyph of its own, 2 for a wide one.
+int ColumnsOf(char32_t character)
+{
+    if (character >= U' ' && character < 0x7F)
+    {
+        return 1;
+    }
+    if (character == U'\t')
+    {
+        return k_TabColumns;
+    }
+    if (character == U'\n')
+    {
+        return 0;
+    }
+    return std::max(utf8proc_charwidth(static_cast<utf8proc_int32_t>(character)), 0);
+}
+
+/// The corner colours of a character under a vertex gradient, bottom-left, top-left, top-right, bottom-right.
+void GradientColors(const MeshText& text, Color32 base, std::span<Color32, 4> corners)
+{
+    const VertexGradient& gradient = text.colorGradient;
+    Color bottomLeft = gradient.bottomLeft;
+    Color topLeft = gradient.topLeft;
+    Color topRight = gradient.topRight;
+    Color bottomRight = gradient.bottomRight;
+    switch (text.colorMode)
+    {
+    case ColorMode::Single:
+        bottomLeft = topLeft = topRight = bottomRight = gradient.topLeft;
+        break;
+    case ColorMode::HorizontalGradient:
+        bottomLeft = gradient.topLeft;
+        topRight = bottomRight = gradient.topRight;
+        break;
+    case ColorMode::VerticalGradient:
+        topRight = gradient.topLeft;
+        bottomLeft = bottomRight = gradient.bottomLeft;
+        break;
+    case ColorMode::FourCornersGradient:
+        break;
+    }
+    const Color tint(base);
+    corners[0] = Color32(bottomLeft * tint);
+    corners[1] = Color32(topLeft * tint);
+    corners[2] = Color32(topRight * tint);
+    corners[3] = Color32(bottomRight * tint);
 }
 
 } // namespace
@@ -65,20 +181,808 @@ std::optional<TextMeshTextureGradient> MeshText::RequestGradientTexture(std::str
     return std::nullopt;
 }
 
+// Properties.
+
+void MeshText::setText(std::string text)
+{
+    if (text == m_Text)
+    {
+        return;
+    }
+    m_Text = std::move(text);
+    m_NeedsParse = true;
+    SetVerticesDirty();
+    SetLayoutDirty();
+}
+
 float MeshText::fontSize() const
 {
     return m_FontSize > 0 ? m_FontSize : MeshTextSettings::current()->defaultFontSize;
 }
 
-} // namespace Engine
-
-namespace Engine
+void MeshText::setFontSize(float size)
 {
+    m_FontSize = size;
+    m_NeedsParse = true;
+    SetVerticesDirty();
+    SetLayoutDirty();
+}
+
+void MeshText::setLineSpacing(float spacing)
+{
+    m_LineSpacing = spacing;
+    SetVerticesDirty();
+    SetLayoutDirty();
+}
+
+void MeshText::setAlignment(TextAlignment alignment)
+{
+    m_Alignment = alignment;
+    SetVerticesDirty();
+}
+
+void MeshText::setEnableWordWrapping(bool wrap)
+{
+    m_EnableWordWrapping = wrap;
+    SetVerticesDirty();
+    SetLayoutDirty();
+}
+
+void MeshText::setRichText(bool on)
+{
+    if (on != m_RichText)
+    {
+        m_RichText = on;
+        m_NeedsParse = true;
+        SetVerticesDirty();
+        SetLayoutDirty();
+    }
+}
+
+Ref<MeshTextStyleSheet> MeshText::styleSheet() const
+{
+    return m_StyleSheet ? m_StyleSheet : MeshTextSettings::current()->defaultStyleSheet;
+}
+
+void MeshText::setStyleSheet(Ref<MeshTextStyleSheet> sheet)
+{
+    m_StyleSheet = std::move(sheet);
+    m_NeedsParse = true;
+    SetVerticesDirty();
+    SetLayoutDirty();
+}
+
+void MeshText::SetTextStyle(std::string_view name)
+{
+    if (name == m_TextStyle)
+    {
+        return;
+    }
+    const Ref<MeshTextStyleSheet> sheet = styleSheet();
+    if (!sheet || sheet->GetStyle(name) == nullptr)
+    {
+        return;
+    }
+    m_TextStyle = name;
+    m_NeedsParse = true;
+    SetVerticesDirty();
+    SetLayoutDirty();
+}
 
 void MeshText::setFontSharedMaterial(Ref<Material> material)
 {
     setMaterial(material);
     m_FontSharedMaterial = std::move(material);
+}
+
+void MeshText::SetVerticesDirty()
+{
+    Graphic::SetVerticesDirty();
+    m_DirtyVertices();
+}
+
+void MeshText::SetLayoutDirty()
+{
+    m_DirtyLayout();
+}
+
+void MeshText::OnEnable()
+{
+    Graphic::OnEnable();
+    SetVerticesDirty();
+}
+
+void MeshText::UpdateMeshPadding()
+{
+    // The fixed font draws its glyphs to the edge of their boxes, so no material widens them.
+    m_MeshPadding = 0.0f;
+    SetVerticesDirty();
+}
+
+int MeshText::GetSimpleHashCode(std::string_view text)
+{
+    std::uint32_t hash = 0;
+    for (const char16_t unit : ToUtf16(text))
+    {
+        hash = ((hash << 5) + hash) ^ unit;
+    }
+    return static_cast<int>(hash);
+}
+
+// Parsing: the markup becomes a list of items, characters and gaps, with their colours and offsets.
+
+void MeshText::EnsureParsed()
+{
+    if (m_NeedsParse)
+    {
+        Parse();
+        m_NeedsParse = false;
+    }
+}
+
+void MeshText::Parse()
+{
+    m_Items.clear();
+    m_ColorStack.clear();
+    m_OpenStyles.clear();
+    m_ParsedLinkCount = 0;
+    m_OpenLink = -1;
+    m_ParsedCharacters = 0;
+    m_VOffset = 0.0f;
+    m_ParseColumn = fontSize() * 0.5f;
+    const MeshTextStyle* style = nullptr;
+    if (m_RichText && !m_TextStyle.empty())
+    {
+        if (const Ref<MeshTextStyleSheet> sheet = styleSheet())
+        {
+            style = sheet->GetStyle(m_TextStyle);
+        }
+    }
+    if (style != nullptr)
+    {
+        ParseMarkup(style->openingDefinition, 0, 1);
+    }
+    ParseMarkup(m_Text, -1, 0);
+    if (style != nullptr)
+    {
+        ParseMarkup(style->closingDefinition, static_cast<int>(m_Text.size()), 1);
+    }
+    CloseLink();
+}
+
+void MeshText::ParseMarkup(std::string_view markup, int sourceIndex, int depth)
+{
+    std::size_t position = 0;
+    while (position < markup.size())
+    {
+        const int source = sourceIndex >= 0 ? sourceIndex : static_cast<int>(position);
+        if (m_RichText && markup[position] == '<')
+        {
+            const std::size_t limit = std::min(markup.size(), position + k_MaxTagLength);
+            std::size_t end = position + 1;
+            while (end < limit && markup[end] != '>' && markup[end] != '<')
+            {
+                ++end;
+            }
+            if (end < limit && markup[end] == '>' &&
+                ParseTag(markup.substr(position + 1, end - position - 1), source, depth))
+            {
+                position = end + 1;
+                continue;
+            }
+        }
+        const char32_t character = NextCodePoint(markup, position);
+        AddCharacter(character, source);
+    }
+}
+
+bool MeshText::ParseTag(std::string_view tag, int sourceIndex, int depth)
+{
+    const std::size_t equals = tag.find('=');
+    const std::string_view name = tag.substr(0, equals);
+    const std::string_view value = equals == std::string_view::npos ? std::string_view() : tag.substr(equals + 1);
+    const float size = fontSize();
+    if (EqualsAsciiNoCase(name, "br") && equals == std::string_view::npos)
+    {
+        AddCharacter(U'\n', sourceIndex);
+        return true;
+    }
+    if (EqualsAsciiNoCase(name, "link") && equals != std::string_view::npos)
+    {
+        CloseLink();
+        if (m_ParsedLinkCount == static_cast<int>(m_ParsedLinks.size()))
+        {
+            m_ParsedLinks.emplace_back();
+        }
+        MeshTextLinkInfo& link = m_ParsedLinks[m_ParsedLinkCount];
+        link.linkId.assign(Unquote(value));
+        link.linkText.clear();
+        link.linkTextfirstCharacterIndex = m_ParsedCharacters;
+        link.linkTextLength = 0;
+        m_OpenLink = m_ParsedLinkCount++;
+        return true;
+    }
+    if (EqualsAsciiNoCase(name, "/link"))
+    {
+        CloseLink();
+        return true;
+    }
+    if (EqualsAsciiNoCase(name, "space"))
+    {
+        const std::optional<float> length = ParseLength(value, size);
+        if (!length)
+        {
+            return false;
+        }
+        m_Items.push_back(
+            {.character = 0, .sourceIndex = sourceIndex, .advance = *length, .voffset = m_VOffset, .gap = true});
+        return true;
+    }
+    if (EqualsAsciiNoCase(name, "voffset"))
+    {
+        const std::optional<float> length = ParseLength(value, size);
+        if (!length)
+        {
+            return false;
+        }
+        m_VOffset = *length;
+        return true;
+    }
+    if (EqualsAsciiNoCase(name, "/voffset"))
+    {
+        m_VOffset = 0.0f;
+        return true;
+    }
+    if (EqualsAsciiNoCase(name, "color"))
+    {
+        const std::optional<Color> color = Color::TryParseHtml(Unquote(value));
+        if (!color)
+        {
+            return false;
+        }
+        m_ColorStack.push_back(Color32(*color));
+        return true;
+    }
+    if (EqualsAsciiNoCase(name, "/color"))
+    {
+        if (!m_ColorStack.empty())
+        {
+            m_ColorStack.pop_back();
+        }
+        return true;
+    }
+    if (EqualsAsciiNoCase(name, "style") && equals != std::string_view::npos)
+    {
+        const Ref<MeshTextStyleSheet> sheet = styleSheet();
+        const MeshTextStyle* style = sheet ? sheet->GetStyle(Unquote(value)) : nullptr;
+        m_OpenStyles.push_back({style, depth});
+        if (style != nullptr && depth < k_MaxStyleDepth)
+        {
+            ParseMarkup(style->openingDefinition, sourceIndex, depth + 1);
+        }
+        return true;
+    }
+    if (EqualsAsciiNoCase(name, "/style"))
+    {
+        // The innermost style opened by markup of the same depth, so that a definition's own styles stay its own.
+        for (std::size_t open = m_OpenStyles.size(); open-- > 0;)
+        {
+            if (m_OpenStyles[open].depth == depth)
+            {
+                const MeshTextStyle* style = m_OpenStyles[open].style;
+                m_OpenStyles.erase(m_OpenStyles.begin() + static_cast<std::ptrdiff_t>(open));
+                if (style != nullptr && depth < k_MaxStyleDepth)
+                {
+                    ParseMarkup(style->closingDefinition, sourceIndex, depth + 1);
+                }
+                break;
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+void MeshText::AddCharacter(char32_t character, int sourceIndex)
+{
+    Item item;
+    item.character = character == U'\r' ? U'\n' : character;
+    item.sourceIndex = sourceIndex;
+    const int columns = ColumnsOf(item.character);
+    item.advance = m_ParseColumn * static_cast<float>(columns);
+    item.voffset = m_VOffset;
+    item.wide = columns >= 2 && item.character != U'\t';
+    item.ownColor = !m_ColorStack.empty();
+    if (item.ownColor)
+    {
+        item.color = m_ColorStack.back();
+    }
+    m_Items.push_back(item);
+    if (m_OpenLink >= 0)
+    {
+        MeshTextLinkInfo& link = m_ParsedLinks[m_OpenLink];
+        AppendCodePoint(link.linkText, item.character);
+        ++link.linkTextLength;
+    }
+    ++m_ParsedCharacters;
+}
+
+void MeshText::CloseLink()
+{
+    m_OpenLink = -1;
+}
+
+// Layout.
+
+float MeshText::Layout(MeshTextInfo& info, float wrapWidth, Rect area) const
+{
+    const float size = fontSize();
+    const float lineHeight = size + m_LineSpacing;
+    const int itemCount = static_cast<int>(m_Items.size());
+
+    // Lines as ranges of items, breaking greedily.
+    std::vector<LineRange>& ranges = m_LineRanges;
+    ranges.clear();
+    int lineStart = 0;
+    int lastBreak = -1;
+    float pen = 0.0f;
+    for (int index = 0; index < itemCount; ++index)
+    {
+        const Item& item = m_Items[index];
+        if (item.character == U'\n')
+        {
+            ranges.push_back({lineStart, index});
+            lineStart = index + 1;
+            lastBreak = -1;
+            pen = 0.0f;
+            continue;
+        }
+        const bool white = !item.gap && IsWhiteSpace(item.character);
+        if (!white && index > lineStart && pen + item.advance > wrapWidth)
+        {
+            int end = item.wide ? index - 1 : lastBreak;
+            if (end < lineStart)
+            {
+                end = index - 1;
+            }
+            ranges.push_back({lineStart, end});
+            lineStart = end + 1;
+            index = end;
+            lastBreak = -1;
+            pen = 0.0f;
+            continue;
+        }
+        pen += item.advance;
+        if (white || item.wide)
+        {
+            lastBreak = index;
+        }
+    }
+    if (lineStart < itemCount || (itemCount > 0 && m_Items.back().character == U'\n'))
+    {
+        ranges.push_back({lineStart, itemCount - 1});
+    }
+
+    const int lineCount = static_cast<int>(ranges.size());
+    const float totalHeight = lineCount > 0 ? static_cast<float>(lineCount - 1) * lineHeight + size : 0.0f;
+    const auto flags = static_cast<std::int32_t>(m_Alignment);
+    float top = area.yMax();
+    if ((flags & 1024) != 0)
+    {
+        top = area.yMin() + totalHeight;
+    }
+    else if ((flags & 256) == 0)
+    {
+        top = area.center().y + totalHeight * 0.5f;
+    }
+
+    info.characterCount = m_ParsedCharacters;
+    info.characterInfo.resize(static_cast<std::size_t>(m_ParsedCharacters));
+    info.lineCount = lineCount;
+    info.lineInfo.resize(static_cast<std::size_t>(lineCount));
+    const Color32 baseColor(color);
+    float widest = 0.0f;
+    int characterIndex = 0;
+    for (int line = 0; line < lineCount; ++line)
+    {
+        const LineRange range = ranges[line];
+        // The width leaves trailing white space out.
+        float width = 0.0f;
+        float run = 0.0f;
+        for (int index = range.first; index <= range.last; ++index)
+        {
+            const Item& item = m_Items[index];
+            run += item.advance;
+            if (item.gap || !IsWhiteSpace(item.character))
+            {
+                width = run;
+            }
+        }
+        widest = std::max(widest, width);
+        float x = area.xMin();
+        if ((flags & 4) != 0)
+        {
+            x = area.xMax() - width;
+        }
+        else if ((flags & (2 | 32)) != 0)
+        {
+            x = area.xMin() + (area.width - width) * 0.5f;
+        }
+        const float lineTop = top - static_cast<float>(line) * lineHeight;
+        MeshTextLineInfo& lineInfo = info.lineInfo[line];
+        lineInfo = {};
+        lineInfo.firstCharacterIndex = characterIndex;
+        lineInfo.width = width;
+        lineInfo.ascender = lineTop;
+        lineInfo.descender = lineTop - size;
+        lineInfo.baseline = lineTop - size * k_BaselineShare;
+        lineInfo.lineHeight = lineHeight;
+        for (int index = range.first; index <= range.last; ++index)
+        {
+            const Item& item = m_Items[index];
+            if (!item.gap)
+            {
+                MeshTextCharacterInfo& character = info.characterInfo[characterIndex];
+                const float glyphTop = lineTop + item.voffset;
+                const float glyphBottom = glyphTop - size;
+                character.character = item.character;
+                character.index = item.sourceIndex;
+                character.origin = x;
+                character.xAdvance = x + item.advance;
+                character.bottomLeft = {x, glyphBottom, 0.0f};
+                character.topLeft = {x, glyphTop, 0.0f};
+                character.topRight = {x + item.advance, glyphTop, 0.0f};
+                character.bottomRight = {x + item.advance, glyphBottom, 0.0f};
+                character.ascender = glyphTop;
+                character.descender = glyphBottom;
+                character.baseLine = glyphTop - size * k_BaselineShare;
+                character.lineNumber = line;
+                character.isVisible = item.advance > 0 && !IsWhiteSpace(item.character);
+                character.color = item.ownColor ? item.color : baseColor;
+                character.materialReferenceIndex = 0;
+                character.vertexIndex = 0;
+                lineInfo.lastCharacterIndex = characterIndex;
+                ++lineInfo.characterCount;
+                lineInfo.visibleCharacterCount += character.isVisible ? 1 : 0;
+                ++characterIndex;
+            }
+            x += item.advance;
+        }
+    }
+
+    info.linkCount = m_ParsedLinkCount;
+    info.linkInfo.resize(static_cast<std::size_t>(m_ParsedLinkCount));
+    for (int link = 0; link < m_ParsedLinkCount; ++link)
+    {
+        const MeshTextLinkInfo& parsed = m_ParsedLinks[link];
+        MeshTextLinkInfo& target = info.linkInfo[link];
+        target.linkId.assign(parsed.linkId);
+        target.linkText.assign(parsed.linkText);
+        target.linkTextfirstCharacterIndex = parsed.linkTextfirstCharacterIndex;
+        target.linkTextLength = parsed.linkTextLength;
+    }
+    if (info.meshInfo.empty())
+    {
+        info.meshInfo.emplace_back();
+    }
+    return widest;
+}
+
+float MeshText::WrapWidth() const
+{
+    return m_EnableWordWrapping ? const_cast<MeshText*>(this)->rectTransform()->rect().width
+                                : std::numeric_limits<float>::infinity();
+}
+
+Rect MeshText::Area() const
+{
+    return const_cast<MeshText*>(this)->rectTransform()->rect();
+}
+
+Vector2 MeshText::MeasurePreferredSize(std::string_view markup, float fontSize, float wrapWidth)
+{
+    // One measurer for all callers, kept off any scene: only its parse and its line breaking are used.
+    Ref<MeshText>& measurer = Immortal<Ref<MeshText>, MeshTextSettings>();
+    if (!measurer)
+    {
+        measurer = New<MeshText>();
+    }
+    MeshText& text = *measurer;
+    text.m_Text.assign(markup);
+    text.m_FontSize = fontSize;
+    text.m_NeedsParse = true;
+    text.EnsureParsed();
+    const float width = text.Layout(text.m_MeasureInfo, std::numeric_limits<float>::infinity(), Rect());
+    text.Layout(text.m_MeasureInfo, wrapWidth, Rect());
+    const int lines = text.m_MeasureInfo.lineCount;
+    const float size = text.fontSize();
+    return {width, lines > 0 ? static_cast<float>(lines - 1) * size + size : 0.0f};
+}
+
+float MeshText::preferredWidth()
+{
+    EnsureParsed();
+    return Layout(m_MeasureInfo, std::numeric_limits<float>::infinity(), Area());
+}
+
+float MeshText::preferredHeight()
+{
+    EnsureParsed();
+    Layout(m_MeasureInfo, WrapWidth(), Area());
+    const int lines = m_MeasureInfo.lineCount;
+    return lines > 0 ? static_cast<float>(lines - 1) * (fontSize() + m_LineSpacing) + fontSize() : 0.0f;
+}
+
+// The mesh.
+
+void MeshTextMeshInfo::ResizeMeshInfo(int characterCount)
+{
+    const auto count = static_cast<std::size_t>(std::max(characterCount, 0)) * 4;
+    const std::size_t old = vertices.size();
+    if (count <= old)
+    {
+        return;
+    }
+    vertices.resize(count);
+    uvs0.resize(count);
+    uvs2.resize(count);
+    colors32.resize(count, Color32{255, 255, 255, 255});
+    normals.resize(count, Vector3{0.0f, 0.0f, -1.0f});
+    tangents.resize(count, Vector4{-1.0f, 0.0f, 0.0f, 1.0f});
+}
+
+void MeshTextMeshInfo::ResetNormals()
+{
+    std::fill(normals.begin(), normals.end(), Vector3{0.0f, 0.0f, -1.0f});
+    std::fill(tangents.begin(), tangents.end(), Vector4{-1.0f, 0.0f, 0.0f, 1.0f});
+}
+
+namespace
+{
+
+/// Room for `extra` more vertices, grown to the next power of two of characters.
+void GrowFor(MeshTextMeshInfo& mesh, int extra)
+{
+    const int needed = mesh.vertexCount + extra;
+    if (needed <= static_cast<int>(mesh.vertices.size()))
+    {
+        return;
+    }
+    int characters = 1;
+    while (characters * 4 < needed)
+    {
+        characters *= 2;
+    }
+    mesh.ResizeMeshInfo(characters);
+}
+
+} // namespace
+
+int MeshText::FillCharacterGeometry(MeshTextInfo& info, int i, int& index_X4, bool isVolumetric)
+{
+    if (i < 0 || i >= info.characterCount)
+    {
+        throw RangeError(fmt::format("Character {} is not among the {} of the text", i, info.characterCount));
+    }
+    MeshTextCharacterInfo& character = info.characterInfo[i];
+    if (info.meshInfo.size() <= static_cast<std::size_t>(character.materialReferenceIndex))
+    {
+        info.meshInfo.resize(static_cast<std::size_t>(character.materialReferenceIndex) + 1);
+    }
+    MeshTextMeshInfo& mesh = info.meshInfo[character.materialReferenceIndex];
+    const int count = isVolumetric ? 8 : 4;
+    GrowFor(mesh, count);
+    index_X4 = mesh.vertexCount;
+    character.vertexIndex = index_X4;
+    const std::array<Vector3, 4> corners{character.bottomLeft, character.topLeft, character.topRight,
+                                         character.bottomRight};
+    const std::array<Vector2, 4> uvs{Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}};
+    const float depth = (character.ascender - character.descender) * k_VolumeDepthShare;
+    for (int v = 0; v < count; ++v)
+    {
+        const auto corner = static_cast<std::size_t>(v % 4);
+        Vector3 position = corners[corner];
+        if (v >= 4)
+        {
+            position.z += depth;
+        }
+        mesh.vertices[index_X4 + v] = position;
+        mesh.uvs0[index_X4 + v] = uvs[corner];
+        // The second set carries the glyph's scale for the shader, and whether it is the back face.
+        mesh.uvs2[index_X4 + v] = {1.0f, v >= 4 ? 1.0f : 0.0f};
+        mesh.colors32[index_X4 + v] = Color32{255, 255, 255, 255};
+    }
+    mesh.vertexCount += count;
+    return count;
+}
+
+void MeshText::FillCharacterVertexBuffers(MeshTextInfo& info, int i, int& index_X4, const MeshText* text)
+{
+    FillCharacterVertexBuffers(info, i, index_X4, false, text);
+}
+
+void MeshText::FillCharacterVertexBuffers(MeshTextInfo& info, int i, int& index_X4, bool isVolumetric,
+                                          const MeshText* text)
+{
+    const int count = FillCharacterGeometry(info, i, index_X4, isVolumetric);
+    const MeshTextCharacterInfo& character = info.characterInfo[i];
+    MeshTextMeshInfo& mesh = info.meshInfo[character.materialReferenceIndex];
+    std::array<Color32, 4> corners{character.color, character.color, character.color, character.color};
+    if (text != nullptr && text->enableVertexGradient)
+    {
+        GradientColors(*text, character.color, corners);
+    }
+    for (int v = 0; v < count; ++v)
+    {
+        mesh.colors32[index_X4 + v] = corners[static_cast<std::size_t>(v % 4)];
+    }
+}
+
+void MeshText::GenerateMesh()
+{
+    MeshTextInfo& info = m_TextInfo;
+    if (info.meshInfo.empty())
+    {
+        info.meshInfo.emplace_back();
+    }
+    for (MeshTextMeshInfo& mesh : info.meshInfo)
+    {
+        mesh.vertexCount = 0;
+        if (m_NormalsDirty)
+        {
+            mesh.ResetNormals();
+        }
+    }
+    m_NormalsDirty = false;
+    // Held over the hooks, which may be bound to components that a fill destroys.
+    const FillCharacterHook plain = fillCharacterVertexBuffers;
+    const FillCharacterVolumetricHook volumetric = fillCharacterVertexBuffersVolumetric;
+    for (int i = 0; i < info.characterCount; ++i)
+    {
+        if (!info.characterInfo[i].isVisible)
+        {
+            continue;
+        }
+        int index_X4 = 0;
+        if (isVolumetricText && volumetric)
+        {
+            volumetric(info, i, index_X4, true);
+        }
+        else if (!isVolumetricText && plain)
+        {
+            plain(info, i, index_X4);
+        }
+        else
+        {
+            FillCharacterVertexBuffers(info, i, index_X4, isVolumetricText, this);
+        }
+    }
+    m_HasMesh = true;
+}
+
+void MeshText::ForceMeshUpdate(bool ignoreActiveState, bool forceTextReparsing)
+{
+    if (!ignoreActiveState && !isActiveAndEnabled())
+    {
+        return;
+    }
+    if (forceTextReparsing)
+    {
+        m_NeedsParse = true;
+    }
+    EnsureParsed();
+    Layout(m_TextInfo, WrapWidth(), Area());
+    GenerateMesh();
+    // The canvas takes the new vertices when it next asks.
+    Graphic::SetVerticesDirty();
+}
+
+void MeshText::OnPopulateMesh(VertexHelper& mesh)
+{
+    EnsureParsed();
+    Layout(m_TextInfo, WrapWidth(), Area());
+    GenerateMesh();
+    const MeshTextInfo& info = m_TextInfo;
+    for (int i = 0; i < info.characterCount; ++i)
+    {
+        const MeshTextCharacterInfo& character = info.characterInfo[i];
+        if (!character.isVisible)
+        {
+            continue;
+        }
+        const MeshTextMeshInfo& buffers = info.meshInfo[character.materialReferenceIndex];
+        const int first = mesh.currentVertCount();
+        for (int v = 0; v < 4; ++v)
+        {
+            const int index = character.vertexIndex + v;
+            mesh.AddVert(buffers.vertices[index], buffers.colors32[index], buffers.uvs0[index]);
+        }
+        mesh.AddTriangle(first, first + 1, first + 2);
+        mesh.AddTriangle(first + 2, first + 3, first);
+    }
+}
+
+Ref<Mesh> MeshText::subMesh(int index) const
+{
+    if (index < 0 || index >= subMeshCount())
+    {
+        throw RangeError(fmt::format("Sub-mesh {} is not among the {} of the text", index, subMeshCount()));
+    }
+    return m_SubMeshes[index];
+}
+
+void MeshText::UpdateGeometry(int index)
+{
+    MeshTextInfo& info = m_TextInfo;
+    if (index < 0 || static_cast<std::size_t>(index) >= info.meshInfo.size())
+    {
+        throw RangeError(fmt::format("Material {} is not among the {} of the text", index, info.meshInfo.size()));
+    }
+    while (m_SubMeshes.size() < info.meshInfo.size())
+    {
+        m_SubMeshes.push_back(New<Mesh>());
+    }
+    const MeshTextMeshInfo& buffers = info.meshInfo[index];
+    const auto count = static_cast<std::ptrdiff_t>(buffers.vertexCount);
+    Mesh& target = *m_SubMeshes[index];
+    target.setVertices(std::vector<Vector3>(buffers.vertices.begin(), buffers.vertices.begin() + count));
+    target.uvs[0].assign(buffers.uvs0.begin(), buffers.uvs0.begin() + count);
+    target.uvs[1].assign(buffers.uvs2.begin(), buffers.uvs2.begin() + count);
+    target.normals.assign(buffers.normals.begin(), buffers.normals.begin() + count);
+    target.colors.clear();
+    for (std::ptrdiff_t v = 0; v < count; ++v)
+    {
+        target.colors.push_back(Color(buffers.colors32[v]));
+    }
+    target.triangles.clear();
+    for (int quad = 0; quad + 3 < buffers.vertexCount; quad += 4)
+    {
+        for (const int corner : {0, 1, 2, 2, 3, 0})
+        {
+            target.triangles.push_back(quad + corner);
+        }
+    }
+}
+
+// Links.
+
+int MeshText::FindLinkAtLocalPoint(Vector2 localPoint) const
+{
+    const MeshTextInfo& info = m_TextInfo;
+    for (int link = 0; link < info.linkCount; ++link)
+    {
+        const MeshTextLinkInfo& entry = info.linkInfo[link];
+        const int end = std::min(entry.linkTextfirstCharacterIndex + entry.linkTextLength, info.characterCount);
+        for (int i = std::max(entry.linkTextfirstCharacterIndex, 0); i < end; ++i)
+        {
+            const MeshTextCharacterInfo& character = info.characterInfo[i];
+            if (localPoint.x >= character.bottomLeft.x && localPoint.x <= character.topRight.x &&
+                localPoint.y >= character.bottomLeft.y && localPoint.y <= character.topRight.y)
+            {
+                return link;
+            }
+        }
+    }
+    return -1;
+}
+
+int MeshText::FindIntersectingLink(Vector2 screenPoint, const Ref<Camera>& camera) const
+{
+    const Ref<RectTransform> area = const_cast<MeshText*>(this)->rectTransform();
+    Vector3 world{screenPoint.x, screenPoint.y, area->position().z};
+    if (camera)
+    {
+        const Ray ray = camera->ScreenPointToRay(screenPoint);
+        const Plane plane(area->forward(), area->position());
+        float enter = 0.0f;
+        if (!plane.Raycast(ray, enter))
+        {
+            return -1;
+        }
+        world = ray.GetPoint(enter);
+    }
+    const Vector3 local = area->InverseTransformPoint(world);
+    return FindLinkAtLocalPoint({local.x, local.y});
 }
 
 } // namespace Engine

@@ -9,6 +9,7 @@ namespace Engine
 PMR_REFLECT(MeshTextSettings, SettingsAsset)
 {
     PMR_FIELD(defaultFontSize);
+    PMR_FIELD(defaultStyleSheet);
 }
 
 Ref<MeshTextSettings> MeshTextSettings::current()

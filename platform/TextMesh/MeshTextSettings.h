@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Objects/Asset.h"
+#include "TextMesh/MeshTextStyleSheet.h"
 
 namespace Engine
 {
@@ -14,6 +15,8 @@ public:
     static void setCurrent(Ref<MeshTextSettings> settings);
 
     float defaultFontSize = 36.0f;
+    /// The style sheet of texts without their own.
+    Ref<MeshTextStyleSheet> defaultStyleSheet;
 };
 
 } // namespace Engine

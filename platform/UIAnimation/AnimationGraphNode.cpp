@@ -71,12 +71,8 @@ std::string AnimationGraphNode::title() const
     return GetType().name();
 }
 
-void AnimationGraphNode::setPlaying(bool playing)
+void AnimationGraphNode::ChangePlaying(bool playing)
 {
-    if (m_Playing == playing)
-    {
-        return;
-    }
     m_Playing = playing;
     const Ref self(this);
     onPlayingChanged(*this, playing);

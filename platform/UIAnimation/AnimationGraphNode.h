@@ -115,8 +115,15 @@ public:
     virtual std::string styleClass() const { return {}; }
 
     bool playing() const { return m_Playing; }
-    /// Raises `onPlayingChanged` only when the flag changes.
-    void setPlaying(bool playing);
+    /// Raises `onPlayingChanged` only when the flag changes. Nodes are entered on every value they are sent, with the
+    /// flag already set, so that case stays a test in the caller.
+    void setPlaying(bool playing)
+    {
+        if (m_Playing != playing)
+        {
+            ChangePlaying(playing);
+        }
+    }
     Event<AnimationGraphNode&, bool> onPlayingChanged;
 
     /// Keeps the player and calls `OnInitialize` the first time; later calls do nothing.
@@ -146,6 +153,9 @@ protected:
     virtual void OnInitialize(IAnimationGraphPlayer& player) {}
 
 private:
+    /// Kept out of line, so that the test above stays small enough to be inlined where nodes are entered.
+    [[gnu::noinline]] void ChangePlaying(bool playing);
+
     std::string m_Id;
     bool m_Playing = false;
     bool m_Initialized = false;

@@ -7,7 +7,7 @@ namespace Engine
 {
 
 PMR_REFLECT_ENUM(RenderCommandKind, ClearRenderTarget, SetRenderTarget, DrawMesh, DrawMeshInstanced, DrawProcedural,
-                 DrawShadows, DrawRenderers, Blit, SetGlobalFloat, SetGlobalVector, SetGlobalMatrix,
+                 DrawShadows, DrawRenderers, Blit, ReadPixels, SetGlobalFloat, SetGlobalVector, SetGlobalMatrix,
                  SetGlobalMatrixArray, SetGlobalTexture, EnableShaderKeyword, DisableShaderKeyword,
                  SetViewProjectionMatrices, BeginSample, EndSample);
 

@@ -22,6 +22,7 @@ enum class RenderCommandKind
     DrawShadows,
     DrawRenderers,
     Blit,
+    ReadPixels,
     SetGlobalFloat,
     SetGlobalVector,
     SetGlobalMatrix,
@@ -43,14 +44,17 @@ struct RenderCommand
     float value = 0.0f;   ///< A global float; the clear depth.
     Vector4 vector;       ///< A global vector; the clear colour.
     Matrix4x4 matrix;     ///< A global matrix, a draw's matrix; the view.
+    Vector4 rect;         ///< What `ReadPixels` reads: x, y, width and height.
     Matrix4x4 projection; ///< Of `SetViewProjectionMatrices` and of `DrawShadows`.
     std::vector<Matrix4x4> matrices;
-    Ref<Texture> source;      ///< A blit's source, a global texture.
-    Ref<Texture> destination; ///< A blit's destination, the render target; empty for the camera's own.
+    Ref<Texture> source;      ///< A blit's source, a global texture; the target that pixels are read from.
+    Ref<Texture> destination; ///< A blit's destination, the render target (empty for the camera's own), the target
+                              ///< drawn into; the texture that read pixels go to.
     Ref<Material> material;
     Ref<Mesh> mesh;
-    int pass = 0;            ///< The material's pass; the mip of a render target.
-    int count = 0;           ///< Vertices of a procedural draw, instances of an instanced one.
+    int pass = 0;            ///< The material's pass; the mip of a render target; where read pixels go, across.
+    int count = 0;           ///< Vertices of a procedural draw, instances of an instanced one; where read pixels go,
+                             ///< up.
     bool clearDepth = false; ///< Of a clear; of `Blit` whether it filters bilinearly.
     bool clearColor = false;
 };
@@ -100,6 +104,8 @@ public:
     std::string name;
 
 private:
+    friend class Graphics; // Records its immediate draws and reads through `Add`.
+
     RenderCommand& Add(RenderCommandKind kind);
 
     std::vector<RenderCommand> m_Commands;

@@ -11,6 +11,8 @@ namespace
 struct FrameCommands
 {
     Ref<CommandBuffer> buffer = New<CommandBuffer>("Graphics");
+    Ref<CommandBuffer> immediate = New<CommandBuffer>("Graphics immediate");
+    Ref<RenderTexture> activeTarget;
 };
 
 } // namespace
@@ -45,6 +47,54 @@ void Graphics::Blit(const Ref<Texture>& source, const Ref<Texture>& destination,
 const CommandBuffer& Graphics::frameCommands()
 {
     return buffer();
+}
+
+CommandBuffer& Graphics::immediateBuffer()
+{
+    return *Immortal<FrameCommands>().immediate;
+}
+
+const Ref<RenderTexture>& Graphics::activeRenderTarget()
+{
+    return Immortal<FrameCommands>().activeTarget;
+}
+
+void Graphics::SetRenderTarget(const Ref<RenderTexture>& target)
+{
+    Immortal<FrameCommands>().activeTarget = target;
+    immediateBuffer().SetRenderTarget(target);
+}
+
+void Graphics::DrawMeshNow(const Ref<Mesh>& mesh, const Matrix4x4& matrix, const Ref<Material>& material, int pass)
+{
+    RenderCommand& command = immediateBuffer().Add(RenderCommandKind::DrawMesh);
+    command.mesh = mesh;
+    command.matrix = matrix;
+    command.material = material;
+    command.pass = pass;
+    command.destination = activeRenderTarget();
+}
+
+void Graphics::BlitNow(const Ref<Texture>& source, const Ref<RenderTexture>& destination, const Ref<Material>& material,
+                       int pass)
+{
+    immediateBuffer().Blit(source, destination, material, pass);
+    Immortal<FrameCommands>().activeTarget = destination;
+}
+
+void Graphics::RecordReadPixels(Texture2D& texture, Rect source, int destX, int destY)
+{
+    RenderCommand& command = immediateBuffer().Add(RenderCommandKind::ReadPixels);
+    command.source = activeRenderTarget();
+    command.destination = Ref<Texture>(&texture);
+    command.rect = Vector4(source.x, source.y, source.width, source.height);
+    command.pass = destX;
+    command.count = destY;
+}
+
+const CommandBuffer& Graphics::immediateCommands()
+{
+    return immediateBuffer();
 }
 
 } // namespace Engine

@@ -20,10 +20,26 @@ public:
     /// What the frame's cameras will execute.
     static const CommandBuffer& frameCommands();
 
+    // Drawing at once, outside any camera, as texture bakers do. Each call is recorded, in order, in
+    // `immediateCommands`; the frame's render stage empties that list with the frame's commands.
+
+    /// The target that immediate draws and `Texture2D::ReadPixels` use; empty for the screen.
+    static const Ref<RenderTexture>& activeRenderTarget();
+    static void SetRenderTarget(const Ref<RenderTexture>& target);
+    /// Draws the mesh with that pass of the material into the active target (`destination` of the record).
+    static void DrawMeshNow(const Ref<Mesh>& mesh, const Matrix4x4& matrix, const Ref<Material>& material, int pass);
+    /// Copies the source through that pass of the material into the destination, which becomes the active target.
+    static void BlitNow(const Ref<Texture>& source, const Ref<RenderTexture>& destination,
+                        const Ref<Material>& material, int pass);
+    static const CommandBuffer& immediateCommands();
+
 private:
     friend class RenderPipeline;
+    friend class Texture2D;
 
     static CommandBuffer& buffer();
+    static CommandBuffer& immediateBuffer();
+    static void RecordReadPixels(Texture2D& texture, Rect source, int destX, int destY);
 };
 
 } // namespace Engine

@@ -55,7 +55,6 @@ void Material::CopyPropertiesFrom(const Material& other)
     ShaderProperties::operator=(other);
     m_Keywords = other.m_Keywords;
     renderQueue = other.renderQueue;
-    m_VectorArrays = other.m_VectorArrays;
     m_TexturePlacements = other.m_TexturePlacements;
 }
 
@@ -148,7 +147,7 @@ void Material::OnAfterDeserialize()
             Set(name, value);
         }
     };
-    Clear();
+    ClearValues(); // Arrays are not stored, so any set since stay.
     restore(m_Floats);
     restore(m_Vectors);
     restore(m_Matrices);

@@ -56,11 +56,8 @@ public:
     /// own tags count: no fallback shader is searched.
     std::string_view GetTag(std::string_view tag) const;
 
-    // Vector arrays and the per-texture offset and scale, kept as state: nothing draws with them here.
-    /// Replaces the array of a property; an empty list removes it.
-    void SetVectorArray(ShaderProperty property, const std::vector<Vector4>& values);
-    /// Empty when the property has no array.
-    const std::vector<Vector4>& GetVectorArray(ShaderProperty property) const;
+    // The per-texture offset and scale, kept as state: nothing draws with them here. (Vector arrays are the
+    // properties'.)
     void SetTextureOffset(ShaderProperty property, Vector2 offset);
     void SetTextureScale(ShaderProperty property, Vector2 scale);
     Vector2 GetTextureOffset(ShaderProperty property) const; ///< (0, 0) when never set.
@@ -84,7 +81,6 @@ private:
 
     TexturePlacement& FindOrAddPlacement(int id);
 
-    std::vector<std::pair<int, std::vector<Vector4>>> m_VectorArrays;
     std::vector<TexturePlacement> m_TexturePlacements;
 };
 

@@ -5,32 +5,6 @@
 namespace Engine
 {
 
-void Material::SetVectorArray(ShaderProperty property, const std::vector<Vector4>& values)
-{
-    const auto found = std::ranges::find(m_VectorArrays, property.id, &std::pair<int, std::vector<Vector4>>::first);
-    if (values.empty())
-    {
-        if (found != m_VectorArrays.end())
-        {
-            m_VectorArrays.erase(found);
-        }
-        return;
-    }
-    if (found != m_VectorArrays.end())
-    {
-        found->second = values;
-        return;
-    }
-    m_VectorArrays.emplace_back(property.id, values);
-}
-
-const std::vector<Vector4>& Material::GetVectorArray(ShaderProperty property) const
-{
-    static const std::vector<Vector4> k_None;
-    const auto found = std::ranges::find(m_VectorArrays, property.id, &std::pair<int, std::vector<Vector4>>::first);
-    return found != m_VectorArrays.end() ? found->second : k_None;
-}
-
 Material::TexturePlacement& Material::FindOrAddPlacement(int id)
 {
     const auto found = std::ranges::find(m_TexturePlacements, id, &TexturePlacement::id);

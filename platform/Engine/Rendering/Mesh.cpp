@@ -37,4 +37,17 @@ void Mesh::OnAfterDeserialize()
     m_Bounds = BoundsOfPoints(m_Vertices);
 }
 
+void Mesh::Clear()
+{
+    setVertices({});
+    triangles.clear();
+    normals.clear();
+    colors.clear();
+    for (std::vector<Vector2>& channel : uvs)
+    {
+        channel.clear();
+    }
+    subMeshCount = 1;
+}
+
 } // namespace Engine

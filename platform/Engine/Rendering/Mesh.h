@@ -31,6 +31,9 @@ public:
 
     void OnAfterDeserialize();
 
+    /// Empties every list and the bounds, and keeps `isDynamic`; a single part remains.
+    void Clear();
+
     std::vector<int> triangles; ///< Three vertex indices each, clockwise when seen from the front.
     std::vector<Vector3> normals;
     std::vector<Color> colors;

@@ -30,6 +30,22 @@ Bounds MeshRenderer::localBounds() const
     return filter && filter->sharedMesh ? filter->sharedMesh->bounds() : Bounds();
 }
 
+void SkinnedMeshRenderer::BakeMesh(Mesh& mesh) const
+{
+    mesh.Clear();
+    if (!sharedMesh)
+    {
+        return;
+    }
+    const Mesh& rest = *sharedMesh;
+    mesh.setVertices(rest.vertices());
+    mesh.triangles = rest.triangles;
+    mesh.normals = rest.normals;
+    mesh.colors = rest.colors;
+    mesh.uvs = rest.uvs;
+    mesh.subMeshCount = rest.subMeshCount;
+}
+
 Bounds SkinnedMeshRenderer::localBounds() const
 {
     return sharedMesh ? sharedMesh->bounds() : Bounds();

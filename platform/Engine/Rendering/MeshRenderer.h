@@ -27,6 +27,10 @@ private:
 class SkinnedMeshRenderer : public Renderer
 {
 public:
+    /// Replaces the mesh's contents with the current pose: with no pose computed, the lists and parts of
+    /// `sharedMesh` at rest. Without a shared mesh the mesh is emptied.
+    void BakeMesh(Mesh& mesh) const;
+
     Ref<Mesh> sharedMesh;
 
 protected:

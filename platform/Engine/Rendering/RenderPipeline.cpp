@@ -162,6 +162,7 @@ void RenderPipeline::RenderFrame()
         }
     }
     Graphics::buffer().Clear();
+    Graphics::immediateBuffer().Clear();
     Renderer::live().ForEach<Renderer>([](Renderer& renderer) {
         if (renderer.m_LastSeenFrame != Time::frameCount())
         {

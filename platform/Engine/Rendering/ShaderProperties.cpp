@@ -17,7 +17,8 @@ struct ShaderProperties::Index
 
 ShaderProperties::ShaderProperties() = default;
 
-ShaderProperties::ShaderProperties(const ShaderProperties& other) : m_Entries(other.m_Entries)
+ShaderProperties::ShaderProperties(const ShaderProperties& other)
+    : m_Entries(other.m_Entries), m_VectorArrays(other.m_VectorArrays)
 {
     Reindex();
 }
@@ -29,6 +30,7 @@ ShaderProperties& ShaderProperties::operator=(const ShaderProperties& other)
     if (this != &other)
     {
         m_Entries = other.m_Entries;
+        m_VectorArrays = other.m_VectorArrays;
         Reindex();
     }
     return *this;
@@ -44,6 +46,12 @@ int ShaderProperties::GetInt(ShaderProperty property) const
 }
 
 void ShaderProperties::Clear()
+{
+    ClearValues();
+    m_VectorArrays.clear();
+}
+
+void ShaderProperties::ClearValues()
 {
     m_Entries.clear();
     m_Index.reset();
@@ -77,6 +85,32 @@ void ShaderProperties::Set(ShaderProperty property, PropertyValue value)
     {
         Reindex();
     }
+}
+
+void ShaderProperties::SetVectorArray(ShaderProperty property, const std::vector<Vector4>& values)
+{
+    const auto found = std::ranges::find(m_VectorArrays, property.id, &std::pair<int, std::vector<Vector4>>::first);
+    if (values.empty())
+    {
+        if (found != m_VectorArrays.end())
+        {
+            m_VectorArrays.erase(found);
+        }
+        return;
+    }
+    if (found != m_VectorArrays.end())
+    {
+        found->second = values;
+        return;
+    }
+    m_VectorArrays.emplace_back(property.id, values);
+}
+
+const std::vector<Vector4>& ShaderProperties::GetVectorArray(ShaderProperty property) const
+{
+    static const std::vector<Vector4> k_None;
+    const auto found = std::ranges::find(m_VectorArrays, property.id, &std::pair<int, std::vector<Vector4>>::first);
+    return found != m_VectorArrays.end() ? found->second : k_None;
 }
 
 const ShaderProperties::Entry* ShaderProperties::Find(ShaderProperty property) const

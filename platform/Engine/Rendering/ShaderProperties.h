@@ -51,8 +51,15 @@ public:
     Ref<Texture> GetTexture(ShaderProperty property) const { return Get<Ref<Texture>>(property); }
 
     bool HasProperty(ShaderProperty property) const { return Find(property) != nullptr; }
-    bool isEmpty() const { return m_Entries.empty(); }
+    bool isEmpty() const { return m_Entries.empty() && m_VectorArrays.empty(); }
+    /// Removes the values and the vector arrays.
     void Clear();
+
+    /// Vector arrays stand beside the single values, kept as state: nothing draws with them here. Replaces the array
+    /// of a property; an empty list removes it.
+    void SetVectorArray(ShaderProperty property, const std::vector<Vector4>& values);
+    /// Empty when the property has no array.
+    const std::vector<Vector4>& GetVectorArray(ShaderProperty property) const;
 
     /// Replaces the list's contents with the ids of the texture properties.
     void GetTexturePropertyIds(std::vector<int>& ids) const;
@@ -67,6 +74,8 @@ protected:
     };
 
     const std::vector<Entry>& entries() const { return m_Entries; }
+    /// Removes the single values and keeps the vector arrays.
+    void ClearValues();
     void Set(ShaderProperty property, PropertyValue value);
 
 private:
@@ -86,6 +95,7 @@ private:
     void Reindex();
 
     std::vector<Entry> m_Entries; ///< Usually a handful, so a scan beats a map and a copy reuses the storage.
+    std::vector<std::pair<int, std::vector<Vector4>>> m_VectorArrays; ///< By id, in the order first set.
     /// Where each id stands in the entries, once there are more than `k_IndexedFrom` (as there are among the
     /// globals); none before.
     std::unique_ptr<Index> m_Index;

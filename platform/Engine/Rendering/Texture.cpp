@@ -4,6 +4,7 @@
 #include "Base/Objects/Lifetime.h"
 #include "Base/Reflection/Reflect.h"
 #include "Base/Text/Format.h"
+#include "Engine/Rendering/Graphics.h"
 
 #include <algorithm>
 
@@ -113,6 +114,33 @@ void Texture2D::LoadRawData(ByteSpan data)
         throw ArgumentError(Format("The texture '{0}' needs {1} bytes, not {2}", name(), needed, data.size()));
     }
     m_Data.assign(data.begin(), data.end());
+}
+
+void Texture2D::ReadPixels(Rect source, int destX, int destY)
+{
+    if (!m_IsReadable)
+    {
+        throw InvalidOperationError(Format("The texture '{0}' is not readable", name()));
+    }
+    const Ref<RenderTexture>& target = Graphics::activeRenderTarget();
+    const bool insideTarget = !target || (source.x >= 0 && source.y >= 0 && source.width >= 0 && source.height >= 0 &&
+                                          source.xMax() <= target->width() && source.yMax() <= target->height());
+    const bool fits = destX >= 0 && destY >= 0 && destX + source.width <= width() && destY + source.height <= height();
+    if (!insideTarget || !fits)
+    {
+        throw RangeError(Format("Cannot read {0} by {1} pixels from ({2}, {3}) to ({4}, {5}) of the texture '{6}'",
+                                source.width, source.height, source.x, source.y, destX, destY, name()));
+    }
+    Graphics::RecordReadPixels(*this, source, destX, destY);
+}
+
+void Texture2D::Apply()
+{
+    if (!m_IsReadable)
+    {
+        throw InvalidOperationError(Format("The texture '{0}' is not readable", name()));
+    }
+    ++m_ApplyCount;
 }
 
 } // namespace Engine

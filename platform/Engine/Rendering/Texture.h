@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Maths/Rect.h"
 #include "Engine/Objects/Asset.h"
 
 #include <cstdint>
@@ -18,6 +19,20 @@ enum class TextureFormat
     ASTC_8x8 = 51,
     ASTC_10x10 = 52,
     ASTC_12x12 = 53,
+};
+
+enum class FilterMode
+{
+    Point = 0,
+    Bilinear = 1,
+    Trilinear = 2,
+};
+
+enum class TextureWrapMode
+{
+    Repeat = 0,
+    Clamp = 1,
+    Mirror = 2,
 };
 
 /// An image of some kind, as materials and widgets refer to it. Sizes are in pixels.
@@ -64,11 +79,23 @@ public:
     /// What the device would draw from.
     const Bytes& rawData() const { return m_Data; }
 
+    /// Copies the rectangle `source` of the active render target (`Graphics::activeRenderTarget`, the screen when
+    /// empty) to the pixels from (`destX`, `destY`). Render targets hold no pixels, so the bytes keep what they hold;
+    /// the read is recorded among `Graphics::immediateCommands`. Raises `InvalidOperationError` once the texture is
+    /// not readable, and `RangeError` when the rectangle leaves a render target or does not fit from there.
+    void ReadPixels(Rect source, int destX, int destY);
+    /// Hands the pixels to the device; counted in `applyCount`. Raises `InvalidOperationError` once not readable.
+    void Apply();
+    int applyCount() const { return m_ApplyCount; }
+
+    TextureWrapMode wrapMode = TextureWrapMode::Repeat; ///< Only kept, and not stored.
+
 private:
     TextureFormat m_Format = TextureFormat::RGBA32;
     bool m_HasMipmaps = false;
     bool m_IsReadable = true;
     Bytes m_Data;
+    int m_ApplyCount = 0;
 };
 
 /// The six faces of a cube, each of the texture's size.
@@ -90,20 +117,6 @@ enum class RenderTextureFormat
     RHalf = 15,
     R8 = 16,
     RGB111110Float = 22,
-};
-
-enum class FilterMode
-{
-    Point = 0,
-    Bilinear = 1,
-    Trilinear = 2,
-};
-
-enum class TextureWrapMode
-{
-    Repeat = 0,
-    Clamp = 1,
-    Mirror = 2,
 };
 
 /// What a render texture is made of; two textures of equal descriptors can stand in for each other.

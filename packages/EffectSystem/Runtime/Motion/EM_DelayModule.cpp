@@ -180,7 +180,9 @@ void EM_DelayActiveModule::OnUpdate(float deltaTime)
     {
         finished += m_ControlledSceneObjects[i].Update(m_TimePassed) ? 1 : 0;
     }
-    m_Updating = finished < m_ControlledSceneObjects.size();
+    // A target's change may disable the component and stop this module in the walk (a target can be the effect
+    // itself): it then stays stopped, or its next use would go on with this run's time.
+    m_Updating = m_Updating && finished < m_ControlledSceneObjects.size();
 }
 
 void EM_DelayActiveModule::SetTime(float evalTime)
@@ -225,7 +227,9 @@ void EM_DelayInactiveModule::OnUpdate(float deltaTime)
     {
         finished += m_ControlledSceneObjects[i].Update(m_TimePassed) ? 1 : 0;
     }
-    m_Updating = finished < m_ControlledSceneObjects.size();
+    // A target's change may disable the component and stop this module in the walk (a target can be the effect
+    // itself): it then stays stopped, or its next use would go on with this run's time.
+    m_Updating = m_Updating && finished < m_ControlledSceneObjects.size();
 }
 
 void EM_DelayInactiveModule::SetTime(float evalTime)

@@ -39,6 +39,12 @@ namespace
 
 constexpr float k_Smallest = std::numeric_limits<float>::denorm_min();
 
+/// How far a phase of that length has come: a phase of no length is over at once (rather than 0 / 0).
+float ShareOf(float time, float length)
+{
+    return length > 0.0f ? time / length : 1.0f;
+}
+
 /// The colour fade of a material, or none when it has no colour to fade.
 Ref<ColorData> ColorRecordOf(const Material* material)
 {
@@ -151,7 +157,7 @@ void EffectModifierFade::LateUpdate()
     m_TimePassed += Time::deltaTime();
     if (m_TimePassed <= m_Duration)
     {
-        const float share = m_TimePassed / m_Duration;
+        const float share = ShareOf(m_TimePassed, m_Duration);
         UpdateRender(m_IsFadeOut ? 1.0f - share : share);
         return;
     }
@@ -191,11 +197,11 @@ void EffectModifierFadeLoop::UpdateRender()
 {
     if (m_FadeState == FadeState::DISAPPEAR)
     {
-        UpdateRender(1.0f - m_TimePassed / disappearTime);
+        UpdateRender(1.0f - ShareOf(m_TimePassed, disappearTime));
     }
     else
     {
-        UpdateRender(m_TimePassed / appearTime);
+        UpdateRender(ShareOf(m_TimePassed, appearTime));
     }
 }
 
@@ -207,7 +213,7 @@ void EffectModifierFadeLoop::LateUpdate()
     case FadeState::APPEAR:
         if (m_TimePassed <= appearTime)
         {
-            UpdateRender(m_TimePassed / appearTime);
+            UpdateRender(ShareOf(m_TimePassed, appearTime));
             break;
         }
         UpdateRender(1.0f);
@@ -224,7 +230,7 @@ void EffectModifierFadeLoop::LateUpdate()
     case FadeState::DISAPPEAR:
         if (m_TimePassed <= disappearTime)
         {
-            UpdateRender(1.0f - m_TimePassed / disappearTime);
+            UpdateRender(1.0f - ShareOf(m_TimePassed, disappearTime));
             break;
         }
         UpdateRender(0.0f);

@@ -77,10 +77,9 @@ void MaterialPropertyBlockVectorValue::ApplyTo(Renderer& /*renderer*/, MaterialP
     block.SetVector(propertyID(), propertyValue);
 }
 
-void MaterialPropertyBlockVectorArrayValue::ApplyTo(Renderer& /*renderer*/, MaterialPropertyBlock& /*block*/)
+void MaterialPropertyBlockVectorArrayValue::ApplyTo(Renderer& /*renderer*/, MaterialPropertyBlock& block)
 {
-    // The engine's property blocks carry no arrays yet; say so rather than drop the values unseen.
-    throw NotImplementedError(Format("Property blocks hold no vector arrays: \"{0}\" was not applied", propertyName));
+    block.SetVectorArray(propertyID(), propertyValue);
 }
 
 void MaterialPropertyBlockColorValue::ApplyTo(Renderer& /*renderer*/, MaterialPropertyBlock& block)

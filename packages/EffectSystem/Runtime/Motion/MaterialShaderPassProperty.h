@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Numbers.h"
 #include "Engine/Scenes/Behaviour.h"
 
 #include <string>
@@ -30,11 +31,11 @@ public:
 
     // Animated as floats; a write truncates.
     float targetCull() const { return static_cast<float>(m_TargetCull); }
-    void setTargetCull(float value) { m_TargetCull = static_cast<int>(value); }
+    void setTargetCull(float value) { m_TargetCull = ToInt(value); }
     float targetZTest() const { return static_cast<float>(m_TargetZTest); }
-    void setTargetZTest(float value) { m_TargetZTest = static_cast<int>(value); }
+    void setTargetZTest(float value) { m_TargetZTest = ToInt(value); }
     float targetZWrite() const { return static_cast<float>(m_TargetZWrite); }
-    void setTargetZWrite(float value) { m_TargetZWrite = static_cast<int>(value); }
+    void setTargetZWrite(float value) { m_TargetZWrite = ToInt(value); }
     const Ref<Renderer>& targetRenderer() const { return m_TargetRenderer; }
     void setTargetRenderer(Ref<Renderer> renderer) { m_TargetRenderer = std::move(renderer); }
     bool hasModified() const { return m_HasModified; }

@@ -408,15 +408,18 @@ void PostEffectAnimator::LateUpdate()
     {
         return;
     }
+    // Modules read the script's material when they are made, so they wait for a script, in a preview too.
     if (PmrGameFrame::isEditorScene)
     {
         CheckComponents();
-        InitializeModules_Impl();
+        if (m_TargetScript)
+        {
+            InitializeModules_Impl();
+        }
         m_PlayMode = PlayMode::On;
     }
     else if (m_TargetScript)
     {
-        // Modules read the script's material when they are made, so they wait for a script.
         InitializeModules();
     }
     if (m_PostEffectModule.empty() || m_PlayMode == PlayMode::Off)

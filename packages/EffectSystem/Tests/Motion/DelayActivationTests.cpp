@@ -202,6 +202,28 @@ TEST(DelayedDeactivationComponents, RunOnlyWhenAskedAndScrubFromTheirStamp)
     EXPECT_FALSE(target->activeSelf());
 }
 
+TEST(DelayedDeactivationComponents, HidingTheirOwnObjectEndsTheRunForTheNextUse)
+{
+    const auto clock = New<HandClock>();
+    const auto component = Asleep<EM_DelayInactiveSceneObject>(clock);
+    const auto effect = component->sceneObject();
+    const auto part = SceneObject::Create("Part", effect->transform());
+    auto module = GetField<EM_DelayInactiveModule>(component, "m_DelayInactiveModule");
+    module.controlledSceneObjects() = {InactiveRecord(effect, 0.15f), InactiveRecord(part, 0.35f)};
+    SetField(component, "m_DelayInactiveModule", module);
+    effect->SetActive(true);
+    component->DelayInactive();
+    StepFrames(2);
+    EXPECT_FALSE(effect->activeSelf()); // its disable stopped the module in the middle of the walk
+    EXPECT_FALSE(component->delayInactiveModule().isUpdating());
+
+    // Taken again, it waits to be asked rather than going on with the old run.
+    effect->SetActive(true);
+    StepFrames(5);
+    EXPECT_TRUE(effect->activeSelf());
+    EXPECT_TRUE(part->activeSelf());
+}
+
 TEST(DelayRecords, HealthBarColoursFollowTheSquareOfTheShare)
 {
     struct Case

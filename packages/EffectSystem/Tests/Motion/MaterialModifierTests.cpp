@@ -38,8 +38,10 @@ TEST(PropertyBlockValues, ChangeOnlyAMatchingValueAndRefreshOncePerChange)
     tint->propertyName = "_Tint";
     const auto steps = New<MaterialPropertyBlockIntValue>();
     steps->propertyName = "_Steps";
+    const auto arc = New<MaterialPropertyBlockVectorArrayValue>();
+    arc->propertyName = "_Arc";
     SetField(modifier, "m_MaterialPropertyBlockValueArray",
-             std::vector<Ref<MaterialPropertyBlockValue>>{glow, tint, steps});
+             std::vector<Ref<MaterialPropertyBlockValue>>{glow, tint, steps, arc});
     modifier->sceneObject()->SetActive(true);
     StepFrame();
 
@@ -47,6 +49,8 @@ TEST(PropertyBlockValues, ChangeOnlyAMatchingValueAndRefreshOncePerChange)
     EXPECT_FALSE(modifier->dirty());
     MaterialPropertyBlockValueUtils::SetMaterialProperty(*modifier, Shader::PropertyToID("_Glow"), 0.75f);
     MaterialPropertyBlockValueUtils::SetMaterialProperty(*modifier, Shader::PropertyToID("_Steps"), 3);
+    const std::vector<Vector4> arcPoints{Vector4(1, 2, 3, 4), Vector4(5, 6, 7, 8)};
+    MaterialPropertyBlockValueUtils::SetMaterialProperty(*modifier, Shader::PropertyToID("_Arc"), arcPoints);
     EXPECT_TRUE(modifier->dirty());
     EXPECT_THROW(MaterialPropertyBlockValueUtils::SetMaterialProperty(*modifier, Shader::PropertyToID("_Tint"), 2),
                  CastError);
@@ -54,12 +58,15 @@ TEST(PropertyBlockValues, ChangeOnlyAMatchingValueAndRefreshOncePerChange)
     // The renderer's own values survive: the block is read first.
     const auto own = New<MaterialPropertyBlock>();
     own->SetFloat("_Own", 9);
+    own->SetVectorArray("_OwnArc", {Vector4(9, 9, 9, 9)});
     renderer->SetPropertyBlock(own);
     modifier->Refresh();
     EXPECT_FALSE(modifier->dirty());
     EXPECT_EQ(BlockOf(*renderer)->GetFloat("_Glow"), 0.75f);
     EXPECT_EQ(BlockOf(*renderer)->GetInt("_Steps"), 3);
+    EXPECT_EQ(BlockOf(*renderer)->GetVectorArray("_Arc"), arcPoints);
     EXPECT_EQ(BlockOf(*renderer)->GetFloat("_Own"), 9.0f);
+    EXPECT_EQ(BlockOf(*renderer)->GetVectorArray("_OwnArc").size(), 1u);
 
     renderer->SetPropertyBlock(nullptr);
     modifier->Refresh(); // no change since: nothing written
@@ -138,6 +145,17 @@ TEST_F(PassStates, RestoreWhatWasFoundOrNothingForAMissingMaterial)
     EXPECT_EQ(material->GetInt("_Cull"), 0);
     beyond->setEnabled(false);
     EXPECT_FALSE(beyond->hasModified());
+}
+
+TEST_F(PassStates, AnimatedTargetsOutsideTheIntegersStayDefined)
+{
+    const auto pass = AddSwitch(0, false);
+    pass->setTargetCull(std::numeric_limits<float>::quiet_NaN());
+    pass->setTargetZTest(1e20f);
+    pass->setTargetZWrite(-1e20f);
+    EXPECT_EQ(pass->targetCull(), 0.0f);
+    EXPECT_EQ(pass->targetZTest(), static_cast<float>(std::numeric_limits<int>::max()));
+    EXPECT_EQ(pass->targetZWrite(), static_cast<float>(std::numeric_limits<int>::min()));
 }
 
 struct Fades : testing::Test
@@ -219,6 +237,21 @@ TEST_F(Fades, ALoopRunsEachPhaseOverItsOwnLengthAndDropsTheRest)
     EXPECT_THAT(TintNow(), IsNear(Color(1, 0.5f, 0, 1)));
 }
 
+TEST_F(Fades, APhaseOfNoLengthIsOverAtOnce)
+{
+    const auto fade = root->AddComponent<EffectModifierFade>();
+    const auto loop = root->AddComponent<EffectModifierFadeLoop>();
+    root->SetActive(true);
+    fade->Play(1);
+    StepFrame(0.0f); // no time passes: 0 of 0 seconds is the end, not a colour of 0 / 0
+    EXPECT_THAT(TintNow(), IsNear(Color(1, 0.5f, 0, 1)));
+    fade->Stop();
+
+    loop->Play(1);
+    loop->UpdateRender();
+    EXPECT_THAT(TintNow(), IsNear(Color(1, 0.5f, 0, 1)));
+}
+
 TEST(PropertyBlockPools, KeepAtMost128AndClearWhatComesBack)
 {
     std::vector<Ref<MaterialPropertyBlock>> blocks;
@@ -227,12 +260,14 @@ TEST(PropertyBlockPools, KeepAtMost128AndClearWhatComesBack)
         blocks.push_back(MaterialPropertyBlockUtlis::GetFromPool());
     }
     blocks[0]->SetFloat("_Used", 1);
+    blocks[1]->SetVectorArray("_Used", {Vector4(1, 1, 1, 1)});
     for (const auto& block : blocks)
     {
         MaterialPropertyBlockUtlis::Recycle(block);
     }
     EXPECT_EQ(MaterialPropertyBlockUtlis::pooledCount(), 128);
     EXPECT_TRUE(blocks[0]->isEmpty());
+    EXPECT_TRUE(blocks[1]->isEmpty());
 
     const auto record = MaterialPropertyBlockColor::Get();
     record->nameId = Shader::PropertyToID("_Color");

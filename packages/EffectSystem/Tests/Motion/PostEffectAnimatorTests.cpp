@@ -185,11 +185,19 @@ TEST_F(PostEffects, WithoutTheScriptOnTheMapCameraNoModuleIsMade)
     EXPECT_TRUE(animator->modules().empty());
     EXPECT_FALSE(material->HasProperty("_Flash_Factor"));
 
-    // An editor preview makes them whenever it can; without a script it turns itself off.
+    // Nor in an editor preview, which looks for the script every frame and makes the modules once it is there,
+    // with its material.
     PmrGameFrame::isEditorScene = true;
     StepFrame();
+    EXPECT_TRUE(animator->modules().empty());
+    const auto again = camera->AddComponent<PostEffectAnimatorCameraScript>();
+    SetField(again, "m_TargetMaterial", material);
+    StepFrame();
     EXPECT_EQ(animator->modules().size(), 1u);
-    EXPECT_EQ(animator->playMode(), PlayMode::Off);
+    EXPECT_EQ(animator->playMode(), PlayMode::On);
+    EXPECT_EQ(material->GetFloat("_Flash_Factor"), 1.0f);
+    EXPECT_TRUE(material->IsKeywordEnabled("_FLASHCOLORMODE_ON"));
+    PmrGameFrame::isEditorScene = false;
 }
 
 struct CameraAnimators : testing::Test

@@ -15,7 +15,7 @@ PMR_REFLECT_ENUM(DataSourceGroupIdMode, None, RuntimePrefix, RuntimePosfix, Runt
 
 PMR_REFLECT(PmrDataBindingGraphBehaviour, Behaviour)
 {
-    PMR_FIELD(m_CurrentSelectedID);
+    PMR_FIELD(currentSelectedID);
     PMR_FIELD(activateSceneObjectOnPlay);
     PMR_FIELD(m_Nodes);
     PMR_FIELD(m_DataSourceGroupId);
@@ -210,7 +210,7 @@ bool PmrDataBindingGraphBehaviour::TryRemoveNode(const Ref<AnimationGraphNode>& 
 
 void PmrDataBindingGraphBehaviour::SetCurrentSelectedID(std::string id)
 {
-    m_CurrentSelectedID = std::move(id);
+    currentSelectedID = std::move(id);
     OnNodesChange();
 }
 

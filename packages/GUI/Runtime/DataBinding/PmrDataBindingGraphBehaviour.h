@@ -81,7 +81,7 @@ public:
     bool GetNodeByID(std::string_view id, Ref<AnimationGraphNode>& node) const override;
     bool TryAddNode(const Ref<AnimationGraphNode>& node) override;
     bool TryRemoveNode(const Ref<AnimationGraphNode>& node) override;
-    const std::string& CurrentSelectedID() const override { return m_CurrentSelectedID; }
+    const std::string& CurrentSelectedID() const override { return currentSelectedID; }
     void SetCurrentSelectedID(std::string id) override;
     RoutineHandle StartPlayerRoutine(Routine routine) override { return StartRoutine(std::move(routine)); }
     void StopPlayerRoutine(const RoutineHandle& routine) override { StopRoutine(routine); }
@@ -96,7 +96,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::string m_CurrentSelectedID;
+    std::string currentSelectedID;
     std::vector<Ref<AnimationGraphNode>> m_Nodes;
     bool m_Initialized = false;
     OrderedMap<std::string, Ref<AnimationGraphNode>> m_Dictionary;

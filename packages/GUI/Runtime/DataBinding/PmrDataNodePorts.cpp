@@ -44,7 +44,8 @@ bool PmrDataNodeOutputBase::CanConnectTo(const AnimationGraphPort& other) const
     return NodePortTypeConstraintUtils::CanConnectToConstraint(*this, other);
 }
 
-std::span<AnimationGraphNode* const> PmrDataNodeOutputBase::Resolve(const PmrDataBindingGraphBehaviour& graph) const
+std::span<const PmrDataNodeOutputBase::Resolved>
+PmrDataNodeOutputBase::Resolve(const PmrDataBindingGraphBehaviour& graph) const
 {
     // Before the graph is initialised its id map is empty, and a resolution then would stay empty for good.
     if (!graph.Initialized())
@@ -52,32 +53,29 @@ std::span<AnimationGraphNode* const> PmrDataNodeOutputBase::Resolve(const PmrDat
         return {};
     }
     m_Resolved.clear();
-    OnResolveStarted();
     for (const std::string& id : connections())
     {
         Ref<AnimationGraphNode> node;
         if (graph.GetNodeByID(id, node))
         {
-            m_Resolved.push_back(node.Get());
-            OnResolved(*node);
+            m_Resolved.push_back({node.Get(), TargetOf(*node)});
         }
     }
     m_ResolvedVersion = version();
     m_IsResolved = true;
+    ++m_Resolutions;
     return m_Resolved;
 }
 
 void PmrDataNodeOutputBase::Perform(const PmrDataBindingGraphBehaviour& graph) const
 {
-    std::span<AnimationGraphNode* const> nodes = ResolvedNodes(graph);
+    std::span<const Resolved> nodes = ResolvedNodes(graph);
+    std::uint32_t resolution = resolutions();
     for (size_t index = 0; index < nodes.size(); ++index)
     {
-        nodes[index]->EnterNode(name());
+        nodes[index].node->EnterNode(name());
         // A node that is entered may edit the connections; the walk then goes on over the new list.
-        if (!isResolved())
-        {
-            nodes = ResolvedNodes(graph);
-        }
+        FollowChanges(graph, nodes, resolution);
     }
 }
 

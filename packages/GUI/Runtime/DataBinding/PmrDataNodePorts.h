@@ -43,6 +43,14 @@ public:
 class PmrDataNodeOutputBase : public AnimationGraphPort
 {
 public:
+    /// A connected node, and its side that takes the port's values, or null when it takes none (or the port passes
+    /// none). One list for both, so that a walk reads one array.
+    struct Resolved
+    {
+        AnimationGraphNode* node = nullptr;
+        void* target = nullptr;
+    };
+
     explicit PmrDataNodeOutputBase(std::string name) : AnimationGraphPort(std::move(name), false) {}
     PmrDataNodeOutputBase(const PmrDataNodeOutputBase& other) : AnimationGraphPort(other) {}
     PmrDataNodeOutputBase& operator=(const PmrDataNodeOutputBase& other);
@@ -50,25 +58,39 @@ public:
     bool CanConnectTo(const AnimationGraphPort& other) const override;
 
     /// The connected nodes that the graph finds, in list order.
-    std::span<AnimationGraphNode* const> ResolvedNodes(const PmrDataBindingGraphBehaviour& graph) const
+    std::span<const Resolved> ResolvedNodes(const PmrDataBindingGraphBehaviour& graph) const
     {
-        return isResolved() ? std::span<AnimationGraphNode* const>(m_Resolved) : Resolve(graph);
+        return isResolved() ? std::span<const Resolved>(m_Resolved) : Resolve(graph);
     }
     /// Whether the resolved nodes still follow the connection list.
     bool isResolved() const { return m_IsResolved && m_ResolvedVersion == version(); }
+    /// Counts the resolutions. A walk that began before the last one holds a list that may be gone, even when the
+    /// list is current again, since a nested walk may have resolved it meanwhile.
+    std::uint32_t resolutions() const { return m_Resolutions; }
     /// Enters each connected node that the graph finds, in list order, with the port's name.
     void Perform(const PmrDataBindingGraphBehaviour& graph) const;
 
 protected:
-    /// Called for each node found when the list is resolved again.
-    virtual void OnResolved(AnimationGraphNode& node) const {}
-    virtual void OnResolveStarted() const {}
+    /// After a call out of a walk: takes the current list when the connections changed or were resolved again.
+    void FollowChanges(const PmrDataBindingGraphBehaviour& graph, std::span<const Resolved>& nodes,
+                       std::uint32_t& resolution) const
+    {
+        if (!isResolved() || resolution != m_Resolutions)
+        {
+            nodes = ResolvedNodes(graph);
+            resolution = m_Resolutions;
+        }
+    }
+
+    /// The side of a connected node that takes the port's values, if any.
+    virtual void* TargetOf(AnimationGraphNode& node) const { return nullptr; }
 
 private:
-    std::span<AnimationGraphNode* const> Resolve(const PmrDataBindingGraphBehaviour& graph) const;
+    std::span<const Resolved> Resolve(const PmrDataBindingGraphBehaviour& graph) const;
 
-    mutable std::vector<AnimationGraphNode*> m_Resolved;
+    mutable std::vector<Resolved> m_Resolved;
     mutable std::uint32_t m_ResolvedVersion = 0;
+    mutable std::uint32_t m_Resolutions = 0;
     mutable bool m_IsResolved = false;
 };
 
@@ -99,29 +121,21 @@ public:
     explicit PmrDataNodePortOutputOf(std::string name = {}) : PmrDataNodeOutputBase(std::move(name)) {}
     const Type* valueType() const override { return &TypeOf<T>(); }
 
-    /// Matches `ResolvedNodes` of the same graph, entry for entry.
-    std::span<IDataValueTargetNode<T>* const> ResolvedTargets() const { return m_Targets; }
-
     /// Enters each connected node that the graph finds, in list order, and hands it the value when it takes values of
     /// `T`; a node that does not is entered all the same.
     void Perform(const PmrDataBindingGraphBehaviour& graph, const T& value) const
     {
-        std::span<AnimationGraphNode* const> nodes = ResolvedNodes(graph);
+        std::span<const Resolved> nodes = ResolvedNodes(graph);
+        std::uint32_t resolution = resolutions();
         for (size_t index = 0; index < nodes.size(); ++index)
         {
-            nodes[index]->EnterNode(name());
+            nodes[index].node->EnterNode(name());
             // A node that is called may edit the connections; the walk then goes on over the new list.
-            if (!isResolved())
+            FollowChanges(graph, nodes, resolution);
+            if (index < nodes.size() && nodes[index].target != nullptr)
             {
-                nodes = ResolvedNodes(graph);
-            }
-            if (index < m_Targets.size() && m_Targets[index] != nullptr)
-            {
-                m_Targets[index]->SetValue(value);
-                if (!isResolved())
-                {
-                    nodes = ResolvedNodes(graph);
-                }
+                static_cast<IDataValueTargetNode<T>*>(nodes[index].target)->SetValue(value);
+                FollowChanges(graph, nodes, resolution);
             }
         }
     }
@@ -129,14 +143,7 @@ public:
     PMR_REFLECT_TEMPLATE(PmrDataNodePortOutputOf, AnimationGraphPort) {}
 
 protected:
-    void OnResolveStarted() const override { m_Targets.clear(); }
-    void OnResolved(AnimationGraphNode& node) const override
-    {
-        m_Targets.push_back(dynamic_cast<IDataValueTargetNode<T>*>(&node));
-    }
-
-private:
-    mutable std::vector<IDataValueTargetNode<T>*> m_Targets;
+    void* TargetOf(AnimationGraphNode& node) const override { return dynamic_cast<IDataValueTargetNode<T>*>(&node); }
 };
 
 } // namespace Palomir

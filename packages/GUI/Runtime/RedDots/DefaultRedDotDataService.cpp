@@ -26,31 +26,51 @@ void DefaultRedDotDataService::Set(std::string_view key, std::int32_t value)
     {
         return;
     }
-    // By index, and over the list as it stands: a listener may listen or unlisten while it refreshes. Only a new key
-    // can move the lists, so the list is found again only when the keys have grown.
+    // By index: a listener may listen, under this key or others, or unlisten while it refreshes. A leaver is emptied
+    // in place, so the entries keep their places; only a new key can move the lists, so the list is found again only
+    // when the keys have grown.
+    const Walk walk(*this);
     std::size_t keyCount = m_DataEvents.size();
-    bool isAnyGone = false;
     for (std::size_t i = 0; i < listeners->size(); ++i)
     {
         const Ref<IRedDotDataEventListener> listener = (*listeners)[i];
-        const bool isAlive = listener && listener->Refresh(value);
+        if (!listener)
+        {
+            continue;
+        }
+        const bool isAlive = listener->Refresh(value);
         if (m_DataEvents.size() != keyCount)
         {
             keyCount = m_DataEvents.size();
             listeners = m_DataEvents.Find(key);
         }
-        if (!isAlive)
+        if (!isAlive && (*listeners)[i] == listener)
         {
-            if (i < listeners->size() && (*listeners)[i] == listener)
-            {
-                (*listeners)[i] = nullptr;
-            }
-            isAnyGone = true;
+            (*listeners)[i] = nullptr;
+            m_HasHoles = true;
         }
     }
-    if (isAnyGone)
+}
+
+DefaultRedDotDataService::Walk::Walk(DefaultRedDotDataService& service) : m_Service(service)
+{
+    ++m_Service.m_Walks;
+}
+
+DefaultRedDotDataService::Walk::~Walk()
+{
+    if (--m_Service.m_Walks == 0 && m_Service.m_HasHoles)
     {
-        std::erase(*listeners, nullptr);
+        m_Service.RemoveHoles();
+    }
+}
+
+void DefaultRedDotDataService::RemoveHoles()
+{
+    m_HasHoles = false;
+    for (auto& [key, listeners] : m_DataEvents)
+    {
+        std::erase(listeners, nullptr);
     }
 }
 
@@ -79,10 +99,17 @@ void DefaultRedDotDataService::UnListen(std::string_view key, const Ref<IRedDotD
         return;
     }
     const auto found = std::find(listeners->begin(), listeners->end(), listener);
-    if (found != listeners->end())
+    if (found == listeners->end())
     {
-        listeners->erase(found);
+        return;
     }
+    if (m_Walks > 0)
+    {
+        *found = nullptr;
+        m_HasHoles = true;
+        return;
+    }
+    listeners->erase(found);
 }
 
 } // namespace Palomir

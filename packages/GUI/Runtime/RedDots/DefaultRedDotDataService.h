@@ -16,14 +16,34 @@ public:
     void Clear() override;
     /// The same listener may listen twice, and then hears each `Set` twice.
     void Listen(std::string_view key, const Ref<IRedDotDataEventListener>& listener) override;
-    /// Removes the first occurrence only.
+    /// Removes the first occurrence only; during a `Set` the entry is emptied, and removed when the walk ends.
     void UnListen(std::string_view key, const Ref<IRedDotDataEventListener>& listener) override;
     const Counts& redDots() const override { return m_Data; }
     const Listeners& redDotEvents() const override { return m_DataEvents; }
 
 private:
+    /// Counts a walk under way while it lives; the last to end removes the holes, also when a listener raised.
+    class Walk
+    {
+    public:
+        explicit Walk(DefaultRedDotDataService& service);
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+        ~Walk();
+
+    private:
+        DefaultRedDotDataService& m_Service;
+    };
+
+    /// Removes the entries emptied while a walk ran.
+    void RemoveHoles();
+
     Counts m_Data;
     Listeners m_DataEvents;
+    /// The `Set` walks under way. While one runs, a listener that leaves is emptied in place rather than erased, so
+    /// that no list shifts under a walk and no listener after it is skipped.
+    int m_Walks = 0;
+    bool m_HasHoles = false;
 };
 
 } // namespace Palomir

@@ -99,8 +99,11 @@ void PmrRedDot::ListenRedDotData()
     {
         return;
     }
+    const Ref<IRedDotDataService> service = PmrDataSourceServiceLocator::redDotDataService();
     m_EventListener = New<EventListener>(Ref<PmrRedDot>(this));
-    PmrDataSourceServiceLocator::redDotDataService()->Listen(redDotId, m_EventListener);
+    m_ListenedId = redDotId;
+    m_ListenedService = service;
+    service->Listen(redDotId, m_EventListener);
 }
 
 void PmrRedDot::UnListenRedDotData()
@@ -109,20 +112,25 @@ void PmrRedDot::UnListenRedDotData()
     {
         return;
     }
+    StopListening();
+}
+
+void PmrRedDot::StopListening()
+{
     const Ref<EventListener> listener = std::exchange(m_EventListener, nullptr);
-    PmrDataSourceServiceLocator::redDotDataService()->UnListen(redDotId, listener);
+    const std::string id = std::exchange(m_ListenedId, {});
+    // A service that is gone holds nobody.
+    if (const Ref<IRedDotDataService> service = std::exchange(m_ListenedService, nullptr).Lock())
+    {
+        service->UnListen(id, listener);
+    }
 }
 
 void PmrRedDot::OnDestroy()
 {
     if (m_EventListener)
     {
-        // The service may be gone or replaced by now; the listener then answers false on its next set.
-        if (const Ref<IRedDotDataService> service = PmrDataSourceServiceLocator::redDotDataService())
-        {
-            service->UnListen(redDotId, m_EventListener);
-        }
-        m_EventListener = nullptr;
+        StopListening();
     }
     GUIVisibleModule::Recycle(std::exchange(m_GUIVisibleModule, nullptr));
 }

@@ -51,6 +51,8 @@ public:
     void Refresh();
     /// Listens for the key on the current service; nothing without a key or when already listening.
     void ListenRedDotData();
+    /// Stops listening on the service and under the key that it listened with, which the key or the current service
+    /// may have changed since; nothing without a key or when not listening.
     void UnListenRedDotData();
 
     std::vector<ConditionEvent<std::int32_t>> m_ConditionEvent; ///< Tried in order; the first that holds fires.
@@ -82,10 +84,15 @@ private:
         Weak<PmrRedDot> m_RedDotWidget;
     };
 
+    /// Unregisters the listener where it was registered, and drops it.
+    void StopListening();
+
     bool m_IsVisibled = false;
     bool m_HasShownNum = false; ///< Whether a count has been shown since the badge was made.
     Ref<GUIVisibleModule> m_GUIVisibleModule;
     Ref<EventListener> m_EventListener;
+    std::string m_ListenedId;                   ///< The key the listener is registered under.
+    Weak<IRedDotDataService> m_ListenedService; ///< The service it is registered with.
 };
 
 /// A serialisable record of the authoring tools; nothing at run time reads it.

@@ -304,7 +304,8 @@ TEST(DataBindingGraph, DataPortsConnectOnlyPortsOfOneValueType)
 TEST(DataBindingGraph, EditingTheNodeListLeavesTheIdMap)
 {
     GraphStage stage;
-    stage.Load("[" + IntCondition("a") + "]");
+    stage.Load("[" + IntCondition("a") + "]", R"("currentSelectedID": "a",)");
+    EXPECT_EQ(stage.graph->CurrentSelectedID(), "a");
     int changes = 0;
     stage.graph->OnNodesChange += [&] { ++changes; };
     const auto added = New<PmrDataBindingIntConditionNode>();
@@ -351,6 +352,29 @@ TEST(DataBindingGraph, OpenGraphCallsTheToolsHookWhenThereIsOne)
         [&](const Ref<PmrDataBindingGraphBehaviour>& graph) { opened = graph; });
     stage.graph->OpenGraph();
     EXPECT_EQ(opened, stage.graph);
+}
+
+TEST(DataBindingGraph, AWalkGoesOnOverConnectionsThatANestedChangeResolvedAgain)
+{
+    GraphStage stage;
+    stage.Load("[" + IntSource("k", "k", "a,x") + R"(, {"$type": "Palomir.EngineEventIntNode", "m_Id": "a"}, )" +
+               Recorder("x") + ", " + Recorder("b") + ", " + Recorder("c") + "]");
+    const auto source = stage.Node<PmrDataBindingIntNode>("k");
+    std::vector<int> heard;
+    stage.Node<EngineEventIntNode>("a")->onEnterEvent += [&](int value) {
+        heard.push_back(value);
+        if (value == 1)
+        {
+            // Grows the list that the outer walk is on, and walks it again from inside.
+            source->dataChangePort.AddConnection("b");
+            source->dataChangePort.AddConnection("c");
+            PmrDataSourceServiceLocator::SetGlobalData("k", 2);
+        }
+    };
+    EnterRecorder::Trace().clear();
+    PmrDataSourceServiceLocator::SetGlobalData("k", 1);
+    EXPECT_EQ(heard, (std::vector<int>{1, 2}));
+    EXPECT_EQ(stage.entered(), (std::vector<std::string>{"x", "b", "c", "x", "b", "c"}));
 }
 
 } // namespace Palomir::DataBindingTests

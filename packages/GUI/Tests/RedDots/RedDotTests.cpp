@@ -96,6 +96,46 @@ TEST(RedDotService, AListenerMayListenUnderNewKeysWhileItRefreshes)
     EXPECT_EQ(service->redDotEvents().size(), 65u);
 }
 
+TEST(RedDotService, AListenerThatUnlistensWhileItRefreshesSkipsNoOther)
+{
+    const Ref<DefaultRedDotDataService> service = New<DefaultRedDotDataService>();
+    std::vector<std::string> heard;
+    struct Leaving : RecordingListener
+    {
+        using RecordingListener::RecordingListener;
+        bool Refresh(std::int32_t value) override
+        {
+            RecordingListener::Refresh(value);
+            owner->UnListen("mail", Ref<IRedDotDataEventListener>(this));
+            if (alsoDrop)
+            {
+                owner->UnListen("mail", alsoDrop);
+            }
+            return true;
+        }
+        DefaultRedDotDataService* owner = nullptr;
+        Ref<IRedDotDataEventListener> alsoDrop;
+    };
+    const auto leaving = New<Leaving>(heard, "leaving");
+    leaving->owner = service.Get();
+    const auto next = New<RecordingListener>(heard, "next");
+    const auto dropped = New<RecordingListener>(heard, "dropped");
+    const auto last = New<RecordingListener>(heard, "last");
+    leaving->alsoDrop = dropped;
+    service->Listen("mail", leaving);
+    service->Listen("mail", next);
+    service->Listen("mail", dropped);
+    service->Listen("mail", last);
+    service->Set("mail", 4);
+    EXPECT_EQ(heard, (std::vector<std::string>{"leaving4", "next4", "last4"}))
+        << "the one that left is not heard again, the one dropped before its turn is skipped, and no other is";
+    EXPECT_EQ(service->redDotEvents().At("mail").size(), 2u);
+
+    heard.clear();
+    service->Set("mail", 5);
+    EXPECT_EQ(heard, (std::vector<std::string>{"next5", "last5"}));
+}
+
 struct RedDots : testing::Test
 {
     RedDots() { PmrDataSourceServiceLocator::InitializeDefaultDataSources(); }
@@ -160,6 +200,21 @@ TEST_F(RedDots, TheFirstCountIsShownEvenAtZeroSoABadgeAuthoredVisibleHides)
     EXPECT_EQ(parked->transform()->localPosition(), -GUIVisibleModule::OUT_OF_VIEW_3D);
     parked->SetRedDotNum(2);
     EXPECT_EQ(parked->transform()->localPosition(), Vector3::zero);
+}
+
+TEST_F(RedDots, ABadgeStopsHearingTheKeyItListenedUnderWhenItsKeyChangesFirst)
+{
+    // A reused list cell: its key is changed, then it listens anew.
+    const Ref<PmrRedDot> badge = AddBadge("mail", RedDotType::Number);
+    badge->ListenRedDotData();
+    badge->redDotId = "shop";
+    badge->UnListenRedDotData();
+    badge->ListenRedDotData();
+    EXPECT_TRUE(service()->redDotEvents().At("mail").empty());
+    service()->Set("shop", 4);
+    service()->Set("mail", 7);
+    EXPECT_EQ(badge->redDotNum, 4) << "the old key drives it no more";
+    EXPECT_EQ(badge->redDotValueText->text, "4");
 }
 
 TEST_F(RedDots, OnlyTheFirstConditionThatHoldsFiresAndAnUnchangedCountFiresNone)

@@ -16,6 +16,7 @@
 #include "SceneSystem/Runtime/Services/SceneSystemLocator.h"
 #include "SceneSystem/Runtime/TemplateSettings/PmrSceneMapTemplateSettingsBehaviour.h"
 #include "SceneSystem/Runtime/TerrainSupport/TerrainMapSettings.h"
+#include "SceneSystem/Runtime/Utils/PendingAssetHandle.h"
 
 namespace Palomir
 {
@@ -258,8 +259,10 @@ void PmrRuntimeSceneMapBehaviour::SpawnSceneObject(std::string assetPath, std::s
 Routine PmrRuntimeSceneMapBehaviour::SpawnSceneObjectRoutine(std::string assetPath, std::string parentPath,
                                                              SpawnCallback callback, Ref<Object> userData)
 {
-    const Ref<AssetHandle> handle = AssetPackageInterface::LoadAssetAsync<SceneObject>(assetPath);
-    co_await handle;
+    // Released should this map be destroyed, stopping the routine, before the template arrives.
+    PendingAssetHandle pending(AssetPackageInterface::LoadAssetAsync<SceneObject>(assetPath));
+    co_await pending.handle();
+    const Ref<AssetHandle> handle = pending.Take();
     Ref<SceneObject> clone;
     if (handle->hasSucceeded())
     {

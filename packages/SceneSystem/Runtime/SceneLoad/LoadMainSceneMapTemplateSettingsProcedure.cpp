@@ -12,6 +12,7 @@
 #include "SceneSystem/Runtime/MapEvent/IGroundEffectService.h"
 #include "SceneSystem/Runtime/Services/SceneSystemLocator.h"
 #include "SceneSystem/Runtime/TerrainSupport/TerrainMapSettings.h"
+#include "SceneSystem/Runtime/Utils/PendingAssetHandle.h"
 
 namespace Palomir
 {
@@ -106,7 +107,12 @@ Routine LoadMainSceneMapTemplateSettingsProcedure::OnLoadAsync(Ref<ISceneLoadPro
     m_RuntimeSceneMapBehaviour = behaviour;
 
     co_await LoadTerrainMapSettings(behaviour);
+    co_await LoadRuntimeSceneMapSettings(behaviour);
+}
 
+Routine
+LoadMainSceneMapTemplateSettingsProcedure::LoadRuntimeSceneMapSettings(Ref<PmrRuntimeSceneMapBehaviour> behaviour)
+{
     const Ref<PmrMainSceneMapTemplateSettings> settings = behaviour->mainSceneMapTemplateSettings();
     if (!settings)
     {
@@ -164,16 +170,22 @@ Routine LoadSceneMapTemplateSettingsProcedure::OnLoadAsync(Ref<ISceneLoadProcedu
     m_CurrentSettingsBehaviour = holder;
     holderObject->transform()->SetParent(behaviour->transform(), true);
 
-    const Ref<AssetHandle> handle =
-        AssetPackageInterface::LoadAssetAsync<PmrSceneMapTemplateSettings>(path, k_BackgroundPriority);
-    co_await handle;
-    const Ref<PmrSceneMapTemplateSettings> settings = handle->GetAssetObject<PmrSceneMapTemplateSettings>();
+    PendingAssetHandle pending(
+        AssetPackageInterface::LoadAssetAsync<PmrSceneMapTemplateSettings>(path, k_BackgroundPriority));
+    co_await pending.handle();
+    const Ref<PmrSceneMapTemplateSettings> settings = pending.handle()->GetAssetObject<PmrSceneMapTemplateSettings>();
     if (!settings)
     {
         setError(SceneLoadProcedureUtils::FormatError(
-            this, Format("Can not load PmrSceneMapTemplateSettings {0}", handle->lastError()), *context));
-        handle->Release();
+            this, Format("Can not load PmrSceneMapTemplateSettings {0}", pending.handle()->lastError()), *context));
+        pending.Take()->Release();
         Destroy(holderObject);
+        co_return;
+    }
+    // A holder destroyed meanwhile (with its map, or unloaded by the game code) takes nothing.
+    if (!m_CurrentSettingsBehaviour.Lock())
+    {
+        pending.Take()->Release();
         co_return;
     }
 
@@ -182,11 +194,11 @@ Routine LoadSceneMapTemplateSettingsProcedure::OnLoadAsync(Ref<ISceneLoadProcedu
     LoadRuntimeDependencySceneObjects(*settings);
     if (const Ref<PmrSceneMapTemplateSettingsBehaviour> current = m_CurrentSettingsBehaviour.Lock())
     {
-        current->OnLoaded(settings, handle);
+        current->OnLoaded(settings, pending.Take());
     }
     else
     {
-        handle->Release();
+        pending.Take()->Release();
     }
 }
 

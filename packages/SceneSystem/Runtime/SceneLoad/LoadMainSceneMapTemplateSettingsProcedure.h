@@ -57,6 +57,9 @@ protected:
 
 private:
     Routine LoadTerrainMapSettings(Ref<PmrRuntimeSceneMapBehaviour> behaviour);
+    /// Clones the main settings' designer templates, waits a frame and starts the dependency and ground loads; nothing
+    /// for a map without main settings.
+    Routine LoadRuntimeSceneMapSettings(Ref<PmrRuntimeSceneMapBehaviour> behaviour);
     void LoadGroundAsset(const Ref<PmrMainSceneMapTemplateSettings>& settings);
     static void OnSceneGroundEffectAssetLoaded(const Ref<AssetHandle>& handle);
 

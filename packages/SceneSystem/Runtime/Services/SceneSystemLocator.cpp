@@ -18,8 +18,8 @@ struct SceneSystemLocator::Slots
     Ref<IGameEntityService> gameEntityService;
     Ref<IGroundEffectService> groundEffectService = New<EmptySceneGroundEffectService>();
     Ref<IMapManagerService> mapManagerService = New<EmptyMapManagerService>();
-    Weak<PmrRuntimeSceneMapBehaviour> mainRuntimeSceneMapBehaviour;
-    std::vector<Weak<PmrRuntimeSceneMapBehaviour>> loadedRuntimeSceneMapBehaviour;
+    Weak<PmrRuntimeSceneMapBehaviour> m_mainRuntimeSceneMapBehaviour;
+    std::vector<Weak<PmrRuntimeSceneMapBehaviour>> s_LoadedRuntimeSceneMapBehaviour;
 };
 
 SceneSystemLocator::Slots& SceneSystemLocator::GetSlots()
@@ -150,18 +150,18 @@ void SceneSystemLocator::ClearSceneMapServices()
 
 void SceneSystemLocator::SetMainRuntimeSceneMapBehaviour(const Ref<PmrRuntimeSceneMapBehaviour>& behaviour)
 {
-    GetSlots().mainRuntimeSceneMapBehaviour = behaviour;
+    GetSlots().m_mainRuntimeSceneMapBehaviour = behaviour;
 }
 
 void SceneSystemLocator::DropDestroyedBehaviours()
 {
-    std::erase_if(GetSlots().loadedRuntimeSceneMapBehaviour,
+    std::erase_if(GetSlots().s_LoadedRuntimeSceneMapBehaviour,
                   [](const Weak<PmrRuntimeSceneMapBehaviour>& entry) { return !entry.Lock(); });
 }
 
 void SceneSystemLocator::AddRuntimeSceneMapBehaviour(const Ref<PmrRuntimeSceneMapBehaviour>& behaviour)
 {
-    std::vector<Weak<PmrRuntimeSceneMapBehaviour>>& loaded = GetSlots().loadedRuntimeSceneMapBehaviour;
+    std::vector<Weak<PmrRuntimeSceneMapBehaviour>>& loaded = GetSlots().s_LoadedRuntimeSceneMapBehaviour;
     if (std::find(loaded.begin(), loaded.end(), behaviour) == loaded.end())
     {
         loaded.emplace_back(behaviour);
@@ -171,7 +171,7 @@ void SceneSystemLocator::AddRuntimeSceneMapBehaviour(const Ref<PmrRuntimeSceneMa
 
 void SceneSystemLocator::RemoveRuntimeSceneMapBehaviour(const Ref<PmrRuntimeSceneMapBehaviour>& behaviour)
 {
-    std::vector<Weak<PmrRuntimeSceneMapBehaviour>>& loaded = GetSlots().loadedRuntimeSceneMapBehaviour;
+    std::vector<Weak<PmrRuntimeSceneMapBehaviour>>& loaded = GetSlots().s_LoadedRuntimeSceneMapBehaviour;
     const auto found = std::find(loaded.begin(), loaded.end(), behaviour);
     if (found != loaded.end())
     {
@@ -182,30 +182,30 @@ void SceneSystemLocator::RemoveRuntimeSceneMapBehaviour(const Ref<PmrRuntimeScen
 
 void SceneSystemLocator::ResetMainRuntimeSceneMapBehaviour()
 {
-    const std::vector<Weak<PmrRuntimeSceneMapBehaviour>>& loaded = GetSlots().loadedRuntimeSceneMapBehaviour;
+    const std::vector<Weak<PmrRuntimeSceneMapBehaviour>>& loaded = GetSlots().s_LoadedRuntimeSceneMapBehaviour;
     if (!loaded.empty())
     {
-        GetSlots().mainRuntimeSceneMapBehaviour = loaded.back();
+        GetSlots().m_mainRuntimeSceneMapBehaviour = loaded.back();
     }
 }
 
 Ref<PmrRuntimeSceneMapBehaviour> SceneSystemLocator::GetMainRuntimeSceneMapBehaviour()
 {
-    if (Ref<PmrRuntimeSceneMapBehaviour> main = GetSlots().mainRuntimeSceneMapBehaviour.Lock())
+    if (Ref<PmrRuntimeSceneMapBehaviour> main = GetSlots().m_mainRuntimeSceneMapBehaviour.Lock())
     {
         return main;
     }
-    if (GetSlots().loadedRuntimeSceneMapBehaviour.empty())
+    if (GetSlots().s_LoadedRuntimeSceneMapBehaviour.empty())
     {
         return nullptr;
     }
     ResetMainRuntimeSceneMapBehaviour();
-    return GetSlots().mainRuntimeSceneMapBehaviour.Lock();
+    return GetSlots().m_mainRuntimeSceneMapBehaviour.Lock();
 }
 
 const std::vector<Weak<PmrRuntimeSceneMapBehaviour>>& SceneSystemLocator::loadedRuntimeSceneMapBehaviour()
 {
-    return GetSlots().loadedRuntimeSceneMapBehaviour;
+    return GetSlots().s_LoadedRuntimeSceneMapBehaviour;
 }
 
 } // namespace Palomir

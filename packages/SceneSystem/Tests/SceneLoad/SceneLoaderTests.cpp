@@ -64,7 +64,6 @@ namespace
 
 using namespace TestSupport;
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
 
 struct SceneLoader : testing::Test

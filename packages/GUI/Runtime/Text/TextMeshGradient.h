@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Engine/Maths/Gradient.h"
+#include "Engine/Scenes/Behaviour.h"
+#include "TextMesh/MeshText.h"
+
+#include <array>
+#include <limits>
+
+namespace Palomir
+{
+
+/// The box around every entry of a text's character table, which the text gradients stretch over. It starts inside
+/// out, so that the first character sets it.
+struct TextExtents
+{
+    float top = -std::numeric_limits<float>::max();
+    float bottom = std::numeric_limits<float>::max();
+    float left = std::numeric_limits<float>::max();
+    float right = -std::numeric_limits<float>::max();
+
+    static TextExtents Measure(const MeshTextInfo& info);
+    /// Where x lies across the box, from 0 at its left; 0 for a box of no width.
+    float AcrossX(float x) const;
+    /// Where y lies up the box, from 0 at its bottom; 0 for a box of no height.
+    float AcrossY(float y) const;
+};
+
+/// Colours a mesh text's characters from a horizontal and a vertical gradient, each character on its own or across
+/// the whole text. It fills the text's vertices through the text's fill hooks, which it sets when it is made and
+/// gives up when it is destroyed.
+class TextMeshGradient : public Behaviour
+{
+    PMR_DESCRIBED;
+
+public:
+    /// Makes the text fill its characters through this component.
+    void RegisterVertexBuffersAction();
+    /// Gives the text its ordinary fill back.
+    void UnRegisterVertexBuffersAction();
+
+    Ref<MeshText> textMesh;
+    /// Each character takes both gradients whole; else each corner takes them where it lies across the text.
+    bool perQuad = true;
+    Gradient horizontalGradient;
+    Gradient verticalGradient;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    void FillCharacter(MeshTextInfo& info, int i, int& index_X4);
+    void FillCharacterVolumetric(MeshTextInfo& info, int i, int& index_X4, bool isVolumetric);
+    void WriteColors(MeshTextInfo& info, int i, int index_X4);
+    /// A sample of a gradient at one place, kept for the neighbouring corners that share the place.
+    struct Sample
+    {
+        float at = 0.0f;
+        Color color;
+        bool valid = false;
+    };
+    static Color SampleAt(const Gradient& gradient, float t, std::array<Sample, 2>& cache);
+
+    bool m_IsCaculateVertexDistance = false;
+    float m_YTop = -std::numeric_limits<float>::max();
+    float m_YBottom = std::numeric_limits<float>::max();
+    float m_XLeft = std::numeric_limits<float>::max();
+    float m_XRight = -std::numeric_limits<float>::max();
+    bool m_flagRegister = false; ///< Whether the text's hooks are this component's.
+    // Run-time state: samples kept within one fill, which starts again whenever a character index does not grow.
+    int m_LastFilled = std::numeric_limits<int>::max();
+    std::array<Sample, 2> m_HorizontalSamples;
+    std::array<Sample, 2> m_VerticalSamples;
+    std::array<Color, 4> m_QuadColors; ///< H0 × V0, H0 × V1, H1 × V1, H1 × V0.
+};
+
+} // namespace Palomir

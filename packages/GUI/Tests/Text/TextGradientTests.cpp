@@ -1,0 +1,209 @@
+#include "GUI/Runtime/Manager/PmrGUISettings.h"
+#include "GUI/Runtime/Text/TextMeshGradient.h"
+#include "GUI/Runtime/Text/TextMeshGradientAdvance.h"
+#include "RenderSystem/Runtime/Shaders/PmrShaderPropertyID.h"
+#include "TestSupport/Authoring.h"
+#include "TestSupport/CanvasStage.h"
+
+#include <gtest/gtest.h>
+
+namespace Palomir
+{
+namespace
+{
+
+using namespace TestSupport;
+
+Gradient TwoColours(Color from, Color to)
+{
+    Gradient gradient;
+    gradient.colorKeys = {{from, 0.0f}, {to, 1.0f}};
+    return gradient;
+}
+
+constexpr Color32 k_Red{255, 0, 0, 255};
+constexpr Color32 k_Blue{0, 0, 255, 255};
+
+/// A text of font size 20 in a rectangle 200 wide, from x = -100; each letter is 10 wide and 20 high.
+struct TextGradients : testing::Test, CanvasStage
+{
+    /// The component on the text's object, not yet awake.
+    template <class T>
+    Ref<T> AddText(std::string content)
+    {
+        const auto object = SceneObject::Create("Text", canvas->transform());
+        object->SetActive(false);
+        object->AddComponent<RectTransform>()->sizeDelta = {200, 100};
+        text = object->AddComponent<MeshText>();
+        text->setFontSize(20);
+        text->setText(std::move(content));
+        return object->AddComponent<T>();
+    }
+
+    const MeshTextMeshInfo& Filled() const
+    {
+        text->ForceMeshUpdate();
+        return text->textInfo().meshInfo[0];
+    }
+
+    Ref<MeshText> text;
+};
+
+TEST_F(TextGradients, PerQuadEveryCharacterRunsTheWholeHorizontalGradient)
+{
+    const auto gradient = AddText<TextMeshGradient>("ab c");
+    gradient->horizontalGradient = TwoColours(Color::red, Color::blue);
+    text->sceneObject()->SetActive(true);
+    const MeshTextMeshInfo& mesh = Filled();
+    ASSERT_EQ(mesh.vertexCount, 12);
+    for (int quad = 0; quad < 12; quad += 4)
+    {
+        EXPECT_EQ(mesh.colors32[quad], k_Red);     // bottom-left
+        EXPECT_EQ(mesh.colors32[quad + 1], k_Red); // top-left
+        EXPECT_EQ(mesh.colors32[quad + 2], k_Blue);
+        EXPECT_EQ(mesh.colors32[quad + 3], k_Blue);
+    }
+    // The vertical gradient multiplies in: black at the bottom.
+    gradient->verticalGradient = TwoColours(Color::black, Color::white);
+    EXPECT_EQ(Filled().colors32[0], Color32(0, 0, 0, 255));
+    EXPECT_EQ(Filled().colors32[2], k_Blue);
+}
+
+TEST_F(TextGradients, AcrossTheTextTheEndsTakeTheGradientsEndsAndReenablingMeasuresAgain)
+{
+    const auto gradient = AddText<TextMeshGradient>("abcd");
+    gradient->perQuad = false;
+    gradient->horizontalGradient = TwoColours(Color::red, Color::blue);
+    text->sceneObject()->SetActive(true);
+    const MeshTextMeshInfo& mesh = Filled();
+    EXPECT_EQ(mesh.colors32[0], k_Red);
+    EXPECT_EQ(mesh.colors32[14], k_Blue); // "d", top-right
+    EXPECT_EQ(mesh.colors32[2], Color32(Color::Lerp(Color::red, Color::blue, 0.25f)));
+
+    // The extents stay those of "abcd" until the component is enabled again.
+    text->setText("ab");
+    EXPECT_EQ(Filled().colors32[6], Color32(Color::Lerp(Color::red, Color::blue, 0.5f)));
+    gradient->setEnabled(false);
+    gradient->setEnabled(true);
+    EXPECT_EQ(Filled().colors32[6], k_Blue);
+}
+
+TEST_F(TextGradients, AnExtentWithoutWidthOrHeightSamplesTheGradientAtZero)
+{
+    const auto gradient = AddText<TextMeshGradient>("");
+    gradient->perQuad = false;
+    gradient->horizontalGradient = TwoColours(Color::red, Color::blue);
+    gradient->verticalGradient = TwoColours(Color::white, Color::black);
+    text->sceneObject()->SetActive(true);
+    // A table of one character that is a point.
+    MeshTextInfo info;
+    info.characterCount = 1;
+    info.characterInfo.resize(1);
+    info.characterInfo[0].isVisible = true;
+    info.characterInfo[0].bottomLeft = info.characterInfo[0].topLeft = {5, 5, 0};
+    info.characterInfo[0].topRight = info.characterInfo[0].bottomRight = {5, 5, 0};
+    info.meshInfo.resize(1);
+    int index_X4 = -1;
+    text->fillCharacterVertexBuffers(info, 0, index_X4);
+    EXPECT_EQ(index_X4, 0);
+    EXPECT_EQ(info.meshInfo[0].vertexCount, 4);
+    EXPECT_EQ(info.meshInfo[0].vertices.size(), 4u);
+    for (int corner = 0; corner < 4; ++corner)
+    {
+        EXPECT_EQ(info.meshInfo[0].colors32[corner], k_Red);
+    }
+}
+
+TEST_F(TextGradients, GivingUpTheHooksOrBeingDestroyedGivesTheTextItsOrdinaryFill)
+{
+    const auto gradient = AddText<TextMeshGradient>("ab");
+    gradient->horizontalGradient = TwoColours(Color::red, Color::red);
+    text->sceneObject()->SetActive(true);
+    EXPECT_EQ(Filled().colors32[0], k_Red);
+    gradient->UnRegisterVertexBuffersAction();
+    EXPECT_FALSE(text->fillCharacterVertexBuffers);
+    EXPECT_EQ(Filled().colors32[0], Color32(255, 255, 255, 255));
+
+    gradient->RegisterVertexBuffersAction();
+    DestroyImmediate(gradient);
+    EXPECT_FALSE(text->fillCharacterVertexBuffers);
+    EXPECT_FALSE(text->fillCharacterVertexBuffersVolumetric);
+    EXPECT_EQ(Filled().vertexCount, 8);
+}
+
+struct TextGradientTextures : TextGradients
+{
+    void SetUp() override
+    {
+        // Two rows of 4 pixels: "0" at 0.25 and "1" at 0.75, both of mode 1.
+        settings = New<PmrGUISettings>();
+        SetField(settings, "m_GradientTexture", New<Texture>(8, 8).Cast<Texture>());
+        settings->Fill();
+        settings->OnPreload();
+    }
+
+    Ref<PmrGUISettings> settings;
+};
+
+TEST_F(TextGradientTextures, WritesTheRowAndTheCoordinateOfEachCornerIntoNormalsAndTangents)
+{
+    const auto advance = AddText<TextMeshGradientAdvance>("abcd");
+    advance->gradientKey = "1";
+    const auto material = New<Material>();
+    text->setFontSharedMaterial(material);
+    text->sceneObject()->SetActive(true);
+    EXPECT_EQ(advance->gradientTexture, settings->fontGradientTexture());
+    EXPECT_EQ(material->GetTexture(PmrShaderPropertyID::propID_GradientTexture()), settings->fontGradientTexture());
+    EXPECT_EQ(advance->gradientTextureStyleName(), "1");
+
+    // Style 1 runs across the text's width, from x = -100 to -60.
+    const MeshTextMeshInfo& mesh = Filled();
+    EXPECT_EQ(mesh.normals[0], Vector3(0, 0.75f, 1));
+    EXPECT_EQ(mesh.normals[6], Vector3(0.5f, 0.75f, 1));
+    EXPECT_EQ(mesh.tangents[6], Vector4(-1, 0, 0.5f, 0.75f));
+
+    struct Case
+    {
+        int style;
+        float bottomLeft, topLeft, topRight;
+    };
+    const Case cases[] = {{2, 0, 1, 1}, {4, 1, 0, 0}, {3, 0, 0, 1}, {0, 0, 0, 1}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.style);
+        advance->gradientStyle = c.style;
+        const MeshTextMeshInfo& styled = Filled();
+        EXPECT_EQ(styled.normals[4].x, c.bottomLeft);
+        EXPECT_EQ(styled.normals[5].x, c.topLeft);
+        EXPECT_EQ(styled.normals[6].x, c.topRight);
+    }
+}
+
+TEST_F(TextGradientTextures, AResetToColourTypeZeroLeavesTheOrdinaryNormalsAndAnUnknownKeyKeepsTheRow)
+{
+    const auto advance = AddText<TextMeshGradientAdvance>("ab");
+    advance->gradientKey = "1";
+    text->sceneObject()->SetActive(true);
+    EXPECT_EQ(Filled().normals[0].y, 0.75f);
+
+    advance->ResetGradient(0, "1");
+    EXPECT_FALSE(text->fillCharacterVertexBuffers);
+    EXPECT_EQ(Filled().normals[0], Vector3(0, 0, -1));
+    EXPECT_EQ(Filled().tangents[0], Vector4(-1, 0, 0, 1));
+    EXPECT_TRUE(advance->isDirty());
+
+    advance->gradientTexture = nullptr;
+    advance->ResetGradient(1, "no such row");
+    EXPECT_EQ(advance->gradientStyle, 1);
+    EXPECT_EQ(advance->gradientTexture, settings->fontGradientTexture());
+    EXPECT_EQ(Filled().normals[0].y, 0.75f);
+    EXPECT_EQ(advance->gradientTextureStyleName(), "no such row");
+
+    // A change of the text reaches it through the text's dirty callbacks.
+    advance->setIsDirty(false);
+    text->setText("abc");
+    EXPECT_TRUE(advance->isDirty());
+}
+
+} // namespace
+} // namespace Palomir

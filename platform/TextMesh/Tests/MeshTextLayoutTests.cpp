@@ -1,0 +1,344 @@
+#include "Base/Errors.h"
+#include "Base/Text/Unicode.h"
+#include "Engine/Rendering/Mesh.h"
+#include "TestSupport/CanvasStage.h"
+#include "TextMesh/MeshText.h"
+#include "TextMesh/MeshTextSettings.h"
+#include "TextMesh/MeshTextStyleSheet.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Engine
+{
+namespace
+{
+
+using namespace TestSupport;
+
+/// A text of font size 20, so that a Latin letter advances 10, a Chinese character 20, and a line is 20 high.
+struct MeshTextLayout : testing::Test, CanvasStage
+{
+    Ref<MeshText> AddText(std::string text, Vector2 size)
+    {
+        const auto object = SceneObject::Create("Text", canvas->transform());
+        object->AddComponent<RectTransform>()->sizeDelta = size;
+        const auto mesh = object->AddComponent<MeshText>();
+        mesh->setFontSize(20);
+        mesh->setText(std::move(text));
+        mesh->ForceMeshUpdate();
+        return mesh;
+    }
+
+    static std::string Characters(const MeshTextInfo& info)
+    {
+        std::u32string text;
+        for (int i = 0; i < info.characterCount; ++i)
+        {
+            text += info.characterInfo[i].character;
+        }
+        return ToUtf8(text);
+    }
+};
+
+TEST_F(MeshTextLayout, WrapsAfterWhiteSpaceAndPlacesCornersFromTheTopLeft)
+{
+    // The rectangle runs from (-25, -50) to (25, 50): "ab cd " fills it and "ef" goes on.
+    const auto text = AddText("ab cd ef", {50, 100});
+    const MeshTextInfo& info = text->textInfo();
+    ASSERT_EQ(info.characterCount, 8);
+    ASSERT_EQ(info.lineCount, 2);
+    EXPECT_EQ(info.lineInfo[0].firstCharacterIndex, 0);
+    EXPECT_EQ(info.lineInfo[0].lastCharacterIndex, 5);
+    EXPECT_EQ(info.lineInfo[0].width, 50);
+    EXPECT_EQ(info.lineInfo[1].firstCharacterIndex, 6);
+    EXPECT_EQ(info.lineInfo[1].width, 20);
+
+    const MeshTextCharacterInfo& a = info.characterInfo[0];
+    EXPECT_EQ(a.bottomLeft, Vector3(-25, 30, 0));
+    EXPECT_EQ(a.topRight, Vector3(-15, 50, 0));
+    EXPECT_EQ(a.origin, -25);
+    EXPECT_EQ(a.xAdvance, -15);
+    const MeshTextCharacterInfo& f = info.characterInfo[7];
+    EXPECT_EQ(f.lineNumber, 1);
+    EXPECT_EQ(f.bottomLeft, Vector3(-15, 10, 0));
+    EXPECT_EQ(f.character, U'f');
+    EXPECT_FALSE(info.characterInfo[2].isVisible);
+    EXPECT_TRUE(f.isVisible);
+}
+
+TEST_F(MeshTextLayout, BreaksInsideAWordWiderThanTheLineAndAroundWideCharacters)
+{
+    const auto latin = AddText("abcdefgh", {30, 100});
+    EXPECT_EQ(latin->textInfo().lineCount, 3);
+    EXPECT_EQ(latin->textInfo().lineInfo[1].firstCharacterIndex, 3);
+    EXPECT_EQ(latin->textInfo().lineInfo[2].firstCharacterIndex, 6);
+
+    const auto chinese = AddText("你好世界", {50, 100});
+    ASSERT_EQ(chinese->textInfo().lineCount, 2);
+    EXPECT_EQ(chinese->textInfo().lineInfo[0].width, 40);
+    EXPECT_EQ(chinese->textInfo().lineInfo[1].firstCharacterIndex, 2);
+    EXPECT_EQ(chinese->textInfo().characterInfo[3].topRight, Vector3(15, 30, 0));
+}
+
+TEST_F(MeshTextLayout, AlignsEachLineAndTheBlockInTheRectangle)
+{
+    struct Case
+    {
+        TextAlignment alignment;
+        float secondLineX; // of "ef", 20 wide
+        float firstLineTop;
+    };
+    // The block is two lines, 40 high, in a rectangle 100 high around 0.
+    const Case cases[] = {
+        {TextAlignment::TopLeft, -25, 50},     {TextAlignment::Top, -10, 50},
+        {TextAlignment::TopRight, 5, 50},      {TextAlignment::Left, -25, 20},
+        {TextAlignment::Center, -10, 20},      {TextAlignment::Right, 5, 20},
+        {TextAlignment::BottomLeft, -25, -10}, {static_cast<TextAlignment>(1028), 5, -10},
+    };
+    for (const Case& c : cases)
+    {
+        const auto text = AddText("ab cd ef", {50, 100});
+        text->setAlignment(c.alignment);
+        text->ForceMeshUpdate();
+        const MeshTextInfo& info = text->textInfo();
+        SCOPED_TRACE(static_cast<int>(c.alignment));
+        EXPECT_EQ(info.characterInfo[6].origin, c.secondLineX);
+        EXPECT_EQ(info.characterInfo[0].topLeft.y, c.firstLineTop);
+        EXPECT_EQ(info.lineInfo[1].ascender, c.firstLineTop - 20);
+    }
+}
+
+TEST_F(MeshTextLayout, ReadsColourSpaceBreakAndVerticalOffsetTagsAndShowsOthersAsText)
+{
+    const auto text = AddText("<color=#FF0000>a</color>b<space=15>c<br>d<voffset=5>e</voffset>f", {200, 100});
+    const MeshTextInfo& info = text->textInfo();
+    EXPECT_EQ(Characters(info), "abc\ndef");
+    EXPECT_EQ(info.characterInfo[0].color, Color32(255, 0, 0, 255));
+    EXPECT_EQ(info.characterInfo[1].color, Color32(255, 255, 255, 255));
+    EXPECT_EQ(info.characterInfo[2].origin, -100 + 10 + 10 + 15);
+    EXPECT_EQ(info.characterInfo[3].lineNumber, 0);
+    EXPECT_EQ(info.lineCount, 2);
+    EXPECT_EQ(info.characterInfo[5].topLeft.y, 30 + 5);
+    EXPECT_EQ(info.characterInfo[6].topLeft.y, 30);
+    EXPECT_EQ(info.characterInfo[2].index, 35); // "c" stands at that byte of the markup
+
+    // A gap of "em" is font sizes; a tag that is not read, or a malformed one, is shown.
+    EXPECT_EQ(AddText("a<space=1.5em>b", {200, 100})->textInfo().characterInfo[1].origin, -100 + 10 + 30);
+    EXPECT_EQ(Characters(AddText("<b>x<space=wide>", {200, 100})->textInfo()), "<b>x<space=wide>");
+    EXPECT_EQ(Characters(AddText("a<color=#12>b", {200, 100})->textInfo()), "a<color=#12>b");
+    EXPECT_EQ(Characters(AddText("1 < 2 <br", {200, 100})->textInfo()), "1 < 2 <br");
+
+    // A NUL is a character like any other, not a gap.
+    const auto withNul = AddText(std::string("a\0b", 3), {200, 100});
+    EXPECT_EQ(withNul->textInfo().lineInfo[0].characterCount, 3);
+    EXPECT_EQ(withNul->textInfo().characterInfo[2].origin, -90);
+
+    const auto plain = AddText("a<br>b", {200, 100});
+    plain->setRichText(false);
+    plain->ForceMeshUpdate();
+    EXPECT_EQ(Characters(plain->textInfo()), "a<br>b");
+}
+
+TEST_F(MeshTextLayout, FillsTheLinkTableAndFindsTheLinkUnderAPoint)
+{
+    const auto text = AddText("go <link=item_12>sword</link> now <link=\"shop\">x</link>", {400, 100});
+    const MeshTextInfo& info = text->textInfo();
+    ASSERT_EQ(info.linkCount, 2);
+    EXPECT_EQ(info.linkInfo[0].linkId, "item_12");
+    EXPECT_EQ(info.linkInfo[0].linkText, "sword");
+    EXPECT_EQ(info.linkInfo[0].linkTextfirstCharacterIndex, 3);
+    EXPECT_EQ(info.linkInfo[0].linkTextLength, 5);
+    EXPECT_EQ(info.linkInfo[1].linkId, "shop");
+    EXPECT_EQ(info.linkInfo[1].linkTextfirstCharacterIndex, 13);
+    EXPECT_EQ(info.linkInfo[1].linkTextLength, 1);
+
+    // "sword" spans x from -170 to -120, y from 30 to 50.
+    EXPECT_EQ(text->FindLinkAtLocalPoint({-145, 40}), 0);
+    EXPECT_EQ(text->FindLinkAtLocalPoint({-185, 40}), -1);
+    EXPECT_EQ(text->FindLinkAtLocalPoint({-145, 10}), -1);
+    EXPECT_EQ(text->FindLinkAtLocalPoint({-65, 40}), 1);
+
+    // Without a camera a screen point is a point of the canvas's space.
+    const auto area = text->rectTransform();
+    const Vector3 onSword = area->TransformPoint({-145, 40, 0});
+    EXPECT_EQ(text->FindIntersectingLink({onSword.x, onSword.y}, nullptr), 0);
+    const Vector3 offText = area->TransformPoint({-145, -40, 0});
+    EXPECT_EQ(text->FindIntersectingLink({offText.x, offText.y}, nullptr), -1);
+
+    // An unclosed link ends with the text; a new link closes the open one.
+    const auto open = AddText("<link=a>xy<link=b>z", {400, 100});
+    ASSERT_EQ(open->textInfo().linkCount, 2);
+    EXPECT_EQ(open->textInfo().linkInfo[0].linkText, "xy");
+    EXPECT_EQ(open->textInfo().linkInfo[1].linkText, "z");
+}
+
+TEST_F(MeshTextLayout, ExpandsStylesByNameFromTheStyleSheetAndBoundsStylesThatNameThemselves)
+{
+    const auto sheet = CreateAsset<MeshTextStyleSheet>();
+    sheet->styles = {{"gold", "<color=#FFD700>", "</color>"},
+                     {"title", "<style=gold>[", "]</style>"},
+                     {"loop", "<style=loop>x", ""}};
+    MeshTextSettings::current()->defaultStyleSheet = sheet;
+
+    const auto text = AddText("<style=title>ab</style>c", {400, 100});
+    const MeshTextInfo& info = text->textInfo();
+    EXPECT_EQ(Characters(info), "[ab]c");
+    EXPECT_EQ(info.characterInfo[0].color, Color32(255, 215, 0, 255));
+    EXPECT_EQ(info.characterInfo[3].color, Color32(255, 215, 0, 255));
+    EXPECT_EQ(info.characterInfo[4].color, Color32(255, 255, 255, 255));
+    EXPECT_EQ(info.characterInfo[0].index, 0);
+
+    text->SetTextStyle("gold");
+    text->SetTextStyle("missing");
+    EXPECT_EQ(text->textStyle(), "gold");
+    text->ForceMeshUpdate();
+    EXPECT_EQ(text->textInfo().characterInfo[4].color, Color32(255, 215, 0, 255));
+
+    EXPECT_EQ(AddText("<style=loop>", {400, 100})->textInfo().characterCount, 8);
+    EXPECT_EQ(Characters(AddText("<style=none>a</style>", {400, 100})->textInfo()), "a");
+}
+
+TEST_F(MeshTextLayout, PreferredSizesAreTheUnwrappedWidthAndTheWrappedHeight)
+{
+    const auto text = AddText("ab cd ef", {50, 100});
+    EXPECT_EQ(text->preferredWidth(), 80);
+    EXPECT_EQ(text->preferredHeight(), 40);
+    text->setLineSpacing(5);
+    EXPECT_EQ(text->preferredHeight(), 45);
+    text->setEnableWordWrapping(false);
+    EXPECT_EQ(text->preferredHeight(), 20);
+    text->setText("");
+    EXPECT_EQ(text->preferredWidth(), 0);
+    EXPECT_EQ(text->preferredHeight(), 0);
+    // Measuring leaves the last layout's tables alone.
+    EXPECT_EQ(text->textInfo().characterCount, 8);
+}
+
+TEST_F(MeshTextLayout, FillsFourVerticesPerVisibleCharacterInBuffersGrownToAPowerOfTwo)
+{
+    const auto text = AddText("a b c", {200, 100});
+    const MeshTextMeshInfo& mesh = text->textInfo().meshInfo[0];
+    EXPECT_EQ(mesh.vertexCount, 12);
+    EXPECT_EQ(mesh.vertices.size(), 16u);
+    EXPECT_EQ(mesh.tangents.size(), 16u);
+    EXPECT_EQ(mesh.vertices[4], Vector3(-80, 30, 0)); // "b", bottom-left first
+    EXPECT_EQ(mesh.vertices[6], Vector3(-70, 50, 0));
+    EXPECT_EQ(text->textInfo().characterInfo[2].vertexIndex, 4);
+    EXPECT_EQ(mesh.uvs0[6], Vector2(1, 1));
+
+    text->enableVertexGradient = true;
+    text->colorGradient = {
+        .topLeft = Color::red, .topRight = Color::green, .bottomLeft = Color::blue, .bottomRight = Color::white};
+    text->ForceMeshUpdate();
+    EXPECT_EQ(mesh.colors32[0], Color32(0, 0, 255, 255));
+    EXPECT_EQ(mesh.colors32[1], Color32(255, 0, 0, 255));
+    EXPECT_EQ(mesh.colors32[2], Color32(0, 255, 0, 255));
+    text->colorMode = ColorMode::HorizontalGradient;
+    text->ForceMeshUpdate();
+    EXPECT_EQ(mesh.colors32[0], Color32(255, 0, 0, 255));
+    EXPECT_EQ(mesh.colors32[3], Color32(0, 255, 0, 255));
+
+    // The canvas mesh is the same quads.
+    const VertexHelper& canvasMesh = text->GetMesh();
+    EXPECT_EQ(canvasMesh.currentVertCount(), 12);
+    EXPECT_EQ(canvasMesh.currentIndexCount(), 18);
+}
+
+TEST_F(MeshTextLayout, HooksReplaceTheOrdinaryFillAndNormalsAreRewrittenOnlyWhenMarked)
+{
+    const auto text = AddText("ab", {200, 100});
+    int calls = 0;
+    text->fillCharacterVertexBuffers = [&calls](MeshTextInfo& info, int i, int& index_X4) {
+        ++calls;
+        MeshText::FillCharacterGeometry(info, i, index_X4);
+        info.meshInfo[0].normals[index_X4] = {1, 2, 3};
+    };
+    text->ForceMeshUpdate();
+    EXPECT_EQ(calls, 2);
+    const MeshTextMeshInfo& mesh = text->textInfo().meshInfo[0];
+    EXPECT_EQ(mesh.normals[4], Vector3(1, 2, 3));
+    EXPECT_EQ(mesh.colors32[4], Color32(255, 255, 255, 255));
+
+    text->fillCharacterVertexBuffers = nullptr;
+    text->ForceMeshUpdate();
+    EXPECT_EQ(mesh.normals[4], Vector3(1, 2, 3));
+    text->SetMeshNormalDirty();
+    text->ForceMeshUpdate();
+    EXPECT_EQ(mesh.normals[4], Vector3(0, 0, -1));
+    EXPECT_EQ(mesh.tangents[4], Vector4(-1, 0, 0, 1));
+
+    // A volumetric text fills eight vertices a glyph through its own hook.
+    bool volumetricFlag = false;
+    text->isVolumetricText = true;
+    text->fillCharacterVertexBuffersVolumetric = [&volumetricFlag](MeshTextInfo& info, int i, int& index_X4,
+                                                                   bool isVolumetric) {
+        volumetricFlag = isVolumetric;
+        MeshText::FillCharacterVertexBuffers(info, i, index_X4, isVolumetric);
+    };
+    text->ForceMeshUpdate();
+    EXPECT_TRUE(volumetricFlag);
+    EXPECT_EQ(mesh.vertexCount, 16);
+    EXPECT_EQ(mesh.vertices[12].z, 2);
+}
+
+TEST_F(MeshTextLayout, UpdatesOnlyWhileActiveUnlessToldAndTellsItsDirtyCallbacks)
+{
+    const auto text = AddText("ab", {200, 100});
+    int vertices = 0;
+    int layouts = 0;
+    text->RegisterDirtyVerticesCallback([&vertices] { ++vertices; });
+    text->RegisterDirtyLayoutCallback([&layouts] { ++layouts; });
+    text->setText("ab");
+    EXPECT_EQ(vertices + layouts, 0);
+
+    text->sceneObject()->SetActive(false);
+    text->setText("abc");
+    EXPECT_EQ(vertices, 1);
+    EXPECT_EQ(layouts, 1);
+    text->ForceMeshUpdate();
+    EXPECT_EQ(text->textInfo().characterCount, 2);
+    text->ForceMeshUpdate(true);
+    EXPECT_EQ(text->textInfo().characterCount, 3);
+
+    // A reparse reads a colour set since.
+    text->color = Color::red;
+    text->ForceMeshUpdate(true, true);
+    EXPECT_EQ(text->textInfo().characterInfo[0].color, Color32(255, 0, 0, 255));
+}
+
+TEST_F(MeshTextLayout, HandsEachMaterialsBuffersToItsMesh)
+{
+    const auto text = AddText("a b", {200, 100});
+    EXPECT_TRUE(text->hasMesh());
+    EXPECT_EQ(text->subMeshCount(), 0);
+    text->UpdateGeometry(0);
+    ASSERT_EQ(text->subMeshCount(), 1);
+    const Ref<Mesh> mesh = text->subMesh(0);
+    EXPECT_EQ(mesh->vertexCount(), 8);
+    EXPECT_EQ(mesh->triangles, (std::vector<int>{0, 1, 2, 2, 3, 0, 4, 5, 6, 6, 7, 4}));
+    EXPECT_EQ(mesh->uvs[0].size(), 8u);
+    EXPECT_THROW(text->UpdateGeometry(1), RangeError);
+    EXPECT_THROW(text->subMesh(-1), RangeError);
+}
+
+TEST(MeshTextMeasure, MeasuresMarkupWithoutAComponent)
+{
+    EXPECT_EQ(MeshText::MeasurePreferredSize("ab cd ef", 20, 50), Vector2(80, 40));
+    EXPECT_EQ(MeshText::MeasurePreferredSize("<color=red>ab</color><br>c", 14, 1000), Vector2(14, 28));
+    EXPECT_EQ(MeshText::MeasurePreferredSize("", 20, 50), Vector2(0, 0));
+}
+
+TEST(MeshTextHash, IsTheTimes33XorHashOfTheUtf16Units)
+{
+    EXPECT_EQ(MeshText::GetSimpleHashCode(""), 0);
+    EXPECT_EQ(MeshText::GetSimpleHashCode("a"), 97);
+    EXPECT_EQ(MeshText::GetSimpleHashCode("ab"), 3299);
+    EXPECT_EQ(MeshText::GetSimpleHashCode("值"), 20540);
+    EXPECT_EQ(MeshText::GetSimpleHashCode("hello world"), -405323680);
+    EXPECT_EQ(MeshText::GetSimpleHashCode("😀"), 1769949); // two units
+}
+
+} // namespace
+} // namespace Engine
