@@ -63,8 +63,7 @@ private:
         m_Manager->setRootTransform(transform());
         EffectSystemLocator::SetService(Ref<IEffectManager>(m_Manager));
         EffectSystemLocator::SetService(Ref<IEffectWorld>(New<PmrEffectWorld>(m_HolderPool)));
-        // The package reaches the folder's bundle through any of its assets.
-        PmrEffectSystemGlobal::setBallisticsConfigPath(m_BallisticsAsset);
+        // The service loads every config below the default ballistics folder.
         const auto ballistics = New<EffectBallisticsService>();
         EffectSystemLocator::SetService(ballistics);
         ballistics->LoadConfig();
@@ -108,9 +107,8 @@ private:
 
     std::string m_Pool;
     std::string m_HolderPool;
-    std::string m_ArrowTemplate;   ///< An asset path.
-    std::string m_BallisticsAsset; ///< One asset of the ballistics folder.
-    std::string m_Ballistics;      ///< The name of a config in that folder.
+    std::string m_ArrowTemplate; ///< An asset path.
+    std::string m_Ballistics;    ///< The name of a config in the ballistics folder.
     Vector3 m_From;
     Vector3 m_To;
     float m_FlightSeconds = 0.5f;
@@ -122,7 +120,6 @@ PMR_REFLECT(Archery, Behaviour)
     PMR_FIELD(m_Pool);
     PMR_FIELD(m_HolderPool);
     PMR_FIELD(m_ArrowTemplate);
-    PMR_FIELD(m_BallisticsAsset);
     PMR_FIELD(m_Ballistics);
     PMR_FIELD(m_From);
     PMR_FIELD(m_To);

@@ -3,10 +3,15 @@
 #include "EffectSystem/Runtime/Manager/PmrEffectHandleContainer.h"
 #include "EffectSystem/Runtime/Motion/EM_MotionBehaviour.h"
 #include "EffectSystem/Runtime/Motion/IEM_DelayInactiveSceneObject.h"
+#include "Engine/Canvas/Canvas.h"
+#include "Engine/Canvas/RectTransform.h"
+#include "Engine/Rendering/Camera.h"
 #include "TestSupport/Frames.h"
 #include "TestSupport/MathsMatchers.h"
 
 #include <gmock/gmock.h>
+
+#include <utility>
 
 namespace Palomir::EffectSystem
 {
@@ -115,6 +120,38 @@ TEST_F(EffectManagers, StopListsFromTheLastHandleAndDictionariesInTheirOrder)
     stage.manager->StopEffect(byKey);
     EXPECT_THAT(stopped, ElementsAre(2, 1, 4, 3));
     EXPECT_FALSE(stage.manager->StopEffect(3));
+}
+
+TEST_F(EffectManagers, StopEveryListedEffectWhenAStopsCallbackEmptiesTheList)
+{
+    std::vector<int> handles;
+    OrderedMap<int, Ref<IEffectObject>> byKey;
+    for (int index = 0; index < 6; ++index)
+    {
+        const Ref<EffectObject> effect = stage.Play(stage.Request());
+        // As an owner that forgets all its effects once the first one ends.
+        if (index < 3)
+        {
+            handles.push_back(effect->handle());
+            effect->onDestroyEffectAction = [&](int handle) {
+                stopped.push_back(handle);
+                handles.clear();
+            };
+        }
+        else
+        {
+            byKey.Add(index, effect);
+            effect->onDestroyEffectAction = [&](int handle) {
+                stopped.push_back(handle);
+                byKey.clear();
+            };
+        }
+    }
+    stage.manager->StopEffect(handles);
+    EXPECT_THAT(stopped, ElementsAre(3, 2, 1));
+    stage.manager->StopEffect(byKey);
+    EXPECT_THAT(stopped, ElementsAre(3, 2, 1, 4, 5, 6));
+    EXPECT_EQ(stage.manager->effectObjectCount(), 0);
 }
 
 TEST_F(EffectManagers, FindEffectsByUserIdAndSummariseThemInPlayOrder)
@@ -230,6 +267,47 @@ TEST_F(EffectManagers, LetADestroyCallbackStopAndPlayOthersDuringThePoll)
     EXPECT_EQ(stage.manager->effectObjectCount(), 1);
 }
 
+TEST_F(EffectManagers, LetADestroyCallbackDuringThePollStopEverything)
+{
+    const Ref<EffectObject> first = stage.Play(stage.Request(2, 10));
+    for (int index = 0; index < 3; ++index)
+    {
+        stage.Play(stage.Request(2, 10 + index))->onDestroyEffectAction = [this](int handle) {
+            stopped.push_back(handle);
+        };
+    }
+    Ref<EffectObject> later;
+    first->onDestroyEffectAction = [&](int handle) {
+        stopped.push_back(handle);
+        stage.manager->StopAllEffect();
+        later = stage.Play(stage.Request(2, 10)); // On a holder just freed; waits for the next poll.
+    };
+    stage.RunFor(0.12f);
+    EXPECT_THAT(stopped, ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(stage.manager->effectObjectCount(), 1);
+    EXPECT_EQ(stage.manager->delayDestroyCount(), 1);
+    EXPECT_EQ(later->handle(), 5);
+    EXPECT_FALSE(later->isDead);
+    stage.RunFor(0.12f);
+    EXPECT_EQ(stage.manager->effectObjectCount(), 0);
+}
+
+TEST_F(EffectManagers, RefuseToStartOrTimeAnAllocatedEffectThatHasStoppedSince)
+{
+    Ref<EffectObject> allocated;
+    ASSERT_TRUE(stage.manager->AllocEffectObject(stage.Request(), allocated));
+    stage.manager->StopEffect(allocated->handle());
+    EXPECT_FALSE(stage.manager->PlayEffect(std::as_const(allocated), stage.Request(2, 10))); // The starting form.
+    stage.manager->SetEffectLifetime(New<EffectObject>(), 0.01f);
+    EXPECT_EQ(stage.manager->delayDestroyCount(), 0);
+    const Ref<EffectObject> reuser = stage.Play(stage.Request()); // On the same holder, endless.
+    ASSERT_EQ(reuser, allocated);
+    stage.RunFor(0.5f);
+    EXPECT_EQ(reuser->handle(), 2);
+    EXPECT_TRUE(stage.manager->ContainsEffect(2));
+    EXPECT_THAT(stage.manager->loadsStarted, ElementsAre(2));
+}
+
 TEST_F(EffectManagers, PlaceAttachAndDetachHolders)
 {
     Ref<EffectObject> effect;
@@ -269,6 +347,59 @@ TEST_F(EffectManagers, PlaceAUIEffectAtItsParentsOrigin)
     const auto refused = stage.Request();
     refused->setLODLevel(0);
     EXPECT_EQ(stage.manager->PlayUIEffect(refused, panel, true), nullptr);
+}
+
+TEST_F(EffectManagers, PlaceACanvasEffectWhereTheUICameraSeesItsParentAtTheCanvasSortingLayer)
+{
+    // The canvas's camera, at the origin, sees the panel at (2, 1, 10); the UI camera looks from halfway there along
+    // the same line of sight, so the same screen point meets the panel's plane at half the offset.
+    const auto canvasObject = SceneObject::Create("Canvas");
+    const Ref<Canvas> canvas = canvasObject->AddComponent<Canvas>();
+    canvas->worldCamera = SceneObject::Create("CanvasCamera")->AddComponent<Camera>();
+    canvas->sortingLayerName = "HUD";
+    canvas->sortingOrder = 7;
+    const auto uiCameraObject = SceneObject::Create("UICamera");
+    uiCameraObject->setTag("MainUICamera");
+    uiCameraObject->transform()->setPosition({0, 0, 5});
+    uiCameraObject->AddComponent<Camera>();
+    const auto panelObject = SceneObject::Create("Panel", canvasObject->transform());
+    const Ref<RectTransform> panel = RectTransform::Of(*panelObject->transform());
+    panel->setPosition({2, 1, 10});
+    panel->setLocalScale({3, 3, 3});
+
+    const auto request = stage.Request();
+    request->setLayer(5);
+    const Ref<EffectObject> effect = stage.manager->PlayUIEffectEx(request, panel, canvas);
+    ASSERT_TRUE(effect);
+    EXPECT_THAT(stage.manager->loadsStarted, ElementsAre(1));
+    EXPECT_EQ(effect->sortOrderModule().sortLayerName, "HUD");
+    EXPECT_EQ(effect->sortOrderModule().sortOrder, 7);
+    EXPECT_TRUE(effect->sortOrderModule().resetSort);
+    EXPECT_EQ(effect->renderLayer, 5);
+    const Ref<Transform> holder = effect->cachedTransform();
+    EXPECT_EQ(holder->parent(), panel);
+    EXPECT_THAT(holder->position(), IsNear(Vector3(1, 0.5f, 10)));
+    EXPECT_THAT(holder->localScale(), IsNear(Vector3(1, 1, 1)));
+
+    // Without a UI camera the screen is the canvas's plane: the screen point itself, in pixels, on the panel's plane.
+    DestroyImmediate(uiCameraObject);
+    const Rect view = canvas->worldCamera->pixelRect();
+    const Vector3 seen = canvas->worldCamera->WorldToScreenPoint({2, 1, 10});
+    const Ref<EffectObject> overlay = stage.manager->PlayUIEffectEx(stage.Request(), panel, canvas);
+    EXPECT_GT(seen.x, view.width / 2);
+    EXPECT_THAT(overlay->cachedTransform()->position(), IsNear(Vector3(seen.x, seen.y, 10)));
+
+    // A refused level of detail, a parent that is no rectangle or a missing canvas allocate nothing.
+    stage.info->flag = LODFlagMask::LOD1;
+    const auto refused = stage.Request();
+    refused->setLODLevel(0);
+    EXPECT_EQ(stage.manager->PlayUIEffectEx(refused, panel, canvas), nullptr);
+    stage.info->flag = LODFlagMask::All;
+    EXPECT_THROW(stage.manager->PlayUIEffectEx(stage.Request(), SceneObject::Create("Plain")->transform(), canvas),
+                 CastError);
+    EXPECT_THROW(stage.manager->PlayUIEffectEx(stage.Request(), panel, nullptr), NullReferenceError);
+    EXPECT_EQ(stage.manager->effectObjectCount(), 2);
+    EXPECT_EQ(stage.Play(stage.Request())->handle(), 3);
 }
 
 TEST_F(EffectManagers, StopEverythingWhenTheirOwnerEnds)

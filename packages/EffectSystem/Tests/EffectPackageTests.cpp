@@ -10,9 +10,11 @@
 #include "EffectSystem/Tests/EffectStage.h"
 #include "Engine/Documents/Documents.h"
 #include "Engine/Rendering/MeshRenderer.h"
+#include "PoolSystem/Runtime/Loading/AssetPoolLoadRequest.h"
 #include "PoolSystem/Tests/PoolStage.h"
 #include "TestSupport/Frames.h"
 #include "TestSupport/LogCapture.h"
+#include "TestSupport/MathsMatchers.h"
 
 #include <gmock/gmock.h>
 
@@ -203,6 +205,24 @@ TEST_F(EffectPackage, EndsAnEffectWhoseTemplateHasNoEffectComponentAndPutsTheTem
     EXPECT_EQ(manager->rootTransform()->Find("Plain"), nullptr);
     EXPECT_EQ(SceneObject::Find("Plain"), nullptr); // The instantiated one was destroyed.
     EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
+TEST_F(EffectPackage, LeavesTheHolderOfAnEffectThatEndedWithinItsPlayInThePool)
+{
+    info->assetPath = k_Plain;
+    Play(true);
+    Run(3); // The template pool now holds the template, so a spawn can answer within the call.
+    AssetPoolLoadRequest::instantiateHitMaxCount = 0;
+    const Ref<Transform> parent = SceneObject::Create("Unit")->transform();
+    Ref<EffectObject> effect;
+    EXPECT_TRUE(manager->PlayEffect(effect, Request(true), parent, Vector3(1, 2, 3), Quaternion::identity, true));
+    EXPECT_EQ(effect->handle(), 0); // Ended at once: its template has no effect component.
+    EXPECT_EQ(effect->cachedTransform()->parent(), manager->rootTransform());
+    EXPECT_THAT(effect->cachedTransform()->localPosition(), IsNear(Vector3(0, 0, 0)));
+    const Ref<EffectObject> ui = manager->PlayUIEffect(Request(true), parent, false);
+    EXPECT_EQ(ui->cachedTransform()->parent(), manager->rootTransform());
+    EXPECT_EQ(parent->childCount(), 0);
+    AssetPoolLoadRequest::instantiateHitMaxCount = 4;
 }
 
 TEST_F(EffectPackage, LetsACollisionCallbackStopItsEffectAndPlayAnotherOnTheSameHolder)

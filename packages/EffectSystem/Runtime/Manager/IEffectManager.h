@@ -12,6 +12,11 @@
 #include <string_view>
 #include <vector>
 
+namespace Engine
+{
+class Canvas;
+} // namespace Engine
+
 namespace Palomir::EffectSystem
 {
 
@@ -114,6 +119,10 @@ public:
     virtual bool PlayEffect(const Ref<EffectObject>& effect, const Ref<IPmrPlayEffectParameter>& request) = 0;
     virtual Ref<EffectObject> PlayUIEffect(const Ref<IPmrPlayEffectParameter>& request, const Ref<Transform>& parent,
                                            bool isWorldPosStays) = 0;
+    /// Plays at the canvas's sorting layer and order, at the point of `parent`'s rectangle (a rect transform) where
+    /// the canvas's camera sees `parent`, as the main UI camera looks at it.
+    virtual Ref<EffectObject> PlayUIEffectEx(const Ref<IPmrPlayEffectParameter>& request, const Ref<Transform>& parent,
+                                             const Ref<Canvas>& canvas) = 0;
     virtual void SetEffectGroupID(int handle, std::string groupID) = 0;
     virtual void StopEffectByGroupID(std::string_view groupID) = 0;
     virtual void AttachEffect(const Ref<EffectObject>& effect, const Ref<SceneObject>& go, Vector3 position,

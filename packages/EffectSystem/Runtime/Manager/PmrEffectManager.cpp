@@ -3,10 +3,13 @@
 #include "Base/Objects/Lifetime.h"
 #include "Base/Text/Format.h"
 #include "Core/Runtime/Extensions/CloneUtility.h"
+#include "Core/Runtime/Globals/PmrGameFrame.h"
 #include "Core/Runtime/Pools/TempList.h"
 #include "EffectSystem/Runtime/Manager/EffectSystemLocator.h"
 #include "EffectSystem/Runtime/Manager/IEffectWorld.h"
 #include "EffectSystem/Runtime/Templates/PmrEffectAssetBehaviour.h"
+#include "Engine/Canvas/Canvas.h"
+#include "Engine/Canvas/RectTransformUtility.h"
 #include "Engine/Frame/Time.h"
 #include "PoolSystem/Runtime/Loading/AssetPoolLoader.h"
 #include "PoolSystem/Runtime/Loading/AssetSceneObjectInstantiateProcessor.h"
@@ -226,46 +229,75 @@ bool PmrEffectManagerAbstract::PlayEffect_Impl(const Ref<EffectObject>& effect,
 
 bool PmrEffectManagerAbstract::PlayEffect(Ref<EffectObject>& effect, const Ref<IPmrPlayEffectParameter>& request)
 {
+    Ref<Transform> holder;
+    return PlayToPlace(effect, request, holder);
+}
+
+bool PmrEffectManagerAbstract::PlayToPlace(Ref<EffectObject>& effect, const Ref<IPmrPlayEffectParameter>& request,
+                                           Ref<Transform>& holder)
+{
     Ref<EffectObject> allocated;
     effect = nullptr;
+    holder = nullptr;
     if (!AllocEffectObject(request, allocated))
     {
         return false;
     }
     effect = allocated;
-    return PlayEffect_Impl(allocated, request);
+    const int handle = allocated->handle();
+    const bool played = PlayEffect_Impl(allocated, request);
+    // A template that arrives within the call may end the effect at once (a pool that spawns without waiting): its
+    // holder is back in the holder pool, or serves another effect, and must not be moved.
+    if (m_EffectObjects.Find(handle) == allocated)
+    {
+        holder = allocated->cachedTransform();
+    }
+    return played;
 }
 
 bool PmrEffectManagerAbstract::PlayEffect(Ref<EffectObject>& effect, const Ref<IPmrPlayEffectParameter>& request,
                                           Vector3 localPos)
 {
-    if (!PlayEffect(effect, request))
+    Ref<Transform> holder;
+    if (!PlayToPlace(effect, request, holder))
     {
         return false;
     }
-    effect->cachedTransform()->setLocalPosition(localPos);
+    if (holder)
+    {
+        holder->setLocalPosition(localPos);
+    }
     return true;
 }
 
 bool PmrEffectManagerAbstract::PlayEffect(Ref<EffectObject>& effect, const Ref<IPmrPlayEffectParameter>& request,
                                           Vector3 localPos, Quaternion localRot)
 {
-    if (!PlayEffect(effect, request))
+    Ref<Transform> holder;
+    if (!PlayToPlace(effect, request, holder))
     {
         return false;
     }
-    SetLocalPose(*effect->cachedTransform(), localPos, localRot);
+    if (holder)
+    {
+        SetLocalPose(*holder, localPos, localRot);
+    }
     return true;
 }
 
 bool PmrEffectManagerAbstract::PlayEffect(Ref<EffectObject>& effect, const Ref<IPmrPlayEffectParameter>& request,
                                           Vector3 localPos, Quaternion localRot, Vector3 localScale)
 {
-    if (!PlayEffect(effect, request, localPos, localRot))
+    Ref<Transform> holder;
+    if (!PlayToPlace(effect, request, holder))
     {
         return false;
     }
-    effect->cachedTransform()->setLocalScale(localScale);
+    if (holder)
+    {
+        SetLocalPose(*holder, localPos, localRot);
+        holder->setLocalScale(localScale);
+    }
     return true;
 }
 
@@ -279,13 +311,16 @@ bool PmrEffectManagerAbstract::PlayEffect(Ref<EffectObject>& effect, const Ref<I
                                           const Ref<Transform>& parent, Vector3 localPos, Quaternion localRot,
                                           bool worldPositionStays)
 {
-    if (!PlayEffect(effect, request))
+    Ref<Transform> holder;
+    if (!PlayToPlace(effect, request, holder))
     {
         return false;
     }
-    const Ref<Transform> holder = effect->cachedTransform();
-    holder->SetParent(parent, worldPositionStays);
-    SetLocalPose(*holder, localPos, localRot);
+    if (holder)
+    {
+        holder->SetParent(parent, worldPositionStays);
+        SetLocalPose(*holder, localPos, localRot);
+    }
     return true;
 }
 
@@ -293,16 +328,27 @@ bool PmrEffectManagerAbstract::PlayEffect(Ref<EffectObject>& effect, const Ref<I
                                           const Ref<Transform>& parent, Vector3 localPos, Quaternion localRot,
                                           Vector3 localScale, bool worldPositionStays)
 {
-    if (!PlayEffect(effect, request, parent, localPos, localRot, worldPositionStays))
+    Ref<Transform> holder;
+    if (!PlayToPlace(effect, request, holder))
     {
         return false;
     }
-    effect->cachedTransform()->setLocalScale(localScale);
+    if (holder)
+    {
+        holder->SetParent(parent, worldPositionStays);
+        SetLocalPose(*holder, localPos, localRot);
+        holder->setLocalScale(localScale);
+    }
     return true;
 }
 
 bool PmrEffectManagerAbstract::PlayEffect(const Ref<EffectObject>& effect, const Ref<IPmrPlayEffectParameter>& request)
 {
+    // An effect stopped since its allocation has no handle, and its holder may serve another effect by now.
+    if (m_EffectObjects.Find(effect->handle()) != effect)
+    {
+        return false;
+    }
     return PlayEffect_Impl(effect, request);
 }
 
@@ -310,14 +356,47 @@ Ref<EffectObject> PmrEffectManagerAbstract::PlayUIEffect(const Ref<IPmrPlayEffec
                                                          const Ref<Transform>& parent, bool isWorldPosStays)
 {
     Ref<EffectObject> effect;
+    Ref<Transform> holder;
+    if (!PlayToPlace(effect, request, holder))
+    {
+        return nullptr;
+    }
+    if (holder)
+    {
+        holder->SetParent(parent, isWorldPosStays);
+        holder->setLocalPosition(Vector3(0.0f, 0.0f, 0.0f));
+    }
+    return effect;
+}
+
+Ref<EffectObject> PmrEffectManagerAbstract::PlayUIEffectEx(const Ref<IPmrPlayEffectParameter>& request,
+                                                           const Ref<Transform>& parent, const Ref<Canvas>& canvas)
+{
+    // Checked before anything is allocated, so a parent that is no rectangle or a missing canvas leaves no live
+    // effect behind.
+    const Ref<RectTransform> rect = parent.Cast<RectTransform>();
+    const Vector3 parentPosition = rect->position();
+    const Ref<Camera> canvasCamera = canvas->worldCamera;
+    Ref<EffectObject> effect;
     if (!AllocEffectObject(request, effect))
     {
         return nullptr;
     }
+    const int handle = effect->handle();
+    effect->SetSortOrder(canvas->sortingLayerName, canvas->sortingOrder, request->layer());
     PlayEffect_Impl(effect, request);
+    if (m_EffectObjects.Find(handle) != effect)
+    {
+        return effect; // Ended within the call; its holder is not ours to place.
+    }
+    const Vector2 screenPoint = RectTransformUtility::WorldToScreenPoint(canvasCamera.Get(), parentPosition);
+    const Ref<Camera> uiCamera = PmrGameFrame::mainUICamera();
+    Vector3 worldPoint;
+    RectTransformUtility::ScreenPointToWorldPointInRectangle(*rect, screenPoint, uiCamera.Get(), worldPoint);
     const Ref<Transform> holder = effect->cachedTransform();
-    holder->SetParent(parent, isWorldPosStays);
-    holder->setLocalPosition(Vector3(0.0f, 0.0f, 0.0f));
+    holder->SetParent(parent, true);
+    holder->setPosition(worldPoint);
+    holder->setLocalScale(Vector3(1.0f, 1.0f, 1.0f));
     return effect;
 }
 
@@ -346,11 +425,15 @@ bool PmrEffectManagerAbstract::SpawnAndAttachEffect(const Ref<IPmrPlayEffectPara
                                                     std::string_view hardPointName, Ref<EffectObject>& effect)
 {
     request->setLayer(parentNode->layer());
-    if (!PlayEffect(effect, request))
+    Ref<Transform> holder;
+    if (!PlayToPlace(effect, request, holder))
     {
         return false;
     }
-    AttachEffect(effect, parentNode, position, hardPointName);
+    if (holder)
+    {
+        AttachEffect(effect, parentNode, position, hardPointName);
+    }
     return true;
 }
 
@@ -372,21 +455,41 @@ bool PmrEffectManagerAbstract::StopEffect(int handle)
 
 void PmrEffectManagerAbstract::StopEffect(const std::vector<int>& handles)
 {
-    for (std::size_t index = handles.size(); index > 0; --index)
+    if (handles.empty())
     {
-        StopEffect(handles[index - 1]);
+        return;
     }
+    // Walked over a copy: a stop's callback may edit the caller's list, or end the object that holds it.
+    std::vector<int> stopping = ListPool<int>::Get();
+    stopping.assign(handles.rbegin(), handles.rend());
+    StopEach(stopping);
 }
 
 void PmrEffectManagerAbstract::StopEffect(const OrderedMap<int, Ref<IEffectObject>>& effects)
 {
+    if (effects.empty())
+    {
+        return;
+    }
+    std::vector<int> stopping = ListPool<int>::Get();
     for (const auto& [key, effect] : effects)
     {
         if (effect)
         {
-            StopEffect(effect->handle());
+            stopping.push_back(effect->handle());
         }
     }
+    StopEach(stopping);
+}
+
+void PmrEffectManagerAbstract::StopEach(std::vector<int>& handles)
+{
+    const Ref<IEffectManager> keep = self();
+    for (const int handle : handles)
+    {
+        StopEffect(handle);
+    }
+    ListPool<int>::Release(std::move(handles));
 }
 
 void PmrEffectManagerAbstract::StopEffectByGroupID(std::string_view groupID)
@@ -402,11 +505,7 @@ void PmrEffectManagerAbstract::StopEffectByGroupID(std::string_view groupID)
             handles.push_back(handle);
         }
     });
-    for (const int handle : handles)
-    {
-        StopEffect(handle);
-    }
-    ListPool<int>::Release(std::move(handles));
+    StopEach(handles);
 }
 
 void PmrEffectManagerAbstract::StopAllEffect()
@@ -633,6 +732,10 @@ void PmrEffectManagerAbstract::ClearDelayEntry(std::size_t place)
 void PmrEffectManagerAbstract::AddDelayDestroy(const Ref<EffectObject>& effect, float delay)
 {
     const int handle = effect->handle();
+    if (m_EffectObjects.Find(handle) != effect)
+    {
+        return; // Not live here: its poll would end whatever its holder serves then.
+    }
     DelayDestroyEffectObject entry{delay, handle, effect, Weak<IEffectManager>(self())};
     std::size_t place = m_DelayDestroyEffectObjects.size();
     if (const std::size_t* found = m_DelayDestroyIndex.Find(handle))
@@ -706,7 +809,8 @@ void PmrEffectManagerAbstract::PollDelayDestroy()
     m_IsPolling = true;
     const IPmrTime* lastClock = nullptr;
     float now = 0.0f;
-    for (std::size_t index = 0; index < count; ++index)
+    // A stop's callback may empty the whole list (a stop of every effect): the walk ends with it.
+    for (std::size_t index = 0; index < count && index < m_DelayClocks.size(); ++index)
     {
         const IPmrTime* clock = m_DelayClocks[index];
         if (clock == nullptr)

@@ -73,6 +73,8 @@ public:
     bool PlayEffect(const Ref<EffectObject>& effect, const Ref<IPmrPlayEffectParameter>& request) override;
     Ref<EffectObject> PlayUIEffect(const Ref<IPmrPlayEffectParameter>& request, const Ref<Transform>& parent,
                                    bool isWorldPosStays) override;
+    Ref<EffectObject> PlayUIEffectEx(const Ref<IPmrPlayEffectParameter>& request, const Ref<Transform>& parent,
+                                     const Ref<Canvas>& canvas) override;
     void AttachEffect(const Ref<EffectObject>& effect, const Ref<SceneObject>& go, Vector3 position,
                       std::string_view hardPointName) override;
     bool SpawnAndAttachEffect(const Ref<IPmrPlayEffectParameter>& request, const Ref<SceneObject>& parentNode,
@@ -122,6 +124,11 @@ protected:
 
 private:
     friend struct EffectLoadCallbacks;
+
+    /// Plays; `holder` is the effect's holder while the effect is still live after the call, else none.
+    bool PlayToPlace(Ref<EffectObject>& effect, const Ref<IPmrPlayEffectParameter>& request, Ref<Transform>& holder);
+    /// Stops each handle in order, then gives the pooled list back.
+    void StopEach(std::vector<int>& handles);
 
     void AddDelayDestroy(const Ref<EffectObject>& effect, float delay);
     void RemoveDelayDestroy(int handle);
