@@ -1,9 +1,12 @@
+// The Euler-angle matrices are among GLM's extensions.
+#define GLM_ENABLE_EXPERIMENTAL
+
 #include "BenchmarkSupport/Compare.h"
 #include "SceneSystem/Runtime/TerrainSupport/VegetationSystem/GrassTrunkData.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/quaternion.hpp>
+#include <glm/gtx/euler_angles.hpp>
 
 #include <cmath>
 #include <cstring>
@@ -98,9 +101,8 @@ glm::mat4 TakeGlmMatrix(const std::uint8_t*& bytes)
     const float rx = glm::radians(static_cast<float>(Take<std::int16_t>(bytes)));
     const float ry = glm::radians(static_cast<float>(Take<std::int16_t>(bytes)));
     const float rz = glm::radians(static_cast<float>(Take<std::int16_t>(bytes)));
-    const glm::quat rotation = glm::angleAxis(ry, glm::vec3(0, 1, 0)) * glm::angleAxis(rx, glm::vec3(1, 0, 0)) *
-                               glm::angleAxis(rz, glm::vec3(0, 0, 1));
-    glm::mat4 matrix = glm::scale(glm::mat4_cast(rotation), scale);
+    // About z, then x, then y, in GLM's one step for that order.
+    glm::mat4 matrix = glm::scale(glm::eulerAngleYXZ(ry, rx, rz), scale);
     matrix[3] = glm::vec4(position, 1.0f);
     return matrix;
 }
