@@ -221,9 +221,14 @@ TEST(TerrainCustomCameraDistanceCull, MovesRenderersButNotParticleSystems)
     cull->ApplyDistanceCullLayer();
     EXPECT_EQ(mesh->sceneObject()->layer(), k_Dst1);
     EXPECT_EQ(particles->sceneObject()->layer(), 5);
+    // Editing the component applies its layer again, to active objects only.
+    const auto hidden = SceneObject::Create("Hidden", cull->transform())->AddComponent<MeshRenderer>();
+    hidden->sceneObject()->setLayer(6);
+    hidden->sceneObject()->SetActive(false);
     cull->distanceCullType = TerrainCustomCameraDistanceCull::DistanceCullType::None;
-    cull->ApplyDistanceCullLayer();
+    EditorCalls::Validate(*cull);
     EXPECT_EQ(mesh->sceneObject()->layer(), 0);
+    EXPECT_EQ(hidden->sceneObject()->layer(), 6);
     cull->distanceCullType = static_cast<TerrainCustomCameraDistanceCull::DistanceCullType>(9);
     cull->Apply(3);
     cull->ApplyDistanceCullLayer();
