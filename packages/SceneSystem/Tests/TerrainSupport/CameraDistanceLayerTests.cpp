@@ -98,6 +98,14 @@ TEST_F(DistanceLayers, TakeTheLargerOfTheLevelAndTheScaledProfile)
     EXPECT_EQ(camera->layerCullDistances.size(), 32U);
 }
 
+TEST_F(DistanceLayers, ALayerMissingFromTheProjectHasNoEntryToWrite)
+{
+    TerrainGlobals::distanceCull_Dst2 = -1;
+    AddScene("Map");
+    EXPECT_THAT(Bands(), testing::ElementsAre(1000, 50, 100, 0, 300));
+    EXPECT_EQ(camera->layerCullDistances.size(), 32U);
+}
+
 TEST_F(DistanceLayers, FarClipPlaneIsTheScaledProfileOrTheLevelMinimum)
 {
     struct Case
