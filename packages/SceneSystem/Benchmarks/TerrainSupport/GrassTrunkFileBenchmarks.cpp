@@ -60,7 +60,7 @@ Bytes TrunkFile()
     return stream.TakeBytes();
 }
 
-/// Reads the file again into the records of a first read, as a profile's trunks are refilled.
+/// Reads the file again into the records of a first read, so that only the reading and the matrices are timed.
 void ReadTrunkFile(benchmark::State& state)
 {
     const Bytes file = TrunkFile();
