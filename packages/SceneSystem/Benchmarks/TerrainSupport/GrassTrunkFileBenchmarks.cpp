@@ -1,9 +1,12 @@
+// The Euler-angle matrices are among GLM's extensions.
+#define GLM_ENABLE_EXPERIMENTAL
+
 #include "BenchmarkSupport/Compare.h"
 #include "SceneSystem/Runtime/TerrainSupport/VegetationSystem/GrassTrunkData.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/quaternion.hpp>
+#include <glm/gtx/euler_angles.hpp>
 
 #include <cmath>
 #include <cstring>
@@ -57,7 +60,7 @@ Bytes TrunkFile()
     return stream.TakeBytes();
 }
 
-/// Reads the file again into the records of a first read, as a profile's trunks are refilled.
+/// Reads the file again into the records of a first read, so that only the reading and the matrices are timed.
 void ReadTrunkFile(benchmark::State& state)
 {
     const Bytes file = TrunkFile();
@@ -84,6 +87,26 @@ T Take(const std::uint8_t*& bytes)
     return value;
 }
 
+/// One child's position, scale and whole-degree angles, as a matrix built with GLM.
+glm::mat4 TakeGlmMatrix(const std::uint8_t*& bytes)
+{
+    glm::vec3 position;
+    position.x = Take<float>(bytes);
+    position.y = Take<float>(bytes);
+    position.z = Take<float>(bytes);
+    glm::vec3 scale;
+    scale.x = Take<float>(bytes);
+    scale.y = Take<float>(bytes);
+    scale.z = Take<float>(bytes);
+    const float rx = glm::radians(static_cast<float>(Take<std::int16_t>(bytes)));
+    const float ry = glm::radians(static_cast<float>(Take<std::int16_t>(bytes)));
+    const float rz = glm::radians(static_cast<float>(Take<std::int16_t>(bytes)));
+    // About z, then x, then y, in GLM's one step for that order.
+    glm::mat4 matrix = glm::scale(glm::eulerAngleYXZ(ry, rx, rz), scale);
+    matrix[3] = glm::vec4(position, 1.0f);
+    return matrix;
+}
+
 /// The same fields read straight from the bytes, and each matrix built with GLM, into preallocated arrays.
 void PlainGlmLoop(benchmark::State& state)
 {
@@ -104,23 +127,50 @@ void PlainGlmLoop(benchmark::State& state)
             const auto children = Take<std::uint16_t>(bytes);
             for (size_t child = 0; child < children; ++child)
             {
-                glm::vec3 position;
-                position.x = Take<float>(bytes);
-                position.y = Take<float>(bytes);
-                position.z = Take<float>(bytes);
-                glm::vec3 scale;
-                scale.x = Take<float>(bytes);
-                scale.y = Take<float>(bytes);
-                scale.z = Take<float>(bytes);
-                const float rx = glm::radians(static_cast<float>(Take<std::int16_t>(bytes)));
-                const float ry = glm::radians(static_cast<float>(Take<std::int16_t>(bytes)));
-                const float rz = glm::radians(static_cast<float>(Take<std::int16_t>(bytes)));
-                const glm::quat rotation = glm::angleAxis(ry, glm::vec3(0, 1, 0)) *
-                                           glm::angleAxis(rx, glm::vec3(1, 0, 0)) *
-                                           glm::angleAxis(rz, glm::vec3(0, 0, 1));
-                glm::mat4 matrix = glm::scale(glm::mat4_cast(rotation), scale);
-                matrix[3] = glm::vec4(position, 1.0f);
-                matrices[trunk][child] = matrix;
+                matrices[trunk][child] = TakeGlmMatrix(bytes);
+                types[trunk][child] = Take<std::uint8_t>(bytes);
+            }
+        }
+        benchmark::DoNotOptimize(matrices.back().data());
+        benchmark::DoNotOptimize(types.back().data());
+    }
+}
+
+/// A first read, which makes the records and their arrays as a profile does.
+void ReadNewTrunkFile(benchmark::State& state)
+{
+    const Bytes file = TrunkFile();
+    for (auto _ : state)
+    {
+        BinaryReader reader(file);
+        const GrassTrunkDataArray trunks = GrassTrunkData::Read(reader);
+        benchmark::DoNotOptimize(trunks->back()->grassMatrix().data());
+    }
+}
+
+/// The plain loop over arrays made afresh for every read.
+void PlainGlmLoopIntoNewArrays(benchmark::State& state)
+{
+    const Bytes file = TrunkFile();
+    for (auto _ : state)
+    {
+        std::vector<glm::vec4> spheres(k_TrunkCount);
+        std::vector<std::vector<glm::mat4>> matrices(k_TrunkCount);
+        std::vector<std::vector<std::uint8_t>> types(k_TrunkCount);
+        const std::uint8_t* bytes = file.data();
+        const auto count = Take<std::uint16_t>(bytes);
+        for (size_t trunk = 0; trunk < count; ++trunk)
+        {
+            const float x = Take<float>(bytes);
+            const float y = Take<float>(bytes);
+            const float z = Take<float>(bytes);
+            spheres[trunk] = {x, y, z, Take<float>(bytes)};
+            const auto children = Take<std::uint16_t>(bytes);
+            matrices[trunk].resize(children);
+            types[trunk].resize(children);
+            for (size_t child = 0; child < children; ++child)
+            {
+                matrices[trunk][child] = TakeGlmMatrix(bytes);
                 types[trunk][child] = Take<std::uint8_t>(bytes);
             }
         }
@@ -130,6 +180,7 @@ void PlainGlmLoop(benchmark::State& state)
 }
 
 PMR_COMPARE("GrassTrunkFile/Read", ReadTrunkFile, PlainGlmLoop, {.maxRatio = 1.5, .allocates = false});
+PMR_COMPARE("GrassTrunkFile/ReadNew", ReadNewTrunkFile, PlainGlmLoopIntoNewArrays, {.maxRatio = 1.5});
 
 } // namespace
 

@@ -98,6 +98,14 @@ TEST_F(DistanceLayers, TakeTheLargerOfTheLevelAndTheScaledProfile)
     EXPECT_EQ(camera->layerCullDistances.size(), 32U);
 }
 
+TEST_F(DistanceLayers, ALayerMissingFromTheProjectHasNoEntryToWrite)
+{
+    TerrainGlobals::distanceCull_Dst2 = -1;
+    AddScene("Map");
+    EXPECT_THAT(Bands(), testing::ElementsAre(1000, 50, 100, 0, 300));
+    EXPECT_EQ(camera->layerCullDistances.size(), 32U);
+}
+
 TEST_F(DistanceLayers, FarClipPlaneIsTheScaledProfileOrTheLevelMinimum)
 {
     struct Case
@@ -221,9 +229,14 @@ TEST(TerrainCustomCameraDistanceCull, MovesRenderersButNotParticleSystems)
     cull->ApplyDistanceCullLayer();
     EXPECT_EQ(mesh->sceneObject()->layer(), k_Dst1);
     EXPECT_EQ(particles->sceneObject()->layer(), 5);
+    // Editing the component applies its layer again, to active objects only.
+    const auto hidden = SceneObject::Create("Hidden", cull->transform())->AddComponent<MeshRenderer>();
+    hidden->sceneObject()->setLayer(6);
+    hidden->sceneObject()->SetActive(false);
     cull->distanceCullType = TerrainCustomCameraDistanceCull::DistanceCullType::None;
-    cull->ApplyDistanceCullLayer();
+    EditorCalls::Validate(*cull);
     EXPECT_EQ(mesh->sceneObject()->layer(), 0);
+    EXPECT_EQ(hidden->sceneObject()->layer(), 6);
     cull->distanceCullType = static_cast<TerrainCustomCameraDistanceCull::DistanceCullType>(9);
     cull->Apply(3);
     cull->ApplyDistanceCullLayer();

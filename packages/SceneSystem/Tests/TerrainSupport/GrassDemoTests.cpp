@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace Terrain::VegetationSystem::Tests
 {
 
@@ -41,6 +43,12 @@ TEST(GrassManager, ShowsTheCountAndTakesItFromTheSliderTruncated)
     EXPECT_EQ(manager->instanceCount, 1234);
     StepFrame();
     EXPECT_EQ(Drawn(Kind::Label)[0].text, "Instance Count: 1234");
+
+    // A slider that answers no number leaves no count rather than an undefined one.
+    ImmediateGui::SetAnswer(Kind::HorizontalSlider, 0, std::numeric_limits<float>::quiet_NaN());
+    StepFrame();
+    ImmediateGui::ClearAnswers();
+    EXPECT_EQ(manager->instanceCount, 0);
 }
 
 TEST(MoveCamera, DrivesItsPositionFromThreeScrollBars)

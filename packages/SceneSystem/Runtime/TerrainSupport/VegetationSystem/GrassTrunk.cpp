@@ -1,5 +1,6 @@
 #include "SceneSystem/Runtime/TerrainSupport/VegetationSystem/GrassTrunk.h"
 
+#include "Base/Numbers.h"
 #include "Base/Objects/Lifetime.h"
 #include "Base/Reflection/Reflect.h"
 #include "Base/Text/Format.h"
@@ -76,7 +77,7 @@ void GrassTrunk::Awake()
 void GrassManager::OnGUI()
 {
     ImmediateGui::Label(Rect(265, 25, 200, 30), Format("Instance Count: {0}", instanceCount));
-    instanceCount = static_cast<std::int32_t>(
+    instanceCount = ToInt(
         ImmediateGui::HorizontalSlider(Rect(25, 20, 200, 30), static_cast<float>(instanceCount), 1.0f, 5000000.0f));
 }
 
