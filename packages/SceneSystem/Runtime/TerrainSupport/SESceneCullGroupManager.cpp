@@ -103,13 +103,13 @@ void AddPresent(std::vector<Ref<T>>& list, const Ref<T>& member)
 
 /// Reports each member of a group that no longer exists.
 template <class T>
-void ReportMissing(const std::vector<Ref<T>>& members, std::string_view kind, std::size_t group)
+void ReportMissing(const std::vector<Ref<T>>& members, const std::string& message, std::size_t group)
 {
     for (const Ref<T>& member : members)
     {
         if (!member)
         {
-            EngineLog::Error(Format("missing + {0} {1}", kind, group));
+            EngineLog::Error(message + std::to_string(group));
         }
     }
 }
@@ -220,15 +220,15 @@ void SESceneCullGroupManager::FixMe()
         const Ref<SESceneCullGroup>& group = m_SESceneCullGroup[j];
         if (!group)
         {
-            EngineLog::Error(Format("missing + all removed {0}", j));
+            EngineLog::Error("missing + all removed " + std::to_string(j));
             continue;
         }
-        ReportMissing(group->animator, "animator", j);
-        ReportMissing(group->renderers, "renderers", j);
-        ReportMissing(group->particleSystem, "particleSystem", j);
+        ReportMissing(group->animator, "missing + animator ", j);
+        ReportMissing(group->renderers, "missing + renderers ", j);
+        ReportMissing(group->particleSystem, "missing + particleSystem ", j);
         if (!HasLive(group->animator) && !HasLive(group->renderers) && !HasLive(group->particleSystem))
         {
-            EngineLog::Error(Format("missing + all removed {0}", j));
+            EngineLog::Error("missing + all removed " + std::to_string(j));
             continue;
         }
         if (group->name.empty())

@@ -1,7 +1,9 @@
+#include "Core/Runtime/Routines/RoutineRunner.h"
 #include "Engine/Objects/EngineObject.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "SceneSystem/Runtime/Settings/TerrainQualityGlobalSettings.h"
 #include "SceneSystem/Runtime/TerrainSupport/TerrainEffectCullGroupSphereManager.h"
+#include "SceneSystem/Runtime/TerrainSupport/TerrainMapSettings.h"
 #include "TestSupport/Authoring.h"
 #include "TestSupport/Frames.h"
 #include "TestSupport/LogCapture.h"
@@ -101,6 +103,22 @@ TEST(TerrainEffectCullGroupSphereManager, EmitsByBandWithDistancesScaledByTheQua
     EXPECT_FALSE(waterfall->emissionEnabled);
     EXPECT_TRUE(fire->isPlaying());
     EXPECT_FALSE(manager->records()[0]->wasVisible());
+}
+
+TEST(TerrainEffectCullGroupSphereManager, IsPreparedByTheMapsRenderSupportRoot)
+{
+    MainCamera();
+    const Ref<ParticleSystem> fire = Effect("Fire", {0, 0, 20});
+    const Ref<TerrainMapSettings> map = SceneObject::Create("MapSettings")->AddComponent<TerrainMapSettings>();
+    const auto manager = Manager({Record(1, {0, 0, 20}, 1, {fire})});
+    manager->transform()->SetParent(map->transform());
+
+    const RoutineHandle run = RoutineRunner::StartRoutine(map->AfterSceneLoaded(true));
+    StepFrames(3);
+    EXPECT_TRUE(run->isDone());
+    EXPECT_TRUE(manager->isAfterSceneLoaded());
+    ASSERT_NE(manager->cullingGroup(), nullptr);
+    EXPECT_TRUE(Emitting(fire));
 }
 
 TEST(TerrainEffectCullGroupSphereManager, BuildsNoGroupWithoutRecordsOrCameraAndIgnoresQualityUntilThen)
