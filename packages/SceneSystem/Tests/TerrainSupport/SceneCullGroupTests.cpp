@@ -91,7 +91,7 @@ TEST(SESceneCullGroupManager, WaitsForACameraThenSwitchesEachGroupByItsBand)
 
     const Ref<SceneObject> cameraObject = SceneObject::Create("Camera");
     const Ref<Camera> camera = cameraObject->AddComponent<Camera>();
-    SESceneCullGroupManager::cameraAccessor() = [camera] { return camera; };
+    SESceneCullGroupManager::cameraAccessor() = [camera]() -> const Ref<Camera>& { return camera; };
     StepFrames(2);
     SESceneCullGroupManager::cameraAccessor() = nullptr;
     ASSERT_NE(manager->cullingGroup(), nullptr);
