@@ -541,11 +541,13 @@ Routine SESceneCullGroupManager::SetUpCulling()
 
 void SESceneCullGroupManager::StateChanged(const CullingGroupEvent& event)
 {
-    const Ref<SESceneCullGroup> group = m_SESceneCullGroup.at(static_cast<std::size_t>(event.index));
-    if (!group)
+    // The repair step may have dropped groups under a live culling group: a sphere without one is passed over.
+    const auto index = static_cast<std::size_t>(event.index);
+    if (index >= m_SESceneCullGroup.size() || !m_SESceneCullGroup[index])
     {
         return;
     }
+    const Ref<SESceneCullGroup> group = m_SESceneCullGroup[index];
     group->setFirstTimeCull(false);
     if (event.hasBecomeInvisible())
     {

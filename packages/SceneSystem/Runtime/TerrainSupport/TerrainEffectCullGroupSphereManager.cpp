@@ -76,9 +76,13 @@ Ref<Camera> TerrainEffectCullGroupSphereManager::FindCamera()
 
 void TerrainEffectCullGroupSphereManager::OnCullingGroupStateChanged(const CullingGroupEvent& event)
 {
-    const Ref<TerrainCullGroupSphereData> record =
-        m_TerrainCullGroupSphereData.at(static_cast<std::size_t>(event.index));
-    if (record)
+    // The tooling's `Restore` may have dropped the records under a live group: a sphere without one is passed over.
+    const auto index = static_cast<std::size_t>(event.index);
+    if (index >= m_TerrainCullGroupSphereData.size())
+    {
+        return;
+    }
+    if (const Ref<TerrainCullGroupSphereData> record = m_TerrainCullGroupSphereData[index])
     {
         record->OnCullingGroupStateChanged(event);
     }

@@ -328,6 +328,7 @@ TEST(TerrainEffectCullGroupSphereManager, ExportSwitchesEverythingOffAndRestoreG
     EXPECT_TRUE(again.isDestroyed());
     EXPECT_TRUE(elsewhere.isDestroyed());
     EXPECT_TRUE(manager->records().empty());
+    EXPECT_NO_THROW(manager->OnCullingGroupStateChanged({0, true, false, 0, 0})) << "a sphere left without a record";
 }
 
 } // namespace

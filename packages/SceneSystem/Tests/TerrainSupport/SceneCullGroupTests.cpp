@@ -292,6 +292,7 @@ TEST(SESceneCullGroupManager, FixMeReportsWhatIsGoneAndDropsEmptyGroups)
     EXPECT_EQ(mixed->animator.size(), 2u) << "a kept group keeps its dead entries";
     EXPECT_EQ(mixed->name, "0");
     EXPECT_EQ(named->name, "Fountain");
+    EXPECT_NO_THROW(manager->StateChanged({2, true, false, 0, 0})) << "a sphere whose group was dropped";
 }
 
 } // namespace
