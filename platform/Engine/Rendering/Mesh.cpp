@@ -13,6 +13,7 @@ PMR_REFLECT(Mesh, Asset)
     PMR_FIELD(colors);
     PMR_FIELD(uvs);
     PMR_FIELD(isDynamic);
+    PMR_FIELD(isReadable);
     PMR_FIELD(subMeshCount);
 }
 
