@@ -39,7 +39,7 @@ public:
     std::vector<Color> colors;
     std::array<std::vector<Vector2>, k_UVChannelCount> uvs; ///< Texture coordinates by channel, from 0.
     bool isDynamic = false;                                 ///< Tells the device that it changes often.
-    int subMeshCount = 1; ///< The parts of `triangles` that each take a material of their own renderer.
+    int subMeshCount = 1;   ///< The parts of `triangles` that each take a material of their own renderer.
     bool isReadable = true; ///< Whether its data stays readable by code once it is loaded; nothing here enforces it.
 
 private:
