@@ -169,13 +169,6 @@ void SceneObjConfig::WriteTo(PmrBinaryDataWritter& file) const
     file.Write(jsonDataType != eJsonDataType::eNone ? Json::Write(configJsonData) : std::string());
 }
 
-bool SceneObjConfig::CheckIsVisible(Vector3 input_pos, float input_radius) const
-{
-    const float dx = input_pos.x - (position.x + activeBoundOffset.x);
-    const float dz = input_pos.z - (position.z + activeBoundOffset.z);
-    return dx * dx + dz * dz < input_radius * input_radius + activeBoundRadius;
-}
-
 void SceneObjConfig::OnEnterBound()
 {
     if (m_IsVisible == true)

@@ -77,8 +77,14 @@ public:
     void WriteTo(PmrBinaryDataWritter& file) const override;
 
     /// Whether the query circle reaches the activation bound on the ground plane. `activeBoundRadius` is added to the
-    /// squared query radius unsquared, as the baked bounds expect.
-    bool CheckIsVisible(Vector3 input_pos, float input_radius) const;
+    /// squared query radius unsquared, as the baked bounds expect. Defined here so that a pass over many records
+    /// inlines it.
+    bool CheckIsVisible(Vector3 input_pos, float input_radius) const
+    {
+        const float dx = input_pos.x - (position.x + activeBoundOffset.x);
+        const float dz = input_pos.z - (position.z + activeBoundOffset.z);
+        return dx * dx + dz * dz < input_radius * input_radius + activeBoundRadius;
+    }
     /// The transform that receives the instance.
     void SetParent(const Ref<Transform>& parent) { m_Parent = parent; }
     /// Loads the object on first use, or shows the instance again.
