@@ -177,7 +177,7 @@ void SceneObjConfig::OnEnterBound()
     }
     m_IsVisible = true;
     m_LeaveKillDueTime = -1.0f;
-    if (m_IsLoading)
+    if (isLoading())
     {
         return;
     }
@@ -271,6 +271,12 @@ void SceneObjConfig::Kill(bool exitingScene)
 
 void SceneObjConfig::InitGeometryInfo(const Ref<SceneObject>& /*go*/)
 {
+}
+
+bool SceneObjConfig::isLoading() const
+{
+    // A load that failed completes without calling back; it is no longer in flight, and the next enter loads again.
+    return m_IsLoading && m_GameLoader && m_GameLoader->IsLoading();
 }
 
 void SceneObjConfig::setRenderObject(Ref<ISceneObj> renderObject)

@@ -103,7 +103,8 @@ public:
     const Ref<ISceneObj>& renderObject() const { return m_RenderObject; }
     void setRenderObject(Ref<ISceneObj> renderObject);
     bool hasRenderObject() const { return m_HasRenderObject; }
-    bool isLoading() const { return m_IsLoading; }
+    /// A load is in flight: asked for and neither delivered, failed nor given up.
+    bool isLoading() const;
     /// Unset until the first enter or leave.
     std::optional<bool> isVisible() const { return m_IsVisible; }
     bool isKilled() const { return m_IsKilled; }
