@@ -8,7 +8,6 @@
 #include "Engine/Scenes/Scene.h"
 #include "Engine/Scenes/SceneObject.h"
 
-#include <cstring>
 #include <typeinfo>
 
 namespace Engine
@@ -73,14 +72,10 @@ void Transform::setLocalEulerAngles(Vector3 degrees)
     setLocalRotation(Quaternion::Euler(degrees));
 }
 
-Vector3 Transform::position() const
+Vector3 Transform::FindWorldPosition() const
 {
     if (m_HasWorldPosition)
     {
-        if (KeepsWorldPosition())
-        {
-            return m_WorldPosition;
-        }
         // A field was written around the setters.
         ForgetWorldPoseOfSubtree();
     }
@@ -106,14 +101,6 @@ Vector3 Transform::ComputeWorldPosition() const
         m_HasWorldPosition = true;
     }
     return world;
-}
-
-bool Transform::KeepsWorldPosition() const
-{
-    // Bitwise, so that a NaN written in is noticed and a signed zero counts.
-    return std::memcmp(&m_KeptLocalPosition, &m_LocalPosition, sizeof(Vector3)) == 0 &&
-           std::memcmp(&m_KeptLocalRotation, &m_LocalRotation, sizeof(Quaternion)) == 0 &&
-           std::memcmp(&m_KeptLocalScale, &m_LocalScale, sizeof(Vector3)) == 0;
 }
 
 bool Transform::CanKeepWorldPose() const

@@ -6,6 +6,7 @@
 #include "Engine/Scenes/Component.h"
 #include "Engine/Scenes/SiblingList.h"
 
+#include <cstring>
 #include <string_view>
 
 namespace Engine
@@ -42,7 +43,15 @@ public:
         ForgetWorldPose();
     }
 
-    Vector3 position() const;
+    /// Inline for the kept value, which passes over many transforms read.
+    Vector3 position() const
+    {
+        if (m_HasWorldPosition && KeepsWorldPosition())
+        {
+            return m_WorldPosition;
+        }
+        return FindWorldPosition();
+    }
     void setPosition(Vector3 position);
     Quaternion rotation() const;
     void setRotation(Quaternion rotation);
@@ -120,8 +129,16 @@ private:
     /// Whether world values may be kept: not for a transform whose local values depend on more than its fields, such
     /// as one placed by layout, nor below one (its parent then never keeps any).
     bool CanKeepWorldPose() const;
-    /// Whether the kept position still stands for the local fields as they are now.
-    bool KeepsWorldPosition() const;
+    /// Whether the kept position still stands for the local fields as they are now. Bitwise, so that a NaN written in
+    /// is noticed and a signed zero counts.
+    bool KeepsWorldPosition() const
+    {
+        return std::memcmp(&m_KeptLocalPosition, &m_LocalPosition, sizeof(Vector3)) == 0 &&
+               std::memcmp(&m_KeptLocalRotation, &m_LocalRotation, sizeof(Quaternion)) == 0 &&
+               std::memcmp(&m_KeptLocalScale, &m_LocalScale, sizeof(Vector3)) == 0;
+    }
+    /// The world position when none is kept, or when a field was written around the setters.
+    Vector3 FindWorldPosition() const;
     /// Computes the world position and keeps it when the parent keeps its own.
     Vector3 ComputeWorldPosition() const;
     /// Drops the kept world values of this transform and of its descendants. A transform that keeps none has
