@@ -8,6 +8,8 @@
 #include "Engine/Scenes/Scene.h"
 #include "Engine/Scenes/SceneObject.h"
 
+#include <typeinfo>
+
 namespace Engine
 {
 
@@ -57,6 +59,7 @@ Vector3 InheritedScale(const Transform& transform)
 void Transform::setLocalRotation(Quaternion rotation)
 {
     m_LocalRotation = rotation.normalized();
+    ForgetWorldPose();
 }
 
 Vector3 Transform::localEulerAngles() const
@@ -69,9 +72,62 @@ void Transform::setLocalEulerAngles(Vector3 degrees)
     setLocalRotation(Quaternion::Euler(degrees));
 }
 
-Vector3 Transform::position() const
+Vector3 Transform::FindWorldPosition() const
 {
-    return m_Parent ? m_Parent->TransformPoint(localPosition()) : localPosition();
+    if (m_HasWorldPosition)
+    {
+        // A field was written around the setters.
+        ForgetWorldPoseOfSubtree();
+    }
+    return ComputeWorldPosition();
+}
+
+Vector3 Transform::ComputeWorldPosition() const
+{
+    bool keep = CanKeepWorldPose();
+    if (m_Parent && keep)
+    {
+        // Lets the parent keep its own first: a kept child relies on its parent's being forgotten with it.
+        m_Parent->position();
+        keep = m_Parent->m_HasWorldPosition;
+    }
+    const Vector3 world = m_Parent ? m_Parent->TransformPoint(localPosition()) : localPosition();
+    if (keep)
+    {
+        m_WorldPosition = world;
+        m_KeptLocalPosition = m_LocalPosition;
+        m_KeptLocalRotation = m_LocalRotation;
+        m_KeptLocalScale = m_LocalScale;
+        m_HasWorldPosition = true;
+    }
+    return world;
+}
+
+bool Transform::CanKeepWorldPose() const
+{
+    if (m_CanKeepWorldPose < 0)
+    {
+        // A derived transform may compute its local values from more than its fields.
+        m_CanKeepWorldPose = typeid(*this) == typeid(Transform) ? 1 : 0;
+    }
+    return m_CanKeepWorldPose == 1;
+}
+
+void Transform::ForgetWorldPoseOfSubtree() const
+{
+    m_HasWorldPosition = false;
+    for (const Ref<Transform>& child : m_Children.entries())
+    {
+        if (child)
+        {
+            child->ForgetWorldPose();
+        }
+    }
+}
+
+void Transform::OnAfterDeserialize()
+{
+    ForgetWorldPoseOfSubtree();
 }
 
 void Transform::setPosition(Vector3 position)
@@ -113,6 +169,7 @@ Vector3 Transform::lossyScale() const
 void Transform::setLossyScale(Vector3 scale)
 {
     m_LocalScale = DivideOrZero(scale, InheritedScale(*this));
+    ForgetWorldPose();
 }
 
 Vector3 Transform::forward() const
@@ -293,6 +350,7 @@ Detail::SiblingList& Transform::siblings() const
 
 void Transform::Link(const Ref<Transform>& parent, const Ref<Scene>& scene)
 {
+    ForgetWorldPose();
     Unlink();
     m_Parent = parent.Get();
     m_Scene = parent ? nullptr : scene;
@@ -301,6 +359,7 @@ void Transform::Link(const Ref<Transform>& parent, const Ref<Scene>& scene)
 
 void Transform::Unlink()
 {
+    ForgetWorldPose();
     if (m_Parent || m_Scene)
     {
         siblings().Remove(*this);
@@ -322,6 +381,9 @@ void Transform::TakeOver(Transform& former)
     setLocalPosition(former.m_LocalPosition);
     m_LocalRotation = former.m_LocalRotation;
     m_LocalScale = former.m_LocalScale;
+    // The children kept poses under the former transform, which may have placed them differently.
+    ForgetWorldPoseOfSubtree();
+    former.ForgetWorldPoseOfSubtree();
 }
 
 void Transform::NotifyChildrenListeners() const

@@ -6,6 +6,7 @@
 #include "Engine/Scenes/Component.h"
 #include "Engine/Scenes/SiblingList.h"
 
+#include <cstring>
 #include <string_view>
 
 namespace Engine
@@ -14,7 +15,11 @@ namespace Engine
 class Scene;
 
 /// A scene object's pose and its place in the hierarchy. Every object has exactly one, which cannot be destroyed on its
-/// own. Only the local pose is stored; world values are computed from the ancestors when asked for.
+/// own. The local pose is what is stored; world values are computed from the ancestors when asked for. The world
+/// position is kept between calls until a local value or the parent of the transform or of an ancestor changes: the
+/// setters and reparenting forget it for the whole subtree. A local field written around the setters is noticed when
+/// the transform itself is asked, which then forgets its subtree; its descendants asked first still answer with the
+/// pose from before, so such writes go through a setter or `OnAfterDeserialize`.
 class Transform : public Component
 {
     PMR_DESCRIBED;
@@ -22,15 +27,31 @@ class Transform : public Component
 public:
     /// Virtual for transforms that are placed by layout.
     virtual Vector3 localPosition() const { return m_LocalPosition; }
-    virtual void setLocalPosition(Vector3 position) { m_LocalPosition = position; }
+    virtual void setLocalPosition(Vector3 position)
+    {
+        m_LocalPosition = position;
+        ForgetWorldPose();
+    }
     Quaternion localRotation() const { return m_LocalRotation; }
     void setLocalRotation(Quaternion rotation);
     Vector3 localEulerAngles() const;
     void setLocalEulerAngles(Vector3 degrees);
     Vector3 localScale() const { return m_LocalScale; }
-    void setLocalScale(Vector3 scale) { m_LocalScale = scale; }
+    void setLocalScale(Vector3 scale)
+    {
+        m_LocalScale = scale;
+        ForgetWorldPose();
+    }
 
-    Vector3 position() const;
+    /// Inline for the kept value, which passes over many transforms read.
+    Vector3 position() const
+    {
+        if (m_HasWorldPosition && KeepsWorldPosition())
+        {
+            return m_WorldPosition;
+        }
+        return FindWorldPosition();
+    }
     void setPosition(Vector3 position);
     Quaternion rotation() const;
     void setRotation(Quaternion rotation);
@@ -86,6 +107,9 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(-1); }
 
+    /// Forgets the kept world values of the subtree after its fields were read or copied in.
+    void OnAfterDeserialize();
+
 protected:
     void DestroyNow() final;
 
@@ -102,9 +126,44 @@ private:
     void TakeOver(Transform& former);
     void NotifyChildrenListeners() const;
 
+    /// Whether world values may be kept: not for a transform whose local values depend on more than its fields, such
+    /// as one placed by layout, nor below one (its parent then never keeps any).
+    bool CanKeepWorldPose() const;
+    /// Whether the kept position still stands for the local fields as they are now. Bitwise, so that a NaN written in
+    /// is noticed and a signed zero counts.
+    bool KeepsWorldPosition() const
+    {
+        return std::memcmp(&m_KeptLocalPosition, &m_LocalPosition, sizeof(Vector3)) == 0 &&
+               std::memcmp(&m_KeptLocalRotation, &m_LocalRotation, sizeof(Quaternion)) == 0 &&
+               std::memcmp(&m_KeptLocalScale, &m_LocalScale, sizeof(Vector3)) == 0;
+    }
+    /// The world position when none is kept, or when a field was written around the setters.
+    Vector3 FindWorldPosition() const;
+    /// Computes the world position and keeps it when the parent keeps its own.
+    Vector3 ComputeWorldPosition() const;
+    /// Drops the kept world values of this transform and of its descendants. A transform that keeps none has
+    /// descendants that keep none either, since a child keeps its own only after its parent did; that ends the walk.
+    void ForgetWorldPose() const
+    {
+        if (m_HasWorldPosition)
+        {
+            ForgetWorldPoseOfSubtree();
+        }
+    }
+    void ForgetWorldPoseOfSubtree() const;
+
     Vector3 m_LocalPosition;
     Quaternion m_LocalRotation = Quaternion::identity;
     Vector3 m_LocalScale = Vector3::one;
+    // The kept world position and the local fields it was computed from, beside those fields so that a hit reads
+    // few cache lines; run-time state, never copied.
+    mutable bool m_HasWorldPosition = false;
+    /// Whether this kind of transform may keep world values: unknown (-1) until first asked, then 0 or 1.
+    mutable signed char m_CanKeepWorldPose = -1;
+    mutable Vector3 m_WorldPosition;
+    mutable Vector3 m_KeptLocalPosition;
+    mutable Quaternion m_KeptLocalRotation;
+    mutable Vector3 m_KeptLocalScale;
 
     Ref<Transform> m_Parent;
     Ref<Scene> m_Scene; ///< Set on roots only.

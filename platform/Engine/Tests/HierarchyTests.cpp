@@ -3,6 +3,7 @@
 #include "Engine/Scenes/Instantiate.h"
 #include "Engine/Scenes/Scene.h"
 #include "Engine/Tests/Recorder.h"
+#include "TestSupport/Authoring.h"
 
 #include <gmock/gmock.h>
 
@@ -48,6 +49,78 @@ TEST(Transforms, WorldPoseFollowsTheParentAndReparentingMayKeepIt)
     child->SetParent(parent, false);
     EXPECT_THAT(child->localPosition(), IsNear(Vector3(14, 3, -2)));
     EXPECT_THROW(parent->SetParent(child), InvalidOperationError);
+}
+
+// World positions are kept between calls; each line reads the grandchild first, so that a kept value is what the next
+// change has to forget.
+TEST(Transforms, AGrandchildFollowsEveryChangeOfItsGrandparent)
+{
+    const auto grandparent = SceneObject::Create("grandparent")->transform();
+    const auto parent = SceneObject::Create("parent", grandparent)->transform();
+    parent->setLocalPosition({1, 0, 0});
+    const auto grandchild = SceneObject::Create("grandchild", parent)->transform();
+    grandchild->setLocalPosition({0, 0, 1});
+    const auto elsewhere = SceneObject::Create("elsewhere")->transform();
+    elsewhere->setPosition({0, 5, 0});
+    const auto expect = [&](Vector3 expected) {
+        EXPECT_THAT(grandchild->position(), IsNear(expected));
+        EXPECT_THAT(grandchild->localToWorldMatrix().MultiplyPoint3x4(Vector3::zero), IsNear(expected));
+    };
+
+    expect({1, 0, 1});
+    grandparent->setPosition({10, 0, 0});
+    expect({11, 0, 1});
+    // A quarter turn about y takes x to -z and z to x.
+    grandparent->setLocalEulerAngles({0, 90, 0});
+    expect({11, 0, -1});
+    grandparent->setLocalScale({2, 2, 2});
+    expect({12, 0, -2});
+    grandparent->setLossyScale({1, 1, 1});
+    expect({11, 0, -1});
+    grandparent->SetParent(elsewhere, false);
+    expect({11, 5, -1});
+    elsewhere->setPosition({0, 7, 0});
+    expect({11, 7, -1});
+    grandparent->SetParent(nullptr);
+    elsewhere->setPosition({0, 9, 0});
+    expect({11, 7, -1});
+    parent->SetParent(elsewhere, false);
+    expect({1, 9, 1});
+    grandchild->SetParent(grandparent, false);
+    expect({11, 7, 0});
+    // A field written around the setters is noticed by the transform that holds it.
+    TestSupport::SetField(grandchild, "m_LocalPosition", Vector3(0, 0, 2));
+    expect({12, 7, 0});
+}
+
+TEST(Transforms, AChildOfATransformPlacedByLayoutIsNeverKeptStale)
+{
+    struct Placed : Transform
+    {
+        Vector3 localPosition() const override { return {offset, 0, 0}; }
+        float offset = 0;
+    };
+
+    const auto placed = SceneObject::Create("placed")->AddComponent<Placed>();
+    const auto child = SceneObject::Create("child", placed)->transform();
+    child->setLocalPosition({0, 1, 0});
+    EXPECT_THAT(child->position(), IsNear(Vector3(0, 1, 0)));
+    placed->offset = 3;
+    EXPECT_THAT(child->position(), IsNear(Vector3(3, 1, 0)));
+}
+
+TEST(Transforms, AClonedHierarchyComputesItsOwnWorldPose)
+{
+    const auto original = SceneObject::Create("original");
+    original->transform()->setPosition({1, 2, 3});
+    const auto child = SceneObject::Create("child", original->transform())->transform();
+    child->setLocalPosition({0, 0, 1});
+    EXPECT_THAT(child->position(), IsNear(Vector3(1, 2, 4)));
+
+    const auto clone = Instantiate(original);
+    clone->transform()->setPosition({5, 0, 0});
+    EXPECT_THAT(clone->transform()->GetChild(0)->position(), IsNear(Vector3(5, 0, 1)));
+    EXPECT_THAT(child->position(), IsNear(Vector3(1, 2, 4)));
 }
 
 TEST(Transforms, SiblingOrderSurvivesRemovalsAndMoves)

@@ -169,13 +169,6 @@ void SceneObjConfig::WriteTo(PmrBinaryDataWritter& file) const
     file.Write(jsonDataType != eJsonDataType::eNone ? Json::Write(configJsonData) : std::string());
 }
 
-bool SceneObjConfig::CheckIsVisible(Vector3 input_pos, float input_radius) const
-{
-    const float dx = input_pos.x - (position.x + activeBoundOffset.x);
-    const float dz = input_pos.z - (position.z + activeBoundOffset.z);
-    return dx * dx + dz * dz < input_radius * input_radius + activeBoundRadius;
-}
-
 void SceneObjConfig::OnEnterBound()
 {
     if (m_IsVisible == true)
@@ -184,7 +177,7 @@ void SceneObjConfig::OnEnterBound()
     }
     m_IsVisible = true;
     m_LeaveKillDueTime = -1.0f;
-    if (m_IsLoading)
+    if (isLoading())
     {
         return;
     }
@@ -278,6 +271,12 @@ void SceneObjConfig::Kill(bool exitingScene)
 
 void SceneObjConfig::InitGeometryInfo(const Ref<SceneObject>& /*go*/)
 {
+}
+
+bool SceneObjConfig::isLoading() const
+{
+    // A load that failed completes without calling back; it is no longer in flight, and the next enter loads again.
+    return m_IsLoading && m_GameLoader && m_GameLoader->IsLoading();
 }
 
 void SceneObjConfig::setRenderObject(Ref<ISceneObj> renderObject)

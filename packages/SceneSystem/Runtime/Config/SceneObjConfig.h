@@ -77,8 +77,14 @@ public:
     void WriteTo(PmrBinaryDataWritter& file) const override;
 
     /// Whether the query circle reaches the activation bound on the ground plane. `activeBoundRadius` is added to the
-    /// squared query radius unsquared, as the baked bounds expect.
-    bool CheckIsVisible(Vector3 input_pos, float input_radius) const;
+    /// squared query radius unsquared, as the baked bounds expect. Defined here so that a pass over many records
+    /// inlines it.
+    bool CheckIsVisible(Vector3 input_pos, float input_radius) const
+    {
+        const float dx = input_pos.x - (position.x + activeBoundOffset.x);
+        const float dz = input_pos.z - (position.z + activeBoundOffset.z);
+        return dx * dx + dz * dz < input_radius * input_radius + activeBoundRadius;
+    }
     /// The transform that receives the instance.
     void SetParent(const Ref<Transform>& parent) { m_Parent = parent; }
     /// Loads the object on first use, or shows the instance again.
@@ -97,7 +103,8 @@ public:
     const Ref<ISceneObj>& renderObject() const { return m_RenderObject; }
     void setRenderObject(Ref<ISceneObj> renderObject);
     bool hasRenderObject() const { return m_HasRenderObject; }
-    bool isLoading() const { return m_IsLoading; }
+    /// A load is in flight: asked for and neither delivered, failed nor given up.
+    bool isLoading() const;
     /// Unset until the first enter or leave.
     std::optional<bool> isVisible() const { return m_IsVisible; }
     bool isKilled() const { return m_IsKilled; }

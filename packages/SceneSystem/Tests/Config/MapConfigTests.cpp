@@ -405,6 +405,23 @@ TEST_F(Streaming, ReleasingWhileLoadingClearsTheLoadSoTheNextEnterLoads)
     EXPECT_EQ(parent->transform()->childCount(), 1);
 }
 
+TEST_F(Streaming, AFailedLoadIsNoLongerInFlightSoTheNextEnterLoads)
+{
+    const LogCapture log;
+    config->assetBundleName = "Assets/Missing.template";
+    config->OnEnterBound();
+    StepFrame();
+    EXPECT_FALSE(config->hasRenderObject());
+    EXPECT_FALSE(config->isLoading());
+
+    config->assetBundleName = "Assets/Rock.template";
+    config->OnLeaveBound();
+    config->OnEnterBound();
+    StepFrame();
+    ASSERT_TRUE(instance());
+    EXPECT_TRUE(instance()->IsObjActive());
+}
+
 TEST_F(Streaming, ATemplateWithoutASceneObjectComponentGetsTheDefaultOne)
 {
     LogCapture log;
