@@ -116,6 +116,16 @@ int ColumnsOf(char32_t character)
     return std::max(utf8proc_charwidth(static_cast<utf8proc_int32_t>(character)), 0);
 }
 
+/// White space, without a call for the common characters.
+bool IsWhite(char32_t character)
+{
+    if (character < 0x80)
+    {
+        return character == U' ' || (character >= U'\t' && character <= U'\r');
+    }
+    return IsWhiteSpace(character);
+}
+
 /// The corner colours of a character under a vertex gradient, bottom-left, top-left, top-right, bottom-right.
 void GradientColors(const MeshText& text, Color32 base, std::span<Color32, 4> corners)
 {
@@ -350,6 +360,39 @@ void MeshText::Parse()
     CloseLink();
 }
 
+// Inlined into the parse of each plain character, which it is most of the work of.
+[[gnu::always_inline]] inline void MeshText::AddCharacter(char32_t character, int sourceIndex)
+{
+    character = character == U'\r' ? U'\n' : character;
+    const int columns = ColumnsOf(character);
+    const bool ownColor = !m_ColorStack.empty();
+    // Written in place, whole: an item put together on the stack and copied in stalls on the copy.
+    Item& item = m_Items.emplace_back();
+    item = {.character = character,
+            .sourceIndex = sourceIndex,
+            .advance = m_ParseColumn * static_cast<float>(columns),
+            .voffset = m_VOffset,
+            .color = ownColor ? m_ColorStack.back() : Color32{255, 255, 255, 255},
+            .gap = false,
+            .wide = columns >= 2 && character != U'\t',
+            .white = IsWhite(character),
+            .ownColor = ownColor};
+    if (m_OpenLink >= 0)
+    {
+        MeshTextLinkInfo& link = m_ParsedLinks[m_OpenLink];
+        if (item.character < 0x80)
+        {
+            link.linkText.push_back(static_cast<char>(item.character));
+        }
+        else
+        {
+            AppendCodePoint(link.linkText, item.character);
+        }
+        ++link.linkTextLength;
+    }
+    ++m_ParsedCharacters;
+}
+
 void MeshText::ParseMarkup(std::string_view markup, int sourceIndex, int depth)
 {
     std::size_t position = 0;
@@ -370,6 +413,13 @@ void MeshText::ParseMarkup(std::string_view markup, int sourceIndex, int depth)
                 position = end + 1;
                 continue;
             }
+        }
+        const auto byte = static_cast<unsigned char>(markup[position]);
+        if (byte < 0x80)
+        {
+            ++position;
+            AddCharacter(byte, source);
+            continue;
         }
         const char32_t character = NextCodePoint(markup, position);
         AddCharacter(character, source);
@@ -483,30 +533,6 @@ bool MeshText::ParseTag(std::string_view tag, int sourceIndex, int depth)
     return false;
 }
 
-void MeshText::AddCharacter(char32_t character, int sourceIndex)
-{
-    Item item;
-    item.character = character == U'\r' ? U'\n' : character;
-    item.sourceIndex = sourceIndex;
-    const int columns = ColumnsOf(item.character);
-    item.advance = m_ParseColumn * static_cast<float>(columns);
-    item.voffset = m_VOffset;
-    item.wide = columns >= 2 && item.character != U'\t';
-    item.ownColor = !m_ColorStack.empty();
-    if (item.ownColor)
-    {
-        item.color = m_ColorStack.back();
-    }
-    m_Items.push_back(item);
-    if (m_OpenLink >= 0)
-    {
-        MeshTextLinkInfo& link = m_ParsedLinks[m_OpenLink];
-        AppendCodePoint(link.linkText, item.character);
-        ++link.linkTextLength;
-    }
-    ++m_ParsedCharacters;
-}
-
 void MeshText::CloseLink()
 {
     m_OpenLink = -1;
@@ -537,7 +563,7 @@ float MeshText::Layout(MeshTextInfo& info, float wrapWidth, Rect area) const
             pen = 0.0f;
             continue;
         }
-        const bool white = !item.gap && IsWhiteSpace(item.character);
+        const bool white = item.white;
         if (!white && index > lineStart && pen + item.advance > wrapWidth)
         {
             int end = item.wide ? index - 1 : lastBreak;
@@ -593,7 +619,7 @@ float MeshText::Layout(MeshTextInfo& info, float wrapWidth, Rect area) const
         {
             const Item& item = m_Items[index];
             run += item.advance;
-            if (item.gap || !IsWhiteSpace(item.character))
+            if (!item.white)
             {
                 width = run;
             }
@@ -617,37 +643,44 @@ float MeshText::Layout(MeshTextInfo& info, float wrapWidth, Rect area) const
         lineInfo.descender = lineTop - size;
         lineInfo.baseline = lineTop - size * k_BaselineShare;
         lineInfo.lineHeight = lineHeight;
+        // Counted in locals: the table's entries could alias the line's, which would keep them in memory.
+        const int firstCharacter = characterIndex;
+        int visible = 0;
+        MeshTextCharacterInfo* const characters = info.characterInfo.data();
+        const float baselineDrop = size * k_BaselineShare;
         for (int index = range.first; index <= range.last; ++index)
         {
             const Item& item = m_Items[index];
             if (!item.gap)
             {
-                MeshTextCharacterInfo& character = info.characterInfo[characterIndex];
                 const float glyphTop = lineTop + item.voffset;
                 const float glyphBottom = glyphTop - size;
-                character.character = item.character;
-                character.index = item.sourceIndex;
-                character.origin = x;
-                character.xAdvance = x + item.advance;
-                character.bottomLeft = {x, glyphBottom, 0.0f};
-                character.topLeft = {x, glyphTop, 0.0f};
-                character.topRight = {x + item.advance, glyphTop, 0.0f};
-                character.bottomRight = {x + item.advance, glyphBottom, 0.0f};
-                character.ascender = glyphTop;
-                character.descender = glyphBottom;
-                character.baseLine = glyphTop - size * k_BaselineShare;
-                character.lineNumber = line;
-                character.isVisible = item.advance > 0 && !IsWhiteSpace(item.character);
-                character.color = item.ownColor ? item.color : baseColor;
-                character.materialReferenceIndex = 0;
-                character.vertexIndex = 0;
-                lineInfo.lastCharacterIndex = characterIndex;
-                ++lineInfo.characterCount;
-                lineInfo.visibleCharacterCount += character.isVisible ? 1 : 0;
+                const float right = x + item.advance;
+                const bool isVisible = item.advance > 0 && !item.white;
+                characters[characterIndex] = {.character = item.character,
+                                              .index = item.sourceIndex,
+                                              .bottomLeft = {x, glyphBottom, 0.0f},
+                                              .topLeft = {x, glyphTop, 0.0f},
+                                              .topRight = {right, glyphTop, 0.0f},
+                                              .bottomRight = {right, glyphBottom, 0.0f},
+                                              .origin = x,
+                                              .xAdvance = right,
+                                              .ascender = glyphTop,
+                                              .descender = glyphBottom,
+                                              .baseLine = glyphTop - baselineDrop,
+                                              .lineNumber = line,
+                                              .isVisible = isVisible,
+                                              .color = item.ownColor ? item.color : baseColor,
+                                              .materialReferenceIndex = 0,
+                                              .vertexIndex = 0};
+                visible += isVisible ? 1 : 0;
                 ++characterIndex;
             }
             x += item.advance;
         }
+        lineInfo.characterCount = characterIndex - firstCharacter;
+        lineInfo.lastCharacterIndex = characterIndex > firstCharacter ? characterIndex - 1 : -1;
+        lineInfo.visibleCharacterCount = visible;
     }
 
     info.linkCount = m_ParsedLinkCount;
@@ -758,7 +791,13 @@ void GrowFor(MeshTextMeshInfo& mesh, int extra)
 
 } // namespace
 
-int MeshText::FillCharacterGeometry(MeshTextInfo& info, int i, int& index_X4, bool isVolumetric)
+namespace
+{
+
+/// The geometry of character `i` at its material's vertex count; with `white`, also white colours. Gives the mesh
+/// and the number of vertices written.
+[[gnu::always_inline]] inline std::pair<MeshTextMeshInfo*, int> WriteGeometry(MeshTextInfo& info, int i, int& index_X4,
+                                                                              bool isVolumetric, bool white)
 {
     if (i < 0 || i >= info.characterCount)
     {
@@ -772,28 +811,45 @@ int MeshText::FillCharacterGeometry(MeshTextInfo& info, int i, int& index_X4, bo
     MeshTextMeshInfo& mesh = info.meshInfo[character.materialReferenceIndex];
     const int count = isVolumetric ? 8 : 4;
     GrowFor(mesh, count);
-    index_X4 = mesh.vertexCount;
-    character.vertexIndex = index_X4;
-    const std::array<Vector3, 4> corners{character.bottomLeft, character.topLeft, character.topRight,
-                                         character.bottomRight};
-    const std::array<Vector2, 4> uvs{Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}};
+    // In a local: written through the reference, it would be read again after every store to the buffers.
+    const int first = mesh.vertexCount;
+    index_X4 = first;
+    character.vertexIndex = first;
+    const Vector3 corners[4]{character.bottomLeft, character.topLeft, character.topRight, character.bottomRight};
+    constexpr Vector2 uvs[4]{Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}};
     const float depth = (character.ascender - character.descender) * k_VolumeDepthShare;
-    for (int v = 0; v < count; ++v)
+    Vector3* const vertices = mesh.vertices.data() + first;
+    Vector2* const uvs0 = mesh.uvs0.data() + first;
+    Vector2* const uvs2 = mesh.uvs2.data() + first;
+    for (int v = 0; v < 4; ++v)
     {
-        const auto corner = static_cast<std::size_t>(v % 4);
-        Vector3 position = corners[corner];
-        if (v >= 4)
-        {
-            position.z += depth;
-        }
-        mesh.vertices[index_X4 + v] = position;
-        mesh.uvs0[index_X4 + v] = uvs[corner];
+        vertices[v] = corners[v];
+        uvs0[v] = uvs[v];
         // The second set carries the glyph's scale for the shader, and whether it is the back face.
-        mesh.uvs2[index_X4 + v] = {1.0f, v >= 4 ? 1.0f : 0.0f};
-        mesh.colors32[index_X4 + v] = Color32{255, 255, 255, 255};
+        uvs2[v] = {1.0f, 0.0f};
     }
-    mesh.vertexCount += count;
-    return count;
+    if (isVolumetric)
+    {
+        for (int v = 0; v < 4; ++v)
+        {
+            vertices[4 + v] = {corners[v].x, corners[v].y, corners[v].z + depth};
+            uvs0[4 + v] = uvs[v];
+            uvs2[4 + v] = {1.0f, 1.0f};
+        }
+    }
+    if (white)
+    {
+        std::fill_n(mesh.colors32.data() + first, count, Color32{255, 255, 255, 255});
+    }
+    mesh.vertexCount = first + count;
+    return {&mesh, count};
+}
+
+} // namespace
+
+int MeshText::FillCharacterGeometry(MeshTextInfo& info, int i, int& index_X4, bool isVolumetric)
+{
+    return WriteGeometry(info, i, index_X4, isVolumetric, true).second;
 }
 
 void MeshText::FillCharacterVertexBuffers(MeshTextInfo& info, int i, int& index_X4, const MeshText* text)
@@ -804,17 +860,17 @@ void MeshText::FillCharacterVertexBuffers(MeshTextInfo& info, int i, int& index_
 void MeshText::FillCharacterVertexBuffers(MeshTextInfo& info, int i, int& index_X4, bool isVolumetric,
                                           const MeshText* text)
 {
-    const int count = FillCharacterGeometry(info, i, index_X4, isVolumetric);
+    const auto [mesh, count] = WriteGeometry(info, i, index_X4, isVolumetric, false);
     const MeshTextCharacterInfo& character = info.characterInfo[i];
-    MeshTextMeshInfo& mesh = info.meshInfo[character.materialReferenceIndex];
     std::array<Color32, 4> corners{character.color, character.color, character.color, character.color};
     if (text != nullptr && text->enableVertexGradient)
     {
         GradientColors(*text, character.color, corners);
     }
+    Color32* const colors = mesh->colors32.data() + index_X4;
     for (int v = 0; v < count; ++v)
     {
-        mesh.colors32[index_X4 + v] = corners[static_cast<std::size_t>(v % 4)];
+        colors[v] = corners[static_cast<std::size_t>(v % 4)];
     }
 }
 

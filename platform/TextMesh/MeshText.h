@@ -185,6 +185,7 @@ private:
         Color32 color{255, 255, 255, 255};
         bool gap = false; ///< A gap of `advance` that is no character.
         bool wide = false;
+        bool white = false;    ///< White space, never a gap.
         bool ownColor = false; ///< Else it takes the graphic's colour when laid out.
     };
     struct LineRange

@@ -62,6 +62,7 @@ private:
         bool valid = false;
     };
     static Color SampleAt(const Gradient& gradient, float t, std::array<Sample, 2>& cache);
+    Color SampleAcross(float t);
 
     bool m_IsCaculateVertexDistance = false;
     float m_YTop = -std::numeric_limits<float>::max();
@@ -71,9 +72,26 @@ private:
     bool m_flagRegister = false; ///< Whether the text's hooks are this component's.
     // Run-time state: samples kept within one fill, which starts again whenever a character index does not grow.
     int m_LastFilled = std::numeric_limits<int>::max();
-    std::array<Sample, 2> m_HorizontalSamples;
+    /// The horizontal gradient at the places across that the fill has met, by place: the lines of a text mostly
+    /// share their characters' edges.
+    static constexpr int k_HorizontalSampleBits = 6;
+    std::array<Sample, 1 << k_HorizontalSampleBits> m_HorizontalSamples;
     std::array<Sample, 2> m_VerticalSamples;
-    std::array<Color, 4> m_QuadColors; ///< H0 × V0, H0 × V1, H1 × V1, H1 × V0.
+    std::array<Color32, 4> m_QuadColors; ///< H0 × V0, H0 × V1, H1 × V1, H1 × V0.
+    /// The last character's line (its bottom and top, and the vertical samples there) and its right edge (where it
+    /// lies across and the colours of its two corners).
+    struct Edge
+    {
+        float bottomY = 0.0f;
+        float topY = 0.0f;
+        Color bottomSample;
+        Color topSample;
+        float x = 0.0f;
+        Color32 bottomColor;
+        Color32 topColor;
+        bool valid = false;
+    };
+    Edge m_LastEdge;
 };
 
 } // namespace Palomir
