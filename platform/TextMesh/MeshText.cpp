@@ -121,7 +121,7 @@ bool IsWhite(char32_t character)
 {
     if (character < 0x80)
     {
-        return character == U' ' || (character >= U'\t' && character <= U'\r');
+        return (character == U' ') | (character - U'\t' <= U'\r' - U'\t');
     }
     return IsWhiteSpace(character);
 }
@@ -393,6 +393,57 @@ void MeshText::Parse()
     ++m_ParsedCharacters;
 }
 
+std::size_t MeshText::AddPlainRun(std::string_view markup, std::size_t position, int sourceIndex)
+{
+    const bool rich = m_RichText;
+    std::size_t end = position;
+    while (end < markup.size())
+    {
+        const auto byte = static_cast<unsigned char>(markup[end]);
+        if (byte >= 0x80 || (rich && byte == '<'))
+        {
+            break;
+        }
+        ++end;
+    }
+    const std::size_t count = end - position;
+    const std::size_t first = m_Items.size();
+    m_Items.resize(first + count);
+    // Everything the run shares is read once: stores of the items' bytes could alias the members.
+    Item* const items = m_Items.data() + first;
+    const char* const bytes = markup.data() + position;
+    const float column = m_ParseColumn;
+    const float voffset = m_VOffset;
+    const bool ownColor = !m_ColorStack.empty();
+    const Color32 color = ownColor ? m_ColorStack.back() : Color32{255, 255, 255, 255};
+    for (std::size_t k = 0; k < count; ++k)
+    {
+        char32_t character = static_cast<unsigned char>(bytes[k]);
+        character = character == U'\r' ? U'\n' : character;
+        const int columns = ColumnsOf(character);
+        items[k] = {.character = character,
+                    .sourceIndex = sourceIndex >= 0 ? sourceIndex : static_cast<int>(position + k),
+                    .advance = column * static_cast<float>(columns),
+                    .voffset = voffset,
+                    .color = color,
+                    .gap = false,
+                    .wide = false,
+                    .white = IsWhite(character),
+                    .ownColor = ownColor};
+    }
+    if (m_OpenLink >= 0)
+    {
+        MeshTextLinkInfo& link = m_ParsedLinks[m_OpenLink];
+        for (std::size_t k = 0; k < count; ++k)
+        {
+            link.linkText.push_back(bytes[k] == '\r' ? '\n' : bytes[k]);
+        }
+        link.linkTextLength += static_cast<int>(count);
+    }
+    m_ParsedCharacters += static_cast<int>(count);
+    return end;
+}
+
 void MeshText::ParseMarkup(std::string_view markup, int sourceIndex, int depth)
 {
     std::size_t position = 0;
@@ -415,6 +466,11 @@ void MeshText::ParseMarkup(std::string_view markup, int sourceIndex, int depth)
             }
         }
         const auto byte = static_cast<unsigned char>(markup[position]);
+        if (byte < 0x80 && byte != '<')
+        {
+            position = AddPlainRun(markup, position, sourceIndex);
+            continue;
+        }
         if (byte < 0x80)
         {
             ++position;
@@ -545,48 +601,59 @@ float MeshText::Layout(MeshTextInfo& info, float wrapWidth, Rect area) const
     const float size = fontSize();
     const float lineHeight = size + m_LineSpacing;
     const int itemCount = static_cast<int>(m_Items.size());
+    // Read once: the tables' byte-sized fields could alias the members, which would be read again after each.
+    const Item* const items = m_Items.data();
 
-    // Lines as ranges of items, breaking greedily.
+    // Lines as ranges of items, breaking greedily. A line's width runs to the pen after its last item that is not
+    // white space, so it is taken where each break could fall.
     std::vector<LineRange>& ranges = m_LineRanges;
     ranges.clear();
     int lineStart = 0;
     int lastBreak = -1;
     float pen = 0.0f;
+    float inked = 0.0f;        ///< The pen after the line's last item that is not white space.
+    float inkedAtBreak = 0.0f; ///< The same at `lastBreak`.
     for (int index = 0; index < itemCount; ++index)
     {
-        const Item& item = m_Items[index];
+        const Item& item = items[index];
         if (item.character == U'\n')
         {
-            ranges.push_back({lineStart, index});
+            ranges.push_back({lineStart, index, inked});
             lineStart = index + 1;
             lastBreak = -1;
             pen = 0.0f;
+            inked = 0.0f;
             continue;
         }
+        // Without a branch on white space, which follows no pattern a predictor could learn.
         const bool white = item.white;
-        if (!white && index > lineStart && pen + item.advance > wrapWidth)
+        const float next = pen + item.advance;
+        if ((!white & (index > lineStart) & (next > wrapWidth)) != 0) [[unlikely]]
         {
             int end = item.wide ? index - 1 : lastBreak;
+            float width = item.wide ? inked : inkedAtBreak;
             if (end < lineStart)
             {
                 end = index - 1;
+                width = inked;
             }
-            ranges.push_back({lineStart, end});
+            ranges.push_back({lineStart, end, width});
             lineStart = end + 1;
             index = end;
             lastBreak = -1;
             pen = 0.0f;
+            inked = 0.0f;
             continue;
         }
-        pen += item.advance;
-        if (white || item.wide)
-        {
-            lastBreak = index;
-        }
+        pen = next;
+        inked = white ? inked : pen;
+        const bool canBreak = white | item.wide;
+        lastBreak = canBreak ? index : lastBreak;
+        inkedAtBreak = canBreak ? inked : inkedAtBreak;
     }
-    if (lineStart < itemCount || (itemCount > 0 && m_Items.back().character == U'\n'))
+    if (lineStart < itemCount || (itemCount > 0 && items[itemCount - 1].character == U'\n'))
     {
-        ranges.push_back({lineStart, itemCount - 1});
+        ranges.push_back({lineStart, itemCount - 1, inked});
     }
 
     const int lineCount = static_cast<int>(ranges.size());
@@ -613,17 +680,7 @@ float MeshText::Layout(MeshTextInfo& info, float wrapWidth, Rect area) const
     {
         const LineRange range = ranges[line];
         // The width leaves trailing white space out.
-        float width = 0.0f;
-        float run = 0.0f;
-        for (int index = range.first; index <= range.last; ++index)
-        {
-            const Item& item = m_Items[index];
-            run += item.advance;
-            if (!item.white)
-            {
-                width = run;
-            }
-        }
+        const float width = range.width;
         widest = std::max(widest, width);
         float x = area.xMin();
         if ((flags & 4) != 0)
@@ -650,7 +707,7 @@ float MeshText::Layout(MeshTextInfo& info, float wrapWidth, Rect area) const
         const float baselineDrop = size * k_BaselineShare;
         for (int index = range.first; index <= range.last; ++index)
         {
-            const Item& item = m_Items[index];
+            const Item& item = items[index];
             if (!item.gap)
             {
                 const float glyphTop = lineTop + item.voffset;

@@ -157,6 +157,8 @@ private:
     void ParseMarkup(std::string_view markup, int sourceBase, int depth);
     bool ParseTag(std::string_view tag, int sourceIndex, int depth);
     void AddCharacter(char32_t character, int sourceIndex);
+    /// Adds the characters from `position` up to the next tag or character beyond ASCII; gives where it stopped.
+    std::size_t AddPlainRun(std::string_view markup, std::size_t position, int sourceIndex);
     void CloseLink();
     /// Lays the parsed items out in `info` for lines at most `wrapWidth` wide; returns the widest line.
     float Layout(MeshTextInfo& info, float wrapWidth, Rect area) const;
@@ -192,6 +194,7 @@ private:
     {
         int first = 0;
         int last = -1;
+        float width = 0.0f; ///< Trailing white space left out.
     };
     std::vector<Item> m_Items;
     std::vector<Color32> m_ColorStack;

@@ -82,6 +82,35 @@ TEST_F(MeshTextLayout, BreaksInsideAWordWiderThanTheLineAndAroundWideCharacters)
     EXPECT_EQ(chinese->textInfo().characterInfo[3].topRight, Vector3(15, 30, 0));
 }
 
+TEST_F(MeshTextLayout, ALineIsAsWideAsItsLastCharacterThatIsNotWhiteSpaceWhereverItBreaks)
+{
+    struct Case
+    {
+        const char* text;
+        float width;
+        std::vector<int> firstCharacters;
+        std::vector<float> widths;
+    };
+    const Case cases[] = {
+        {"ab  cd", 50, {0, 4}, {20, 20}},               // after white space, both spaces left out
+        {"abcdefg", 50, {0, 5}, {50, 20}},              // inside a word wider than the line
+        {"ab<space=15> \ncd  ", 100, {0, 4}, {35, 20}}, // a gap counts, a line break ends a line
+        {"a\u4E2D\u6587b", 50, {0, 3}, {50, 10}},       // after a wide character
+        {"abc\u4E2D", 45, {0, 3}, {30, 20}},            // before a wide character
+        {"   ", 50, {0}, {0}},                          // white space only
+    };
+    for (const Case& c : cases)
+    {
+        const MeshTextInfo& info = AddText(c.text, {c.width, 100})->textInfo();
+        ASSERT_EQ(info.lineCount, static_cast<int>(c.widths.size())) << c.text;
+        for (int line = 0; line < info.lineCount; ++line)
+        {
+            EXPECT_EQ(info.lineInfo[line].firstCharacterIndex, c.firstCharacters[line]) << c.text << ", line " << line;
+            EXPECT_EQ(info.lineInfo[line].width, c.widths[line]) << c.text << ", line " << line;
+        }
+    }
+}
+
 TEST_F(MeshTextLayout, AlignsEachLineAndTheBlockInTheRectangle)
 {
     struct Case
