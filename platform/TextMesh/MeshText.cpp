@@ -54,11 +54,6 @@ constexpr float k_BaselineShare = 0.75f; ///< Of the glyph box, from its top to 
 constexpr float k_VolumeDepthShare = 0.1f;
 constexpr int k_TabColumns = 4;
 
-std::vector<GradientTextureRequest>& s_GradientTextureRequests()
-{
-    return Immortal<std::vector<GradientTextureRequest>, MeshText>();
-}
-
 bool EqualsAsciiNoCase(std::string_view left, std::string_view right)
 {
     return left.size() == right.size() && std::equal(left.begin(), left.end(), right.begin(),
@@ -159,36 +154,24 @@ void GradientColors(const MeshText& text, Color32 base, std::span<Color32, 4> co
 
 } // namespace
 
+GradientTextureRequestEvent& MeshText::OnGradientTextureRequest()
+{
+    return Immortal<GradientTextureRequestEvent, MeshText>();
+}
+
 void MeshText::AddGradientTextureRequest(GradientTextureRequest handler)
 {
-    if (handler)
-    {
-        s_GradientTextureRequests().push_back(std::move(handler));
-    }
+    OnGradientTextureRequest() += std::move(handler);
 }
 
 void MeshText::RemoveGradientTextureRequest(const GradientTextureRequest& handler)
 {
-    std::vector<GradientTextureRequest>& handlers = s_GradientTextureRequests();
-    const auto found = std::find(handlers.begin(), handlers.end(), handler);
-    if (found != handlers.end())
-    {
-        handlers.erase(found);
-    }
+    OnGradientTextureRequest() -= handler;
 }
 
 std::optional<TextMeshTextureGradient> MeshText::RequestGradientTexture(std::string_view key)
 {
-    // Over a snapshot: a handler may add or remove handlers.
-    const std::vector<GradientTextureRequest> handlers = s_GradientTextureRequests();
-    for (const GradientTextureRequest& handler : handlers)
-    {
-        if (std::optional<TextMeshTextureGradient> answer = handler(key))
-        {
-            return answer;
-        }
-    }
-    return std::nullopt;
+    return OnGradientTextureRequest()(key);
 }
 
 // Properties.

@@ -75,8 +75,10 @@ public:
     VertexGradient colorGradient;
     ColorMode colorMode = ColorMode::FourCornersGradient;
 
-    // The gradient-texture request, which every mesh text shares: handlers are asked in the order they were added,
-    // and the first answer wins. Removing takes out one handler equal to the one given.
+    /// The gradient-texture request, which every mesh text shares: handlers are asked in the order they were added,
+    /// and the first answer wins.
+    static GradientTextureRequestEvent& OnGradientTextureRequest();
+    // The same as `OnGradientTextureRequest() += handler`, `-= handler` and `(key)`.
     static void AddGradientTextureRequest(GradientTextureRequest handler);
     static void RemoveGradientTextureRequest(const GradientTextureRequest& handler);
     /// None when no handler knows the key.

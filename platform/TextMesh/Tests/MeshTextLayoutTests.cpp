@@ -369,5 +369,39 @@ TEST(MeshTextHash, IsTheTimes33XorHashOfTheUtf16Units)
     EXPECT_EQ(MeshText::GetSimpleHashCode("😀"), 1769949); // two units
 }
 
+TEST(MeshTextGradientTextureRequest, HandlersAnswerInTheOrderTheyWereAddedAndTheFirstAnswerWins)
+{
+    GradientTextureRequestEvent& request = MeshText::OnGradientTextureRequest();
+    const int before = request.count();
+    const GradientTextureRequest first = [](std::string_view key) -> std::optional<TextMeshTextureGradient> {
+        if (key == "gold")
+        {
+            return TextMeshTextureGradient{.id = "gold", .uvY = 0.25f, .mode = 1};
+        }
+        return std::nullopt;
+    };
+    GradientTextureRequest second;
+    second = [&](std::string_view key) -> std::optional<TextMeshTextureGradient> {
+        // Taking itself out while asked leaves the raise under way alone.
+        MeshText::OnGradientTextureRequest() -= second;
+        return TextMeshTextureGradient{.id = std::string(key), .uvY = 0.75f, .mode = 2};
+    };
+    request += first;
+    request += second;
+    request += GradientTextureRequest();
+    EXPECT_EQ(request.count(), before + 2);
+    EXPECT_EQ(MeshText::RequestGradientTexture("gold")->uvY, 0.25f);
+    EXPECT_EQ(request.count(), before + 2);
+    const std::optional<TextMeshTextureGradient> silver = request("silver");
+    ASSERT_TRUE(silver);
+    EXPECT_EQ(silver->id, "silver");
+    EXPECT_EQ(silver->mode, 2);
+    EXPECT_EQ(request.count(), before + 1);
+    EXPECT_FALSE(request("silver"));
+    request -= first;
+    EXPECT_EQ(request.count(), before);
+    EXPECT_FALSE(request("gold"));
+}
+
 } // namespace
 } // namespace Engine
