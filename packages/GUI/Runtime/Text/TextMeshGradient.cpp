@@ -159,7 +159,7 @@ void TextMeshGradient::WriteColors(MeshTextInfo& info, int i, int index_X4)
     }
     if (newFill)
     {
-        m_HorizontalSamples = {};
+        ForgetHorizontalSamples();
         m_VerticalSamples = {};
         m_LastEdge.valid = false;
     }
@@ -171,7 +171,7 @@ void TextMeshGradient::WriteColors(MeshTextInfo& info, int i, int index_X4)
         m_YBottom = extents.bottom;
         m_YTop = extents.top;
         m_IsCaculateVertexDistance = true;
-        m_HorizontalSamples = {};
+        ForgetHorizontalSamples();
         m_VerticalSamples = {};
         m_LastEdge.valid = false;
     }
@@ -198,11 +198,11 @@ void TextMeshGradient::WriteColors(MeshTextInfo& info, int i, int index_X4)
     }
     else
     {
-        const Color left = SampleAcross(extents.AcrossX(bottomLeft.x));
+        const Color left = SampleAcross(extents, bottomLeft.x);
         colors[0] = ToBytes(left * bottom);
         colors[1] = ToBytes(left * top);
     }
-    const Color right = SampleAcross(extents.AcrossX(topRight.x));
+    const Color right = SampleAcross(extents, topRight.x);
     const Color32 rightTop = ToBytes(right * top);
     const Color32 rightBottom = ToBytes(right * bottom);
     colors[2] = rightTop;
@@ -213,14 +213,26 @@ void TextMeshGradient::WriteColors(MeshTextInfo& info, int i, int index_X4)
     m_LastEdge.valid = true;
 }
 
-Color TextMeshGradient::SampleAcross(float t)
+void TextMeshGradient::ForgetHorizontalSamples()
+{
+    if (++m_HorizontalGeneration == 0)
+    {
+        // Wrapped round: samples of an old fill could pass for new ones.
+        m_HorizontalSamples = {};
+        m_HorizontalGeneration = 1;
+    }
+}
+
+Color TextMeshGradient::SampleAcross(const TextExtents& extents, float x)
 {
     std::uint32_t bits = 0;
-    std::memcpy(&bits, &t, sizeof bits);
-    Sample& sample = m_HorizontalSamples[(bits * 0x9E3779B1u) >> (32 - k_HorizontalSampleBits)];
-    if (!sample.valid || sample.at != t)
+    std::memcpy(&bits, &x, sizeof bits);
+    HorizontalSample& sample = m_HorizontalSamples[(bits * 0x9E3779B1u) >> (32 - k_HorizontalSampleBits)];
+    if (sample.generation != m_HorizontalGeneration || sample.x != x)
     {
-        sample = {t, horizontalGradient.Evaluate(t), true};
+        sample.x = x;
+        sample.color = horizontalGradient.Evaluate(extents.AcrossX(x));
+        sample.generation = m_HorizontalGeneration;
     }
     return sample.color;
 }
