@@ -940,6 +940,8 @@ void MeshText::GenerateMesh()
             continue;
         }
         int index_X4 = 0;
+        // A hook that leaves the character out leaves this as it is, and the canvas mesh without it.
+        info.characterInfo[i].vertexIndex = -1;
         if (isVolumetricText && volumetric)
         {
             volumetric(info, i, index_X4, true);
@@ -986,7 +988,17 @@ void MeshText::OnPopulateMesh(VertexHelper& mesh)
         {
             continue;
         }
+        // Only what a fill wrote: a fill hook may have skipped the character or named a material the text lacks.
+        if (character.vertexIndex < 0 || character.materialReferenceIndex < 0 ||
+            static_cast<std::size_t>(character.materialReferenceIndex) >= info.meshInfo.size())
+        {
+            continue;
+        }
         const MeshTextMeshInfo& buffers = info.meshInfo[character.materialReferenceIndex];
+        if (character.vertexIndex > buffers.vertexCount - 4)
+        {
+            continue;
+        }
         const int first = mesh.currentVertCount();
         for (int v = 0; v < 4; ++v)
         {

@@ -369,6 +369,30 @@ TEST(MeshTextHash, IsTheTimes33XorHashOfTheUtf16Units)
     EXPECT_EQ(MeshText::GetSimpleHashCode("😀"), 1769949); // two units
 }
 
+TEST_F(MeshTextLayout, TheCanvasMeshTakesOnlyCharactersWhoseVerticesAFillWrote)
+{
+    const auto text = AddText("ab", {200, 100});
+    // A hook that fills the first character only, and into a material the text does not have for the second.
+    text->fillCharacterVertexBuffers = [](MeshTextInfo& info, int i, int& index_X4) {
+        if (i == 0)
+        {
+            MeshText::FillCharacterVertexBuffers(info, i, index_X4);
+        }
+        else
+        {
+            info.characterInfo[i].materialReferenceIndex = 7;
+        }
+    };
+    text->ForceMeshUpdate();
+    EXPECT_EQ(text->GetMesh().currentVertCount(), 4);
+    // Nothing filled at all, in buffers never grown.
+    const auto empty = AddText("", {200, 100});
+    empty->fillCharacterVertexBuffers = [](MeshTextInfo&, int, int&) {};
+    empty->setText("xyz");
+    empty->ForceMeshUpdate();
+    EXPECT_EQ(empty->GetMesh().currentVertCount(), 0);
+}
+
 TEST(MeshTextGradientTextureRequest, HandlersAnswerInTheOrderTheyWereAddedAndTheFirstAnswerWins)
 {
     GradientTextureRequestEvent& request = MeshText::OnGradientTextureRequest();
