@@ -54,11 +54,6 @@ constexpr float k_BaselineShare = 0.75f; ///< Of the glyph box, from its top to 
 constexpr float k_VolumeDepthShare = 0.1f;
 constexpr int k_TabColumns = 4;
 
-std::vector<GradientTextureRequest>& s_GradientTextureRequests()
-{
-    return Immortal<std::vector<GradientTextureRequest>, MeshText>();
-}
-
 bool EqualsAsciiNoCase(std::string_view left, std::string_view right)
 {
     return left.size() == right.size() && std::equal(left.begin(), left.end(), right.begin(),
@@ -116,6 +111,16 @@ int ColumnsOf(char32_t character)
     return std::max(utf8proc_charwidth(static_cast<utf8proc_int32_t>(character)), 0);
 }
 
+/// White space, without a call for the common characters.
+bool IsWhite(char32_t character)
+{
+    if (character < 0x80)
+    {
+        return (character == U' ') | (character - U'\t' <= U'\r' - U'\t');
+    }
+    return IsWhiteSpace(character);
+}
+
 /// The corner colours of a character under a vertex gradient, bottom-left, top-left, top-right, bottom-right.
 void GradientColors(const MeshText& text, Color32 base, std::span<Color32, 4> corners)
 {
@@ -149,36 +154,24 @@ void GradientColors(const MeshText& text, Color32 base, std::span<Color32, 4> co
 
 } // namespace
 
+GradientTextureRequestEvent& MeshText::OnGradientTextureRequest()
+{
+    return Immortal<GradientTextureRequestEvent, MeshText>();
+}
+
 void MeshText::AddGradientTextureRequest(GradientTextureRequest handler)
 {
-    if (handler)
-    {
-        s_GradientTextureRequests().push_back(std::move(handler));
-    }
+    OnGradientTextureRequest() += std::move(handler);
 }
 
 void MeshText::RemoveGradientTextureRequest(const GradientTextureRequest& handler)
 {
-    std::vector<GradientTextureRequest>& handlers = s_GradientTextureRequests();
-    const auto found = std::find(handlers.begin(), handlers.end(), handler);
-    if (found != handlers.end())
-    {
-        handlers.erase(found);
-    }
+    OnGradientTextureRequest() -= handler;
 }
 
 std::optional<TextMeshTextureGradient> MeshText::RequestGradientTexture(std::string_view key)
 {
-    // Over a snapshot: a handler may add or remove handlers.
-    const std::vector<GradientTextureRequest> handlers = s_GradientTextureRequests();
-    for (const GradientTextureRequest& handler : handlers)
-    {
-        if (std::optional<TextMeshTextureGradient> answer = handler(key))
-        {
-            return answer;
-        }
-    }
-    return std::nullopt;
+    return OnGradientTextureRequest()(key);
 }
 
 // Properties.
@@ -350,6 +343,90 @@ void MeshText::Parse()
     CloseLink();
 }
 
+// Inlined into the parse of each plain character, which it is most of the work of.
+[[gnu::always_inline]] inline void MeshText::AddCharacter(char32_t character, int sourceIndex)
+{
+    character = character == U'\r' ? U'\n' : character;
+    const int columns = ColumnsOf(character);
+    const bool ownColor = !m_ColorStack.empty();
+    // Written in place, whole: an item put together on the stack and copied in stalls on the copy.
+    Item& item = m_Items.emplace_back();
+    item = {.character = character,
+            .sourceIndex = sourceIndex,
+            .advance = m_ParseColumn * static_cast<float>(columns),
+            .voffset = m_VOffset,
+            .color = ownColor ? m_ColorStack.back() : Color32{255, 255, 255, 255},
+            .gap = false,
+            .wide = columns >= 2 && character != U'\t',
+            .white = IsWhite(character),
+            .ownColor = ownColor};
+    if (m_OpenLink >= 0)
+    {
+        MeshTextLinkInfo& link = m_ParsedLinks[m_OpenLink];
+        if (item.character < 0x80)
+        {
+            link.linkText.push_back(static_cast<char>(item.character));
+        }
+        else
+        {
+            AppendCodePoint(link.linkText, item.character);
+        }
+        ++link.linkTextLength;
+    }
+    ++m_ParsedCharacters;
+}
+
+std::size_t MeshText::AddPlainRun(std::string_view markup, std::size_t position, int sourceIndex)
+{
+    const bool rich = m_RichText;
+    std::size_t end = position;
+    while (end < markup.size())
+    {
+        const auto byte = static_cast<unsigned char>(markup[end]);
+        if (byte >= 0x80 || (rich && byte == '<'))
+        {
+            break;
+        }
+        ++end;
+    }
+    const std::size_t count = end - position;
+    const std::size_t first = m_Items.size();
+    m_Items.resize(first + count);
+    // Everything the run shares is read once: stores of the items' bytes could alias the members.
+    Item* const items = m_Items.data() + first;
+    const char* const bytes = markup.data() + position;
+    const float column = m_ParseColumn;
+    const float voffset = m_VOffset;
+    const bool ownColor = !m_ColorStack.empty();
+    const Color32 color = ownColor ? m_ColorStack.back() : Color32{255, 255, 255, 255};
+    for (std::size_t k = 0; k < count; ++k)
+    {
+        char32_t character = static_cast<unsigned char>(bytes[k]);
+        character = character == U'\r' ? U'\n' : character;
+        const int columns = ColumnsOf(character);
+        items[k] = {.character = character,
+                    .sourceIndex = sourceIndex >= 0 ? sourceIndex : static_cast<int>(position + k),
+                    .advance = column * static_cast<float>(columns),
+                    .voffset = voffset,
+                    .color = color,
+                    .gap = false,
+                    .wide = false,
+                    .white = IsWhite(character),
+                    .ownColor = ownColor};
+    }
+    if (m_OpenLink >= 0)
+    {
+        MeshTextLinkInfo& link = m_ParsedLinks[m_OpenLink];
+        for (std::size_t k = 0; k < count; ++k)
+        {
+            link.linkText.push_back(bytes[k] == '\r' ? '\n' : bytes[k]);
+        }
+        link.linkTextLength += static_cast<int>(count);
+    }
+    m_ParsedCharacters += static_cast<int>(count);
+    return end;
+}
+
 void MeshText::ParseMarkup(std::string_view markup, int sourceIndex, int depth)
 {
     std::size_t position = 0;
@@ -370,6 +447,18 @@ void MeshText::ParseMarkup(std::string_view markup, int sourceIndex, int depth)
                 position = end + 1;
                 continue;
             }
+        }
+        const auto byte = static_cast<unsigned char>(markup[position]);
+        if (byte < 0x80 && byte != '<')
+        {
+            position = AddPlainRun(markup, position, sourceIndex);
+            continue;
+        }
+        if (byte < 0x80)
+        {
+            ++position;
+            AddCharacter(byte, source);
+            continue;
         }
         const char32_t character = NextCodePoint(markup, position);
         AddCharacter(character, source);
@@ -483,30 +572,6 @@ bool MeshText::ParseTag(std::string_view tag, int sourceIndex, int depth)
     return false;
 }
 
-void MeshText::AddCharacter(char32_t character, int sourceIndex)
-{
-    Item item;
-    item.character = character == U'\r' ? U'\n' : character;
-    item.sourceIndex = sourceIndex;
-    const int columns = ColumnsOf(item.character);
-    item.advance = m_ParseColumn * static_cast<float>(columns);
-    item.voffset = m_VOffset;
-    item.wide = columns >= 2 && item.character != U'\t';
-    item.ownColor = !m_ColorStack.empty();
-    if (item.ownColor)
-    {
-        item.color = m_ColorStack.back();
-    }
-    m_Items.push_back(item);
-    if (m_OpenLink >= 0)
-    {
-        MeshTextLinkInfo& link = m_ParsedLinks[m_OpenLink];
-        AppendCodePoint(link.linkText, item.character);
-        ++link.linkTextLength;
-    }
-    ++m_ParsedCharacters;
-}
-
 void MeshText::CloseLink()
 {
     m_OpenLink = -1;
@@ -519,48 +584,59 @@ float MeshText::Layout(MeshTextInfo& info, float wrapWidth, Rect area) const
     const float size = fontSize();
     const float lineHeight = size + m_LineSpacing;
     const int itemCount = static_cast<int>(m_Items.size());
+    // Read once: the tables' byte-sized fields could alias the members, which would be read again after each.
+    const Item* const items = m_Items.data();
 
-    // Lines as ranges of items, breaking greedily.
+    // Lines as ranges of items, breaking greedily. A line's width runs to the pen after its last item that is not
+    // white space, so it is taken where each break could fall.
     std::vector<LineRange>& ranges = m_LineRanges;
     ranges.clear();
     int lineStart = 0;
     int lastBreak = -1;
     float pen = 0.0f;
+    float inked = 0.0f;        ///< The pen after the line's last item that is not white space.
+    float inkedAtBreak = 0.0f; ///< The same at `lastBreak`.
     for (int index = 0; index < itemCount; ++index)
     {
-        const Item& item = m_Items[index];
+        const Item& item = items[index];
         if (item.character == U'\n')
         {
-            ranges.push_back({lineStart, index});
+            ranges.push_back({lineStart, index, inked});
             lineStart = index + 1;
             lastBreak = -1;
             pen = 0.0f;
+            inked = 0.0f;
             continue;
         }
-        const bool white = !item.gap && IsWhiteSpace(item.character);
-        if (!white && index > lineStart && pen + item.advance > wrapWidth)
+        // Without a branch on white space, which follows no pattern a predictor could learn.
+        const bool white = item.white;
+        const float next = pen + item.advance;
+        if ((!white & (index > lineStart) & (next > wrapWidth)) != 0) [[unlikely]]
         {
             int end = item.wide ? index - 1 : lastBreak;
+            float width = item.wide ? inked : inkedAtBreak;
             if (end < lineStart)
             {
                 end = index - 1;
+                width = inked;
             }
-            ranges.push_back({lineStart, end});
+            ranges.push_back({lineStart, end, width});
             lineStart = end + 1;
             index = end;
             lastBreak = -1;
             pen = 0.0f;
+            inked = 0.0f;
             continue;
         }
-        pen += item.advance;
-        if (white || item.wide)
-        {
-            lastBreak = index;
-        }
+        pen = next;
+        inked = white ? inked : pen;
+        const bool canBreak = white | item.wide;
+        lastBreak = canBreak ? index : lastBreak;
+        inkedAtBreak = canBreak ? inked : inkedAtBreak;
     }
-    if (lineStart < itemCount || (itemCount > 0 && m_Items.back().character == U'\n'))
+    if (lineStart < itemCount || (itemCount > 0 && items[itemCount - 1].character == U'\n'))
     {
-        ranges.push_back({lineStart, itemCount - 1});
+        ranges.push_back({lineStart, itemCount - 1, inked});
     }
 
     const int lineCount = static_cast<int>(ranges.size());
@@ -587,17 +663,7 @@ float MeshText::Layout(MeshTextInfo& info, float wrapWidth, Rect area) const
     {
         const LineRange range = ranges[line];
         // The width leaves trailing white space out.
-        float width = 0.0f;
-        float run = 0.0f;
-        for (int index = range.first; index <= range.last; ++index)
-        {
-            const Item& item = m_Items[index];
-            run += item.advance;
-            if (item.gap || !IsWhiteSpace(item.character))
-            {
-                width = run;
-            }
-        }
+        const float width = range.width;
         widest = std::max(widest, width);
         float x = area.xMin();
         if ((flags & 4) != 0)
@@ -617,37 +683,44 @@ float MeshText::Layout(MeshTextInfo& info, float wrapWidth, Rect area) const
         lineInfo.descender = lineTop - size;
         lineInfo.baseline = lineTop - size * k_BaselineShare;
         lineInfo.lineHeight = lineHeight;
+        // Counted in locals: the table's entries could alias the line's, which would keep them in memory.
+        const int firstCharacter = characterIndex;
+        int visible = 0;
+        MeshTextCharacterInfo* const characters = info.characterInfo.data();
+        const float baselineDrop = size * k_BaselineShare;
         for (int index = range.first; index <= range.last; ++index)
         {
-            const Item& item = m_Items[index];
+            const Item& item = items[index];
             if (!item.gap)
             {
-                MeshTextCharacterInfo& character = info.characterInfo[characterIndex];
                 const float glyphTop = lineTop + item.voffset;
                 const float glyphBottom = glyphTop - size;
-                character.character = item.character;
-                character.index = item.sourceIndex;
-                character.origin = x;
-                character.xAdvance = x + item.advance;
-                character.bottomLeft = {x, glyphBottom, 0.0f};
-                character.topLeft = {x, glyphTop, 0.0f};
-                character.topRight = {x + item.advance, glyphTop, 0.0f};
-                character.bottomRight = {x + item.advance, glyphBottom, 0.0f};
-                character.ascender = glyphTop;
-                character.descender = glyphBottom;
-                character.baseLine = glyphTop - size * k_BaselineShare;
-                character.lineNumber = line;
-                character.isVisible = item.advance > 0 && !IsWhiteSpace(item.character);
-                character.color = item.ownColor ? item.color : baseColor;
-                character.materialReferenceIndex = 0;
-                character.vertexIndex = 0;
-                lineInfo.lastCharacterIndex = characterIndex;
-                ++lineInfo.characterCount;
-                lineInfo.visibleCharacterCount += character.isVisible ? 1 : 0;
+                const float right = x + item.advance;
+                const bool isVisible = item.advance > 0 && !item.white;
+                characters[characterIndex] = {.character = item.character,
+                                              .index = item.sourceIndex,
+                                              .bottomLeft = {x, glyphBottom, 0.0f},
+                                              .topLeft = {x, glyphTop, 0.0f},
+                                              .topRight = {right, glyphTop, 0.0f},
+                                              .bottomRight = {right, glyphBottom, 0.0f},
+                                              .origin = x,
+                                              .xAdvance = right,
+                                              .ascender = glyphTop,
+                                              .descender = glyphBottom,
+                                              .baseLine = glyphTop - baselineDrop,
+                                              .lineNumber = line,
+                                              .isVisible = isVisible,
+                                              .color = item.ownColor ? item.color : baseColor,
+                                              .materialReferenceIndex = 0,
+                                              .vertexIndex = 0};
+                visible += isVisible ? 1 : 0;
                 ++characterIndex;
             }
             x += item.advance;
         }
+        lineInfo.characterCount = characterIndex - firstCharacter;
+        lineInfo.lastCharacterIndex = characterIndex > firstCharacter ? characterIndex - 1 : -1;
+        lineInfo.visibleCharacterCount = visible;
     }
 
     info.linkCount = m_ParsedLinkCount;
@@ -758,7 +831,13 @@ void GrowFor(MeshTextMeshInfo& mesh, int extra)
 
 } // namespace
 
-int MeshText::FillCharacterGeometry(MeshTextInfo& info, int i, int& index_X4, bool isVolumetric)
+namespace
+{
+
+/// The geometry of character `i` at its material's vertex count; with `white`, also white colours. Gives the mesh
+/// and the number of vertices written.
+[[gnu::always_inline]] inline std::pair<MeshTextMeshInfo*, int> WriteGeometry(MeshTextInfo& info, int i, int& index_X4,
+                                                                              bool isVolumetric, bool white)
 {
     if (i < 0 || i >= info.characterCount)
     {
@@ -772,28 +851,45 @@ int MeshText::FillCharacterGeometry(MeshTextInfo& info, int i, int& index_X4, bo
     MeshTextMeshInfo& mesh = info.meshInfo[character.materialReferenceIndex];
     const int count = isVolumetric ? 8 : 4;
     GrowFor(mesh, count);
-    index_X4 = mesh.vertexCount;
-    character.vertexIndex = index_X4;
-    const std::array<Vector3, 4> corners{character.bottomLeft, character.topLeft, character.topRight,
-                                         character.bottomRight};
-    const std::array<Vector2, 4> uvs{Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}};
+    // In a local: written through the reference, it would be read again after every store to the buffers.
+    const int first = mesh.vertexCount;
+    index_X4 = first;
+    character.vertexIndex = first;
+    const Vector3 corners[4]{character.bottomLeft, character.topLeft, character.topRight, character.bottomRight};
+    constexpr Vector2 uvs[4]{Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}};
     const float depth = (character.ascender - character.descender) * k_VolumeDepthShare;
-    for (int v = 0; v < count; ++v)
+    Vector3* const vertices = mesh.vertices.data() + first;
+    Vector2* const uvs0 = mesh.uvs0.data() + first;
+    Vector2* const uvs2 = mesh.uvs2.data() + first;
+    for (int v = 0; v < 4; ++v)
     {
-        const auto corner = static_cast<std::size_t>(v % 4);
-        Vector3 position = corners[corner];
-        if (v >= 4)
-        {
-            position.z += depth;
-        }
-        mesh.vertices[index_X4 + v] = position;
-        mesh.uvs0[index_X4 + v] = uvs[corner];
+        vertices[v] = corners[v];
+        uvs0[v] = uvs[v];
         // The second set carries the glyph's scale for the shader, and whether it is the back face.
-        mesh.uvs2[index_X4 + v] = {1.0f, v >= 4 ? 1.0f : 0.0f};
-        mesh.colors32[index_X4 + v] = Color32{255, 255, 255, 255};
+        uvs2[v] = {1.0f, 0.0f};
     }
-    mesh.vertexCount += count;
-    return count;
+    if (isVolumetric)
+    {
+        for (int v = 0; v < 4; ++v)
+        {
+            vertices[4 + v] = {corners[v].x, corners[v].y, corners[v].z + depth};
+            uvs0[4 + v] = uvs[v];
+            uvs2[4 + v] = {1.0f, 1.0f};
+        }
+    }
+    if (white)
+    {
+        std::fill_n(mesh.colors32.data() + first, count, Color32{255, 255, 255, 255});
+    }
+    mesh.vertexCount = first + count;
+    return {&mesh, count};
+}
+
+} // namespace
+
+int MeshText::FillCharacterGeometry(MeshTextInfo& info, int i, int& index_X4, bool isVolumetric)
+{
+    return WriteGeometry(info, i, index_X4, isVolumetric, true).second;
 }
 
 void MeshText::FillCharacterVertexBuffers(MeshTextInfo& info, int i, int& index_X4, const MeshText* text)
@@ -804,17 +900,17 @@ void MeshText::FillCharacterVertexBuffers(MeshTextInfo& info, int i, int& index_
 void MeshText::FillCharacterVertexBuffers(MeshTextInfo& info, int i, int& index_X4, bool isVolumetric,
                                           const MeshText* text)
 {
-    const int count = FillCharacterGeometry(info, i, index_X4, isVolumetric);
+    const auto [mesh, count] = WriteGeometry(info, i, index_X4, isVolumetric, false);
     const MeshTextCharacterInfo& character = info.characterInfo[i];
-    MeshTextMeshInfo& mesh = info.meshInfo[character.materialReferenceIndex];
     std::array<Color32, 4> corners{character.color, character.color, character.color, character.color};
     if (text != nullptr && text->enableVertexGradient)
     {
         GradientColors(*text, character.color, corners);
     }
+    Color32* const colors = mesh->colors32.data() + index_X4;
     for (int v = 0; v < count; ++v)
     {
-        mesh.colors32[index_X4 + v] = corners[static_cast<std::size_t>(v % 4)];
+        colors[v] = corners[static_cast<std::size_t>(v % 4)];
     }
 }
 
@@ -844,6 +940,8 @@ void MeshText::GenerateMesh()
             continue;
         }
         int index_X4 = 0;
+        // A hook that leaves the character out leaves this as it is, and the canvas mesh without it.
+        info.characterInfo[i].vertexIndex = -1;
         if (isVolumetricText && volumetric)
         {
             volumetric(info, i, index_X4, true);
@@ -890,7 +988,17 @@ void MeshText::OnPopulateMesh(VertexHelper& mesh)
         {
             continue;
         }
+        // Only what a fill wrote: a fill hook may have skipped the character or named a material the text lacks.
+        if (character.vertexIndex < 0 || character.materialReferenceIndex < 0 ||
+            static_cast<std::size_t>(character.materialReferenceIndex) >= info.meshInfo.size())
+        {
+            continue;
+        }
         const MeshTextMeshInfo& buffers = info.meshInfo[character.materialReferenceIndex];
+        if (character.vertexIndex > buffers.vertexCount - 4)
+        {
+            continue;
+        }
         const int first = mesh.currentVertCount();
         for (int v = 0; v < 4; ++v)
         {

@@ -75,8 +75,10 @@ public:
     VertexGradient colorGradient;
     ColorMode colorMode = ColorMode::FourCornersGradient;
 
-    // The gradient-texture request, which every mesh text shares: handlers are asked in the order they were added,
-    // and the first answer wins. Removing takes out one handler equal to the one given.
+    /// The gradient-texture request, which every mesh text shares: handlers are asked in the order they were added,
+    /// and the first answer wins.
+    static GradientTextureRequestEvent& OnGradientTextureRequest();
+    // The same as `OnGradientTextureRequest() += handler`, `-= handler` and `(key)`.
     static void AddGradientTextureRequest(GradientTextureRequest handler);
     static void RemoveGradientTextureRequest(const GradientTextureRequest& handler);
     /// None when no handler knows the key.
@@ -157,6 +159,8 @@ private:
     void ParseMarkup(std::string_view markup, int sourceBase, int depth);
     bool ParseTag(std::string_view tag, int sourceIndex, int depth);
     void AddCharacter(char32_t character, int sourceIndex);
+    /// Adds the characters from `position` up to the next tag or character beyond ASCII; gives where it stopped.
+    std::size_t AddPlainRun(std::string_view markup, std::size_t position, int sourceIndex);
     void CloseLink();
     /// Lays the parsed items out in `info` for lines at most `wrapWidth` wide; returns the widest line.
     float Layout(MeshTextInfo& info, float wrapWidth, Rect area) const;
@@ -185,12 +189,14 @@ private:
         Color32 color{255, 255, 255, 255};
         bool gap = false; ///< A gap of `advance` that is no character.
         bool wide = false;
+        bool white = false;    ///< White space, never a gap.
         bool ownColor = false; ///< Else it takes the graphic's colour when laid out.
     };
     struct LineRange
     {
         int first = 0;
         int last = -1;
+        float width = 0.0f; ///< Trailing white space left out.
     };
     std::vector<Item> m_Items;
     std::vector<Color32> m_ColorStack;

@@ -48,7 +48,7 @@ struct MeshTextCharacterInfo
     bool isVisible = false; ///< Whether it has a glyph, and so four vertices.
     Color32 color{255, 255, 255, 255};
     int materialReferenceIndex = 0; ///< Its material's entry in `meshInfo`.
-    int vertexIndex = 0;            ///< Its first vertex there, once filled.
+    int vertexIndex = 0;            ///< Its first vertex there, once filled; -1 when a fill hook left it out.
 };
 
 /// One line of a laid-out text.

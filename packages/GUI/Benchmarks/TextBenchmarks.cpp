@@ -72,10 +72,12 @@ void LayOutRichText(benchmark::State& state)
     {
         state.SkipWithError("the text lost its links");
     }
+    // Setting the font size again has the markup read anew; the preferred height lays it out in the rectangle into
+    // the measuring tables, and fills no vertices.
     for (auto _ : state)
     {
-        stage.text->ForceMeshUpdate(false, true);
-        benchmark::DoNotOptimize(stage.text->textInfo().lineCount);
+        stage.text->setFontSize(k_FontSize);
+        benchmark::DoNotOptimize(stage.text->preferredHeight());
     }
 }
 
@@ -135,10 +137,34 @@ void FillTextWith(benchmark::State& state, bool gradient)
     }
     stage.text->setText(RichText());
     stage.text->ForceMeshUpdate();
+    // The fill alone, over the laid-out tables, as a mesh update runs it: through the text's hook when it has one,
+    // else the text's own fill.
+    MeshText& text = *stage.text;
+    MeshTextInfo& info = text.textInfo();
     for (auto _ : state)
     {
-        stage.text->ForceMeshUpdate();
-        benchmark::DoNotOptimize(stage.text->textInfo().meshInfo[0].colors32[0]);
+        for (MeshTextMeshInfo& mesh : info.meshInfo)
+        {
+            mesh.vertexCount = 0;
+        }
+        const MeshText::FillCharacterHook hook = text.fillCharacterVertexBuffers;
+        for (int i = 0; i < info.characterCount; ++i)
+        {
+            if (!info.characterInfo[i].isVisible)
+            {
+                continue;
+            }
+            int index_X4 = 0;
+            if (hook)
+            {
+                hook(info, i, index_X4);
+            }
+            else
+            {
+                MeshText::FillCharacterVertexBuffers(info, i, index_X4, &text);
+            }
+        }
+        benchmark::DoNotOptimize(info.meshInfo[0].colors32[0]);
     }
 }
 

@@ -82,6 +82,35 @@ TEST_F(MeshTextLayout, BreaksInsideAWordWiderThanTheLineAndAroundWideCharacters)
     EXPECT_EQ(chinese->textInfo().characterInfo[3].topRight, Vector3(15, 30, 0));
 }
 
+TEST_F(MeshTextLayout, ALineIsAsWideAsItsLastCharacterThatIsNotWhiteSpaceWhereverItBreaks)
+{
+    struct Case
+    {
+        const char* text;
+        float width;
+        std::vector<int> firstCharacters;
+        std::vector<float> widths;
+    };
+    const Case cases[] = {
+        {"ab  cd", 50, {0, 4}, {20, 20}},               // after white space, both spaces left out
+        {"abcdefg", 50, {0, 5}, {50, 20}},              // inside a word wider than the line
+        {"ab<space=15> \ncd  ", 100, {0, 4}, {35, 20}}, // a gap counts, a line break ends a line
+        {"a\u4E2D\u6587b", 50, {0, 3}, {50, 10}},       // after a wide character
+        {"abc\u4E2D", 45, {0, 3}, {30, 20}},            // before a wide character
+        {"   ", 50, {0}, {0}},                          // white space only
+    };
+    for (const Case& c : cases)
+    {
+        const MeshTextInfo& info = AddText(c.text, {c.width, 100})->textInfo();
+        ASSERT_EQ(info.lineCount, static_cast<int>(c.widths.size())) << c.text;
+        for (int line = 0; line < info.lineCount; ++line)
+        {
+            EXPECT_EQ(info.lineInfo[line].firstCharacterIndex, c.firstCharacters[line]) << c.text << ", line " << line;
+            EXPECT_EQ(info.lineInfo[line].width, c.widths[line]) << c.text << ", line " << line;
+        }
+    }
+}
+
 TEST_F(MeshTextLayout, AlignsEachLineAndTheBlockInTheRectangle)
 {
     struct Case
@@ -338,6 +367,64 @@ TEST(MeshTextHash, IsTheTimes33XorHashOfTheUtf16Units)
     EXPECT_EQ(MeshText::GetSimpleHashCode("值"), 20540);
     EXPECT_EQ(MeshText::GetSimpleHashCode("hello world"), -405323680);
     EXPECT_EQ(MeshText::GetSimpleHashCode("😀"), 1769949); // two units
+}
+
+TEST_F(MeshTextLayout, TheCanvasMeshTakesOnlyCharactersWhoseVerticesAFillWrote)
+{
+    const auto text = AddText("ab", {200, 100});
+    // A hook that fills the first character only, and into a material the text does not have for the second.
+    text->fillCharacterVertexBuffers = [](MeshTextInfo& info, int i, int& index_X4) {
+        if (i == 0)
+        {
+            MeshText::FillCharacterVertexBuffers(info, i, index_X4);
+        }
+        else
+        {
+            info.characterInfo[i].materialReferenceIndex = 7;
+        }
+    };
+    text->ForceMeshUpdate();
+    EXPECT_EQ(text->GetMesh().currentVertCount(), 4);
+    // Nothing filled at all, in buffers never grown.
+    const auto empty = AddText("", {200, 100});
+    empty->fillCharacterVertexBuffers = [](MeshTextInfo&, int, int&) {};
+    empty->setText("xyz");
+    empty->ForceMeshUpdate();
+    EXPECT_EQ(empty->GetMesh().currentVertCount(), 0);
+}
+
+TEST(MeshTextGradientTextureRequest, HandlersAnswerInTheOrderTheyWereAddedAndTheFirstAnswerWins)
+{
+    GradientTextureRequestEvent& request = MeshText::OnGradientTextureRequest();
+    const int before = request.count();
+    const GradientTextureRequest first = [](std::string_view key) -> std::optional<TextMeshTextureGradient> {
+        if (key == "gold")
+        {
+            return TextMeshTextureGradient{.id = "gold", .uvY = 0.25f, .mode = 1};
+        }
+        return std::nullopt;
+    };
+    GradientTextureRequest second;
+    second = [&](std::string_view key) -> std::optional<TextMeshTextureGradient> {
+        // Taking itself out while asked leaves the raise under way alone.
+        MeshText::OnGradientTextureRequest() -= second;
+        return TextMeshTextureGradient{.id = std::string(key), .uvY = 0.75f, .mode = 2};
+    };
+    request += first;
+    request += second;
+    request += GradientTextureRequest();
+    EXPECT_EQ(request.count(), before + 2);
+    EXPECT_EQ(MeshText::RequestGradientTexture("gold")->uvY, 0.25f);
+    EXPECT_EQ(request.count(), before + 2);
+    const std::optional<TextMeshTextureGradient> silver = request("silver");
+    ASSERT_TRUE(silver);
+    EXPECT_EQ(silver->id, "silver");
+    EXPECT_EQ(silver->mode, 2);
+    EXPECT_EQ(request.count(), before + 1);
+    EXPECT_FALSE(request("silver"));
+    request -= first;
+    EXPECT_EQ(request.count(), before);
+    EXPECT_FALSE(request("gold"));
 }
 
 } // namespace

@@ -1,9 +1,37 @@
 #include "GUI/Runtime/Text/TextMeshGradient.h"
 
 #include "Base/Reflection/Reflect.h"
+#include "Engine/Maths/Maths.h"
+
+#include <cstdint>
+#include <cstring>
 
 namespace Palomir
 {
+
+namespace
+{
+
+/// A colour as bytes, exactly as the colour's own conversion makes them (clamped, scaled by 255, rounded half to
+/// even), without the two calls a channel that it costs there: it runs four times for each corner of a text.
+std::uint8_t ChannelByte(float channel)
+{
+    const float scaled = Maths::Clamp01(channel) * 255.0f;
+    if (scaled != scaled)
+    {
+        return 0;
+    }
+    // Adding 2^23 and taking it away again rounds a value of 0 to 255 to a whole number, halves to even.
+    constexpr float k_Shift = 8388608.0f;
+    return static_cast<std::uint8_t>(static_cast<int>((scaled + k_Shift) - k_Shift));
+}
+
+Color32 ToBytes(const Color& color)
+{
+    return {ChannelByte(color.r), ChannelByte(color.g), ChannelByte(color.b), ChannelByte(color.a)};
+}
+
+} // namespace
 
 PMR_REFLECT(TextMeshGradient, Behaviour)
 {
@@ -124,18 +152,16 @@ void TextMeshGradient::WriteColors(MeshTextInfo& info, int i, int index_X4)
             const Color h1 = horizontalGradient.Evaluate(1);
             const Color v0 = verticalGradient.Evaluate(0);
             const Color v1 = verticalGradient.Evaluate(1);
-            m_QuadColors = {h0 * v0, h0 * v1, h1 * v1, h1 * v0};
+            m_QuadColors = {ToBytes(h0 * v0), ToBytes(h0 * v1), ToBytes(h1 * v1), ToBytes(h1 * v0)};
         }
-        for (int corner = 0; corner < 4; ++corner)
-        {
-            mesh.colors32[index_X4 + corner] = Color32(m_QuadColors[static_cast<std::size_t>(corner)]);
-        }
+        std::copy(m_QuadColors.begin(), m_QuadColors.end(), mesh.colors32.begin() + index_X4);
         return;
     }
     if (newFill)
     {
-        m_HorizontalSamples = {};
+        ForgetHorizontalSamples();
         m_VerticalSamples = {};
+        m_LastEdge.valid = false;
     }
     if (!m_IsCaculateVertexDistance)
     {
@@ -145,21 +171,70 @@ void TextMeshGradient::WriteColors(MeshTextInfo& info, int i, int index_X4)
         m_YBottom = extents.bottom;
         m_YTop = extents.top;
         m_IsCaculateVertexDistance = true;
-        m_HorizontalSamples = {};
+        ForgetHorizontalSamples();
         m_VerticalSamples = {};
+        m_LastEdge.valid = false;
     }
-    // Corners run bottom-left, top-left, top-right, bottom-right: two places across and two up.
+    // Corners run bottom-left, top-left, top-right, bottom-right: two places across and two up. Along a line the
+    // places up stay, and a character's left edge is mostly where the one before it ended: those are kept.
     const TextExtents extents{.top = m_YTop, .bottom = m_YBottom, .left = m_XLeft, .right = m_XRight};
     const Vector3 bottomLeft = mesh.vertices[index_X4];
     const Vector3 topRight = mesh.vertices[index_X4 + 2];
-    const Color left = SampleAt(horizontalGradient, extents.AcrossX(bottomLeft.x), m_HorizontalSamples);
-    const Color right = SampleAt(horizontalGradient, extents.AcrossX(topRight.x), m_HorizontalSamples);
-    const Color bottom = SampleAt(verticalGradient, extents.AcrossY(bottomLeft.y), m_VerticalSamples);
-    const Color top = SampleAt(verticalGradient, extents.AcrossY(topRight.y), m_VerticalSamples);
-    mesh.colors32[index_X4] = Color32(left * bottom);
-    mesh.colors32[index_X4 + 1] = Color32(left * top);
-    mesh.colors32[index_X4 + 2] = Color32(right * top);
-    mesh.colors32[index_X4 + 3] = Color32(right * bottom);
+    Color32* const colors = mesh.colors32.data() + index_X4;
+    const bool sameLine = m_LastEdge.valid && m_LastEdge.bottomY == bottomLeft.y && m_LastEdge.topY == topRight.y;
+    if (!sameLine)
+    {
+        m_LastEdge.bottomY = bottomLeft.y;
+        m_LastEdge.topY = topRight.y;
+        m_LastEdge.bottomSample = SampleAt(verticalGradient, extents.AcrossY(bottomLeft.y), m_VerticalSamples);
+        m_LastEdge.topSample = SampleAt(verticalGradient, extents.AcrossY(topRight.y), m_VerticalSamples);
+    }
+    const Color bottom = m_LastEdge.bottomSample;
+    const Color top = m_LastEdge.topSample;
+    if (sameLine && m_LastEdge.x == bottomLeft.x)
+    {
+        colors[0] = m_LastEdge.bottomColor;
+        colors[1] = m_LastEdge.topColor;
+    }
+    else
+    {
+        const Color left = SampleAcross(extents, bottomLeft.x);
+        colors[0] = ToBytes(left * bottom);
+        colors[1] = ToBytes(left * top);
+    }
+    const Color right = SampleAcross(extents, topRight.x);
+    const Color32 rightTop = ToBytes(right * top);
+    const Color32 rightBottom = ToBytes(right * bottom);
+    colors[2] = rightTop;
+    colors[3] = rightBottom;
+    m_LastEdge.x = topRight.x;
+    m_LastEdge.bottomColor = rightBottom;
+    m_LastEdge.topColor = rightTop;
+    m_LastEdge.valid = true;
+}
+
+void TextMeshGradient::ForgetHorizontalSamples()
+{
+    if (++m_HorizontalGeneration == 0)
+    {
+        // Wrapped round: samples of an old fill could pass for new ones.
+        m_HorizontalSamples = {};
+        m_HorizontalGeneration = 1;
+    }
+}
+
+Color TextMeshGradient::SampleAcross(const TextExtents& extents, float x)
+{
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    HorizontalSample& sample = m_HorizontalSamples[(bits * 0x9E3779B1u) >> (32 - k_HorizontalSampleBits)];
+    if (sample.generation != m_HorizontalGeneration || sample.x != x)
+    {
+        sample.x = x;
+        sample.color = horizontalGradient.Evaluate(extents.AcrossX(x));
+        sample.generation = m_HorizontalGeneration;
+    }
+    return sample.color;
 }
 
 } // namespace Palomir

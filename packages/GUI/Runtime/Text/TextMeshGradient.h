@@ -5,6 +5,7 @@
 #include "TextMesh/MeshText.h"
 
 #include <array>
+#include <cstdint>
 #include <limits>
 
 namespace Palomir
@@ -62,6 +63,9 @@ private:
         bool valid = false;
     };
     static Color SampleAt(const Gradient& gradient, float t, std::array<Sample, 2>& cache);
+    /// The horizontal gradient at `x`, kept by `x`.
+    Color SampleAcross(const TextExtents& extents, float x);
+    void ForgetHorizontalSamples();
 
     bool m_IsCaculateVertexDistance = false;
     float m_YTop = -std::numeric_limits<float>::max();
@@ -71,9 +75,33 @@ private:
     bool m_flagRegister = false; ///< Whether the text's hooks are this component's.
     // Run-time state: samples kept within one fill, which starts again whenever a character index does not grow.
     int m_LastFilled = std::numeric_limits<int>::max();
-    std::array<Sample, 2> m_HorizontalSamples;
+    /// The horizontal gradient at the edges that the fill has met, by their x (`at`): the lines of a text mostly
+    /// share their characters' edges. The extents stay through a fill.
+    struct HorizontalSample
+    {
+        float x = 0.0f;
+        Color color;
+        std::uint32_t generation = 0; ///< Kept in the fill of that number only.
+    };
+    static constexpr int k_HorizontalSampleBits = 8;
+    std::array<HorizontalSample, 1 << k_HorizontalSampleBits> m_HorizontalSamples;
+    std::uint32_t m_HorizontalGeneration = 1; ///< Counts the fills and measures: a new one forgets every sample.
     std::array<Sample, 2> m_VerticalSamples;
-    std::array<Color, 4> m_QuadColors; ///< H0 × V0, H0 × V1, H1 × V1, H1 × V0.
+    std::array<Color32, 4> m_QuadColors; ///< H0 × V0, H0 × V1, H1 × V1, H1 × V0.
+    /// The last character's line (its bottom and top, and the vertical samples there) and its right edge (where it
+    /// lies across and the colours of its two corners).
+    struct Edge
+    {
+        float bottomY = 0.0f;
+        float topY = 0.0f;
+        Color bottomSample;
+        Color topSample;
+        float x = 0.0f;
+        Color32 bottomColor;
+        Color32 topColor;
+        bool valid = false;
+    };
+    Edge m_LastEdge;
 };
 
 } // namespace Palomir

@@ -88,6 +88,47 @@ TEST_F(TextGradients, AcrossTheTextTheEndsTakeTheGradientsEndsAndReenablingMeasu
     EXPECT_EQ(Filled().colors32[6], k_Blue);
 }
 
+TEST_F(TextGradients, AcrossTheTextEveryCornerTakesBothGradientsWhereItLies)
+{
+    // Wrapped lines, a gap, a raised run and a wide character: corners that share a place and corners that do not.
+    const auto gradient = AddText<TextMeshGradient>(
+        "one two<space=7>three <voffset=3>four</voffset> five\u4E2Dsix seven eight nine ten eleven twelve");
+    gradient->perQuad = false;
+    gradient->horizontalGradient = TwoColours(Color(0.1f, 0.9f, 0.3f, 1.0f), Color(0.8f, 0.2f, 0.6f, 0.5f));
+    gradient->verticalGradient = TwoColours(Color::white, Color(0.3f, 0.7f, 0.45f, 1.0f));
+    text->sceneObject()->SetActive(true);
+    const auto check = [&] {
+        const MeshTextMeshInfo& mesh = Filled();
+        const MeshTextInfo& info = text->textInfo();
+        const TextExtents extents = TextExtents::Measure(info);
+        ASSERT_GT(info.lineCount, 2);
+        int filled = 0;
+        for (int i = 0; i < info.characterCount; ++i)
+        {
+            const MeshTextCharacterInfo& character = info.characterInfo[i];
+            if (!character.isVisible)
+            {
+                continue;
+            }
+            const Vector3 corners[4]{character.bottomLeft, character.topLeft, character.topRight,
+                                     character.bottomRight};
+            for (int corner = 0; corner < 4; ++corner)
+            {
+                const Color expected = gradient->horizontalGradient.Evaluate(extents.AcrossX(corners[corner].x)) *
+                                       gradient->verticalGradient.Evaluate(extents.AcrossY(corners[corner].y));
+                EXPECT_EQ(mesh.colors32[character.vertexIndex + corner], Color32(expected))
+                    << "character " << i << ", corner " << corner;
+            }
+            ++filled;
+        }
+        EXPECT_EQ(mesh.vertexCount, filled * 4);
+    };
+    check();
+    // Samples are not kept from one fill to the next.
+    gradient->horizontalGradient = TwoColours(Color::black, Color::white);
+    check();
+}
+
 TEST_F(TextGradients, AnExtentWithoutWidthOrHeightSamplesTheGradientAtZero)
 {
     const auto gradient = AddText<TextMeshGradient>("");
