@@ -156,16 +156,22 @@ Bytes Texture2D::EncodeToPNG() const
     int channels = 0;
     switch (m_Format)
     {
-    case TextureFormat::Alpha8: channels = 1; break;
-    case TextureFormat::RGB24: channels = 3; break;
-    case TextureFormat::RGBA32: channels = 4; break;
-    default: throw InvalidOperationError(Format("The texture '{0}' is compressed and cannot be encoded", name()));
+    case TextureFormat::Alpha8:
+        channels = 1;
+        break;
+    case TextureFormat::RGB24:
+        channels = 3;
+        break;
+    case TextureFormat::RGBA32:
+        channels = 4;
+        break;
+    default:
+        throw InvalidOperationError(Format("The texture '{0}' is compressed and cannot be encoded", name()));
     }
     Bytes pixels(static_cast<std::size_t>(width()) * height() * channels);
     std::copy_n(m_Data.begin(), std::min(m_Data.size(), pixels.size()), pixels.begin());
     Bytes file;
-    const auto write = [](void* context, void* data, int size)
-    {
+    const auto write = [](void* context, void* data, int size) {
         const auto* begin = static_cast<const std::uint8_t*>(data);
         static_cast<Bytes*>(context)->insert(static_cast<Bytes*>(context)->end(), begin, begin + size);
     };
