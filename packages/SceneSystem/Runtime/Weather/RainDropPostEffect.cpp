@@ -208,6 +208,14 @@ void RainDropPostEffect::OnDisable()
     }
 }
 
+void RainDropPostEffect::OnCameraImage(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination)
+{
+    if (isActiveAndEnabled())
+    {
+        OnRenderImage(source, destination);
+    }
+}
+
 void RainDropPostEffect::OnRenderImage(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination)
 {
     const Ref<RenderTexture> previousTarget = Graphics::activeRenderTarget();

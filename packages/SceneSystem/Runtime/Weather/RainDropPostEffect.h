@@ -86,7 +86,7 @@ private:
 
 /// Draws rain drops over its camera's image with the active template, while the quality level allows weather on the
 /// screen.
-class RainDropPostEffect : public Behaviour
+class RainDropPostEffect : public Behaviour, public ICameraReceiver
 {
     PMR_DESCRIBED;
 
@@ -102,6 +102,8 @@ public:
     /// The camera's image step, after it has rendered: the source through the template's material into the
     /// destination, or a plain copy.
     void OnRenderImage(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination);
+    /// The camera's image, while the effect is enabled.
+    void OnCameraImage(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) override;
 
     const Ref<RenderTexture>& renderTexture() const { return m_RenderTexture; }
     const Ref<RainDropRTTemplate>& activeRainDrop() const { return m_ActiveRainDrop; }

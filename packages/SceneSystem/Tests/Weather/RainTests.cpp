@@ -4,6 +4,7 @@
 #include "Engine/Particles/ParticleSystemRenderer.h"
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Rendering/ImageDecoder.h"
+#include "Engine/Rendering/RenderPipeline.h"
 #include "Engine/Rendering/ShaderProperties.h"
 #include "Engine/Scenes/Layers.h"
 #include "SceneSystem/Runtime/Settings/TerrainQualityGlobalSettings.h"
@@ -378,6 +379,37 @@ TEST(ScreenDrops, TheImageStepDrawsThroughTheTemplateOnlyWhereTheQualityAllows)
     scene.effect->OnRenderImage(source, destination);
     EXPECT_FALSE(lastBlit().material);
     EXPECT_TRUE(scene.effect->enabled()) << "below the threshold it only copies";
+}
+
+TEST(ScreenDrops, TheCameraDrawsTheDropsOverItsImageWhileTheEffectIsOn)
+{
+    ScreenDropScene scene;
+    const Ref<Camera> camera = scene.effect->GetComponent<Camera>();
+    camera->targetTexture = New<RenderTexture>(64, 32);
+    const auto dropBlits = [&] {
+        const auto& commands = Graphics::immediateCommands().commands();
+        return std::count_if(commands.begin(), commands.end(), [&](const RenderCommand& command) {
+            return command.kind == RenderCommandKind::Blit && command.material == scene.drizzle->m_PostEffectMaterial &&
+                   command.destination == camera->targetTexture;
+        });
+    };
+    // The frame's render stage empties the immediate list, so the count is taken at the camera's end.
+    std::vector<long> counts;
+    const Action<Ref<Camera>> count = [&](const Ref<Camera>& rendered) {
+        if (rendered == camera)
+        {
+            counts.push_back(dropBlits());
+        }
+    };
+    RenderPipeline::onEndCameraRendering() += count;
+    StepFrame();
+    scene.space->SetActiveRainDrop("Drizzle");
+    StepFrame();
+    StepFrame();
+    RenderPipeline::onEndCameraRendering() -= count;
+    ASSERT_GE(counts.size(), 3U);
+    EXPECT_EQ(counts[0], 0) << "disabled, the effect draws nothing";
+    EXPECT_EQ(counts.back(), 1);
 }
 
 TEST(ScreenDrops, TheRainTurnsTheScreenDropsOnWhileEnabled)
