@@ -49,9 +49,11 @@ void TerrainCausticsTextureUpdate::Update()
     const int frame = causticsAnimationFrame;
     const int channel = frame / 16;
     const int cell = frame % 16;
+    const int column = cell % 4;
+    const int row = cell / 4;
     const Vector4 mask(channel == 0 ? 1.0f : 0.0f, channel == 1 ? 1.0f : 0.0f, channel == 2 ? 1.0f : 0.0f, 0.0f);
-    Shader::globals().SetVector(m_OffsetAndScaleID, Vector4(static_cast<float>(cell % 4) * 0.25f,
-                                                            static_cast<float>(cell / 4) * 0.25f, 0.25f, 0.25f));
+    Shader::globals().SetVector(
+        m_OffsetAndScaleID, Vector4(static_cast<float>(column) * 0.25f, static_cast<float>(row) * 0.25f, 0.25f, 0.25f));
     Shader::globals().SetVector(m_ColorChannelID, mask);
 
     causticsAnimationTime += m_TimeScaleCurve.Evaluate(Time::time()) * m_TimeScale * Time::deltaTime();
