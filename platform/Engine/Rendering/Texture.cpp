@@ -7,6 +7,7 @@
 #include "Engine/Rendering/Graphics.h"
 
 #include <algorithm>
+#include <stb_image_write.h>
 
 namespace Engine
 {
@@ -132,6 +133,54 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY)
                                 source.width, source.height, source.x, source.y, destX, destY, name()));
     }
     Graphics::RecordReadPixels(*this, source, destX, destY);
+}
+
+const Ref<Texture2D>& Texture2D::whiteTexture()
+{
+    struct White
+    {
+        White()
+        {
+            texture = New<Texture2D>(4, 4);
+            texture->setName("white");
+            texture->LoadRawData(Bytes(4 * 4 * 4, 0xFF));
+            texture->MakeUnreadable();
+        }
+        Ref<Texture2D> texture;
+    };
+    return Immortal<White>().texture;
+}
+
+Bytes Texture2D::EncodeToPNG() const
+{
+    int channels = 0;
+    switch (m_Format)
+    {
+    case TextureFormat::Alpha8:
+        channels = 1;
+        break;
+    case TextureFormat::RGB24:
+        channels = 3;
+        break;
+    case TextureFormat::RGBA32:
+        channels = 4;
+        break;
+    default:
+        throw InvalidOperationError(Format("The texture '{0}' is compressed and cannot be encoded", name()));
+    }
+    Bytes pixels(static_cast<std::size_t>(width()) * height() * channels);
+    std::copy_n(m_Data.begin(), std::min(m_Data.size(), pixels.size()), pixels.begin());
+    Bytes file;
+    const auto write = [](void* context, void* data, int size) {
+        const auto* begin = static_cast<const std::uint8_t*>(data);
+        static_cast<Bytes*>(context)->insert(static_cast<Bytes*>(context)->end(), begin, begin + size);
+    };
+    if (width() == 0 || height() == 0 ||
+        stbi_write_png_to_func(write, &file, width(), height(), channels, pixels.data(), width() * channels) == 0)
+    {
+        throw InvalidOperationError(Format("The texture '{0}' cannot be encoded", name()));
+    }
+    return file;
 }
 
 void Texture2D::Apply()

@@ -90,6 +90,14 @@ public:
 
     TextureWrapMode wrapMode = TextureWrapMode::Repeat; ///< Only kept, and not stored.
 
+    // Built-in images and encoding.
+
+    /// A 4 by 4 opaque white image that lives for the whole process, for shaders that need a neutral value.
+    static const Ref<Texture2D>& whiteTexture();
+    /// The image as a PNG file. Pixels that the bytes do not reach, as in a texture that was only read back from a
+    /// render target, are blank. Raises `InvalidOperationError` for a compressed format.
+    Bytes EncodeToPNG() const;
+
 private:
     TextureFormat m_Format = TextureFormat::RGBA32;
     bool m_HasMipmaps = false;
