@@ -51,10 +51,7 @@ struct Column
         }
     }
 
-    ~Column()
-    {
-        Destroy(canvas->sceneObject());
-    }
+    ~Column() { Destroy(canvas->sceneObject()); }
 
     Ref<Canvas> canvas = SceneObject::Create("Canvas")->AddComponent<Canvas>();
     Ref<SceneObject> root = SceneObject::Create("Column");

@@ -63,6 +63,63 @@ float GetLayoutProperty(const RectTransform& rect, float (ILayoutElement::*prope
     return result;
 }
 
+void GetSizes(const RectTransform& rect, int axis, float& min, float& preferred, float& flexible)
+{
+    float values[3] = {0, 0, 0};
+    int priorities[3] = {std::numeric_limits<int>::min(), std::numeric_limits<int>::min(),
+                         std::numeric_limits<int>::min()};
+    for (const Ref<Component>& component : rect.sceneObject()->components())
+    {
+        float given[3];
+        int priority = 0;
+        if (const auto* settings = dynamic_cast<const LayoutElement*>(component.Get()))
+        {
+            if (!settings->isActiveAndEnabled())
+            {
+                continue;
+            }
+            given[0] = axis == 0 ? settings->minWidth : settings->minHeight;
+            given[1] = axis == 0 ? settings->preferredWidth : settings->preferredHeight;
+            given[2] = axis == 0 ? settings->flexibleWidth : settings->flexibleHeight;
+            priority = settings->layoutPriority;
+        }
+        else if (const auto* element = dynamic_cast<const ILayoutElement*>(component.Get()))
+        {
+            if (!IsLive(*component))
+            {
+                continue;
+            }
+            given[0] = axis == 0 ? element->minWidth() : element->minHeight();
+            given[1] = axis == 0 ? element->preferredWidth() : element->preferredHeight();
+            given[2] = axis == 0 ? element->flexibleWidth() : element->flexibleHeight();
+            priority = element->layoutPriority();
+        }
+        else
+        {
+            continue;
+        }
+        for (int i = 0; i < 3; ++i)
+        {
+            if (given[i] < 0)
+            {
+                continue;
+            }
+            if (priority > priorities[i])
+            {
+                values[i] = given[i];
+                priorities[i] = priority;
+            }
+            else if (priority == priorities[i])
+            {
+                values[i] = std::max(values[i], given[i]);
+            }
+        }
+    }
+    min = values[0];
+    preferred = std::max(values[0], values[1]);
+    flexible = values[2];
+}
+
 bool IsIgnoringLayout(const RectTransform& rect)
 {
     for (const Ref<Component>& component : rect.sceneObject()->components())

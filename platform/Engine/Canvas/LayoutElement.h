@@ -69,6 +69,10 @@ float GetFlexibleHeight(const RectTransform& rect);
 float GetLayoutProperty(const RectTransform& rect, float (ILayoutElement::*property)() const,
                         float LayoutElement::* field, float fallback);
 
+/// The min (0 by default), preferred (at least the min) and flexible (0 by default) sizes on the axis, in one look at
+/// the object's components.
+void GetSizes(const RectTransform& rect, int axis, float& min, float& preferred, float& flexible);
+
 /// Whether a live component on the object takes it out of layouts.
 bool IsIgnoringLayout(const RectTransform& rect);
 

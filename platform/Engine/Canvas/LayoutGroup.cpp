@@ -261,9 +261,7 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, 
     }
     else
     {
-        min = LayoutUtility::GetMinSize(child, axis);
-        preferred = LayoutUtility::GetPreferredSize(child, axis);
-        flexible = LayoutUtility::GetFlexibleSize(child, axis);
+        LayoutUtility::GetSizes(child, axis, min, preferred, flexible);
     }
     if (childForceExpand)
     {
@@ -283,12 +281,16 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical)
     float totalFlexible = 0;
 
     const bool alongOtherAxis = isVertical != (axis == 1);
-    for (const Ref<RectTransform>& child : m_RectChildren)
+    std::vector<Vector3>& sizes = m_ChildSizes[axis];
+    sizes.resize(m_RectChildren.size());
+    for (std::size_t i = 0; i < m_RectChildren.size(); ++i)
     {
+        const Ref<RectTransform>& child = m_RectChildren[i];
         float min = 0;
         float preferred = 0;
         float flexible = 0;
         GetChildSizes(*child, axis, controlSize, childForceExpand, min, preferred, flexible);
+        sizes[i] = {min, preferred, flexible};
         if (useScale)
         {
             const float scale = On(child->localScale(), axis);
@@ -329,15 +331,25 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
 
     const bool alongOtherAxis = isVertical != (axis == 1);
     const std::size_t count = m_RectChildren.size();
+    // The sizes the inputs of this axis were worked out from, taken again when the children have changed since.
+    std::vector<Vector3>& sizes = m_ChildSizes[axis];
+    if (sizes.size() != count)
+    {
+        sizes.resize(count);
+        for (std::size_t i = 0; i < count; ++i)
+        {
+            GetChildSizes(*m_RectChildren[i], axis, controlSize, childForceExpand, sizes[i].x, sizes[i].y, sizes[i].z);
+        }
+    }
     if (alongOtherAxis)
     {
         const float innerSize = size - combinedPadding;
-        for (const Ref<RectTransform>& child : m_RectChildren)
+        for (std::size_t i = 0; i < count; ++i)
         {
-            float min = 0;
-            float preferred = 0;
-            float flexible = 0;
-            GetChildSizes(*child, axis, controlSize, childForceExpand, min, preferred, flexible);
+            const Ref<RectTransform>& child = m_RectChildren[i];
+            const float min = sizes[i].x;
+            const float preferred = sizes[i].y;
+            const float flexible = sizes[i].z;
             const float scaleFactor = useScale ? On(child->localScale(), axis) : 1.0f;
 
             const float requiredSpace = std::clamp(innerSize, min, std::max(min, flexible > 0 ? size : preferred));
@@ -377,11 +389,11 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     }
     for (std::size_t i = 0; i < count; ++i)
     {
-        RectTransform& child = *m_RectChildren[reverseArrangement ? count - 1 - i : i];
-        float min = 0;
-        float preferred = 0;
-        float flexible = 0;
-        GetChildSizes(child, axis, controlSize, childForceExpand, min, preferred, flexible);
+        const std::size_t index = reverseArrangement ? count - 1 - i : i;
+        RectTransform& child = *m_RectChildren[index];
+        const float min = sizes[index].x;
+        const float preferred = sizes[index].y;
+        const float flexible = sizes[index].z;
         const float scaleFactor = useScale ? On(child.localScale(), axis) : 1.0f;
 
         float childSize = min + (preferred - min) * minMaxLerp;

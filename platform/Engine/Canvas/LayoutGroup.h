@@ -163,6 +163,8 @@ private:
                        float& preferred, float& flexible) const;
 
     bool m_IsVertical;
+    /// Per axis, each child's min, preferred and flexible size as the last inputs took them.
+    std::vector<Vector3> m_ChildSizes[2];
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup
