@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 namespace Engine
 {
@@ -12,16 +15,33 @@ namespace Engine
 namespace LayoutUtility
 {
 
-namespace
+std::uint8_t RolesOf(const Component& component)
 {
-
-bool IsLive(const Component& component)
-{
-    const auto* behaviour = dynamic_cast<const Behaviour*>(&component);
-    return !behaviour || behaviour->isActiveAndEnabled();
+    // Few classes of component take part, so a short list searched in order serves.
+    static std::vector<std::pair<const std::type_info*, std::uint8_t>> s_Roles;
+    const std::type_info& type = typeid(component);
+    for (const auto& [known, roles] : s_Roles)
+    {
+        if (*known == type)
+        {
+            return roles;
+        }
+    }
+    std::uint8_t roles = 0;
+    roles |= dynamic_cast<const Behaviour*>(&component) ? k_IsBehaviour : 0;
+    roles |= dynamic_cast<const ILayoutElement*>(&component) ? k_IsLayoutElement : 0;
+    roles |= dynamic_cast<const ILayoutController*>(&component) ? k_IsLayoutController : 0;
+    roles |= dynamic_cast<const ILayoutGroup*>(&component) ? k_IsLayoutGroup : 0;
+    roles |= dynamic_cast<const ILayoutIgnorer*>(&component) ? k_IsLayoutIgnorer : 0;
+    roles |= dynamic_cast<const LayoutElement*>(&component) ? k_IsLayoutSettings : 0;
+    s_Roles.emplace_back(&type, roles);
+    return roles;
 }
 
-} // namespace
+bool IsLive(const Component& component, std::uint8_t roles)
+{
+    return (roles & k_IsBehaviour) == 0 || static_cast<const Behaviour&>(component).isActiveAndEnabled();
+}
 
 float GetLayoutProperty(const RectTransform& rect, float (ILayoutElement::*property)() const,
                         float LayoutElement::* field, float fallback)
@@ -30,19 +50,22 @@ float GetLayoutProperty(const RectTransform& rect, float (ILayoutElement::*prope
     int priority = std::numeric_limits<int>::min();
     for (const Ref<Component>& component : rect.sceneObject()->components())
     {
-        if (!IsLive(*component))
+        const std::uint8_t roles = RolesOf(*component);
+        if ((roles & (k_IsLayoutElement | k_IsLayoutSettings)) == 0 || !IsLive(*component, roles))
         {
             continue;
         }
         float value = -1;
         int elementPriority = 0;
-        if (const auto* element = dynamic_cast<const ILayoutElement*>(component.Get()))
+        if ((roles & k_IsLayoutElement) != 0)
         {
+            const auto* element = dynamic_cast<const ILayoutElement*>(component.Get());
             value = (element->*property)();
             elementPriority = element->layoutPriority();
         }
-        else if (const auto* settings = dynamic_cast<const LayoutElement*>(component.Get()))
+        else
         {
+            const auto* settings = static_cast<const LayoutElement*>(component.Get());
             value = settings->*field;
             elementPriority = settings->layoutPriority;
         }
@@ -70,33 +93,28 @@ void GetSizes(const RectTransform& rect, int axis, float& min, float& preferred,
                          std::numeric_limits<int>::min()};
     for (const Ref<Component>& component : rect.sceneObject()->components())
     {
+        const std::uint8_t roles = RolesOf(*component);
+        if ((roles & (k_IsLayoutElement | k_IsLayoutSettings)) == 0 || !IsLive(*component, roles))
+        {
+            continue;
+        }
         float given[3];
         int priority = 0;
-        if (const auto* settings = dynamic_cast<const LayoutElement*>(component.Get()))
+        if ((roles & k_IsLayoutSettings) != 0)
         {
-            if (!settings->isActiveAndEnabled())
-            {
-                continue;
-            }
+            const auto* settings = static_cast<const LayoutElement*>(component.Get());
             given[0] = axis == 0 ? settings->minWidth : settings->minHeight;
             given[1] = axis == 0 ? settings->preferredWidth : settings->preferredHeight;
             given[2] = axis == 0 ? settings->flexibleWidth : settings->flexibleHeight;
             priority = settings->layoutPriority;
         }
-        else if (const auto* element = dynamic_cast<const ILayoutElement*>(component.Get()))
+        else
         {
-            if (!IsLive(*component))
-            {
-                continue;
-            }
+            const auto* element = dynamic_cast<const ILayoutElement*>(component.Get());
             given[0] = axis == 0 ? element->minWidth() : element->minHeight();
             given[1] = axis == 0 ? element->preferredWidth() : element->preferredHeight();
             given[2] = axis == 0 ? element->flexibleWidth() : element->flexibleHeight();
             priority = element->layoutPriority();
-        }
-        else
-        {
-            continue;
         }
         for (int i = 0; i < 3; ++i)
         {
@@ -124,9 +142,13 @@ bool IsIgnoringLayout(const RectTransform& rect)
 {
     for (const Ref<Component>& component : rect.sceneObject()->components())
     {
-        const auto* ignorer = dynamic_cast<const ILayoutIgnorer*>(component.Get());
-        const auto* settings = dynamic_cast<const LayoutElement*>(component.Get());
-        if ((ignorer || settings) && IsLive(*component) && (ignorer ? ignorer->ignoreLayout() : settings->ignoreLayout))
+        const std::uint8_t roles = RolesOf(*component);
+        if ((roles & (k_IsLayoutIgnorer | k_IsLayoutSettings)) == 0 || !IsLive(*component, roles))
+        {
+            continue;
+        }
+        if ((roles & k_IsLayoutSettings) != 0 ? static_cast<const LayoutElement*>(component.Get())->ignoreLayout
+                                              : dynamic_cast<const ILayoutIgnorer*>(component.Get())->ignoreLayout())
         {
             return true;
         }

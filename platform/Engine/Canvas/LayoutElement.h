@@ -73,6 +73,20 @@ float GetLayoutProperty(const RectTransform& rect, float (ILayoutElement::*prope
 /// the object's components.
 void GetSizes(const RectTransform& rect, int axis, float& min, float& preferred, float& flexible);
 
+/// What a component is to the layout, as bits, found once for each class of component.
+enum LayoutRole : std::uint8_t
+{
+    k_IsBehaviour = 1,
+    k_IsLayoutElement = 2, ///< An `ILayoutElement`.
+    k_IsLayoutController = 4,
+    k_IsLayoutGroup = 8,
+    k_IsLayoutIgnorer = 16,
+    k_IsLayoutSettings = 32, ///< A `LayoutElement`.
+};
+std::uint8_t RolesOf(const Component& component);
+/// Not a behaviour, or one that is active and enabled.
+bool IsLive(const Component& component, std::uint8_t roles);
+
 /// Whether a live component on the object takes it out of layouts.
 bool IsIgnoringLayout(const RectTransform& rect);
 

@@ -86,6 +86,15 @@ void SetOn(Vector2& vector, int axis, float value)
 
 // ---- LayoutGroup
 
+const Ref<RectTransform>& LayoutGroup::rectTransform() const
+{
+    if (!m_Rect || static_cast<const Transform*>(m_Rect.Get()) != sceneObject()->transform().Get())
+    {
+        m_Rect = RectTransform::Of(*this);
+    }
+    return m_Rect;
+}
+
 void LayoutGroup::setPadding(RectOffset value)
 {
     Change(padding, value);

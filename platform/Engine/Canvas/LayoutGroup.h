@@ -53,7 +53,8 @@ public:
     void setPadding(RectOffset value);
     void setChildAlignment(TextAnchor value);
 
-    Ref<RectTransform> rectTransform() const { return RectTransform::Of(*this); }
+    /// Taken on first use, and again if the object's transform has been replaced.
+    const Ref<RectTransform>& rectTransform() const;
     /// The children laid out by the last pass.
     const std::vector<Ref<RectTransform>>& rectChildren() const { return m_RectChildren; }
 
@@ -113,6 +114,8 @@ protected:
 
 private:
     Routine DelayedSetDirty();
+
+    mutable Ref<RectTransform> m_Rect;
 
     Vector2 m_TotalMinSize;
     Vector2 m_TotalPreferredSize;

@@ -5,6 +5,7 @@
 #include "Engine/Scenes/SceneObject.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 namespace Engine
@@ -29,10 +30,21 @@ Queues& TheQueues()
     return Immortal<Queues, CanvasUpdateRegistry>();
 }
 
-bool IsLive(const Component& component)
+template <class T>
+constexpr std::uint8_t RoleOf()
 {
-    const auto* behaviour = dynamic_cast<const Behaviour*>(&component);
-    return !behaviour || behaviour->isActiveAndEnabled();
+    if constexpr (std::is_same_v<T, ILayoutElement>)
+    {
+        return LayoutUtility::k_IsLayoutElement;
+    }
+    else if constexpr (std::is_same_v<T, ILayoutGroup>)
+    {
+        return LayoutUtility::k_IsLayoutGroup;
+    }
+    else
+    {
+        return LayoutUtility::k_IsLayoutController;
+    }
 }
 
 template <class T>
@@ -40,7 +52,8 @@ bool HasLive(const SceneObject& object)
 {
     for (const Ref<Component>& component : object.components())
     {
-        if (dynamic_cast<const T*>(component.Get()) && IsLive(*component))
+        const std::uint8_t roles = LayoutUtility::RolesOf(*component);
+        if ((roles & RoleOf<T>()) != 0 && LayoutUtility::IsLive(*component, roles))
         {
             return true;
         }
@@ -55,11 +68,13 @@ void ForEachLive(const SceneObject& object, Call call)
     const std::vector<Ref<Component>>& components = object.components();
     for (std::size_t i = 0; i < components.size(); ++i)
     {
-        const Ref<Component> component = components[i];
-        if (auto* target = dynamic_cast<T*>(component.Get()); target && IsLive(*component))
+        const std::uint8_t roles = LayoutUtility::RolesOf(*components[i]);
+        if ((roles & RoleOf<T>()) == 0 || !LayoutUtility::IsLive(*components[i], roles))
         {
-            call(*target);
+            continue;
         }
+        const Ref<Component> component = components[i];
+        call(*dynamic_cast<T*>(component.Get()));
     }
 }
 
