@@ -20,10 +20,19 @@ std::uint8_t RolesOf(const Component& component)
     // Few classes of component take part, so a short list searched in order serves.
     static std::vector<std::pair<const std::type_info*, std::uint8_t>> s_Roles;
     const std::type_info& type = typeid(component);
+    // By identity first; equal classes can have several records when libraries are loaded apart.
     for (const auto& [known, roles] : s_Roles)
+    {
+        if (known == &type)
+        {
+            return roles;
+        }
+    }
+    for (auto& [known, roles] : s_Roles)
     {
         if (*known == type)
         {
+            known = &type;
             return roles;
         }
     }
