@@ -119,8 +119,9 @@ TEST_F(PmrLayoutGroups, AStoredGridKeepsItsDirtyModeAndPlacesItsCells)
 {
     const Ref<SceneObject> stored = Engine::Documents::ReadAsset(
                                         R"({"m_Name": "Grid", "$components": [{"$type": "Palomir.PmrGridLayoutGroup",
-                                            "m_LayoutGroupDirtyMode": "Default", "cellSize": {"x": 40, "y": 30},
-                                            "constraint": "FixedColumnCount", "constraintCount": 2}]})",
+                                            "m_LayoutGroupDirtyMode": "Default", "m_CellSize": {"x": 40, "y": 30},
+                                            "m_Constraint": "FixedColumnCount", "m_ConstraintCount": 2,
+                                            "m_Padding": {"left": 0}}]})",
                                         "Grid.prefab")
                                         .Cast<SceneObject>();
     const Ref<SceneObject> object = Instantiate(stored, canvas->transform());
