@@ -154,6 +154,39 @@ void LayoutGroup::OnDisable()
     CanvasUpdateRegistry::MarkLayoutForRebuild(rectTransform());
 }
 
+void LayoutGroup::LateUpdate()
+{
+    const Vector2 size = rectTransform()->rect().size();
+    if (size == m_LastSize)
+    {
+        return;
+    }
+    const bool isFirstLook = m_LastSize.x < 0;
+    m_LastSize = size;
+    if (!isFirstLook && isRootLayoutGroup())
+    {
+        SetDirty();
+    }
+}
+
+bool LayoutGroup::isRootLayoutGroup() const
+{
+    const Ref<Transform> parent = transform()->parent();
+    if (!parent)
+    {
+        return true;
+    }
+    for (const Ref<Component>& component : parent->sceneObject()->components())
+    {
+        const std::uint8_t roles = LayoutUtility::RolesOf(*component);
+        if ((roles & LayoutUtility::k_IsLayoutGroup) != 0 && LayoutUtility::IsLive(*component, roles))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
 void LayoutGroup::OnTransformChildrenChanged()
 {
     SetDirty();

@@ -113,9 +113,14 @@ protected:
     std::vector<Ref<RectTransform>> m_RectChildren;
 
 private:
+    /// A new size of the rectangle marks the layout of the outermost group, once a frame.
+    void LateUpdate() override;
+    bool isRootLayoutGroup() const;
+
     Routine DelayedSetDirty();
 
     mutable Ref<RectTransform> m_Rect;
+    Vector2 m_LastSize{-1, -1}; ///< Negative until first seen.
 
     Vector2 m_TotalMinSize;
     Vector2 m_TotalPreferredSize;

@@ -56,6 +56,18 @@ TEST_F(PmrLayoutGroups, RowsStackDownFromTheTop)
     EXPECT_EQ(rows[2]->sizeDelta, Vector2(300, 48));
 }
 
+TEST_F(PmrLayoutGroups, ANewSizeOfTheOutermostGroupLaysItOutAgain)
+{
+    const Ref<PmrVerticalLayoutGroup> group = AddGroup<PmrVerticalLayoutGroup>({300, 400});
+    const Ref<RectTransform> row = AddRow(*group, 48);
+    StepFrame();
+    EXPECT_EQ(row->sizeDelta, Vector2(300, 48));
+    group->rectTransform()->sizeDelta = {200, 400};
+    StepFrame();
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(row->sizeDelta, Vector2(200, 48));
+}
+
 TEST_F(PmrLayoutGroups, EnablingLaysOutAgainOnlyInTheDefaultMode)
 {
     for (const LayoutGroupSetDirtyMode mode : {LayoutGroupSetDirtyMode::SkipOnEnable, LayoutGroupSetDirtyMode::Default})
