@@ -4,6 +4,7 @@
 #include "Base/Objects/Lifetime.h"
 #include "Base/Reflection/Reflect.h"
 #include "Base/Text/Unicode.h"
+#include "Engine/Canvas/Text.h"
 #include "Engine/Maths/Plane.h"
 #include "Engine/Maths/Ray.h"
 #include "Engine/Rendering/Camera.h"
@@ -984,5 +985,11 @@ int MeshText::FindIntersectingLink(Vector2 screenPoint, const Ref<Camera>& camer
     const Vector3 local = area->InverseTransformPoint(world);
     return FindLinkAtLocalPoint({local.x, local.y});
 }
+
+// The canvas's older texts measure their preferred sizes as text-mesh texts do.
+namespace
+{
+const bool s_IsLegacyTextMeasured = (Text::SetPreferredSizeMeasurer(&MeshText::MeasurePreferredSize), true);
+} // namespace
 
 } // namespace Engine

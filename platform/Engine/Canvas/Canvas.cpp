@@ -5,6 +5,7 @@
 #include "Base/Reflection/Reflect.h"
 #include "Engine/Application/Application.h"
 #include "Engine/Canvas/Graphic.h"
+#include "Engine/Canvas/LayoutRebuilder.h"
 
 namespace Engine
 {
@@ -91,9 +92,15 @@ void Canvas::OnDisable()
     RemoveFirst(EnabledCanvases(), this);
 }
 
+void Canvas::ForceUpdateCanvases()
+{
+    CanvasUpdateRegistry::PerformUpdate();
+}
+
 void Canvas::LateUpdate()
 {
     FitToScreen();
+    CanvasUpdateRegistry::PerformUpdate();
 }
 
 bool Canvas::isRoot() const

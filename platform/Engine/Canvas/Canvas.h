@@ -40,6 +40,10 @@ public:
     /// The front-most graphic of any canvas that takes pointer events at a screen point, or empty.
     static Ref<Graphic> Pick(Vector2 screenPoint);
 
+    /// Runs the canvas update now: the queued layouts, then the pre-render and late pre-render stages of the queued
+    /// elements. It also runs once a frame, in the late update of the enabled canvases.
+    static void ForceUpdateCanvases();
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -22,6 +22,7 @@ PMR_REFLECT(LayoutElement, Behaviour)
     PMR_FIELD(preferredHeight);
     PMR_FIELD(flexibleWidth);
     PMR_FIELD(flexibleHeight);
+    PMR_FIELD(layoutPriority);
 }
 
 } // namespace Engine

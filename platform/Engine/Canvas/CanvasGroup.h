@@ -18,7 +18,8 @@ public:
     bool ignoreParentGroups = false;
 };
 
-/// What a layout asks of an object's size, kept as state. A value below 0 means the element asks nothing there.
+/// What a layout asks of an object's size. A value below 0 means the element asks nothing there. Changes take effect
+/// when the layout around the object is next rebuilt.
 class LayoutElement : public Behaviour
 {
     PMR_DESCRIBED;
@@ -31,6 +32,7 @@ public:
     float preferredHeight = -1.0f;
     float flexibleWidth = -1.0f; ///< A share of the space left over, relative to the other elements'.
     float flexibleHeight = -1.0f;
+    int layoutPriority = 1; ///< Among the elements of one object, the highest priority that sets a size decides.
 };
 
 } // namespace Engine

@@ -1,6 +1,14 @@
 #include "Engine/Canvas/LayoutGroup.h"
 
 #include "Base/Reflection/Reflect.h"
+#include "Engine/Canvas/LayoutRebuilder.h"
+#include "Engine/Maths/Maths.h"
+#include "Engine/Routines/Wait.h"
+#include "Engine/Scenes/SceneObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace Engine
 {
@@ -16,7 +24,7 @@ PMR_REFLECT(RectOffset)
 PMR_REFLECT_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
                  LowerCenter, LowerRight);
 
-PMR_REFLECT(LayoutGroup, Behaviour)
+PMR_REFLECT(LayoutGroup, Behaviour, ILayoutElement, ILayoutGroup)
 {
     PMR_FIELD(padding);
     PMR_FIELD(childAlignment);
@@ -25,10 +33,13 @@ PMR_REFLECT(LayoutGroup, Behaviour)
 PMR_REFLECT(HorizontalOrVerticalLayoutGroup, LayoutGroup)
 {
     PMR_FIELD(spacing);
-    PMR_FIELD(childControlWidth);
-    PMR_FIELD(childControlHeight);
     PMR_FIELD(childForceExpandWidth);
     PMR_FIELD(childForceExpandHeight);
+    PMR_FIELD(childControlWidth);
+    PMR_FIELD(childControlHeight);
+    PMR_FIELD(childScaleWidth);
+    PMR_FIELD(childScaleHeight);
+    PMR_FIELD(reverseArrangement);
 }
 
 PMR_REFLECT(HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup)
@@ -39,10 +50,543 @@ PMR_REFLECT(VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup)
 {
 }
 
+PMR_REFLECT_ENUM(GridLayoutGroup::Corner, UpperLeft, UpperRight, LowerLeft, LowerRight);
+PMR_REFLECT_ENUM(GridLayoutGroup::Axis, Horizontal, Vertical);
+PMR_REFLECT_ENUM(GridLayoutGroup::Constraint, Flexible, FixedColumnCount, FixedRowCount);
+
 PMR_REFLECT(GridLayoutGroup, LayoutGroup)
 {
+    PMR_FIELD(startCorner);
+    PMR_FIELD(startAxis);
     PMR_FIELD(cellSize);
     PMR_FIELD(spacing);
+    PMR_FIELD(constraint);
+    PMR_FIELD(constraintCount);
+}
+
+namespace
+{
+
+float On(Vector2 vector, int axis)
+{
+    return axis == 0 ? vector.x : vector.y;
+}
+
+float On(Vector3 vector, int axis)
+{
+    return axis == 0 ? vector.x : vector.y;
+}
+
+void SetOn(Vector2& vector, int axis, float value)
+{
+    (axis == 0 ? vector.x : vector.y) = value;
+}
+
+} // namespace
+
+// ---- LayoutGroup
+
+void LayoutGroup::setPadding(RectOffset value)
+{
+    Change(padding, value);
+}
+
+void LayoutGroup::setChildAlignment(TextAnchor value)
+{
+    Change(childAlignment, value);
+}
+
+void LayoutGroup::CalculateLayoutInputHorizontal()
+{
+    m_RectChildren.clear();
+    const std::vector<Ref<Transform>>& children = transform()->children();
+    for (const Ref<Transform>& child : children)
+    {
+        Ref<RectTransform> rect = child.As<RectTransform>();
+        if (rect && rect->sceneObject()->activeInHierarchy() && !LayoutUtility::IsIgnoringLayout(*rect))
+        {
+            m_RectChildren.push_back(std::move(rect));
+        }
+    }
+}
+
+void LayoutGroup::SetDirty()
+{
+    if (!isActiveAndEnabled())
+    {
+        return;
+    }
+    if (CanvasUpdateRegistry::IsRebuildingLayout())
+    {
+        (void)StartRoutine(DelayedSetDirty());
+    }
+    else
+    {
+        CanvasUpdateRegistry::MarkLayoutForRebuild(rectTransform());
+    }
+}
+
+Routine LayoutGroup::DelayedSetDirty()
+{
+    co_await NextFrame();
+    CanvasUpdateRegistry::MarkLayoutForRebuild(rectTransform());
+}
+
+void LayoutGroup::OnEnable()
+{
+    if (SetsDirtyOnEnable())
+    {
+        SetDirty();
+    }
+}
+
+void LayoutGroup::OnDisable()
+{
+    CanvasUpdateRegistry::MarkLayoutForRebuild(rectTransform());
+}
+
+void LayoutGroup::OnTransformChildrenChanged()
+{
+    SetDirty();
+}
+
+void LayoutGroup::OnTransformParentChanged()
+{
+    SetDirty();
+}
+
+float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const
+{
+    const float requiredSpace =
+        requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+    const float availableSpace = On(rectTransform()->rect().size(), axis);
+    const float surplus = availableSpace - requiredSpace;
+    return static_cast<float>(axis == 0 ? padding.left : padding.top) + surplus * GetAlignmentOnAxis(axis);
+}
+
+float LayoutGroup::GetAlignmentOnAxis(int axis) const
+{
+    const int anchor = static_cast<int>(childAlignment);
+    return static_cast<float>(axis == 0 ? anchor % 3 : anchor / 3) * 0.5f;
+}
+
+void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis)
+{
+    SetOn(m_TotalMinSize, axis, totalMin);
+    SetOn(m_TotalPreferredSize, axis, totalPreferred);
+    SetOn(m_TotalFlexibleSize, axis, totalFlexible);
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform& rect, int axis, float pos, float scaleFactor)
+{
+    SetChildAlongAxis(rect, axis, pos, On(rect.rect().size(), axis), scaleFactor);
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform& rect, int axis, float pos, float size, float scaleFactor)
+{
+    // Anchored to the top-left corner, so that the anchor box has no size and `sizeDelta` is the size.
+    SetOn(rect.anchorMin, axis, axis == 0 ? 0.0f : 1.0f);
+    SetOn(rect.anchorMax, axis, axis == 0 ? 0.0f : 1.0f);
+    SetOn(rect.sizeDelta, axis, size);
+    const float pivot = On(rect.pivot, axis);
+    SetOn(rect.anchoredPosition, axis,
+          axis == 0 ? pos + size * pivot * scaleFactor : -pos - size * (1.0f - pivot) * scaleFactor);
+}
+
+// ---- HorizontalOrVerticalLayoutGroup
+
+void HorizontalOrVerticalLayoutGroup::setSpacing(float value)
+{
+    Change(spacing, value);
+}
+void HorizontalOrVerticalLayoutGroup::setChildForceExpandWidth(bool value)
+{
+    Change(childForceExpandWidth, value);
+}
+void HorizontalOrVerticalLayoutGroup::setChildForceExpandHeight(bool value)
+{
+    Change(childForceExpandHeight, value);
+}
+void HorizontalOrVerticalLayoutGroup::setChildControlWidth(bool value)
+{
+    Change(childControlWidth, value);
+}
+void HorizontalOrVerticalLayoutGroup::setChildControlHeight(bool value)
+{
+    Change(childControlHeight, value);
+}
+void HorizontalOrVerticalLayoutGroup::setChildScaleWidth(bool value)
+{
+    Change(childScaleWidth, value);
+}
+void HorizontalOrVerticalLayoutGroup::setChildScaleHeight(bool value)
+{
+    Change(childScaleHeight, value);
+}
+void HorizontalOrVerticalLayoutGroup::setReverseArrangement(bool value)
+{
+    Change(reverseArrangement, value);
+}
+
+void HorizontalOrVerticalLayoutGroup::CalculateLayoutInputHorizontal()
+{
+    LayoutGroup::CalculateLayoutInputHorizontal();
+    CalcAlongAxis(0, m_IsVertical);
+}
+
+void HorizontalOrVerticalLayoutGroup::CalculateLayoutInputVertical()
+{
+    CalcAlongAxis(1, m_IsVertical);
+}
+
+void HorizontalOrVerticalLayoutGroup::SetLayoutHorizontal()
+{
+    SetChildrenAlongAxis(0, m_IsVertical);
+}
+
+void HorizontalOrVerticalLayoutGroup::SetLayoutVertical()
+{
+    SetChildrenAlongAxis(1, m_IsVertical);
+}
+
+void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, int axis, bool controlSize,
+                                                    bool childForceExpand, float& min, float& preferred,
+                                                    float& flexible) const
+{
+    if (!controlSize)
+    {
+        min = On(child.sizeDelta, axis);
+        preferred = min;
+        flexible = 0;
+    }
+    else
+    {
+        min = LayoutUtility::GetMinSize(child, axis);
+        preferred = LayoutUtility::GetPreferredSize(child, axis);
+        flexible = LayoutUtility::GetFlexibleSize(child, axis);
+    }
+    if (childForceExpand)
+    {
+        flexible = std::max(flexible, 1.0f);
+    }
+}
+
+void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical)
+{
+    const float combinedPadding = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+    const bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
+    const bool useScale = axis == 0 ? childScaleWidth : childScaleHeight;
+    const bool childForceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+
+    float totalMin = combinedPadding;
+    float totalPreferred = combinedPadding;
+    float totalFlexible = 0;
+
+    const bool alongOtherAxis = isVertical != (axis == 1);
+    for (const Ref<RectTransform>& child : m_RectChildren)
+    {
+        float min = 0;
+        float preferred = 0;
+        float flexible = 0;
+        GetChildSizes(*child, axis, controlSize, childForceExpand, min, preferred, flexible);
+        if (useScale)
+        {
+            const float scale = On(child->localScale(), axis);
+            min *= scale;
+            preferred *= scale;
+            flexible *= scale;
+        }
+        if (alongOtherAxis)
+        {
+            totalMin = std::max(min + combinedPadding, totalMin);
+            totalPreferred = std::max(preferred + combinedPadding, totalPreferred);
+            totalFlexible = std::max(flexible, totalFlexible);
+        }
+        else
+        {
+            totalMin += min + spacing;
+            totalPreferred += preferred + spacing;
+            totalFlexible += flexible;
+        }
+    }
+    if (!alongOtherAxis && !m_RectChildren.empty())
+    {
+        totalMin -= spacing;
+        totalPreferred -= spacing;
+    }
+    totalPreferred = std::max(totalMin, totalPreferred);
+    SetLayoutInputForAxis(totalMin, totalPreferred, totalFlexible, axis);
+}
+
+void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical)
+{
+    const float size = On(rectTransform()->rect().size(), axis);
+    const bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
+    const bool useScale = axis == 0 ? childScaleWidth : childScaleHeight;
+    const bool childForceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+    const float alignmentOnAxis = GetAlignmentOnAxis(axis);
+    const float combinedPadding = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+
+    const bool alongOtherAxis = isVertical != (axis == 1);
+    const std::size_t count = m_RectChildren.size();
+    if (alongOtherAxis)
+    {
+        const float innerSize = size - combinedPadding;
+        for (const Ref<RectTransform>& child : m_RectChildren)
+        {
+            float min = 0;
+            float preferred = 0;
+            float flexible = 0;
+            GetChildSizes(*child, axis, controlSize, childForceExpand, min, preferred, flexible);
+            const float scaleFactor = useScale ? On(child->localScale(), axis) : 1.0f;
+
+            const float requiredSpace = std::clamp(innerSize, min, std::max(min, flexible > 0 ? size : preferred));
+            const float startOffset = GetStartOffset(axis, requiredSpace * scaleFactor);
+            if (controlSize)
+            {
+                SetChildAlongAxis(*child, axis, startOffset, requiredSpace, scaleFactor);
+            }
+            else
+            {
+                const float offsetInCell = (requiredSpace - On(child->sizeDelta, axis)) * alignmentOnAxis;
+                SetChildAlongAxis(*child, axis, startOffset + offsetInCell, On(child->sizeDelta, axis), scaleFactor);
+            }
+        }
+        return;
+    }
+
+    float pos = static_cast<float>(axis == 0 ? padding.left : padding.top);
+    float itemFlexibleMultiplier = 0;
+    const float surplusSpace = size - GetTotalPreferredSize(axis);
+    if (surplusSpace > 0)
+    {
+        if (GetTotalFlexibleSize(axis) == 0)
+        {
+            pos = GetStartOffset(axis, GetTotalPreferredSize(axis) - combinedPadding);
+        }
+        else if (GetTotalFlexibleSize(axis) > 0)
+        {
+            itemFlexibleMultiplier = surplusSpace / GetTotalFlexibleSize(axis);
+        }
+    }
+    float minMaxLerp = 0;
+    if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis))
+    {
+        minMaxLerp = std::clamp((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)),
+                                0.0f, 1.0f);
+    }
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        RectTransform& child = *m_RectChildren[reverseArrangement ? count - 1 - i : i];
+        float min = 0;
+        float preferred = 0;
+        float flexible = 0;
+        GetChildSizes(child, axis, controlSize, childForceExpand, min, preferred, flexible);
+        const float scaleFactor = useScale ? On(child.localScale(), axis) : 1.0f;
+
+        float childSize = min + (preferred - min) * minMaxLerp;
+        childSize += flexible * itemFlexibleMultiplier;
+        if (controlSize)
+        {
+            SetChildAlongAxis(child, axis, pos, childSize, scaleFactor);
+        }
+        else
+        {
+            const float own = On(child.sizeDelta, axis);
+            const float offsetInCell = (childSize - own) * alignmentOnAxis;
+            SetChildAlongAxis(child, axis, pos + offsetInCell, own, scaleFactor);
+        }
+        pos += childSize * scaleFactor + spacing;
+    }
+}
+
+// ---- GridLayoutGroup
+
+void GridLayoutGroup::setStartCorner(Corner value)
+{
+    Change(startCorner, value);
+}
+void GridLayoutGroup::setStartAxis(Axis value)
+{
+    Change(startAxis, value);
+}
+void GridLayoutGroup::setCellSize(Vector2 value)
+{
+    Change(cellSize, value);
+}
+void GridLayoutGroup::setSpacing(Vector2 value)
+{
+    Change(spacing, value);
+}
+void GridLayoutGroup::setConstraint(Constraint value)
+{
+    Change(constraint, value);
+}
+void GridLayoutGroup::setConstraintCount(int value)
+{
+    Change(constraintCount, std::max(1, value));
+}
+
+void GridLayoutGroup::CalculateLayoutInputHorizontal()
+{
+    LayoutGroup::CalculateLayoutInputHorizontal();
+    const int count = static_cast<int>(m_RectChildren.size());
+    int minColumns = 0;
+    int preferredColumns = 0;
+    if (constraint == Constraint::FixedColumnCount)
+    {
+        minColumns = preferredColumns = fixedCount();
+    }
+    else if (constraint == Constraint::FixedRowCount)
+    {
+        minColumns = preferredColumns = (count + fixedCount() - 1) / fixedCount();
+    }
+    else
+    {
+        minColumns = 1;
+        preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+    }
+    const float horizontal = static_cast<float>(padding.horizontal());
+    SetLayoutInputForAxis(horizontal + (cellSize.x + spacing.x) * static_cast<float>(minColumns) - spacing.x,
+                          horizontal + (cellSize.x + spacing.x) * static_cast<float>(preferredColumns) - spacing.x, -1,
+                          0);
+}
+
+void GridLayoutGroup::CalculateLayoutInputVertical()
+{
+    const int count = static_cast<int>(m_RectChildren.size());
+    int minRows = 0;
+    if (constraint == Constraint::FixedColumnCount)
+    {
+        minRows = (count + fixedCount() - 1) / fixedCount();
+    }
+    else if (constraint == Constraint::FixedRowCount)
+    {
+        minRows = fixedCount();
+    }
+    else
+    {
+        const float width = rectTransform()->rect().width;
+        const float step = cellSize.x + spacing.x;
+        const int cellCountX =
+            step <= 0
+                ? count
+                : std::max(1, static_cast<int>(std::floor(
+                                  (width - static_cast<float>(padding.horizontal()) + spacing.x + 0.001f) / step)));
+        minRows = (count + std::max(1, cellCountX) - 1) / std::max(1, cellCountX);
+    }
+    const float minSpace =
+        static_cast<float>(padding.vertical()) + (cellSize.y + spacing.y) * static_cast<float>(minRows) - spacing.y;
+    SetLayoutInputForAxis(minSpace, minSpace, -1, 1);
+}
+
+void GridLayoutGroup::SetLayoutHorizontal()
+{
+    SetCellsAlongAxis(0);
+}
+
+void GridLayoutGroup::SetLayoutVertical()
+{
+    SetCellsAlongAxis(1);
+}
+
+void GridLayoutGroup::SetCellsAlongAxis(int axis)
+{
+    const int count = static_cast<int>(m_RectChildren.size());
+    if (axis == 0)
+    {
+        // The sizes first; the positions follow once the heights are known.
+        for (const Ref<RectTransform>& child : m_RectChildren)
+        {
+            child->anchorMin = {0, 1};
+            child->anchorMax = {0, 1};
+            child->sizeDelta = cellSize;
+        }
+        return;
+    }
+    if (count == 0)
+    {
+        return;
+    }
+    const Vector2 size = rectTransform()->rect().size();
+    int cellCountX = 1;
+    int cellCountY = 1;
+    if (constraint == Constraint::FixedColumnCount)
+    {
+        cellCountX = fixedCount();
+        if (count > cellCountX)
+        {
+            cellCountY = (count + cellCountX - 1) / cellCountX;
+        }
+    }
+    else if (constraint == Constraint::FixedRowCount)
+    {
+        cellCountY = fixedCount();
+        if (count > cellCountY)
+        {
+            cellCountX = (count + cellCountY - 1) / cellCountY;
+        }
+    }
+    else
+    {
+        const auto fit = [](float space, float cell, float gap) {
+            return cell + gap <= 0 ? std::numeric_limits<int>::max()
+                                   : std::max(1, static_cast<int>(std::floor((space + gap + 0.001f) / (cell + gap))));
+        };
+        cellCountX = fit(size.x - static_cast<float>(padding.horizontal()), cellSize.x, spacing.x);
+        cellCountY = fit(size.y - static_cast<float>(padding.vertical()), cellSize.y, spacing.y);
+    }
+
+    const int cornerX = static_cast<int>(startCorner) % 2;
+    const int cornerY = static_cast<int>(startCorner) / 2;
+    int cellsPerMainAxis = 0;
+    int actualCellCountX = 0;
+    int actualCellCountY = 0;
+    if (startAxis == Axis::Horizontal)
+    {
+        cellsPerMainAxis = cellCountX;
+        actualCellCountX = std::clamp(cellCountX, 1, count);
+        actualCellCountY = std::clamp(cellCountY, 1, (count + cellsPerMainAxis - 1) / cellsPerMainAxis);
+    }
+    else
+    {
+        cellsPerMainAxis = cellCountY;
+        actualCellCountY = std::clamp(cellCountY, 1, count);
+        actualCellCountX = std::clamp(cellCountX, 1, (count + cellsPerMainAxis - 1) / cellsPerMainAxis);
+    }
+    const Vector2 requiredSpace(
+        static_cast<float>(actualCellCountX) * cellSize.x + static_cast<float>(actualCellCountX - 1) * spacing.x,
+        static_cast<float>(actualCellCountY) * cellSize.y + static_cast<float>(actualCellCountY - 1) * spacing.y);
+    const Vector2 startOffset(GetStartOffset(0, requiredSpace.x), GetStartOffset(1, requiredSpace.y));
+
+    for (int i = 0; i < count; ++i)
+    {
+        int positionX = 0;
+        int positionY = 0;
+        if (startAxis == Axis::Horizontal)
+        {
+            positionX = i % cellsPerMainAxis;
+            positionY = i / cellsPerMainAxis;
+        }
+        else
+        {
+            positionX = i / cellsPerMainAxis;
+            positionY = i % cellsPerMainAxis;
+        }
+        if (cornerX == 1)
+        {
+            positionX = actualCellCountX - 1 - positionX;
+        }
+        if (cornerY == 1)
+        {
+            positionY = actualCellCountY - 1 - positionY;
+        }
+        RectTransform& child = *m_RectChildren[static_cast<std::size_t>(i)];
+        SetChildAlongAxis(child, 0, startOffset.x + (cellSize.x + spacing.x) * static_cast<float>(positionX),
+                          cellSize.x, 1.0f);
+        SetChildAlongAxis(child, 1, startOffset.y + (cellSize.y + spacing.y) * static_cast<float>(positionY),
+                          cellSize.y, 1.0f);
+    }
 }
 
 } // namespace Engine

@@ -40,6 +40,12 @@ void Slider::SetRange(float minValue, float maxValue)
     setValue(m_Value);
 }
 
+void Slider::setWholeNumbers(bool wholeNumbers)
+{
+    m_WholeNumbers = wholeNumbers;
+    setValue(m_Value);
+}
+
 void Slider::OnPointerDown(const PointerEvent& event)
 {
     Selectable::OnPointerDown(event);

@@ -25,6 +25,11 @@ public:
     float maxValue() const { return m_MaxValue; }
     void SetRange(float minValue, float maxValue);
 
+    /// Whether the value is rounded to whole numbers.
+    bool wholeNumbers() const { return m_WholeNumbers; }
+    /// Rounds the present value too when turned on.
+    void setWholeNumbers(bool wholeNumbers);
+
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
 

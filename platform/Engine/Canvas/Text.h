@@ -1,21 +1,39 @@
 #pragma once
 
+#include "Engine/Canvas/LayoutElement.h"
 #include "Engine/Canvas/MaskableGraphic.h"
 
 #include <string>
+#include <string_view>
 
 namespace Engine
 {
 
 /// The canvas's older text graphic, kept as state: its text, with the colour and material every graphic has. Nothing
-/// is laid out.
-class Text : public MaskableGraphic
+/// is drawn. As a layout element it prefers the size its text is measured at: the widest line unwrapped, and the height
+/// wrapped in its rectangle's width.
+class Text : public MaskableGraphic, public ILayoutElement
 {
     PMR_DESCRIBED;
 
 public:
     std::string text;
     int fontSize = 14; ///< In units of layout.
+
+    /// Measures markup at a font size, wrapped at a width: the preferred width and height.
+    using Measurer = Vector2 (*)(std::string_view markup, float fontSize, float wrapWidth);
+    /// The text library installs its measurer here; without one texts prefer no size.
+    static void SetPreferredSizeMeasurer(Measurer measurer);
+
+    void CalculateLayoutInputHorizontal() override {}
+    void CalculateLayoutInputVertical() override {}
+    float minWidth() const override { return 0; }
+    float preferredWidth() const override;
+    float flexibleWidth() const override { return -1; }
+    float minHeight() const override { return 0; }
+    float preferredHeight() const override;
+    float flexibleHeight() const override { return -1; }
+    int layoutPriority() const override { return 0; }
 };
 
 } // namespace Engine

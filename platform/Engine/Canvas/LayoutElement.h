@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Engine/Canvas/RectTransform.h"
+#include "Engine/Scenes/Behaviour.h"
+
+namespace Engine
+{
+
+class LayoutElement;
+
+/// Something that tells a layout group how large it would be: the least size it can take, the size it would like,
+/// and its share of any space beyond the preferred sizes. A negative value means it has no say on that size. Its inputs
+/// are worked out before they are read, horizontally first, children before their parents.
+class ILayoutElement : public virtual Object
+{
+public:
+    virtual void CalculateLayoutInputHorizontal() = 0;
+    virtual void CalculateLayoutInputVertical() = 0;
+
+    virtual float minWidth() const = 0;
+    virtual float preferredWidth() const = 0;
+    virtual float flexibleWidth() const = 0;
+    virtual float minHeight() const = 0;
+    virtual float preferredHeight() const = 0;
+    virtual float flexibleHeight() const = 0;
+    /// Among the elements on one object, the ones of the highest priority that have a say decide.
+    virtual int layoutPriority() const = 0;
+};
+
+/// Something that places and sizes rectangles: its own or its children's. Told after all inputs of the axis are known,
+/// horizontally first, parents before their children.
+class ILayoutController : public virtual Object
+{
+public:
+    virtual void SetLayoutHorizontal() = 0;
+    virtual void SetLayoutVertical() = 0;
+};
+
+/// A controller that places its children, and so is rebuilt from the outermost group of a nest of them.
+class ILayoutGroup : public ILayoutController
+{
+};
+
+/// Something that takes its object out of its parent's layout.
+class ILayoutIgnorer : public virtual Object
+{
+public:
+    virtual bool ignoreLayout() const = 0;
+};
+
+/// Reads the layout sizes of an object from its live layout elements. Axis 0 is horizontal, 1 vertical.
+namespace LayoutUtility
+{
+
+float GetMinSize(const RectTransform& rect, int axis);
+/// At least the min size.
+float GetPreferredSize(const RectTransform& rect, int axis);
+float GetFlexibleSize(const RectTransform& rect, int axis);
+
+float GetMinWidth(const RectTransform& rect);
+float GetPreferredWidth(const RectTransform& rect);
+float GetFlexibleWidth(const RectTransform& rect);
+float GetMinHeight(const RectTransform& rect);
+float GetPreferredHeight(const RectTransform& rect);
+float GetFlexibleHeight(const RectTransform& rect);
+
+/// The value of the highest-priority live elements that give one (0 or more), the largest among equals; else
+/// `fallback`. A `LayoutElement` gives its field, at its priority.
+float GetLayoutProperty(const RectTransform& rect, float (ILayoutElement::*property)() const,
+                        float LayoutElement::* field, float fallback);
+
+/// Whether a live component on the object takes it out of layouts.
+bool IsIgnoringLayout(const RectTransform& rect);
+
+} // namespace LayoutUtility
+
+} // namespace Engine

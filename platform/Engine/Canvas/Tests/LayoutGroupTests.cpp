@@ -1,0 +1,276 @@
+#include "Base/Reflection/Reflect.h"
+#include "Engine/Canvas/CanvasGroup.h"
+#include "Engine/Canvas/LayoutGroup.h"
+#include "Engine/Canvas/LayoutRebuilder.h"
+#include "TestSupport/CanvasStage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Engine
+{
+namespace
+{
+
+using namespace TestSupport;
+
+/// A rectangle in its parent's space.
+Rect Placed(const RectTransform& rect)
+{
+    const Vector3 position = rect.localPosition();
+    const Rect local = rect.rect();
+    return {position.x + local.x, position.y + local.y, local.width, local.height};
+}
+
+/// Its distance from the parent's left and top edges, and its size.
+struct Box
+{
+    float left;
+    float top;
+    float width;
+    float height;
+};
+
+Box FromTopLeft(const RectTransform& rect)
+{
+    const Rect parent = rect.parent().As<RectTransform>()->rect();
+    const Rect placed = Placed(rect);
+    return {placed.x - parent.x, parent.yMax() - placed.yMax(), placed.width, placed.height};
+}
+
+void ExpectBox(const RectTransform& rect, Box expected, const std::string& what)
+{
+    const Box box = FromTopLeft(rect);
+    EXPECT_NEAR(box.left, expected.left, 1e-3f) << what;
+    EXPECT_NEAR(box.top, expected.top, 1e-3f) << what;
+    EXPECT_NEAR(box.width, expected.width, 1e-3f) << what;
+    EXPECT_NEAR(box.height, expected.height, 1e-3f) << what;
+}
+
+struct LayoutGroups : testing::Test, CanvasStage
+{
+    template <class Group>
+    Ref<Group> AddGroup(Vector2 size)
+    {
+        const Ref<SceneObject> object = SceneObject::Create("Group");
+        object->transform()->SetParent(canvas->transform(), false);
+        const Ref<Group> group = object->AddComponent<Group>();
+        group->rectTransform()->sizeDelta = size;
+        return group;
+    }
+
+    static Ref<RectTransform> AddChild(const Component& group, Vector2 size = {100, 100})
+    {
+        const Ref<SceneObject> object = SceneObject::Create("Child");
+        object->transform()->SetParent(group.transform(), false);
+        const Ref<RectTransform> rect = RectTransform::Of(*object->transform());
+        rect->sizeDelta = size;
+        return rect;
+    }
+
+    static Ref<LayoutElement> AddElement(const RectTransform& rect, float minHeight, float preferredHeight,
+                                         float flexibleHeight = -1)
+    {
+        const Ref<LayoutElement> element = rect.sceneObject()->AddComponent<LayoutElement>();
+        element->minHeight = minHeight;
+        element->preferredHeight = preferredHeight;
+        element->flexibleHeight = flexibleHeight;
+        return element;
+    }
+};
+
+TEST_F(LayoutGroups, AColumnGivesMinThenPreferredShareThenFlexibleSurplus)
+{
+    const Ref<VerticalLayoutGroup> group = AddGroup<VerticalLayoutGroup>({200, 300});
+    group->padding = {10, 20, 5, 15};
+    group->spacing = 4;
+    group->childForceExpandHeight = false;
+    const Ref<RectTransform> a = AddChild(*group);
+    const Ref<RectTransform> b = AddChild(*group);
+    const Ref<RectTransform> c = AddChild(*group);
+    AddElement(*a, 20, 40);
+    AddElement(*b, 10, 30, 1);
+    AddElement(*c, 30, 30);
+    const Ref<RectTransform> hidden = AddChild(*group, {7, 7});
+    hidden->sceneObject()->SetActive(false);
+    const Ref<RectTransform> ignored = AddChild(*group, {9, 9});
+    AddElement(*ignored, 1, 1)->ignoreLayout = true;
+
+    CanvasUpdateRegistry::ForceRebuildLayoutImmediate(group->rectTransform());
+    // Along: min 20 + (20 + 10 + 30) + 2 * 4 = 88, preferred 20 + (40 + 30 + 30) + 8 = 128, flexible 1.
+    EXPECT_FLOAT_EQ(group->minHeight(), 88);
+    EXPECT_FLOAT_EQ(group->preferredHeight(), 128);
+    EXPECT_FLOAT_EQ(group->flexibleHeight(), 1);
+    // Across: the widest child (none has a width) with the padding; forced expansion makes each flexible 1.
+    EXPECT_FLOAT_EQ(group->preferredWidth(), 30);
+    EXPECT_FLOAT_EQ(group->flexibleWidth(), 1);
+    EXPECT_EQ(group->rectChildren().size(), 3u);
+    // 300 leaves 172 beyond the preferred total, all of it to the one flexible child; across, 200 less 30 of padding.
+    ExpectBox(*a, {10, 5, 170, 40}, "a");
+    ExpectBox(*b, {10, 49, 170, 202}, "b");
+    ExpectBox(*c, {10, 255, 170, 30}, "c");
+    EXPECT_EQ(hidden->sizeDelta, Vector2(7, 7));
+    EXPECT_EQ(ignored->sizeDelta, Vector2(9, 9));
+
+    // 100 tall lies 12 / 40 of the way from the min total to the preferred one.
+    group->rectTransform()->sizeDelta = {200, 100};
+    CanvasUpdateRegistry::ForceRebuildLayoutImmediate(group->rectTransform());
+    ExpectBox(*a, {10, 5, 170, 26}, "squeezed a");
+    ExpectBox(*b, {10, 35, 170, 16}, "squeezed b");
+    ExpectBox(*c, {10, 55, 170, 30}, "squeezed c");
+
+    // Below the min total every child keeps its min size and the column overflows.
+    group->rectTransform()->sizeDelta = {200, 50};
+    CanvasUpdateRegistry::ForceRebuildLayoutImmediate(group->rectTransform());
+    ExpectBox(*c, {10, 43, 170, 30}, "overflowing c");
+}
+
+TEST_F(LayoutGroups, ARowSharesTheSurplusByFlexibleSizeWithForcedExpansionAsOne)
+{
+    const Ref<HorizontalLayoutGroup> group = AddGroup<HorizontalLayoutGroup>({400, 50});
+    group->childForceExpandHeight = false;
+    const Ref<RectTransform> a = AddChild(*group);
+    const Ref<RectTransform> b = AddChild(*group);
+    const Ref<LayoutElement> first = a->sceneObject()->AddComponent<LayoutElement>();
+    first->preferredWidth = 100;
+    const Ref<LayoutElement> second = b->sceneObject()->AddComponent<LayoutElement>();
+    second->preferredWidth = 100;
+    second->flexibleWidth = 3;
+
+    CanvasUpdateRegistry::ForceRebuildLayoutImmediate(group->rectTransform());
+    EXPECT_FLOAT_EQ(group->flexibleWidth(), 4);
+    // 200 over the preferred total, 50 per unit of flexibility.
+    ExpectBox(*a, {0, 0, 150, 0}, "a");
+    ExpectBox(*b, {150, 0, 250, 0}, "b");
+
+    // Without forced expansion only b is flexible; a higher-priority element on a overrides its preferred width.
+    group->childForceExpandWidth = false;
+    const Ref<LayoutElement> louder = a->sceneObject()->AddComponent<LayoutElement>();
+    louder->preferredWidth = 40;
+    louder->layoutPriority = 2;
+    CanvasUpdateRegistry::ForceRebuildLayoutImmediate(group->rectTransform());
+    ExpectBox(*a, {0, 0, 40, 0}, "loud a");
+    ExpectBox(*b, {40, 0, 360, 0}, "b takes the rest");
+}
+
+TEST_F(LayoutGroups, UncontrolledChildrenKeepTheirSizesAndAreAlignedScaledAndReversed)
+{
+    const Ref<HorizontalLayoutGroup> group = AddGroup<HorizontalLayoutGroup>({300, 100});
+    group->spacing = 10;
+    group->childControlWidth = false;
+    group->childControlHeight = false;
+    group->childForceExpandWidth = false;
+    group->childForceExpandHeight = false;
+    group->childAlignment = TextAnchor::MiddleCenter;
+    const Ref<RectTransform> a = AddChild(*group, {50, 20});
+    const Ref<RectTransform> b = AddChild(*group, {70, 40});
+
+    CanvasUpdateRegistry::ForceRebuildLayoutImmediate(group->rectTransform());
+    // 130 of children centred in 300; each centred in the 100 of height.
+    ExpectBox(*a, {85, 40, 50, 20}, "a");
+    ExpectBox(*b, {145, 30, 70, 40}, "b");
+
+    group->reverseArrangement = true;
+    CanvasUpdateRegistry::ForceRebuildLayoutImmediate(group->rectTransform());
+    ExpectBox(*b, {85, 30, 70, 40}, "reversed b");
+    ExpectBox(*a, {165, 40, 50, 20}, "reversed a");
+
+    // With child scale, b counts 140 wide: 200 in all, starting at 50; its scaled left edge is at 50 + 50 + 10.
+    group->reverseArrangement = false;
+    group->childScaleWidth = true;
+    b->setLocalScale({2, 1, 1});
+    CanvasUpdateRegistry::ForceRebuildLayoutImmediate(group->rectTransform());
+    EXPECT_FLOAT_EQ(group->preferredWidth(), 200);
+    ExpectBox(*a, {50, 40, 50, 20}, "a beside a scaled b");
+    EXPECT_FLOAT_EQ(b->anchoredPosition.x, 110 + 70 * 0.5f * 2);
+}
+
+TEST_F(LayoutGroups, AGridFillsFixedCellsFromItsStartCornerAlongItsStartAxis)
+{
+    const Ref<GridLayoutGroup> grid = AddGroup<GridLayoutGroup>({250, 200});
+    grid->cellSize = {50, 40};
+    grid->spacing = {10, 5};
+    grid->padding = {5, 0, 5, 0};
+    std::vector<Ref<RectTransform>> cells;
+    for (int i = 0; i < 5; ++i)
+    {
+        cells.push_back(AddChild(*grid));
+    }
+
+    // Fitted: (250 - 5 + 10) / 60 gives 4 columns, so two rows.
+    CanvasUpdateRegistry::ForceRebuildLayoutImmediate(grid->rectTransform());
+    ExpectBox(*cells[0], {5, 5, 50, 40}, "first");
+    ExpectBox(*cells[3], {185, 5, 50, 40}, "end of the first row");
+    ExpectBox(*cells[4], {5, 50, 50, 40}, "second row");
+    EXPECT_FLOAT_EQ(grid->preferredWidth(), 5 + 60 * 3 - 10) << "ceil(sqrt(5)) columns preferred";
+    EXPECT_FLOAT_EQ(grid->minHeight(), 5 + 45 * 2 - 5);
+
+    // Two fixed columns, filled down each column first from the lower right: 3 rows by 2 columns.
+    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 2;
+    grid->startAxis = GridLayoutGroup::Axis::Vertical;
+    grid->startCorner = GridLayoutGroup::Corner::LowerRight;
+    CanvasUpdateRegistry::ForceRebuildLayoutImmediate(grid->rectTransform());
+    ExpectBox(*cells[0], {65, 95, 50, 40}, "first, at the lower right");
+    ExpectBox(*cells[2], {65, 5, 50, 40}, "top of the right column");
+    ExpectBox(*cells[4], {5, 50, 50, 40}, "last");
+    EXPECT_FLOAT_EQ(grid->preferredWidth(), 5 + 60 * 2 - 10);
+    EXPECT_FLOAT_EQ(grid->minHeight(), 5 + 45 * 3 - 5);
+
+    // Centred: the 110 by 130 block in the middle of the space left by the padding.
+    grid->childAlignment = TextAnchor::MiddleCenter;
+    grid->constraintCount = 0; // taken as 1
+    CanvasUpdateRegistry::ForceRebuildLayoutImmediate(grid->rectTransform());
+    // One column of five rows: 50 by 220 of cells.
+    ExpectBox(*cells[0], {5 + (250 - 55) * 0.5f, 5 + (200 - 225) * 0.5f + 180, 50, 40}, "one column");
+}
+
+/// Records what it is told, and whether the layout queue was being worked through.
+class Recorder : public Behaviour, public ILayoutController, public ICanvasElement
+{
+    PMR_DESCRIBED;
+
+public:
+    void SetLayoutHorizontal() override { heard.push_back(CanvasUpdateRegistry::IsRebuildingLayout() ? "H*" : "H"); }
+    void SetLayoutVertical() override { heard.push_back("V"); }
+    void Rebuild(CanvasUpdate stage) override { heard.push_back(std::to_string(static_cast<int>(stage))); }
+    void GraphicUpdateComplete() override { heard.push_back("done"); }
+
+    std::vector<std::string> heard;
+};
+
+PMR_REFLECT(Recorder, Behaviour, ILayoutController, ICanvasElement)
+{
+}
+
+TEST_F(LayoutGroups, TheQueueRebuildsTheOutermostGroupOnceThenRunsTheRenderStages)
+{
+    const Ref<VerticalLayoutGroup> outer = AddGroup<VerticalLayoutGroup>({100, 200});
+    outer->childForceExpandHeight = false;
+    const Ref<RectTransform> row = AddChild(*outer);
+    const Ref<HorizontalLayoutGroup> inner = row->sceneObject()->AddComponent<HorizontalLayoutGroup>();
+    inner->childForceExpandHeight = false;
+    const Ref<RectTransform> leaf = AddChild(*inner);
+    AddElement(*leaf, 0, 30);
+    const Ref<Recorder> recorder = leaf->sceneObject()->AddComponent<Recorder>();
+    Canvas::ForceUpdateCanvases();
+    recorder->heard.clear();
+
+    CanvasUpdateRegistry::MarkLayoutForRebuild(leaf);
+    CanvasUpdateRegistry::MarkLayoutForRebuild(row);
+    CanvasUpdateRegistry::RegisterCanvasElementForGraphicRebuild(recorder);
+    EXPECT_FALSE(CanvasUpdateRegistry::IsRebuildingLayout());
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(recorder->heard, (std::vector<std::string>{"H*", "V", "3", "4", "done"}));
+    // The inner row took its preferred height from its leaf inside the outer column.
+    ExpectBox(*row, {0, 0, 100, 30}, "row");
+
+    recorder->heard.clear();
+    Canvas::ForceUpdateCanvases();
+    EXPECT_TRUE(recorder->heard.empty()) << "both queues are empty after an update";
+}
+
+} // namespace
+} // namespace Engine
