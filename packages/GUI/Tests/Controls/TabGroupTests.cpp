@@ -1,0 +1,202 @@
+#include "GUI/Runtime/Buttons/PmrButton.h"
+#include "GUI/Runtime/Controls/Tabs/PmrUITabGroupDynamic.h"
+#include "GUI/Runtime/GrayOut/PmrItemGray.h"
+#include "GUI/Runtime/Widgets/PmrWidgetBase.h"
+#include "TestSupport/CanvasStage.h"
+#include "TestSupport/Frames.h"
+#include "TestSupport/LogCapture.h"
+
+#include <gmock/gmock.h>
+
+namespace Palomir
+{
+namespace
+{
+
+using namespace TestSupport;
+
+class TabData : public PmrTabUIData
+{
+public:
+    explicit TabData(std::string name, std::string nameNormal = {})
+        : m_Name(std::move(name)), m_NameNormal(std::move(nameNormal))
+    {
+    }
+    std::string id() const override { return m_Id; }
+    void setId(std::string value) override { m_Id = std::move(value); }
+    std::string name() const override { return m_Name; }
+    void setName(std::string value) override { m_Name = std::move(value); }
+    std::string nameNormal() const override { return m_NameNormal; }
+    void setNameNormal(std::string value) override { m_NameNormal = std::move(value); }
+    std::string redPointKey() const override { return {}; }
+    void setRedPointKey(std::string) override {}
+    std::vector<std::int32_t> redPoints() const override { return {}; }
+    void setRedPoints(std::vector<std::int32_t>) override {}
+    std::vector<std::int32_t> systemRedPoints() const override { return {}; }
+    void setSystemRedPoints(std::vector<std::int32_t>) override {}
+
+private:
+    std::string m_Id;
+    std::string m_Name;
+    std::string m_NameNormal;
+};
+
+std::vector<Ref<TabData>> Data(std::initializer_list<const char*> names)
+{
+    std::vector<Ref<TabData>> result;
+    for (const char* name : names)
+    {
+        result.push_back(New<TabData>(name));
+    }
+    return result;
+}
+
+struct TabGroups : testing::Test, CanvasStage
+{
+    TabGroups()
+    {
+        const Ref<SceneObject> templateObject = AddPanel(root->transform());
+        templateObject->setName("Template");
+        tabTemplate = templateObject->AddComponent<PmrUITab>();
+        templateObject->AddComponent<PmrButton>();
+        templateObject->AddComponent<PmrWidgetBehaviour>();
+        tabTemplate->m_TabText = SceneObject::Create("Label", templateObject->transform())->AddComponent<MeshText>();
+        tabTemplate->m_SelectTabText =
+            SceneObject::Create("Selected", templateObject->transform())->AddComponent<MeshText>();
+        group->m_Template = tabTemplate;
+        group->m_SelectEvent += [this](std::int32_t index) { raised += "event" + std::to_string(index) + " "; };
+        root->SetActive(true);
+        StepFrame();
+    }
+
+    /// Logs the look events of each tab, by its index at the time of the call.
+    void Watch()
+    {
+        for (std::size_t index = 0; index < group->m_Tabs.size(); ++index)
+        {
+            const std::string name = std::to_string(index);
+            group->m_Tabs[index]->m_OnSelectEvent += [this, name] { raised += "select" + name + " "; };
+            group->m_Tabs[index]->m_OnDeselectEvent += [this, name] { raised += "deselect" + name + " "; };
+        }
+    }
+
+    void ClickTab(int index) const { group->m_Tabs.at(index)->GetComponent<PmrButton>()->OnClickUpAction(); }
+
+    Ref<SceneObject> root = AddPanel();
+    Ref<PmrUITabGroupDynamic> group = root->AddComponent<PmrUITabGroupDynamic>();
+    Ref<PmrUITab> tabTemplate;
+    std::string raised;
+};
+
+TEST_F(TabGroups, TabsAreMadeFromTheDataAndTheFirstIsSelectedQuietly)
+{
+    EXPECT_FALSE(tabTemplate->sceneObject()->activeSelf());
+    std::vector<int> called;
+    group->InitCreateTabComponent(Data({"Bag", "Hero", "Shop"}), [&](Ref<PmrWidgetBehaviour> widget, int index) {
+        EXPECT_TRUE(widget);
+        called.push_back(index);
+    });
+    EXPECT_THAT(called, testing::ElementsAre(0, 1, 2));
+    ASSERT_EQ(group->m_Tabs.size(), 3u);
+    EXPECT_EQ(group->m_Tabs[1]->sceneObject()->name(), "Hero");
+    EXPECT_TRUE(group->m_Tabs[0]->IsSelected());
+    EXPECT_EQ(group->GetSelected(), 0);
+    EXPECT_EQ(raised, "");
+
+    group->initSendEvent = true;
+    group->InitCreateTabComponent(Data({"Bag", "Hero", "Shop"}), nullptr);
+    EXPECT_EQ(raised, "event0 ");
+}
+
+TEST_F(TabGroups, SelectionModesFilterVetoAndRespectTheLock)
+{
+    group->InitCreateTab(Data({"A", "B", "C"}), false);
+    Watch();
+    group->CommonSetSelection(1, SelectionMode::Normal);
+    EXPECT_EQ(std::exchange(raised, {}), "select1 event1 ");
+    group->CommonSetSelection(1, SelectionMode::Normal);
+    EXPECT_EQ(std::exchange(raised, {}), "");
+    group->SetSelection(1, false);
+    EXPECT_EQ(std::exchange(raised, {}), "deselect1 select1 ");
+    group->sameIndexDoEvent = true;
+    group->CommonSetSelection(1, SelectionMode::Normal);
+    EXPECT_EQ(std::exchange(raised, {}), "deselect1 select1 event1 ");
+
+    group->m_Tabs[2]->SetImagesGragy(true, "C", false);
+    group->CommonSetSelection(2, SelectionMode::Force);
+    EXPECT_EQ(std::exchange(raised, {}), "event2 ");
+    EXPECT_EQ(group->GetSelected(), 1);
+
+    group->SelectPredicate = [](int index) { return index != 0; };
+    group->CommonSetSelection(0, SelectionMode::Normal);
+    group->CommonSetSelection(0, SelectionMode::Silent);
+    EXPECT_EQ(raised, "");
+    EXPECT_EQ(group->GetSelected(), 1);
+}
+
+TEST_F(TabGroups, ClicksSelectTheTabsPresentIndexAfterAddsAndRemovals)
+{
+    group->InitCreateTab(Data({"A", "B", "C"}), true);
+    group->AddOneTab(New<TabData>("D"));
+    ASSERT_EQ(group->m_Tabs.size(), 4u);
+    ClickTab(3);
+    EXPECT_EQ(group->GetSelected(), 3);
+
+    const Ref<PmrUITab> d = group->m_Tabs[3];
+    group->RemoveTab(1);
+    EXPECT_EQ(group->GetSelected(), 2);
+    EXPECT_EQ(group->m_Tabs[2], d);
+    raised.clear();
+    ClickTab(1);
+    EXPECT_EQ(raised, "event1 ");
+    EXPECT_EQ(group->m_Tabs[1]->sceneObject()->name(), "C");
+
+    group->RemoveTab(New<TabData>("C"));
+    EXPECT_EQ(group->GetSelected(), -1);
+    EXPECT_THAT(group->DataList().size(), 2u);
+    EXPECT_EQ(group->GetTabData<TabData>(1)->name(), "D");
+}
+
+TEST_F(TabGroups, ReinitialisingReusesTheLastCachedTabsFirst)
+{
+    group->InitCreateTab(Data({"A", "B", "C"}), false);
+    const std::vector<Ref<PmrUITab>> first = group->m_Tabs;
+    group->InitCreateTab(Data({"X"}), false);
+    ASSERT_EQ(group->m_Tabs.size(), 1u);
+    EXPECT_EQ(group->m_Tabs[0], first[0]);
+    EXPECT_FALSE(first[1]->sceneObject()->activeSelf());
+    EXPECT_FALSE(first[2]->sceneObject()->activeSelf());
+    EXPECT_EQ(group->cachedTabs().size(), 2u);
+}
+
+TEST_F(TabGroups, NamesLabelsGreyLookAndLookUp)
+{
+    const auto data = Data({"Bag", "Hero"});
+    group->InitCreateTab(data, false);
+    const Ref<PmrUITab> tab = group->m_Tabs[0];
+    EXPECT_EQ(tab->m_TabText->text(), "Bag");
+    group->SetTabName(0, "Pack", "");
+    EXPECT_EQ(tab->m_TabText->text(), "Pack");
+    EXPECT_EQ(tab->m_SelectTabText->text(), "Pack");
+    group->SetTabName(0, "Pack", "Pack (2)");
+    EXPECT_EQ(tab->m_TabText->text(), "Pack (2)");
+    group->SetTabName(7, "None", "");
+    EXPECT_EQ(data[0]->nameNormal(), "Pack (2)");
+
+    tab->imageGray = tab->sceneObject()->AddComponent<PmrItemGray>();
+    tab->SetImagesGragy(true, "Bag", true);
+    EXPECT_EQ(tab->m_TabText->text(), "<gray=1>Bag");
+    EXPECT_TRUE(tab->IsLock());
+    EXPECT_TRUE(tab->imageGray->IsGrayStaue());
+    tab->SetImagesGragy(false, "Bag", false);
+    EXPECT_EQ(tab->m_TabText->text(), "<gray=1>Bag");
+    EXPECT_FALSE(tab->IsLock());
+
+    EXPECT_EQ(group->GetTabItem(data[1]), group->m_Tabs[1]);
+    const LogCapture log;
+    EXPECT_EQ(group->GetTabItem(New<TabData>("Bag")), nullptr);
+    EXPECT_THAT(log.errors(), testing::ElementsAre("未找到与数据对象匹配的 tabItem！"));
+}
+
+} // namespace
+} // namespace Palomir
