@@ -167,6 +167,13 @@ TEST_F(TabGroups, ReinitialisingReusesTheLastCachedTabsFirst)
     EXPECT_FALSE(first[1]->sceneObject()->activeSelf());
     EXPECT_FALSE(first[2]->sceneObject()->activeSelf());
     EXPECT_EQ(group->cachedTabs().size(), 2u);
+
+    // A reused tab's click holds only its new selection.
+    group->m_Tabs[0]->GetComponent<PmrButton>()->OnClickUpAction += [this] { raised += "extra "; };
+    group->InitCreateTab(Data({"Y", "Z"}), false);
+    raised.clear();
+    ClickTab(0);
+    EXPECT_EQ(raised, "event0 ");
 }
 
 TEST_F(TabGroups, NamesLabelsGreyLookAndLookUp)
