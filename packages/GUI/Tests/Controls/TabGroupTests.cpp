@@ -157,6 +157,49 @@ TEST_F(TabGroups, ClicksSelectTheTabsPresentIndexAfterAddsAndRemovals)
     EXPECT_EQ(group->GetTabData<TabData>(1)->name(), "D");
 }
 
+TEST_F(TabGroups, HandlersThatSelectOrRemoveDuringTheEventLeaveOneConsistentSelection)
+{
+    group->InitCreateTab(Data({"A", "B", "C"}), true);
+    group->CommonSetSelection(1, SelectionMode::Force);
+    const auto selected = [this] {
+        std::string result;
+        for (const Ref<PmrUITab>& tab : group->m_Tabs)
+        {
+            result += tab->IsSelected() ? "1" : "0";
+        }
+        return result;
+    };
+
+    // A handler that turns a click on C into a selection of A.
+    bool redirect = true;
+    group->m_SelectEvent += [&](std::int32_t index) {
+        if (redirect && index == 2)
+        {
+            redirect = false;
+            group->CommonSetSelection(0, SelectionMode::Silent);
+        }
+    };
+    ClickTab(2);
+    EXPECT_EQ(group->GetSelected(), 0);
+    EXPECT_EQ(selected(), "100");
+
+    // A handler that removes the tab being selected.
+    bool remove = true;
+    group->m_SelectEvent += [&](std::int32_t index) {
+        if (remove && index == 2)
+        {
+            remove = false;
+            group->RemoveTab(2);
+        }
+    };
+    ClickTab(2);
+    EXPECT_EQ(group->GetSelected(), -1);
+    EXPECT_EQ(selected(), "00");
+    ClickTab(1);
+    EXPECT_EQ(group->GetSelected(), 1);
+    EXPECT_EQ(selected(), "01");
+}
+
 TEST_F(TabGroups, ReinitialisingReusesTheLastCachedTabsFirst)
 {
     group->InitCreateTab(Data({"A", "B", "C"}), false);

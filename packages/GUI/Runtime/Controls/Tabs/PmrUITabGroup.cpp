@@ -4,6 +4,8 @@
 #include "Base/Reflection/Reflect.h"
 #include "Base/Text/Format.h"
 
+#include <algorithm>
+
 namespace Palomir
 {
 
@@ -89,11 +91,18 @@ void PmrUITabGroup::CommonSetSelection(int index, SelectionMode mode)
                 m_Tabs[tab]->OnIntializeDeselectd();
             }
         }
-        if (initSendEvent)
         {
-            m_SelectEvent(index);
+            const std::uint32_t serial = ++m_SelectionSerial;
+            m_SelectingTab = nullptr;
+            if (initSendEvent)
+            {
+                m_SelectEvent(index);
+            }
+            if (serial == m_SelectionSerial)
+            {
+                m_SelectedTab = index;
+            }
         }
-        m_SelectedTab = index;
         return;
     }
 }
@@ -127,16 +136,38 @@ void PmrUITabGroup::InternalSetSelection(int index, bool sendEvent)
         }
         return;
     }
-    if (IsValidIndex(m_SelectedTab) && m_Tabs[static_cast<std::size_t>(m_SelectedTab)])
+    // A handler of these events may select another tab or remove this one: its selection then stands, and the
+    // selected index is this tab's place once its events have run.
+    Ref<PmrUITab> previous = m_SelectingTab.Lock();
+    if (!previous && IsValidIndex(m_SelectedTab))
     {
-        m_Tabs[static_cast<std::size_t>(m_SelectedTab)]->OnDeselected();
+        previous = m_Tabs[static_cast<std::size_t>(m_SelectedTab)];
     }
-    tab->OnSelected();
-    if (sendEvent)
+    const std::uint32_t serial = ++m_SelectionSerial;
+    m_SelectingTab = tab;
+    if (previous)
+    {
+        previous->OnDeselected();
+    }
+    if (serial == m_SelectionSerial)
+    {
+        tab->OnSelected();
+    }
+    if (sendEvent && serial == m_SelectionSerial)
     {
         m_SelectEvent(index);
     }
-    m_SelectedTab = index;
+    if (serial == m_SelectionSerial)
+    {
+        m_SelectingTab = nullptr;
+        m_SelectedTab = IndexOfTab(tab);
+    }
+}
+
+int PmrUITabGroup::IndexOfTab(const Ref<PmrUITab>& tab) const
+{
+    const auto found = std::find(m_Tabs.begin(), m_Tabs.end(), tab);
+    return found == m_Tabs.end() ? -1 : static_cast<int>(found - m_Tabs.begin());
 }
 
 void PmrUITabGroup::OnSelectChanged()

@@ -54,6 +54,12 @@ protected:
 
 private:
     bool Allows(int index) const;
+    int IndexOfTab(const Ref<PmrUITab>& tab) const;
+
+    /// Counts selections, so that one made by a handler of an earlier one's events stands.
+    std::uint32_t m_SelectionSerial = 0;
+    /// The tab being selected while its events run: a selection made by a handler deselects it.
+    Weak<PmrUITab> m_SelectingTab;
 };
 
 } // namespace Palomir
