@@ -1,3 +1,4 @@
+#include "Base/Errors.h"
 #include "Engine/Canvas/LayoutGroup.h"
 #include "GUI/Runtime/Controls/FoldLists/PmrFoldParentItem.h"
 #include "GUI/Runtime/Widgets/PmrWidgetBase.h"
@@ -187,6 +188,14 @@ TEST_F(FoldLists, UnfoldingOneCanFoldTheOthersAndChildClicksSelectOneRow)
     Row(1)->items()[0]->OnClick();
     EXPECT_FALSE(Row(0)->items()[1]->Select->activeSelf());
     EXPECT_THAT(clicks, testing::ElementsAre("0,-1", "1,-1", "0,1", "1,0"));
+
+    // A row that is not there is an error that changes nothing.
+    Row(1)->Fold();
+    EXPECT_THROW(tab->SetSelected(1, 2), RangeError);
+    EXPECT_THROW(tab->SetSelected(2, 0), RangeError);
+    EXPECT_THROW(tab->SetSelected(-1, 0), RangeError);
+    EXPECT_FALSE(Row(1)->IsExpand());
+    EXPECT_EQ(clicks.size(), 4u);
 }
 
 TEST_F(FoldLists, ScrollingToARowUsesTheGivenSizes)

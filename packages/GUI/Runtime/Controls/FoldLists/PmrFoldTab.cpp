@@ -1,6 +1,8 @@
 #include "GUI/Runtime/Controls/FoldLists/PmrFoldTab.h"
 
+#include "Base/Errors.h"
 #include "Base/Reflection/Reflect.h"
+#include "Base/Text/Format.h"
 #include "Core/Runtime/Logging/PmrDebug.h"
 #include "Engine/Canvas/LayoutRebuilder.h"
 #include "Engine/Maths/Maths.h"
@@ -159,9 +161,20 @@ void PmrFoldTab::ClearAll()
 
 void PmrFoldTab::SetSelected(int index, int subIndex)
 {
-    const Ref<PmrFoldParentItem> parent = Items.at(static_cast<std::size_t>(index));
+    // Both rows are checked first, so that a bad one unfolds nothing.
+    if (index < 0 || index >= static_cast<int>(Items.size()))
+    {
+        throw RangeError(Format("No parent row {0} of {1}", index, Items.size()));
+    }
+    const Ref<PmrFoldParentItem> parent = Items[static_cast<std::size_t>(index)];
+    if (subIndex < 0 || subIndex >= static_cast<int>(parent->items().size()))
+    {
+        throw RangeError(
+            Format("No child row {0} of {1} under parent row {2}", subIndex, parent->items().size(), index));
+    }
+    const Ref<PmrFoldChildItem> child = parent->items()[static_cast<std::size_t>(subIndex)];
     parent->Expand();
-    parent->items().at(static_cast<std::size_t>(subIndex))->OnClick();
+    child->OnClick();
 }
 
 float PmrFoldTab::CalcScrollMaxOffset() const
