@@ -102,7 +102,17 @@ Ref<Transform> PmrItemIconBase::GetChildTransform(const std::string& index)
     InitSelfChildNodes();
     if (const auto found = m_DynamicChildrenLookup.find(index); found != m_DynamicChildrenLookup.end())
     {
-        return found->second;
+        if (found->second)
+        {
+            return found->second;
+        }
+        // The part was destroyed since: it is forgotten and made again from the template.
+        const Ref<Transform> destroyed = found->second;
+        m_DynamicChildrenLookup.erase(found);
+        if (m_DynamicChildList)
+        {
+            std::erase_if(*m_DynamicChildList, [&](const DynamicChild& child) { return child.target == destroyed; });
+        }
     }
     if (!templatePrototype)
     {
@@ -167,7 +177,8 @@ void PmrItemIconBase::OnDisable()
 
 void PmrItemIconBase::SetChildActive(const std::string& index, bool active)
 {
-    if (m_DynamicChildrenLookup.contains(index))
+    // Only a part that is there: a destroyed one is not made again for this.
+    if (const auto found = m_DynamicChildrenLookup.find(index); found != m_DynamicChildrenLookup.end() && found->second)
     {
         SetChildActive(GetChildTransform(index), active);
     }

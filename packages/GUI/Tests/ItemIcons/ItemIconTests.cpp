@@ -93,6 +93,15 @@ TEST_F(ItemIcons, PartsAreCopiedOnceFromTheTemplate)
     EXPECT_EQ(icon->transform()->childCount(), 2);
     icon->SetChildActive("A", false);
     EXPECT_FALSE(a->sceneObject()->activeSelf());
+
+    // A part that the game code destroyed, as a pooled icon's clean-up may, is made again when next asked for.
+    DestroyImmediate(a->sceneObject());
+    icon->SetChildActive("A", true);
+    EXPECT_EQ(icon->transform()->childCount(), 1);
+    const Ref<Transform> again = icon->GetChildTransform("A");
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, a);
+    EXPECT_EQ(again->parent(), icon->transform());
 }
 
 TEST_F(ItemIcons, SortedPartsAlwaysStandInTemplateOrder)
