@@ -198,6 +198,22 @@ TEST_F(TabGroups, HandlersThatSelectOrRemoveDuringTheEventLeaveOneConsistentSele
     ClickTab(1);
     EXPECT_EQ(group->GetSelected(), 1);
     EXPECT_EQ(selected(), "01");
+
+    // Deselect handlers that remove tabs while the tabs are put away: each tab is cached, and reused, once.
+    const auto removeFirst = [&] {
+        if (!group->m_Tabs.empty())
+        {
+            group->RemoveTab(0);
+        }
+    };
+    group->m_Tabs[1]->m_OnDeselectEvent += removeFirst;
+    group->m_Tabs[0]->m_OnDeselectEvent += removeFirst;
+    group->InitCreateTab(Data({"X", "Y", "Z", "W"}), false);
+    ASSERT_EQ(group->m_Tabs.size(), 4u);
+    for (std::size_t index = 0; index < group->m_Tabs.size(); ++index)
+    {
+        EXPECT_EQ(std::count(group->m_Tabs.begin(), group->m_Tabs.end(), group->m_Tabs[index]), 1) << index;
+    }
 }
 
 TEST_F(TabGroups, ReinitialisingReusesTheLastCachedTabsFirst)

@@ -94,10 +94,12 @@ Ref<PmrUITab> PmrUITabGroupDynamic::CreateTabItemData(const Ref<PmrTabUIData>& d
 
 void PmrUITabGroupDynamic::OnRemoveTab()
 {
-    for (std::size_t index = m_Tabs.size(); index-- > 0;)
+    // Walked over a copy: a deselect handler may remove tabs meanwhile, and a tab already cached is not cached twice.
+    const std::vector<Ref<PmrUITab>> tabs = m_Tabs;
+    for (std::size_t index = tabs.size(); index-- > 0;)
     {
-        const Ref<PmrUITab> tab = m_Tabs[index];
-        if (!tab)
+        const Ref<PmrUITab>& tab = tabs[index];
+        if (!tab || std::find(cacheList.begin(), cacheList.end(), tab) != cacheList.end())
         {
             continue;
         }
@@ -160,7 +162,8 @@ void PmrUITabGroupDynamic::RemoveTab(int index)
         throw RangeError(Format("No tab at {0} of {1}", index, m_Tabs.size()));
     }
     dataList.erase(dataList.begin() + index);
-    if (const Ref<PmrUITab> tab = m_Tabs[static_cast<std::size_t>(index)])
+    if (const Ref<PmrUITab> tab = m_Tabs[static_cast<std::size_t>(index)];
+        tab && std::find(cacheList.begin(), cacheList.end(), tab) == cacheList.end())
     {
         cacheList.push_back(tab);
         tab->sceneObject()->SetActive(false);
