@@ -106,6 +106,16 @@ TEST_F(TabGroups, TabsAreMadeFromTheDataAndTheFirstIsSelectedQuietly)
     group->initSendEvent = true;
     group->InitCreateTabComponent(Data({"Bag", "Hero", "Shop"}), nullptr);
     EXPECT_EQ(raised, "event0 ");
+
+    // Without tabs none is selected, so that the first tab added later can be clicked.
+    group->initSendEvent = false;
+    group->InitCreateTabComponent(std::vector<Ref<TabData>>(), nullptr);
+    EXPECT_EQ(group->GetSelected(), -1);
+    group->AddOneTab(New<TabData>("Bag"));
+    raised.clear();
+    ClickTab(0);
+    EXPECT_EQ(raised, "event0 ");
+    EXPECT_EQ(group->GetSelected(), 0);
 }
 
 TEST_F(TabGroups, SelectionModesFilterVetoAndRespectTheLock)

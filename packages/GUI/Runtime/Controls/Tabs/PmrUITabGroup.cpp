@@ -100,7 +100,8 @@ void PmrUITabGroup::CommonSetSelection(int index, SelectionMode mode)
             }
             if (serial == m_SelectionSerial)
             {
-                m_SelectedTab = index;
+                // An index without a tab, as in a group without tabs, selects none.
+                m_SelectedTab = IsValidIndex(index) && m_Tabs[static_cast<std::size_t>(index)] ? index : -1;
             }
         }
         return;
