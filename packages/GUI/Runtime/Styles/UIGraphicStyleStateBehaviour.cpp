@@ -5,6 +5,8 @@
 #include "GUI/Runtime/Sprites/PmrSpriteMaterialGroup.h"
 #include "GUI/Runtime/Widgets/PmrWidgetBase.h"
 
+#include <utility>
+
 namespace Palomir
 {
 
@@ -77,8 +79,10 @@ void UIGraphicStyleStateBehaviour::Apply(const std::string& stateName, bool rese
         currentState = found;
         found->Apply(m_Graphic, *this, runStateChangeAnim);
     }
-    FireStateEvents(m_CurrentStateName.value_or(std::string()), stateName);
-    m_CurrentStateName = stateName;
+    // The name is in force before the events fire, so that a handler that applies another state leaves this one,
+    // and its state stands.
+    const std::string oldName = std::exchange(m_CurrentStateName, stateName).value_or(std::string());
+    FireStateEvents(oldName, stateName, ++m_ApplySerial);
 }
 
 Ref<Material> UIGraphicStyleStateBehaviour::GetInstancedMaterial(const Ref<Material>& source)
@@ -129,7 +133,8 @@ void UIGraphicStyleStateBehaviour::AquireSpriteMaterialGroup()
     }
 }
 
-void UIGraphicStyleStateBehaviour::FireStateEvents(const std::string& oldName, const std::string& newName)
+void UIGraphicStyleStateBehaviour::FireStateEvents(const std::string& oldName, const std::string& newName,
+                                                   std::uint32_t serial)
 {
     if (!m_GraphicStyleStateChangeEvent)
     {
@@ -163,6 +168,10 @@ void UIGraphicStyleStateBehaviour::FireStateEvents(const std::string& oldName, c
         }
         const StateChangeEvent leave = record.stateLeaveEvent;
         leave();
+        if (serial != m_ApplySerial || !m_GraphicStyleStateChangeEvent)
+        {
+            return;
+        }
     }
     if (newRecord && *newRecord < records.size())
     {

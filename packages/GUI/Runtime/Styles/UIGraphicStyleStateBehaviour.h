@@ -74,7 +74,7 @@ protected:
 
 private:
     void AquireSpriteMaterialGroup();
-    void FireStateEvents(const std::string& oldName, const std::string& newName);
+    void FireStateEvents(const std::string& oldName, const std::string& newName, std::uint32_t serial);
     void ApplyPlainLook();
     void ApplyLookWithRecord(const GraphicStyleStateChangeEvent& record);
     void ApplyRecordSpriteMaterial(const GraphicStyleStateChangeEvent& record);
@@ -93,6 +93,8 @@ private:
     std::int8_t m_HasAquireSpriteMaterialGroup = -1;
     std::string m_LastMaterialKeyword;
     std::vector<Ref<MeshText>> m_ChildText;
+    /// Counts state switches, so that one made by a leave handler stands.
+    std::uint32_t m_ApplySerial = 0;
 };
 
 } // namespace Palomir

@@ -128,6 +128,32 @@ TEST_F(StyleStates, RecordsFireLeaveAndEnterAlsoForANameTheGroupLacks)
     EXPECT_EQ(style->CurrentState(), pressed);
 }
 
+TEST_F(StyleStates, AStateThatAHandlerLeavesAtOnceEndsInTheHandlersState)
+{
+    AddRecords();
+    records[1].stateEnterEvent += [this] { style->Apply("normal"); };
+    StoreRecords();
+    root->SetActive(true);
+    style->Apply("normal");
+    raised.clear();
+    style->Apply("pressed");
+    EXPECT_EQ(raised, "-normal+pressed-pressed+normal");
+    EXPECT_EQ(style->currentStateName(), "normal");
+    EXPECT_EQ(style->CurrentState(), normal);
+    EXPECT_EQ(style->graphic()->color, Color::white);
+
+    // A handler in the leave event wins over the state being entered.
+    raised.clear();
+    records[0].stateLeaveEvent += [this] { style->Apply("locked"); };
+    records[1].stateEnterEvent = {};
+    records[1].stateEnterEvent += [this] { raised += "+pressed"; };
+    StoreRecords();
+    style->Apply("pressed");
+    EXPECT_EQ(raised, "-normal-pressed");
+    EXPECT_EQ(style->currentStateName(), "locked");
+    EXPECT_EQ(style->graphic()->color, Color::gray);
+}
+
 TEST_F(StyleStates, AnOverwritingRecordKeepsTheSpriteMaterialAndTakesTheStateColour)
 {
     const auto image = SceneObject::Create("Icon", root->transform());
