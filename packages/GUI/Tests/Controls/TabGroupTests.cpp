@@ -1,3 +1,4 @@
+#include "Base/Errors.h"
 #include "GUI/Runtime/Buttons/PmrButton.h"
 #include "GUI/Runtime/Controls/Tabs/PmrUITabGroupDynamic.h"
 #include "GUI/Runtime/GrayOut/PmrItemGray.h"
@@ -165,6 +166,21 @@ TEST_F(TabGroups, ClicksSelectTheTabsPresentIndexAfterAddsAndRemovals)
     EXPECT_EQ(group->GetSelected(), -1);
     EXPECT_THAT(group->DataList().size(), 2u);
     EXPECT_EQ(group->GetTabData<TabData>(1)->name(), "D");
+
+    // Indexes without a tab are errors that change nothing.
+    const std::size_t cached = group->cachedTabs().size();
+    EXPECT_THROW(group->CreateTabItem(New<TabData>("E"), 2), RangeError);
+    EXPECT_THROW(group->CreateTabItem(New<TabData>("E"), -1), RangeError);
+    EXPECT_EQ(group->cachedTabs().size(), cached);
+    EXPECT_EQ(group->DataList().size(), 2u);
+    EXPECT_THROW(group->GetTabData<TabData>(2), RangeError);
+    EXPECT_THROW(group->RemoveTab(2), RangeError);
+    std::vector<int> empty;
+    EXPECT_THROW(PmrUITabGroupDynamic::RemveArrAt(empty, 0), RangeError);
+    std::vector<int> numbers{1, 2, 3};
+    EXPECT_THROW(PmrUITabGroupDynamic::RemveArrAt(numbers, 3), RangeError);
+    PmrUITabGroupDynamic::RemveArrAt(numbers, 1);
+    EXPECT_THAT(numbers, testing::ElementsAre(1, 3));
 }
 
 TEST_F(TabGroups, HandlersThatSelectOrRemoveDuringTheEventLeaveOneConsistentSelection)

@@ -58,6 +58,11 @@ void PmrUITabGroupDynamic::ClickTab(const Ref<PmrUITab>& tab)
 
 Ref<PmrUITab> PmrUITabGroupDynamic::CreateTabItemData(const Ref<PmrTabUIData>& data, int index)
 {
+    // Checked first, so that a bad index neither takes a cached tab nor adds data.
+    if (!IsValidIndex(index))
+    {
+        throw RangeError(Format("No tab place {0} of {1}", index, m_Tabs.size()));
+    }
     dataList.push_back(data);
     Ref<PmrUITab> tab;
     if (!cacheList.empty())
@@ -72,7 +77,7 @@ Ref<PmrUITab> PmrUITabGroupDynamic::CreateTabItemData(const Ref<PmrTabUIData>& d
     tab->setTabInfo(data);
     tab->sceneObject()->SetActive(true);
     tab->sceneObject()->setName(data->name());
-    m_Tabs.at(static_cast<std::size_t>(index)) = tab;
+    m_Tabs[static_cast<std::size_t>(index)] = tab;
     if (const auto button = tab->GetComponent<PmrButton>())
     {
         const Weak<PmrUITabGroupDynamic> self(this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Base/Errors.h"
+#include "Base/Text/Format.h"
 #include "GUI/Runtime/Controls/Tabs/PmrUITabGroup.h"
 
 #include <string>
@@ -44,7 +46,11 @@ public:
     template <class T>
     Ref<T> GetTabData(int index) const
     {
-        return dataList.at(static_cast<std::size_t>(index)).template As<T>();
+        if (index < 0 || index >= static_cast<int>(dataList.size()))
+        {
+            throw RangeError(Format("No tab data at {0} of {1}", index, dataList.size()));
+        }
+        return dataList[static_cast<std::size_t>(index)].template As<T>();
     }
     template <class T>
     Ref<PmrUITab> CreateTabItem(const Ref<T>& data, int index)
@@ -56,6 +62,10 @@ public:
     template <class T>
     static void RemveArrAt(std::vector<T>& array, int idx)
     {
+        if (idx < 0 || idx >= static_cast<int>(array.size()))
+        {
+            throw RangeError(Format("No element at {0} of {1}", idx, array.size()));
+        }
         std::vector<T> shorter;
         shorter.reserve(array.size() - 1);
         for (std::size_t index = 0; index < array.size(); ++index)
