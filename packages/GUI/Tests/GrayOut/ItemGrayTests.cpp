@@ -163,6 +163,30 @@ TEST_F(GrayOut, AnInactiveComponentGreysTextsAtOnceAndTheRestAfterItStarts)
     EXPECT_EQ(label->textStyle(), "gray");
 }
 
+TEST_F(GrayOut, TextsAndTheComponentDestroyedWhileTextsArePendingAreLetGo)
+{
+    // Made grey while inactive, the label waits for a mesh; it is destroyed before the component starts.
+    gray->SetGrayMaiteral(true);
+    ASSERT_THAT(gray->pendingTexts(), testing::Not(testing::IsEmpty()));
+    DestroyImmediate(label->sceneObject());
+    root->SetActive(true);
+    StepFrames(10);
+    EXPECT_THAT(gray->pendingTexts(), testing::IsEmpty());
+    EXPECT_EQ(picture->material(), grayMaterial);
+
+    // The component goes while its retries of a new text are still waiting.
+    const auto late = Add<MeshText>("Late");
+    late->setText("Defend");
+    late->setStyleSheet(sheet);
+    late->sceneObject()->SetActive(false);
+    gray->SetGrayMaiteral(false);
+    gray->SetGrayMaiteral(true);
+    ASSERT_THAT(gray->pendingTexts(), testing::Contains(late));
+    DestroyImmediate(gray);
+    StepFrames(10);
+    EXPECT_EQ(late->textStyle(), "gray");
+}
+
 TEST_F(GrayOut, ExtensionsSwitchTheLookAndTheInteractableFlag)
 {
     const auto button = root->AddComponent<PmrButton>();
