@@ -199,6 +199,8 @@ public:
     // Sprite materials.
     /// An empty set id applies the entry of the widget's own sprite material, else that of the set in its group.
     void Apply(const std::string& groupId, const std::string& materialId, const Ref<Image>& image) override;
+    /// The widget's sprite-material group, which style states below it may take.
+    const Ref<PmrSpriteMaterialGroup>& spriteMaterialGroup() const { return m_SpriteMaterialGroup; }
 
     /// The tween proxies of this widget, made on first use.
     const Ref<TweenProxyCache>& tweenProxyCache();
