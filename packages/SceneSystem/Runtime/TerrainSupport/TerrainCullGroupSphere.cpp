@@ -173,7 +173,8 @@ bool TerrainCullGroupSphereData::TryAdd(const Ref<TerrainCullGroupSphere>& spher
     {
         return false;
     }
-    m_Radius = distance + other.m_Radius;
+    // Grown by the distance over its own radius, so that it still holds the whole of its old sphere.
+    m_Radius = distance + m_Radius;
     m_Position = (m_Position + other.m_Position) * 0.5f;
     CopyParticleSystemList(*sphere);
     return true;

@@ -61,8 +61,9 @@ public:
     void Merge(const TerrainCullGroupSphereData& other);
     /// The same id, place and radius, without systems.
     Ref<TerrainCullGroupSphereData> CloneEmpty() const;
-    /// Grows this record over a sphere whose centre lies inside it, while its radius is at most `maxRadius`, and takes
-    /// the sphere's systems. A sphere from this record's own source only gives its systems, and the answer is false.
+    /// Grows this record over a sphere whose centre lies inside it, while its radius is at most `maxRadius`: its radius
+    /// gains the distance between the centres, it moves to their midpoint, and it takes the sphere's systems. A sphere
+    /// from this record's own source only gives its systems, and the answer is false.
     bool TryAdd(const Ref<TerrainCullGroupSphere>& sphere, float maxRadius);
     /// Moves every system of the other record over when the other's sphere lies well inside this one.
     void TryContain(TerrainCullGroupSphereData& other);

@@ -210,9 +210,10 @@ TEST(TerrainCullGroupSphereData, GrowsOverNearSpheresAndTakesOverWellContainedOn
         float radiusAfter;
         float zAfter;
     };
-    // A sphere of radius 3 at 3 m; max radius 10.
+    // A sphere of radius 3 at 3 m; max radius 10. The record grows by the distance over its own radius, whatever the
+    // sphere's.
     for (const Case& c :
-         {Case{5, 2, true, 6, 1.5f}, Case{12, 2, false, 12, 0}, Case{2, 2, false, 2, 0}, Case{5, 1, false, 5, 0}})
+         {Case{5, 2, true, 8, 1.5f}, Case{12, 2, false, 12, 0}, Case{2, 2, false, 2, 0}, Case{5, 1, false, 5, 0}})
     {
         const Ref<ParticleSystem> own = Effect("Own", {});
         const Ref<ParticleSystem> theirs = Effect("Theirs", {0, 0, 3});
