@@ -71,6 +71,11 @@ void TerrainCameraEffectZoneManager::Update()
     }
     for (std::size_t index = m_Zone.size(); index-- > 0;)
     {
+        // A zone's reaction may have taken several zones off the list; those past its end are gone already.
+        if (index >= m_Zone.size())
+        {
+            continue;
+        }
         if (!m_Zone[index])
         {
             m_Zone.erase(m_Zone.begin() + static_cast<std::ptrdiff_t>(index));
