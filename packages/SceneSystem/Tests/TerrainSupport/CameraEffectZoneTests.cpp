@@ -127,6 +127,21 @@ TEST(CameraEffectZones, AnEffectSwitchingOffOtherZonesAsItEntersStopsNoWalk)
     EXPECT_EQ(scene.zone->state(), TerrainCameraEffectZone::State::Outside) << "the zone before them is still tested";
 }
 
+TEST(CameraEffectZones, ACentreFunctionMayRemoveItselfWhileItAnswers)
+{
+    ZoneScene scene({0.0f, 0.0f, 0.0f}, 5.0f);
+    const std::vector<float> lastCentre = {1.0f, 0.0f, 0.0f};
+    TerrainCameraEffectZoneManager::detectCenterFunc = [lastCentre](Vector3& result) {
+        TerrainCameraEffectZoneManager::detectCenterFunc = nullptr; // its source is gone: this is the last answer
+        result = {lastCentre[0], lastCentre[1], lastCentre[2]};
+        return true;
+    };
+    StepFrame();
+    EXPECT_EQ(scene.zone->state(), TerrainCameraEffectZone::State::Inside) << "the last answer is used";
+    EXPECT_FALSE(TerrainCameraEffectZoneManager::detectCenterFunc) << "and the removal holds";
+    StepFrame();
+}
+
 TEST(CameraEffectZones, TheFirstCheckActsEvenOutside)
 {
     ZoneScene scene;
