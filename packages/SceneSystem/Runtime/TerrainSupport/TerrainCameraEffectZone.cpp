@@ -27,6 +27,11 @@ Weak<TerrainCameraEffectZoneManager>& s_TerrainCameraEffectZoneManager()
     return Immortal<Weak<TerrainCameraEffectZoneManager>, TerrainCameraEffectZoneManager>();
 }
 
+bool NoCentreWhileAnswering(Vector3&)
+{
+    return false;
+}
+
 } // namespace
 
 TerrainCameraEffectZoneManager::DetectCenterFunc TerrainCameraEffectZoneManager::detectCenterFunc;
@@ -64,13 +69,44 @@ void TerrainCameraEffectZoneManager::RemoveZone(const Ref<TerrainCameraEffectZon
 
 void TerrainCameraEffectZoneManager::Update()
 {
+    if (!detectCenterFunc)
+    {
+        return;
+    }
+    // The function may replace or remove itself while it answers, so it answers from here and goes back only when
+    // nothing took its place; meanwhile a stand-in that has no centre is installed.
+    DetectCenterFunc detect = std::move(detectCenterFunc);
+    detectCenterFunc = &NoCentreWhileAnswering;
+    const auto putBack = [&detect] {
+        const auto* const installed = detectCenterFunc.target<bool (*)(Vector3&)>();
+        if (installed && *installed == &NoCentreWhileAnswering)
+        {
+            detectCenterFunc = std::move(detect);
+        }
+    };
     Vector3 centre;
-    if (!detectCenterFunc || !detectCenterFunc(centre))
+    bool found = false;
+    try
+    {
+        found = detect(centre);
+    }
+    catch (...)
+    {
+        putBack();
+        throw;
+    }
+    putBack();
+    if (!found)
     {
         return;
     }
     for (std::size_t index = m_Zone.size(); index-- > 0;)
     {
+        // A zone's reaction may have taken several zones off the list; those past its end are gone already.
+        if (index >= m_Zone.size())
+        {
+            continue;
+        }
         if (!m_Zone[index])
         {
             m_Zone.erase(m_Zone.begin() + static_cast<std::ptrdiff_t>(index));

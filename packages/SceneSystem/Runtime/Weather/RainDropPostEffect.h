@@ -97,7 +97,12 @@ public:
     void SetActiveRainDrop(const Ref<RainDropRTTemplate>& rainDrop);
 
     float rainDropIntensity() const { return m_RainDropIntensity; }
-    void setRainDropIntensity(float value) { m_RainDropIntensity = value; }
+    /// An intensity set while the drops are off is the one they come back with.
+    void setRainDropIntensity(float value)
+    {
+        m_RainDropIntensity = value;
+        m_IntensityWhileOff.reset();
+    }
 
     /// The camera's image step, after it has rendered: the source through the template's material into the
     /// destination, or a plain copy.

@@ -6,6 +6,7 @@
 #include "Engine/Rendering/ShaderProperties.h"
 
 #include <limits>
+#include <utility>
 
 namespace Palomir::SceneSystem::TerrainSupport
 {
@@ -73,9 +74,21 @@ void TerrainLightning::PrepareNextLightning()
 
 void TerrainLightning::LateUpdate()
 {
-    // Without curves there is no flash to play.
+    // Without curves there is no flash to play; one under way when the curves were taken away goes out.
     if (m_LightningCurveArray.empty())
     {
+        if (m_IsLightening)
+        {
+            m_IsLightening = false;
+            Shader::DisableKeyword(k_LightningKeyword);
+        }
+        return;
+    }
+    // The curves were edited down past the chosen one: choose again rather than read past the array.
+    if (m_LightningCurveArrayIndex < 0 ||
+        std::cmp_greater_equal(m_LightningCurveArrayIndex, m_LightningCurveArray.size()))
+    {
+        PrepareNextLightning();
         return;
     }
     if (!m_RainV2 || m_RainV2->m_Rain < k_MinRain)

@@ -1,3 +1,4 @@
+#include "Base/Reflection/Reflect.h"
 #include "Core/Runtime/Globals/PmrGameFrame.h"
 #include "Engine/DebugDrawing/Gizmos.h"
 #include "Engine/DebugDrawing/ImmediateGui.h"
@@ -75,6 +76,70 @@ TEST(CameraEffectZones, CrossingsSwitchTheEmissionAndTheSphereItselfIsOutside)
     EXPECT_FALSE(scene.particles->emissionEnabled);
     EXPECT_TRUE(scene.effect->activeSelf()) << "leaving keeps the object active";
     EXPECT_TRUE(scene.hiddenParticles->emissionEnabled) << "particles on inactive objects were not collected";
+}
+
+/// Switches other objects off as it wakes: an effect that tidies away neighbouring zones.
+class ZoneTidier : public Behaviour
+{
+public:
+    void OnEnable() override
+    {
+        for (const Ref<SceneObject>& object : toSwitchOff)
+        {
+            object->SetActive(false);
+        }
+    }
+
+    std::vector<Ref<SceneObject>> toSwitchOff;
+};
+
+PMR_REFLECT(ZoneTidier, Behaviour)
+{
+}
+
+TEST(CameraEffectZones, AnEffectSwitchingOffOtherZonesAsItEntersStopsNoWalk)
+{
+    ZoneScene scene({0.0f, 0.0f, 0.0f}, 5.0f);
+    scene.centre = {100.0f, 0.0f, 0.0f};
+    std::vector<Ref<TerrainCameraEffectZone>> others;
+    for (int index = 0; index < 2; ++index)
+    {
+        const Ref<TerrainCameraEffectZone> other = AddAsleep<TerrainCameraEffectZone>("Other");
+        other->radius = 1.0f;
+        other->sceneObject()->SetActive(true);
+        others.push_back(other);
+    }
+    // Walked from the last: the tidier's zone comes after the two it switches off.
+    const Ref<TerrainCameraEffectZone> tidy = AddAsleep<TerrainCameraEffectZone>("Tidy");
+    tidy->radius = 50.0f;
+    const Ref<SceneObject> tidyEffect = SceneObject::Create("TidyEffect");
+    tidyEffect->SetActive(false);
+    const Ref<ZoneTidier> tidier = tidyEffect->AddComponent<ZoneTidier>();
+    tidier->toSwitchOff = {others[0]->sceneObject(), others[1]->sceneObject()};
+    tidy->m_ReferenceSceneObject = tidyEffect;
+    tidy->transform()->setPosition({100.0f, 0.0f, 0.0f});
+    tidy->sceneObject()->SetActive(true);
+    ASSERT_EQ(TerrainCameraEffectZoneManager::singleton()->zones().size(), 4u);
+
+    StepFrame();
+    EXPECT_EQ(tidy->state(), TerrainCameraEffectZone::State::Inside);
+    EXPECT_THAT(TerrainCameraEffectZoneManager::singleton()->zones(), testing::ElementsAre(scene.zone, tidy));
+    EXPECT_EQ(scene.zone->state(), TerrainCameraEffectZone::State::Outside) << "the zone before them is still tested";
+}
+
+TEST(CameraEffectZones, ACentreFunctionMayRemoveItselfWhileItAnswers)
+{
+    ZoneScene scene({0.0f, 0.0f, 0.0f}, 5.0f);
+    const std::vector<float> lastCentre = {1.0f, 0.0f, 0.0f};
+    TerrainCameraEffectZoneManager::detectCenterFunc = [lastCentre](Vector3& result) {
+        TerrainCameraEffectZoneManager::detectCenterFunc = nullptr; // its source is gone: this is the last answer
+        result = {lastCentre[0], lastCentre[1], lastCentre[2]};
+        return true;
+    };
+    StepFrame();
+    EXPECT_EQ(scene.zone->state(), TerrainCameraEffectZone::State::Inside) << "the last answer is used";
+    EXPECT_FALSE(TerrainCameraEffectZoneManager::detectCenterFunc) << "and the removal holds";
+    StepFrame();
 }
 
 TEST(CameraEffectZones, TheFirstCheckActsEvenOutside)

@@ -340,6 +340,26 @@ TEST_F(LightningStage, WithoutCurvesOrRainItNeverFlashes)
     EXPECT_FALSE(Shader::IsKeywordEnabled("TERRAIN_LIGHTNING"));
 }
 
+TEST_F(LightningStage, CurvesEditedDownMidFlashNeitherReadPastTheArrayNorLeaveTheFlashLit)
+{
+    lightning->m_LightningCurveArray = {Flash(), Flash(), Flash()};
+    lightning->m_LightningCurveArrayIndex = 2;
+    StepFrames(8, 0.02f);
+    ASSERT_TRUE(Shader::IsKeywordEnabled("TERRAIN_LIGHTNING"));
+
+    lightning->m_LightningCurveArray.resize(1);
+    StepFrame();
+    EXPECT_FALSE(Shader::IsKeywordEnabled("TERRAIN_LIGHTNING")) << "a new flash is chosen among those left";
+    EXPECT_EQ(lightning->m_LightningCurveArrayIndex, 0);
+    StepFrames(8, 0.02f);
+    EXPECT_TRUE(Shader::IsKeywordEnabled("TERRAIN_LIGHTNING"));
+
+    lightning->m_LightningCurveArray.clear();
+    StepFrame();
+    EXPECT_FALSE(Shader::IsKeywordEnabled("TERRAIN_LIGHTNING"));
+    EXPECT_FALSE(lightning->isLightening());
+}
+
 TEST_F(LightningStage, DisablingTurnsTheKeywordOff)
 {
     StepFrames(8, 0.02f);

@@ -331,6 +331,11 @@ TEST(ScreenDrops, TurningTheDropsOffAndOnKeepsTheIntensityOfATemplateWithoutACur
     EXPECT_FLOAT_EQ(scene.effect->rainDropIntensity(), 0.8f);
     StepFrame();
     EXPECT_TRUE(scene.effect->enabled());
+
+    scene.space->SetActiveRainDrop("");
+    scene.effect->setRainDropIntensity(0.3f);
+    scene.space->SetActiveRainDrop("Drizzle");
+    EXPECT_FLOAT_EQ(scene.effect->rainDropIntensity(), 0.3f) << "an intensity set while off is the one to keep";
 }
 
 TEST(ScreenDrops, ACurveThatFallsBelowTheThresholdDisablesTheEffectUntilItRises)
