@@ -227,6 +227,29 @@ TEST_F(LayoutGroups, AGridFillsFixedCellsFromItsStartCornerAlongItsStartAxis)
     ExpectBox(*cells[0], {5 + (250 - 55) * 0.5f, 5 + (200 - 225) * 0.5f + 180, 50, 40}, "one column");
 }
 
+TEST_F(LayoutGroups, AFlexibleGridWithCellsTooSmallToCountKeepsItsCountsInRange)
+{
+    // Cells of no size fit without end along an axis, and tiny ones more times than a count holds.
+    for (const Vector2 cell : {Vector2{0, 0}, Vector2{1e-9f, 1e-9f}})
+    {
+        const Ref<GridLayoutGroup> grid = AddGroup<GridLayoutGroup>({250, 200});
+        grid->cellSize = cell;
+        grid->spacing = {0, 0};
+        grid->startCorner = GridLayoutGroup::Corner::LowerRight;
+        std::vector<Ref<RectTransform>> cells;
+        for (int i = 0; i < 3; ++i)
+        {
+            cells.push_back(AddChild(*grid));
+        }
+        CanvasUpdateRegistry::ForceRebuildLayoutImmediate(grid->rectTransform());
+        // All three in one row, placed from the right.
+        EXPECT_FLOAT_EQ(grid->minHeight(), cell.y) << cell.x;
+        EXPECT_LT(FromTopLeft(*cells[0]).left, 250.0f) << cell.x;
+        EXPECT_GE(FromTopLeft(*cells[0]).left, FromTopLeft(*cells[2]).left) << cell.x;
+        grid->sceneObject()->SetActive(false);
+    }
+}
+
 /// Records what it is told, and whether the layout queue was being worked through.
 class Recorder : public Behaviour, public ILayoutController, public ICanvasElement
 {
