@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -258,10 +259,19 @@ class Recorder : public Behaviour, public ILayoutController, public ICanvasEleme
 public:
     void SetLayoutHorizontal() override { heard.push_back(CanvasUpdateRegistry::IsRebuildingLayout() ? "H*" : "H"); }
     void SetLayoutVertical() override { heard.push_back("V"); }
-    void Rebuild(CanvasUpdate stage) override { heard.push_back(std::to_string(static_cast<int>(stage))); }
+    void Rebuild(CanvasUpdate stage) override
+    {
+        if (raises)
+        {
+            raises = false;
+            throw std::runtime_error("rebuild failed");
+        }
+        heard.push_back(std::to_string(static_cast<int>(stage)));
+    }
     void GraphicUpdateComplete() override { heard.push_back("done"); }
 
     std::vector<std::string> heard;
+    bool raises = false;
 };
 
 PMR_REFLECT(Recorder, Behaviour, ILayoutController, ICanvasElement)
@@ -293,6 +303,24 @@ TEST_F(LayoutGroups, TheQueueRebuildsTheOutermostGroupOnceThenRunsTheRenderStage
     recorder->heard.clear();
     Canvas::ForceUpdateCanvases();
     EXPECT_TRUE(recorder->heard.empty()) << "both queues are empty after an update";
+}
+
+TEST_F(LayoutGroups, AnUpdateThatRaisesLeavesTheQueuesFreeForTheNext)
+{
+    const Ref<RectTransform> leaf = AddChild(*AddGroup<VerticalLayoutGroup>({100, 200}));
+    const Ref<Recorder> recorder = leaf->sceneObject()->AddComponent<Recorder>();
+    Canvas::ForceUpdateCanvases();
+    recorder->heard.clear();
+
+    recorder->raises = true;
+    CanvasUpdateRegistry::RegisterCanvasElementForGraphicRebuild(recorder);
+    EXPECT_THROW(Canvas::ForceUpdateCanvases(), std::runtime_error);
+    EXPECT_FALSE(CanvasUpdateRegistry::IsRebuildingGraphics());
+
+    CanvasUpdateRegistry::MarkLayoutForRebuild(leaf);
+    CanvasUpdateRegistry::RegisterCanvasElementForGraphicRebuild(recorder);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(recorder->heard, (std::vector<std::string>{"H*", "V", "3", "4", "done"}));
 }
 
 } // namespace
