@@ -1,5 +1,6 @@
 #include "Engine/Canvas/LayoutGroup.h"
 
+#include "Base/Numbers.h"
 #include "Base/Reflection/Reflect.h"
 #include "Engine/Canvas/LayoutRebuilder.h"
 #include "Engine/Maths/Maths.h"
@@ -80,6 +81,12 @@ float On(Vector3 vector, int axis)
 void SetOn(Vector2& vector, int axis, float value)
 {
     (axis == 0 ? vector.x : vector.y) = value;
+}
+
+/// How many lines of `perLine` cells the count takes; written so that a huge `perLine` cannot overflow.
+int LinesFor(int count, int perLine)
+{
+    return count <= 0 ? 0 : (count - 1) / perLine + 1;
 }
 
 } // namespace
@@ -493,7 +500,7 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal()
     }
     else if (constraint == Constraint::FixedRowCount)
     {
-        minColumns = preferredColumns = (count + fixedCount() - 1) / fixedCount();
+        minColumns = preferredColumns = LinesFor(count, fixedCount());
     }
     else
     {
@@ -512,7 +519,7 @@ void GridLayoutGroup::CalculateLayoutInputVertical()
     int minRows = 0;
     if (constraint == Constraint::FixedColumnCount)
     {
-        minRows = (count + fixedCount() - 1) / fixedCount();
+        minRows = LinesFor(count, fixedCount());
     }
     else if (constraint == Constraint::FixedRowCount)
     {
@@ -525,9 +532,9 @@ void GridLayoutGroup::CalculateLayoutInputVertical()
         const int cellCountX =
             step <= 0
                 ? count
-                : std::max(1, static_cast<int>(std::floor(
-                                  (width - static_cast<float>(padding.horizontal()) + spacing.x + 0.001f) / step)));
-        minRows = (count + std::max(1, cellCountX) - 1) / std::max(1, cellCountX);
+                : std::max(1, ToInt(std::floor((width - static_cast<float>(padding.horizontal()) + spacing.x + 0.001f) /
+                                               step)));
+        minRows = LinesFor(count, std::max(1, cellCountX));
     }
     const float minSpace =
         static_cast<float>(padding.vertical()) + (cellSize.y + spacing.y) * static_cast<float>(minRows) - spacing.y;
@@ -570,7 +577,7 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis)
         cellCountX = fixedCount();
         if (count > cellCountX)
         {
-            cellCountY = (count + cellCountX - 1) / cellCountX;
+            cellCountY = LinesFor(count, cellCountX);
         }
     }
     else if (constraint == Constraint::FixedRowCount)
@@ -578,14 +585,14 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis)
         cellCountY = fixedCount();
         if (count > cellCountY)
         {
-            cellCountX = (count + cellCountY - 1) / cellCountY;
+            cellCountX = LinesFor(count, cellCountY);
         }
     }
     else
     {
         const auto fit = [](float space, float cell, float gap) {
             return cell + gap <= 0 ? std::numeric_limits<int>::max()
-                                   : std::max(1, static_cast<int>(std::floor((space + gap + 0.001f) / (cell + gap))));
+                                   : std::max(1, ToInt(std::floor((space + gap + 0.001f) / (cell + gap))));
         };
         cellCountX = fit(size.x - static_cast<float>(padding.horizontal()), cellSize.x, spacing.x);
         cellCountY = fit(size.y - static_cast<float>(padding.vertical()), cellSize.y, spacing.y);
@@ -600,13 +607,13 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis)
     {
         cellsPerMainAxis = cellCountX;
         actualCellCountX = std::clamp(cellCountX, 1, count);
-        actualCellCountY = std::clamp(cellCountY, 1, (count + cellsPerMainAxis - 1) / cellsPerMainAxis);
+        actualCellCountY = std::clamp(cellCountY, 1, LinesFor(count, cellsPerMainAxis));
     }
     else
     {
         cellsPerMainAxis = cellCountY;
         actualCellCountY = std::clamp(cellCountY, 1, count);
-        actualCellCountX = std::clamp(cellCountX, 1, (count + cellsPerMainAxis - 1) / cellsPerMainAxis);
+        actualCellCountX = std::clamp(cellCountX, 1, LinesFor(count, cellsPerMainAxis));
     }
     const Vector2 requiredSpace(
         static_cast<float>(actualCellCountX) * cellSize.x + static_cast<float>(actualCellCountX - 1) * spacing.x,

@@ -1,6 +1,7 @@
 #include "Engine/Canvas/LayoutRebuilder.h"
 
 #include "Base/Objects/Lifetime.h"
+#include "Base/ScopeExit.h"
 #include "Engine/Canvas/LayoutElement.h"
 #include "Engine/Scenes/SceneObject.h"
 
@@ -191,6 +192,14 @@ void CanvasUpdateRegistry::PerformUpdate()
     {
         return;
     }
+    // A rebuild that raises must not leave the registry thinking it is still at work, which would stop every later
+    // update; what was left of the work is dropped with it.
+    const ScopeExit settle([&queues]() noexcept {
+        queues.layoutWork.clear();
+        queues.graphicsWork.clear();
+        queues.isRebuildingLayout = false;
+        queues.isRebuildingGraphics = false;
+    });
     queues.isRebuildingLayout = true;
     std::swap(queues.layout, queues.layoutWork);
     // By index, and without holding on to the list: a rebuild may destroy objects.
@@ -223,8 +232,6 @@ void CanvasUpdateRegistry::PerformUpdate()
             element->GraphicUpdateComplete();
         }
     }
-    queues.graphicsWork.clear();
-    queues.isRebuildingGraphics = false;
 }
 
 void CanvasUpdateRegistry::ForceRebuildLayoutImmediate(const Ref<RectTransform>& rect)

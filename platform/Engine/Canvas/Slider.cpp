@@ -19,6 +19,11 @@ PMR_REFLECT(Slider, Selectable, IDragHandler)
 
 void Slider::setValue(float value)
 {
+    if (value != value)
+    {
+        // A value that is no number has no place in the range; keep the present one.
+        return;
+    }
     const float allowed = Maths::Clamp(m_WholeNumbers ? Maths::Round(value) : value, m_MinValue, m_MaxValue);
     const bool isNew = std::exchange(m_Value, allowed) != allowed;
     ShowValue();

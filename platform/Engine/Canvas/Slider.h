@@ -15,7 +15,7 @@ public:
     Event<float> onValueChanged;
 
     float value() const { return m_Value; }
-    /// Clamps the value, and raises `onValueChanged` if it is a new one.
+    /// Clamps the value, and raises `onValueChanged` if it is a new one. NaN is ignored.
     void setValue(float value);
 
     /// The value's place in the range, from 0 to 1.

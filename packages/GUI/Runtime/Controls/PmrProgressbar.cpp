@@ -148,7 +148,7 @@ void PmrProgressbarBase::AnimateDuation(int start, int end, float duration)
     m_CachedTransform->setLocalScale(Vector3::one);
     m_Value = AnimationValue = static_cast<float>(start);
     AnimationEndValue = static_cast<float>(end);
-    if (start == end || duration <= 0)
+    if (start == end || !(duration > 0))
     {
         // Nothing to move through: it ends where it is asked to, drawn and reported.
         m_IsUpdating = false;
@@ -158,7 +158,8 @@ void PmrProgressbarBase::AnimateDuation(int start, int end, float duration)
         return;
     }
     m_IsUpdating = true;
-    AnimationDeltaValue = static_cast<float>(end - start) / duration;
+    // In floats: the span between two whole numbers may not fit in one.
+    AnimationDeltaValue = (static_cast<float>(end) - static_cast<float>(start)) / duration;
 }
 
 void PmrProgressbarBase::OnUpdate()

@@ -1,5 +1,6 @@
 #include "GUI/Runtime/Controls/PmrSlider.h"
 
+#include "Base/Numbers.h"
 #include "Base/Reflection/Reflect.h"
 #include "Base/Text/Format.h"
 
@@ -194,7 +195,7 @@ void PmrSlider::OnClickMax()
 
 void PmrSlider::OnSliderValueChange(float value)
 {
-    curCount = static_cast<int>(value);
+    curCount = Engine::ToInt(value);
     if (valueChangecallBack && UseProgressSlider->wholeNumbers())
     {
         valueChangecallBack(curCount);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -161,7 +162,8 @@ TEST(PmrProgressbar, TheLabelFollowsItsMode)
 
 TEST(PmrProgressbar, AnAnimationOverNoDistanceOrNoTimeEndsAtOnce)
 {
-    for (const auto& [start, end, duration] : {std::tuple{20, 20, 1.0f}, {10, 60, 0.0f}, {10, 60, -1.0f}})
+    for (const auto& [start, end, duration] :
+         {std::tuple{20, 20, 1.0f}, {10, 60, 0.0f}, {10, 60, -1.0f}, {10, 60, std::numeric_limits<float>::quiet_NaN()}})
     {
         BarStage stage;
         stage.bar->AnimateDuation(start, end, duration);
@@ -175,6 +177,12 @@ TEST(PmrProgressbar, AnAnimationOverNoDistanceOrNoTimeEndsAtOnce)
     stage.Run(30);
     EXPECT_FLOAT_EQ(stage.bar->m_Value, 50);
     EXPECT_EQ(stage.ends, 1);
+
+    // The span between the two ends is wider than a whole number holds.
+    stage.bar->AnimateDuation(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 1);
+    stage.Run(60);
+    EXPECT_FLOAT_EQ(stage.bar->m_Value, static_cast<float>(std::numeric_limits<int>::max()));
+    EXPECT_EQ(stage.ends, 2);
 }
 
 TEST(PmrProgressbar, AFadeOutEndsScaledToZeroAndInvisible)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace Palomir
@@ -143,6 +144,17 @@ TEST(UIDragControler, RelaysEachNotificationToItsCallback)
     relay->OnEndDrag({});
     relay->OnPointerUp({});
     EXPECT_EQ(heard, (std::vector<std::string>{"down", "begin", "drag 3", "end", "up"}));
+}
+
+TEST(PmrSlider, AValueBeyondWhatACountHoldsIsTakenWithoutOverflow)
+{
+    SliderStage stage;
+    stage.picker->ResetSlider(10, [&](int count) { stage.heard.push_back(count); }, 5);
+    stage.heard.clear();
+    stage.picker->OnSliderValueChange(std::numeric_limits<float>::quiet_NaN());
+    stage.picker->OnSliderValueChange(1e20f);
+    stage.picker->OnSliderValueChange(-1e20f);
+    EXPECT_EQ(stage.heard, (std::vector<int>{0, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}));
 }
 
 } // namespace

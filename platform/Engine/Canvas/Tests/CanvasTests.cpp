@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace Engine
 {
 
@@ -136,6 +138,22 @@ TEST_F(Canvases, ASliderClampsReportsChangesAndMovesItsFill)
     }
     EXPECT_EQ(changes, (std::vector<float>{200, 50}));
     EXPECT_FLOAT_EQ(fill->rect().width, 25);
+}
+
+TEST_F(Canvases, ASliderKeepsItsValueWhenGivenNaN)
+{
+    const auto slider = AddPanel()->AddComponent<Slider>();
+    slider->SetRange(0, 10);
+    slider->setValue(4);
+    int changes = 0;
+    slider->onValueChanged += [&](float) { ++changes; };
+    for (const bool wholeNumbers : {false, true})
+    {
+        slider->setWholeNumbers(wholeNumbers);
+        slider->setValue(std::numeric_limits<float>::quiet_NaN());
+        EXPECT_FLOAT_EQ(slider->value(), 4) << wholeNumbers;
+    }
+    EXPECT_EQ(changes, 0);
 }
 
 TEST_F(Canvases, ATintFadeCanIgnoreTheTimeScaleAndTheAlpha)

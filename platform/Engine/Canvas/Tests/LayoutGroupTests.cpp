@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,29 @@ TEST_F(LayoutGroups, AGridFillsFixedCellsFromItsStartCornerAlongItsStartAxis)
     ExpectBox(*cells[0], {5 + (250 - 55) * 0.5f, 5 + (200 - 225) * 0.5f + 180, 50, 40}, "one column");
 }
 
+TEST_F(LayoutGroups, AFlexibleGridWithCellsTooSmallToCountKeepsItsCountsInRange)
+{
+    // Cells of no size fit without end along an axis, and tiny ones more times than a count holds.
+    for (const Vector2 cell : {Vector2{0, 0}, Vector2{1e-9f, 1e-9f}})
+    {
+        const Ref<GridLayoutGroup> grid = AddGroup<GridLayoutGroup>({250, 200});
+        grid->cellSize = cell;
+        grid->spacing = {0, 0};
+        grid->startCorner = GridLayoutGroup::Corner::LowerRight;
+        std::vector<Ref<RectTransform>> cells;
+        for (int i = 0; i < 3; ++i)
+        {
+            cells.push_back(AddChild(*grid));
+        }
+        CanvasUpdateRegistry::ForceRebuildLayoutImmediate(grid->rectTransform());
+        // All three in one row, placed from the right.
+        EXPECT_FLOAT_EQ(grid->minHeight(), cell.y) << cell.x;
+        EXPECT_LT(FromTopLeft(*cells[0]).left, 250.0f) << cell.x;
+        EXPECT_GE(FromTopLeft(*cells[0]).left, FromTopLeft(*cells[2]).left) << cell.x;
+        grid->sceneObject()->SetActive(false);
+    }
+}
+
 /// Records what it is told, and whether the layout queue was being worked through.
 class Recorder : public Behaviour, public ILayoutController, public ICanvasElement
 {
@@ -235,10 +259,19 @@ class Recorder : public Behaviour, public ILayoutController, public ICanvasEleme
 public:
     void SetLayoutHorizontal() override { heard.push_back(CanvasUpdateRegistry::IsRebuildingLayout() ? "H*" : "H"); }
     void SetLayoutVertical() override { heard.push_back("V"); }
-    void Rebuild(CanvasUpdate stage) override { heard.push_back(std::to_string(static_cast<int>(stage))); }
+    void Rebuild(CanvasUpdate stage) override
+    {
+        if (raises)
+        {
+            raises = false;
+            throw std::runtime_error("rebuild failed");
+        }
+        heard.push_back(std::to_string(static_cast<int>(stage)));
+    }
     void GraphicUpdateComplete() override { heard.push_back("done"); }
 
     std::vector<std::string> heard;
+    bool raises = false;
 };
 
 PMR_REFLECT(Recorder, Behaviour, ILayoutController, ICanvasElement)
@@ -270,6 +303,24 @@ TEST_F(LayoutGroups, TheQueueRebuildsTheOutermostGroupOnceThenRunsTheRenderStage
     recorder->heard.clear();
     Canvas::ForceUpdateCanvases();
     EXPECT_TRUE(recorder->heard.empty()) << "both queues are empty after an update";
+}
+
+TEST_F(LayoutGroups, AnUpdateThatRaisesLeavesTheQueuesFreeForTheNext)
+{
+    const Ref<RectTransform> leaf = AddChild(*AddGroup<VerticalLayoutGroup>({100, 200}));
+    const Ref<Recorder> recorder = leaf->sceneObject()->AddComponent<Recorder>();
+    Canvas::ForceUpdateCanvases();
+    recorder->heard.clear();
+
+    recorder->raises = true;
+    CanvasUpdateRegistry::RegisterCanvasElementForGraphicRebuild(recorder);
+    EXPECT_THROW(Canvas::ForceUpdateCanvases(), std::runtime_error);
+    EXPECT_FALSE(CanvasUpdateRegistry::IsRebuildingGraphics());
+
+    CanvasUpdateRegistry::MarkLayoutForRebuild(leaf);
+    CanvasUpdateRegistry::RegisterCanvasElementForGraphicRebuild(recorder);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(recorder->heard, (std::vector<std::string>{"H*", "V", "3", "4", "done"}));
 }
 
 } // namespace
