@@ -61,6 +61,30 @@ float MaxDelay(const std::vector<Data>& records)
     return records.empty() ? 0.0f : largest;
 }
 
+/// Advances every record to `timePassed` and answers whether the run goes on. A target's change may disable the
+/// component and stop the module in the walk (a target can be the effect itself): it then stays stopped, or its next
+/// use would go on with this run's time.
+template <class Data>
+bool UpdateAll(std::vector<Data>& records, float timePassed, const bool& updating)
+{
+    std::size_t finished = 0;
+    for (std::size_t i = 0; i < records.size(); ++i)
+    {
+        finished += records[i].Update(timePassed) ? 1 : 0;
+    }
+    return updating && finished < records.size();
+}
+
+template <class Data>
+void SetTimeAll(std::vector<Data>& records, float evalTime)
+{
+    const bool isPlaying = Application::isPlaying();
+    for (Data& record : records)
+    {
+        record.SetTime(evalTime, isPlaying);
+    }
+}
+
 template <class Data>
 void ActivateAll(std::vector<Data>& records)
 {
@@ -175,23 +199,12 @@ void EM_DelayActiveModule::OnUpdate(float deltaTime)
         return;
     }
     m_TimePassed += deltaTime;
-    std::size_t finished = 0;
-    for (std::size_t i = 0; i < m_ControlledSceneObjects.size(); ++i)
-    {
-        finished += m_ControlledSceneObjects[i].Update(m_TimePassed) ? 1 : 0;
-    }
-    // A target's change may disable the component and stop this module in the walk (a target can be the effect
-    // itself): it then stays stopped, or its next use would go on with this run's time.
-    m_Updating = m_Updating && finished < m_ControlledSceneObjects.size();
+    m_Updating = UpdateAll(m_ControlledSceneObjects, m_TimePassed, m_Updating);
 }
 
 void EM_DelayActiveModule::SetTime(float evalTime)
 {
-    const bool isPlaying = Application::isPlaying();
-    for (EM_DelayActiveData& record : m_ControlledSceneObjects)
-    {
-        record.SetTime(evalTime, isPlaying);
-    }
+    SetTimeAll(m_ControlledSceneObjects, evalTime);
 }
 
 void EM_DelayActiveModule::OnControlTimeStart()
@@ -222,23 +235,12 @@ void EM_DelayInactiveModule::OnUpdate(float deltaTime)
         return;
     }
     m_TimePassed += deltaTime;
-    std::size_t finished = 0;
-    for (std::size_t i = 0; i < m_ControlledSceneObjects.size(); ++i)
-    {
-        finished += m_ControlledSceneObjects[i].Update(m_TimePassed) ? 1 : 0;
-    }
-    // A target's change may disable the component and stop this module in the walk (a target can be the effect
-    // itself): it then stays stopped, or its next use would go on with this run's time.
-    m_Updating = m_Updating && finished < m_ControlledSceneObjects.size();
+    m_Updating = UpdateAll(m_ControlledSceneObjects, m_TimePassed, m_Updating);
 }
 
 void EM_DelayInactiveModule::SetTime(float evalTime)
 {
-    const bool isPlaying = Application::isPlaying();
-    for (EM_DelayInactiveData& record : m_ControlledSceneObjects)
-    {
-        record.SetTime(evalTime, isPlaying);
-    }
+    SetTimeAll(m_ControlledSceneObjects, evalTime);
 }
 
 void EM_DelayInactiveModule::OnControlTimeStart()
