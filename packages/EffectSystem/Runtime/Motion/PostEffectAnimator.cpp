@@ -150,6 +150,21 @@ void PostEffectModule::OnAwake(PostEffectAnimator& animator)
     targetMaterial = script ? script->targetMaterial() : nullptr;
 }
 
+void PostEffectModule::OnUpdate(PostEffectAnimator& animator)
+{
+    if (!GroupEnabled(animator))
+    {
+        ResetKeywords();
+        return;
+    }
+    if (!SetupKeywords(animator) || !targetMaterial)
+    {
+        return;
+    }
+    WriteValues(animator);
+    animator.targetScript()->Retain();
+}
+
 void RadialBlurPostEffectModule::InitHash()
 {
     LookUp(s_CenterID, "_RadialBlur_Center");
@@ -180,22 +195,17 @@ void RadialBlurPostEffectModule::ResetKeywords()
     SetKeyword(targetMaterial.Get(), k_RadialBlurVignette, false);
 }
 
-void RadialBlurPostEffectModule::OnUpdate(PostEffectAnimator& animator)
+bool RadialBlurPostEffectModule::GroupEnabled(const PostEffectAnimator& animator) const
 {
-    if (!animator.RadialBlur_Enabled)
-    {
-        ResetKeywords();
-        return;
-    }
-    if (!SetupKeywords(animator) || !targetMaterial)
-    {
-        return;
-    }
+    return animator.RadialBlur_Enabled;
+}
+
+void RadialBlurPostEffectModule::WriteValues(const PostEffectAnimator& animator)
+{
     targetMaterial->SetVector(s_CenterID, {animator.RadialBlur_Center.x, animator.RadialBlur_Center.y, 0, 0});
     targetMaterial->SetVector(
         s_ParamsID, {animator.RadialBlur_Strength, static_cast<float>(animator.RadialBlur_Samples),
                      animator.RadialBlur_Sharpness * k_SharpnessScale, animator.RadialBlur_Darkness * k_DarknessScale});
-    animator.targetScript()->Retain();
 }
 
 void ChromaticPostEffectModule::InitHash()
@@ -231,21 +241,16 @@ void ChromaticPostEffectModule::ResetKeywords()
     SetKeyword(targetMaterial.Get(), k_ChromaticVignette, false);
 }
 
-void ChromaticPostEffectModule::OnUpdate(PostEffectAnimator& animator)
+bool ChromaticPostEffectModule::GroupEnabled(const PostEffectAnimator& animator) const
 {
-    if (!animator.Chromatic_Enabled)
-    {
-        ResetKeywords();
-        return;
-    }
-    if (!SetupKeywords(animator) || !targetMaterial)
-    {
-        return;
-    }
+    return animator.Chromatic_Enabled;
+}
+
+void ChromaticPostEffectModule::WriteValues(const PostEffectAnimator& animator)
+{
     targetMaterial->SetFloat(s_FactorID, animator.Chromatic_Factor);
     targetMaterial->SetFloat(s_OffsetID, animator.Chromatic_Offset);
     targetMaterial->SetFloat(s_VignetteFactorID, animator.Chromatic_VignetteFactor);
-    animator.targetScript()->Retain();
 }
 
 void FlashColorPostEffectModule::InitHash()
@@ -276,23 +281,18 @@ void FlashColorPostEffectModule::ResetKeywords()
     SetKeyword(targetMaterial.Get(), k_FlashColorOn, false);
 }
 
-void FlashColorPostEffectModule::OnUpdate(PostEffectAnimator& animator)
+bool FlashColorPostEffectModule::GroupEnabled(const PostEffectAnimator& animator) const
 {
-    if (!animator.FlashColor_Enabled)
-    {
-        ResetKeywords();
-        return;
-    }
-    if (!SetupKeywords(animator) || !targetMaterial)
-    {
-        return;
-    }
+    return animator.FlashColor_Enabled;
+}
+
+void FlashColorPostEffectModule::WriteValues(const PostEffectAnimator& animator)
+{
     targetMaterial->SetFloat(s_FactorID, animator.Flash_Factor);
     targetMaterial->SetFloat(s_EdgeFactorID, animator.Flash_Edge_Factor);
     targetMaterial->SetFloat(s_EdgeSoftID, animator.Flash_Edge_Soft);
     targetMaterial->SetColor(s_Color1ID, animator.Flash_Color1);
     targetMaterial->SetColor(s_Color2ID, animator.Flash_Color2);
-    animator.targetScript()->Retain();
 }
 
 // The animator.

@@ -63,7 +63,8 @@ public:
     virtual void OnUpdate(PostEffectAnimator& animator) = 0;
 };
 
-/// The shared part of the modules: the animator it serves and the switch that resets keywords when turned off.
+/// The shared part of the modules: the animator it serves, the switch that resets keywords when turned off, and the
+/// frame's step, which each kind fills in with its group's switch, keywords and values.
 class PostEffectModule : public IPostEffectModule
 {
 public:
@@ -72,8 +73,23 @@ public:
     void setEnabled(bool enabled) override;
     /// Remembers the animator and turns the module on.
     void OnAwake(PostEffectAnimator& animator) override;
+    void OnEnable() override {}
+    void OnDisable() override { ResetKeywords(); }
+    /// With its group switched off, resets its keywords; else, when its keywords are set and there is a material,
+    /// writes its values and retains the camera script for the frame.
+    void OnUpdate(PostEffectAnimator& animator) override;
+
+    /// Sets the group's keywords from the animator; false when the group shows nothing.
+    virtual bool SetupKeywords(const PostEffectAnimator& animator) = 0;
+    /// Turns every keyword of the group off.
+    virtual void ResetKeywords() = 0;
 
 protected:
+    /// Whether the animator's group of this kind is switched on.
+    virtual bool GroupEnabled(const PostEffectAnimator& animator) const = 0;
+    /// Writes the group's values to the material.
+    virtual void WriteValues(const PostEffectAnimator& animator) = 0;
+
     bool m_Enabled = false;
     Weak<PostEffectAnimator> target;
     /// The camera script's material when the module was made.
@@ -85,12 +101,13 @@ class RadialBlurPostEffectModule : public PostEffectModule
 {
 public:
     void OnAwake(PostEffectAnimator& animator) override;
-    void OnEnable() override {}
-    void OnDisable() override { ResetKeywords(); }
-    void OnUpdate(PostEffectAnimator& animator) override;
 
-    bool SetupKeywords(const PostEffectAnimator& animator);
-    void ResetKeywords();
+    bool SetupKeywords(const PostEffectAnimator& animator) override;
+    void ResetKeywords() override;
+
+protected:
+    bool GroupEnabled(const PostEffectAnimator& animator) const override;
+    void WriteValues(const PostEffectAnimator& animator) override;
 
 private:
     static void InitHash();
@@ -104,13 +121,14 @@ class ChromaticPostEffectModule : public PostEffectModule
 {
 public:
     void OnAwake(PostEffectAnimator& animator) override;
-    void OnEnable() override {}
-    void OnDisable() override { ResetKeywords(); }
-    void OnUpdate(PostEffectAnimator& animator) override;
 
-    bool SetupKeywords(const PostEffectAnimator& animator);
+    bool SetupKeywords(const PostEffectAnimator& animator) override;
     /// Both keywords off: a vignette left on would keep the effect showing after its group was switched off.
-    void ResetKeywords();
+    void ResetKeywords() override;
+
+protected:
+    bool GroupEnabled(const PostEffectAnimator& animator) const override;
+    void WriteValues(const PostEffectAnimator& animator) override;
 
 private:
     static void InitHash();
@@ -125,12 +143,13 @@ class FlashColorPostEffectModule : public PostEffectModule
 {
 public:
     void OnAwake(PostEffectAnimator& animator) override;
-    void OnEnable() override {}
-    void OnDisable() override { ResetKeywords(); }
-    void OnUpdate(PostEffectAnimator& animator) override;
 
-    bool SetupKeywords(const PostEffectAnimator& animator);
-    void ResetKeywords();
+    bool SetupKeywords(const PostEffectAnimator& animator) override;
+    void ResetKeywords() override;
+
+protected:
+    bool GroupEnabled(const PostEffectAnimator& animator) const override;
+    void WriteValues(const PostEffectAnimator& animator) override;
 
 private:
     static void InitHash();
