@@ -35,6 +35,10 @@ TEST(EffectConfigs, MakeTheirGuidOnceAndLoadOnePathAtEveryLevel)
     EXPECT_EQ(row->GetGUID(), "7@fx/hit");
     EXPECT_EQ(row->GetAssetPathLOD(3), "fx/other");
     EXPECT_EQ(row->GetGroupName(), "");
+
+    const auto stored = Row(8, "fx/stored");
+    SetField(stored, "m_GUID", std::string("kept"));
+    EXPECT_EQ(stored->GetGUID(), "kept"); // A row's stored identity is its own; only an empty one is built.
 }
 
 TEST(EffectConfigs, AreFoundByIdThroughTheManagersCache)

@@ -13,6 +13,7 @@ PMR_REFLECT(PmrEffectConfig, Object)
     PMR_FIELD(m_LodFlag);
     PMR_FIELD(m_AssetPath);
     PMR_FIELD(m_FadeoutDelay);
+    PMR_FIELD(m_GUID);
 }
 
 PMR_REFLECT(PmrEffectConfigAsset, SettingsAsset)
