@@ -303,6 +303,30 @@ TEST(PmrProgressbar, AFullBarSwapsToItsFullImage)
     EXPECT_EQ(stage.image->transform()->localScale(), Vector3(1, 1, 0));
 }
 
+TEST(PmrProgressbar, ABarWithASpriteMaterialTakesTheFirstEntryWhenFullAndTheSecondOtherwise)
+{
+    const Ref<SceneObject> object = SceneObject::Create("Bar");
+    object->SetActive(false);
+    const Ref<PmrProgressbar> bar = object->AddComponent<PmrProgressbar>();
+    bar->progressImage = SceneObject::Create("Fill")->AddComponent<Image>();
+    const Ref<PmrSpriteMaterial> looks = New<PmrSpriteMaterial>();
+    looks->spriteMaterials().push_back({.name = "full", .sprite = New<Sprite>()});
+    looks->spriteMaterials().push_back({.name = "part", .sprite = New<Sprite>()});
+    bar->m_SpriteMaterial = looks;
+    object->SetActive(true);
+    bar->setValue(100);
+    EXPECT_EQ(bar->progressImage->overrideSprite(), looks->spriteMaterials()[0].sprite);
+    bar->setValue(99.5f);
+    EXPECT_EQ(bar->progressImage->overrideSprite(), looks->spriteMaterials()[1].sprite);
+
+    // A material given after the bar woke is not used.
+    const Ref<PmrProgressbar> late = SceneObject::Create("Late")->AddComponent<PmrProgressbar>();
+    late->progressImage = SceneObject::Create("Fill")->AddComponent<Image>();
+    late->m_SpriteMaterial = looks;
+    late->setValue(100);
+    EXPECT_FALSE(late->progressImage->overrideSprite());
+}
+
 TEST(PmrProgressbar, ASlicedBarResizesItsImageAndDrawsEmptyWithNoMaximum)
 {
     BarStage<PmrProgressbarSliced> stage;
