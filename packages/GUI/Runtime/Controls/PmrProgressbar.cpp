@@ -32,7 +32,7 @@ PMR_REFLECT(PmrProgressbarBase, Behaviour)
 
 PMR_REFLECT(PmrProgressbar, PmrProgressbarBase, IPmrProgressbar)
 {
-    PMR_FIELD(m_ChildAnimationSpeed);
+    PMR_FIELD(childAnimationSpeed_);
     PMR_FIELD(progressImage);
     PMR_FIELD(m_ChangeSpriteWhenProgressIsOne);
     PMR_FIELD(progressFullImage);

@@ -133,7 +133,7 @@ class PmrProgressbar : public PmrProgressbarBase, public IPmrProgressbar
     PMR_DESCRIBED;
 
 public:
-    float m_ChildAnimationSpeed = 0; ///< `childAnimationSpeed` of a bar without a child bar.
+    float childAnimationSpeed_ = 0; ///< `childAnimationSpeed` of a bar without a child bar.
     Ref<Image> progressImage;
     bool m_ChangeSpriteWhenProgressIsOne = false;
     Ref<Image> progressFullImage;
@@ -148,8 +148,8 @@ public:
     void setMax(float max) override { PmrProgressbarBase::setMax(max); }
     float animationSpeed() const override { return m_Speed; }
     void setAnimationSpeed(float speed) override { m_Speed = speed; }
-    virtual float childAnimationSpeed() const { return m_ChildAnimationSpeed; }
-    virtual void setChildAnimationSpeed(float speed) { m_ChildAnimationSpeed = speed; }
+    virtual float childAnimationSpeed() const { return childAnimationSpeed_; }
+    virtual void setChildAnimationSpeed(float speed) { childAnimationSpeed_ = speed; }
     void SetValue(float value, bool updateRenderer, std::int32_t index) override
     {
         PmrProgressbarBase::SetValue(value, updateRenderer, index);

@@ -198,6 +198,16 @@ TEST(PmrProgressbar, AMultiLayerBarsTrailingLayerWaitsItsDelay)
     EXPECT_FLOAT_EQ(stage.bar->value(), 30);
     EXPECT_FLOAT_EQ(sub->value(), 30);
     EXPECT_EQ(slow, 1) << "only the trailing layer is slow";
+
+    // Both layers fall at once over no time, and the trailing one tells of it.
+    stage.bar->AnimateDuation(30, 10, 0);
+    EXPECT_FLOAT_EQ(stage.bar->value(), 10);
+    EXPECT_FLOAT_EQ(sub->value(), 10);
+    EXPECT_EQ(slow, 2);
+
+    stage.bar->setChildAnimationSpeed(2);
+    EXPECT_FLOAT_EQ(sub->animationSpeed(), 2);
+    EXPECT_FLOAT_EQ(stage.bar->childAnimationSpeed(), 2);
 }
 
 TEST(PmrProgressbar, TheLabelFollowsItsMode)
