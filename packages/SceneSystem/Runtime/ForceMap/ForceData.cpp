@@ -42,11 +42,16 @@ void ForceData::UpdateTail()
     }
     // Every point loses the same weight, so each shrinks linearly to nothing over the trail's life.
     const float loss = Time::deltaTime() / m_TailLife;
+    bool isAnyGone = false;
     for (Vector4& point : m_Tail)
     {
         point.w -= loss;
+        isAnyGone |= point.w < 0.0f;
     }
-    std::erase_if(m_Tail, [](const Vector4& point) { return point.w < 0.0f; });
+    if (isAnyGone)
+    {
+        std::erase_if(m_Tail, [](const Vector4& point) { return point.w < 0.0f; });
+    }
 }
 
 bool ForceData::Update()
@@ -74,19 +79,6 @@ void ForceData::OnCreate(ForceDataType forceDataType, float tailLife, ForceDataG
     m_ForceDataType = forceDataType;
     m_TailLife = tailLife;
     m_Owner = &forceDataGroup;
-}
-
-Matrix4x4 ForceData::Matrix4x4_TS(Vector3 vector, float scale)
-{
-    Matrix4x4 matrix = Matrix4x4::zero;
-    matrix.m00 = scale;
-    matrix.m11 = scale;
-    matrix.m22 = scale;
-    matrix.m03 = vector.x;
-    matrix.m13 = vector.y;
-    matrix.m23 = vector.z;
-    matrix.m33 = 1.0f;
-    return matrix;
 }
 
 int ForceData::FillMatrix4x4(std::span<Matrix4x4> matrix4X4, int tailCountPerForce, int index) const
@@ -144,9 +136,10 @@ int ForceDataGroup::Update(std::span<Matrix4x4> matrix4X4s)
     m_RenderingTailCount = 0;
     for (const Ref<ForceData>& forceData : m_ForceData)
     {
-        forceData->Update();
+        ForceData& data = *forceData;
+        data.Update();
         m_RenderingForceData.push_back(forceData);
-        m_RenderingTailCount += forceData->tailCount();
+        m_RenderingTailCount += data.tailCount();
     }
     const int count = static_cast<int>(m_RenderingForceData.size());
     if (!wasDirty && m_RenderingTailCount == 0)
@@ -173,7 +166,7 @@ int ForceDataGroup::Update(std::span<Matrix4x4> matrix4X4s)
     int index = 0;
     for (const Ref<ForceData>& forceData : m_RenderingForceData)
     {
-        index = forceData->FillMatrix4x4(matrix4X4s, tailCountPerForce, index);
+        index = (*forceData).FillMatrix4x4(matrix4X4s, tailCountPerForce, index);
     }
     return index;
 }

@@ -41,7 +41,25 @@ public:
     void OnCreate(ForceDataType forceDataType, float tailLife, ForceDataGroup& forceDataGroup);
 
     /// Uniform scale `scale` on the diagonal and the translation `vector`.
-    static Matrix4x4 Matrix4x4_TS(Vector3 vector, float scale);
+    static constexpr Matrix4x4 Matrix4x4_TS(Vector3 vector, float scale)
+    {
+        return {.m00 = scale,
+                .m10 = 0.0f,
+                .m20 = 0.0f,
+                .m30 = 0.0f,
+                .m01 = 0.0f,
+                .m11 = scale,
+                .m21 = 0.0f,
+                .m31 = 0.0f,
+                .m02 = 0.0f,
+                .m12 = 0.0f,
+                .m22 = scale,
+                .m32 = 0.0f,
+                .m03 = vector.x,
+                .m13 = vector.y,
+                .m23 = vector.z,
+                .m33 = 1.0f};
+    }
 
     /// Writes the centre at `index`, then up to `tailCountPerForce` trail points, oldest first, each scaled by its
     /// weight; answers the slot after the last one written. The caller leaves room for them.
