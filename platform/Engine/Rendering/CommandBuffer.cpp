@@ -54,6 +54,15 @@ void CommandBuffer::DrawMeshInstanced(const Ref<Mesh>& mesh, const Ref<Material>
     command.count = static_cast<int>(matrices.size());
 }
 
+void CommandBuffer::DrawMeshInstanced(const Ref<Mesh>& mesh, int submeshIndex, const Ref<Material>& material, int pass,
+                                      std::span<const Matrix4x4> matrices, const Ref<MaterialPropertyBlock>& properties)
+{
+    DrawMeshInstanced(mesh, material, pass, matrices);
+    RenderCommand& command = m_Commands.back();
+    command.submesh = submeshIndex;
+    command.properties = properties;
+}
+
 void CommandBuffer::DrawProcedural(const Matrix4x4& matrix, const Ref<Material>& material, int pass, int vertexCount)
 {
     RenderCommand& command = Add(RenderCommandKind::DrawProcedural);
