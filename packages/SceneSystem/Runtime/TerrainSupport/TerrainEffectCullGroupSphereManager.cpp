@@ -95,6 +95,13 @@ void TerrainEffectCullGroupSphereManager::SetCullingGroupBoundingDistances(const
     {
         return;
     }
+    // Without a quality level (none set, or it was destroyed) the distances stay as they are: the group is still set
+    // up whole, rather than left without its reference point and callback.
+    if (!level)
+    {
+        m_CullingGroup->SetBoundingDistances(m_RuntimeDistances);
+        return;
+    }
     // The runtime list was copied from the authored one, so both have the same length.
     for (std::size_t i = 0; i < m_RuntimeDistances.size() && i < m_Distances.size(); ++i)
     {

@@ -91,7 +91,8 @@ void TerrainLightning::LateUpdate()
         PrepareNextLightning();
         return;
     }
-    if (!m_RainV2 || m_RainV2->m_Rain < k_MinRain)
+    // A rain intensity that is no number counts as none, as it does for the rain itself.
+    if (!m_RainV2 || !(m_RainV2->m_Rain >= k_MinRain))
     {
         // The rain stopped in the middle of a flash: the flash ends rather than staying lit.
         if (m_IsLightening)
@@ -123,6 +124,8 @@ void TerrainLightning::LateUpdate()
 
 void TerrainLightning::OnDisable()
 {
+    // The flash under way is no longer lit; enabled again, it lights its keyword once more as it goes on.
+    m_IsLightening = false;
     Shader::DisableKeyword(k_LightningKeyword);
 }
 

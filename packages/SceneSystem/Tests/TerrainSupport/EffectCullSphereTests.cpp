@@ -143,6 +143,25 @@ TEST(TerrainEffectCullGroupSphereManager, BuildsNoGroupWithoutRecordsOrCameraAnd
     EXPECT_NE(lonely->cullingGroup(), first);
 }
 
+TEST(TerrainEffectCullGroupSphereManager, WithoutAQualityLevelItCullsByTheAuthoredDistances)
+{
+    MainCamera();
+    const Ref<ParticleSystem> smoke = Effect("Smoke", {0, 0, 70});
+    const auto record = Record(1, {0, 0, 70}, 1, {smoke});
+    record->distanceIndex = 1;
+    const auto manager = Manager({record});
+    TerrainQualityGlobalSettings::setCurrentSetting(nullptr);
+
+    manager->OnAfterSceneLoaded(true);
+    ASSERT_NE(manager->cullingGroup(), nullptr);
+    EXPECT_THAT(manager->runtimeDistances(), ElementsAre(50.0f));
+    StepFrame();
+    EXPECT_TRUE(Emitting(smoke)) << "69 m lies beyond the unscaled limit of 50 m";
+
+    TerrainQualityGlobalSettings::onQualitySettingsChange()(nullptr, Mode::QualitySettings);
+    EXPECT_THAT(manager->runtimeDistances(), ElementsAre(50.0f));
+}
+
 TEST(TerrainEffectCullGroupSphereManager, ACameraChangeKeepsMeasuringFromTheFirstCamera)
 {
     const Ref<Camera> first = MainCamera("First");

@@ -302,7 +302,8 @@ TEST_F(LightningStage, FlashesAfterTheWaitWithTheCurvePowerAndThenWaitsAgain)
 
 TEST_F(LightningStage, RunsOnlyFromARainOfOneHundredth)
 {
-    for (const auto& [intensity, flashes] : {std::pair{0.009f, false}, std::pair{0.01f, true}})
+    for (const auto& [intensity, flashes] :
+         {std::pair{0.009f, false}, std::pair{0.01f, true}, std::pair{std::numeric_limits<float>::quiet_NaN(), false}})
     {
         rain->m_Rain = intensity;
         lightning->m_WaitTimePassed = 0.0f;
@@ -360,12 +361,19 @@ TEST_F(LightningStage, CurvesEditedDownMidFlashNeitherReadPastTheArrayNorLeaveTh
     EXPECT_FALSE(lightning->isLightening());
 }
 
-TEST_F(LightningStage, DisablingTurnsTheKeywordOff)
+TEST_F(LightningStage, DisablingTurnsTheKeywordOffAndEnablingAgainRelightsTheFlashUnderWay)
 {
     StepFrames(8, 0.02f);
     ASSERT_TRUE(Shader::IsKeywordEnabled("TERRAIN_LIGHTNING"));
     lightning->setEnabled(false);
     EXPECT_FALSE(Shader::IsKeywordEnabled("TERRAIN_LIGHTNING"));
+    EXPECT_FALSE(lightning->isLightening());
+
+    lightning->setEnabled(true);
+    StepFrame(0.02f);
+    EXPECT_TRUE(lightning->isLightening());
+    EXPECT_TRUE(Shader::IsKeywordEnabled("TERRAIN_LIGHTNING")) << "the flash goes on lit";
+    EXPECT_GT(lightning->m_TimePassed, 0.05f) << "and keeps its time";
 }
 
 } // namespace
