@@ -162,6 +162,19 @@ TEST(TerrainEffectCullGroupSphereManager, WithoutAQualityLevelItCullsByTheAuthor
     EXPECT_THAT(manager->runtimeDistances(), ElementsAre(50.0f));
 }
 
+TEST(TerrainEffectCullGroupSphereManager, ARecordThatDidNotLoadLeavesTheOthersCulling)
+{
+    MainCamera();
+    const Ref<ParticleSystem> fire = Effect("Fire", {0, 0, 20});
+    const auto manager = Manager({nullptr, Record(2, {0, 0, 20}, 1, {fire})});
+    TerrainQualityGlobalSettings::setCurrentSetting(LevelScaled(1));
+
+    manager->OnAfterSceneLoaded(true);
+    ASSERT_NE(manager->cullingGroup(), nullptr);
+    StepFrame();
+    EXPECT_TRUE(Emitting(fire)) << "the second record keeps its own sphere";
+}
+
 TEST(TerrainEffectCullGroupSphereManager, ACameraChangeKeepsMeasuringFromTheFirstCamera)
 {
     const Ref<Camera> first = MainCamera("First");
