@@ -208,6 +208,31 @@ TEST(EnvironmentGlobals, CausticsWalkTheAtlasOneFramePerEngineFrame)
     EXPECT_FALSE(Globals().GetTexture("_CausticsAnimationTexture"));
 }
 
+// Frames whose column and row differ, so that a cell read across the atlas instead of down it shows.
+TEST(EnvironmentGlobals, CausticsCellsRunAlongEachRowOfEveryChannel)
+{
+    const Ref<TerrainCausticsTextureUpdate> caustics = AddAsleep<TerrainCausticsTextureUpdate>("Caustics");
+    caustics->sceneObject()->SetActive(true);
+    const struct
+    {
+        int frame;
+        Vector2 offset;
+        Vector4 channel;
+    } cells[] = {
+        {0, {0.0f, 0.0f}, {1, 0, 0, 0}},    {1, {0.25f, 0.0f}, {1, 0, 0, 0}},  {6, {0.5f, 0.25f}, {1, 0, 0, 0}},
+        {16, {0.0f, 0.0f}, {0, 1, 0, 0}},   {28, {0.0f, 0.75f}, {0, 1, 0, 0}}, {39, {0.75f, 0.25f}, {0, 0, 1, 0}},
+        {44, {0.0f, 0.75f}, {0, 0, 1, 0}},
+    };
+    for (const auto& cell : cells)
+    {
+        SCOPED_TRACE(cell.frame);
+        caustics->causticsAnimationFrame = cell.frame;
+        StepFrame(0.0f);
+        ExpectVector(Globals().GetVector("causticsOffsetAndScale"), {cell.offset.x, cell.offset.y, 0.25f, 0.25f});
+        ExpectVector(Globals().GetVector("causticsAnimationColorChannel"), cell.channel);
+    }
+}
+
 TEST(EnvironmentGlobals, ColourMapsPublishTheirScaleOffsetAndTheLightmapFallsBackToWhite)
 {
     const Ref<Texture> terrainMap = New<Texture2D>(2, 2);
