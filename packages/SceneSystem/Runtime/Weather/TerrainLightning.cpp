@@ -122,10 +122,17 @@ void TerrainLightning::LateUpdate()
     }
 }
 
+void TerrainLightning::OnEnable()
+{
+    // Disabling put out the keyword of a flash under way; the flash goes on lit.
+    if (m_IsLightening)
+    {
+        Shader::EnableKeyword(k_LightningKeyword);
+    }
+}
+
 void TerrainLightning::OnDisable()
 {
-    // The flash under way is no longer lit; enabled again, it lights its keyword once more as it goes on.
-    m_IsLightening = false;
     Shader::DisableKeyword(k_LightningKeyword);
 }
 

@@ -219,8 +219,8 @@ TEST(EnvironmentGlobals, CausticsCellsRunAlongEachRowOfEveryChannel)
         Vector2 offset;
         Vector4 channel;
     } cells[] = {
-        {0, {0.0f, 0.0f}, {1, 0, 0, 0}},    {1, {0.25f, 0.0f}, {1, 0, 0, 0}},  {6, {0.5f, 0.25f}, {1, 0, 0, 0}},
-        {16, {0.0f, 0.0f}, {0, 1, 0, 0}},   {28, {0.0f, 0.75f}, {0, 1, 0, 0}}, {39, {0.75f, 0.25f}, {0, 0, 1, 0}},
+        {0, {0.0f, 0.0f}, {1, 0, 0, 0}},   {1, {0.25f, 0.0f}, {1, 0, 0, 0}},  {6, {0.5f, 0.25f}, {1, 0, 0, 0}},
+        {16, {0.0f, 0.0f}, {0, 1, 0, 0}},  {28, {0.0f, 0.75f}, {0, 1, 0, 0}}, {39, {0.75f, 0.25f}, {0, 0, 1, 0}},
         {44, {0.0f, 0.75f}, {0, 0, 1, 0}},
     };
     for (const auto& cell : cells)
@@ -392,9 +392,9 @@ TEST_F(LightningStage, DisablingTurnsTheKeywordOffAndEnablingAgainRelightsTheFla
     ASSERT_TRUE(Shader::IsKeywordEnabled("TERRAIN_LIGHTNING"));
     lightning->setEnabled(false);
     EXPECT_FALSE(Shader::IsKeywordEnabled("TERRAIN_LIGHTNING"));
-    EXPECT_FALSE(lightning->isLightening());
 
     lightning->setEnabled(true);
+    EXPECT_TRUE(Shader::IsKeywordEnabled("TERRAIN_LIGHTNING"));
     StepFrame(0.02f);
     EXPECT_TRUE(lightning->isLightening());
     EXPECT_TRUE(Shader::IsKeywordEnabled("TERRAIN_LIGHTNING")) << "the flash goes on lit";
