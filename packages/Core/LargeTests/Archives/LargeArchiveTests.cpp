@@ -51,7 +51,8 @@ TEST(LargeArchives, AZipTooLongToReportRaisesAndLeavesTheOldFile)
         files.push_back(folder.PathOf(Format("noise-{0}", name)));
         std::filesystem::create_hard_link(noise, files.back());
     }
-    const std::string target = folder.Write("old.zip", "the archive of before");
+    const std::string old = "the archive of before";
+    const std::string target = folder.Write("old.zip", old);
     std::vector<std::string> before = files;
     before.push_back(target);
 
@@ -60,7 +61,9 @@ TEST(LargeArchives, AZipTooLongToReportRaisesAndLeavesTheOldFile)
                 testing::ThrowsMessage<OverflowError>(testing::HasSubstr("too large")));
 
     EXPECT_FALSE(finished);
-    EXPECT_EQ(folder.Read("old.zip"), "the archive of before");
+    // The length first: a replaced file would be the whole archive.
+    ASSERT_EQ(File::GetLength(target), std::ssize(old));
+    EXPECT_EQ(folder.Read("old.zip"), old);
     // Nor is the temporary file of the unfinished archive left beside it.
     EXPECT_THAT(Directory::GetFiles(folder.path()), UnorderedElementsAreArray(before));
 }
