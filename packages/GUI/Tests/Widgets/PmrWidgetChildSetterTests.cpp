@@ -346,4 +346,37 @@ TEST_F(ChildSetters, TweenShortcutsRunAndStayInTheWidgetsCacheUntilKilled)
     EXPECT_TRUE(jump->IsTweenKilled());
 }
 
+TEST_F(ChildSetters, EachShortcutTakesItsEndValueInItsOrder)
+{
+    const Ref<Transform> mover = AddChild("Mover", "Mover")->transform();
+    const Ref<RectTransform> panel = mover.Cast<RectTransform>();
+    const Ref<Image> image = AddImageChild("Picture")->GetComponent<Image>();
+    const auto group = AddChild("Group", "Group")->AddComponent<CanvasGroup>();
+    const auto slider = AddChild("Slider", "Slider")->AddComponent<Slider>();
+    slider->SetRange(0, 10);
+    widget->DOMove(mover, 1, 2, 3, 1);
+    widget->DOScaleY(mover, 3, 1);
+    widget->DOColor(image, 0.25f, 0.5f, 0.75f, 1, 1);
+    widget->DOFade(group, 0.5f, 1);
+    widget->DOValue(slider, 4, 1);
+    widget->DOSizeDelta(image->rectTransform(), 30, 40, 1);
+    EXPECT_EQ(widget->tweenProxyCache()->count(), 6u);
+    StepFrame(1);
+    EXPECT_EQ(mover->position(), Vector3(1, 2, 3));
+    EXPECT_EQ(mover->localScale(), Vector3(1, 3, 1));
+    EXPECT_EQ(image->color, Color(0.25f, 0.5f, 0.75f, 1));
+    EXPECT_EQ(group->alpha, 0.5f);
+    EXPECT_EQ(slider->value(), 4);
+    EXPECT_EQ(image->rectTransform()->sizeDelta, Vector2(30, 40));
+
+    widget->DOAnchorPos(panel, 10, 20, 1);
+    StepFrame(1);
+    EXPECT_EQ(panel->anchoredPosition, Vector2(10, 20));
+    widget->DOAnchorPosX(panel, -5, 1);
+    widget->DOLocalRotate(image->transform(), 0, 0, 90, 1);
+    StepFrame(1);
+    EXPECT_EQ(panel->anchoredPosition, Vector2(-5, 20));
+    EXPECT_NEAR(image->transform()->localEulerAngles().z, 90, 1e-3f);
+}
+
 } // namespace Palomir::WidgetTests
