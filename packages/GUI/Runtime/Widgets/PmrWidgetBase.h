@@ -17,6 +17,7 @@
 #include "GUI/Runtime/Widgets/IPmrWidgetScript.h"
 #include "TextMesh/MeshInputField.h"
 #include "Tween/Shortcuts.h"
+#include "Tween/TweenAnimation.h"
 
 #include <cstdint>
 #include <string>
@@ -307,6 +308,10 @@ public:
     void StopTweenProxyWidthId(int id);
     void SetTweenerProxySetLoops(int id, int loops, LoopType loopType);
     void KillAllTweenProxy();
+    /// The authored tween of that object, or none.
+    static Ref<TweenAnimation> GetTweenAnimation(const Ref<SceneObject>& sceneObject);
+    /// Raises the error of `GetChildComponent` when the child has none.
+    Ref<TweenAnimation> GetChildTweenAnimation(std::string_view name);
 
     // Tween shortcuts: each makes the tweening library's tween of the same name on the target, under its defaults,
     // wraps it, keeps it in the widget's cache and returns it.

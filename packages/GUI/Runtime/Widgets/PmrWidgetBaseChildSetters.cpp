@@ -452,6 +452,16 @@ void PmrWidgetBase::KillAllTweenProxy()
     }
 }
 
+Ref<TweenAnimation> PmrWidgetBase::GetTweenAnimation(const Ref<SceneObject>& sceneObject)
+{
+    return sceneObject->GetComponent<TweenAnimation>();
+}
+
+Ref<TweenAnimation> PmrWidgetBase::GetChildTweenAnimation(std::string_view name)
+{
+    return GetChildComponent<TweenAnimation>(name);
+}
+
 template <class Proxy>
 Ref<Proxy> PmrWidgetBase::Keep(Ref<Proxy> proxy)
 {

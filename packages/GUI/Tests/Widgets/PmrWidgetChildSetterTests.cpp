@@ -379,4 +379,15 @@ TEST_F(ChildSetters, EachShortcutTakesItsEndValueInItsOrder)
     EXPECT_NEAR(image->transform()->localEulerAngles().z, 90, 1e-3f);
 }
 
+TEST_F(ChildSetters, AChildsAuthoredTweenIsFoundAndItsAbsenceRaises)
+{
+    const Ref<SceneObject> pulse = AddChild("Pulse", "Pulse");
+    const auto animation = pulse->AddComponent<TweenAnimation>();
+    EXPECT_EQ(widget->GetChildTweenAnimation("Pulse"), animation);
+    EXPECT_EQ(PmrWidgetBase::GetTweenAnimation(pulse), animation);
+    AddChild("Still", "Still");
+    EXPECT_FALSE(PmrWidgetBase::GetTweenAnimation(widget->GetChildSceneObject("Still")));
+    EXPECT_THROW(widget->GetChildTweenAnimation("Still"), Error);
+}
+
 } // namespace Palomir::WidgetTests
