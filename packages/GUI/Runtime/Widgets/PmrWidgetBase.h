@@ -220,7 +220,8 @@ public:
     const Ref<TweenProxyCache>& tweenProxyCache();
 
     // Child setters. Each finds the child by name, so an empty name is the widget itself and an unlisted one raises
-    // the look-up's error; a child without the component that a setter sets is the caller's error, and raises.
+    // the look-up's error. Those that try a component first (a button's click, the input fields, a text's material)
+    // do nothing on a child without it; for the others that is the caller's error, and raises.
 
     // Texts and images, through the component cache.
     virtual Ref<Image> GetChildImage(std::string_view name);
