@@ -12,19 +12,21 @@ PMR_REFLECT(GUIToast, Behaviour)
     PMR_FIELD(delay);
     PMR_FIELD(direction);
     PMR_FIELD(contentRectTransform);
+    PMR_FIELD(thisRectTransform);
+    PMR_FIELD(offset);
 }
 
 void GUIToast::Start()
 {
     thisRectTransform = transform().Cast<RectTransform>();
-    m_Offset = (contentRectTransform ? contentRectTransform->rect().height : 0.0f) * direction;
-    thisRectTransform->anchoredPosition = {thisRectTransform->anchoredPosition.x, m_Offset};
+    offset = (contentRectTransform ? contentRectTransform->rect().height : 0.0f) * direction;
+    thisRectTransform->anchoredPosition = {thisRectTransform->anchoredPosition.x, offset};
     DOAnchorPosY(thisRectTransform, 0.0f, speed).SetSpeedBased().OnComplete(Bind(this, &GUIToast::SlideOut));
 }
 
 void GUIToast::SlideOut()
 {
-    DOAnchorPosY(thisRectTransform, m_Offset, speed)
+    DOAnchorPosY(thisRectTransform, offset, speed)
         .SetSpeedBased()
         .SetDelay(delay)
         .OnComplete(Bind(this, &GUIToast::Finish));

@@ -18,8 +18,8 @@ public:
     float delay = 1.0f;     ///< Seconds it stays before sliding out.
     float direction = 1.0f; ///< Multiplies the content's height to give the offset it slides from.
     Ref<RectTransform> contentRectTransform;
-
-    float offset() const { return m_Offset; }
+    Ref<RectTransform> thisRectTransform; ///< Its own, taken when it starts.
+    float offset = 0.0f;                  ///< The anchored y it slides from and back to, set when it starts.
 
 protected:
     void Start() override;
@@ -27,9 +27,6 @@ protected:
 private:
     void SlideOut();
     void Finish();
-
-    Ref<RectTransform> thisRectTransform;
-    float m_Offset = 0.0f; ///< The anchored y it slides from and back to.
 };
 
 } // namespace Palomir

@@ -82,7 +82,7 @@ TEST_F(Toasts, AToastSlidesInFromItsContentsHeightStaysForItsDelayAndGoes)
     const Ref<RectTransform> toast = Last().Cast<RectTransform>();
     const Weak<SceneObject> object = toast->sceneObject();
     StepFrame(0);
-    EXPECT_EQ(toast->GetComponent<GUIToast>()->offset(), 40);
+    EXPECT_EQ(toast->GetComponent<GUIToast>()->offset, 40);
     EXPECT_EQ(toast->anchoredPosition, Vector2(30, 40)) << "it starts one content height away";
     StepFrame(0.4f);
     EXPECT_EQ(toast->anchoredPosition.y, 0) << "40 units at 100 a second take 0.4 s";
@@ -99,6 +99,22 @@ TEST_F(Toasts, ANegativeDirectionEntersFromTheOtherSide)
     const Ref<RectTransform> toast = Last().Cast<RectTransform>();
     StepFrame(0);
     EXPECT_EQ(toast->anchoredPosition.y, -40);
+}
+
+TEST_F(Toasts, AToastWithoutDelaySlidesOutAsSoonAsItArrives)
+{
+    manager->ShowToast("Saved", 0);
+    const Ref<RectTransform> toast = Last().Cast<RectTransform>();
+    const Weak<SceneObject> object = toast->sceneObject();
+    StepFrame(0);
+    StepFrame(0.4f);
+    EXPECT_EQ(toast->anchoredPosition.y, 0);
+    StepFrame(0.2f);
+    EXPECT_NEAR(toast->anchoredPosition.y, 30, 1e-3f)
+        << "half its time back, three quarters of the way under the default ease";
+    StepFrame(0.2f);
+    StepFrame(0);
+    EXPECT_FALSE(object.Lock());
 }
 
 TEST(ChatBubbles, ANewBackgroundIdIsHandedToTheGameCodesHookOnce)
