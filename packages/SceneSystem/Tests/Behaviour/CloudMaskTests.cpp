@@ -12,6 +12,8 @@
 
 #include <gmock/gmock.h>
 
+#include <utility>
+
 namespace Palomir
 {
 namespace
@@ -100,6 +102,27 @@ struct CloudStage
     const Ref<TransformIntKeyPool> holders = SceneObject::Create("EffectHolders")->AddComponent<TransformIntKeyPool>();
     const Ref<HolderEffectManager> manager = New<HolderEffectManager>();
     Ref<CloudMaskGenerator> mask;
+};
+
+/// A piece's child whose hooks destroy another child of the piece, as a designer's script might.
+class SiblingBreaker : public Behaviour
+{
+public:
+    Ref<SceneObject> onDisable;
+    Ref<SceneObject> onEnable;
+
+protected:
+    void OnDisable() override { Break(onDisable); }
+    void OnEnable() override { Break(onEnable); }
+
+private:
+    static void Break(Ref<SceneObject>& victim)
+    {
+        if (victim)
+        {
+            DestroyImmediate(std::exchange(victim, nullptr));
+        }
+    }
 };
 
 std::vector<std::int32_t> Keys(const CloudMaskGenerator& mask)
@@ -253,6 +276,36 @@ TEST(CloudMaskGenerator, HidesChildrenWithinAGroundRangeAndRestoresThemAll)
 
     stage.mask->RestoreRangeCloud(11);
     EXPECT_THAT(shown(), ElementsAre(true, true, true, true));
+}
+
+TEST(CloudMaskGenerator, PassesOverChildrenThatAChildsHookDestroyed)
+{
+    const CloudStage stage;
+    const Ref<Transform> piece = stage.Piece(
+        "Cloud_1",
+        {{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, {3.0f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f}});
+    const std::vector<Ref<Transform>> children = piece->children();
+    const auto breaker = children[0]->sceneObject()->AddComponent<SiblingBreaker>();
+    breaker->onDisable = children[1]->sceneObject();
+    stage.mask->sceneObject()->SetActive(true);
+    StepFrame();
+    stage.mask->OnInit(1);
+
+    stage.mask->HideRangeCloud(11, Vector3::zero, 10.0f);
+    ASSERT_EQ(piece->children().size(), 4U);
+    for (const Ref<Transform>& child : piece->children())
+    {
+        EXPECT_FALSE(child->sceneObject()->activeSelf()) << child->position().ToString();
+    }
+
+    breaker->onEnable = children[2]->sceneObject();
+    stage.mask->RestoreRangeCloud(11);
+    ASSERT_EQ(piece->children().size(), 3U);
+    for (const Ref<Transform>& child : piece->children())
+    {
+        EXPECT_TRUE(child->sceneObject()->activeSelf()) << child->position().ToString();
+    }
+    EXPECT_THAT(stage.log.errors(), IsEmpty());
 }
 
 } // namespace
