@@ -45,12 +45,18 @@ class HolderEffectManager final : public PmrEffectManager
 {
 public:
     std::vector<Ref<EffectObject>> played;
+    /// Ends each effect within its play, as a template that arrives at once and stops itself would.
+    bool endAtOnce = false;
 
 protected:
     bool PlayEffect_Impl(const Ref<EffectObject>& effect, const Ref<IPmrPlayEffectParameter>& request) override
     {
         effect->PrepareAssetLoad(request->effectInfo(), request);
         played.push_back(effect);
+        if (endAtOnce)
+        {
+            StopEffect(effect->handle());
+        }
         return true;
     }
 };
@@ -245,6 +251,24 @@ TEST(CloudMaskGenerator, ARefusedPlayMovesNothing)
     stage.mask->ChangeSubState(11, CloudState::eUnLock, New<PmrPlayEffectParameter>());
     EXPECT_FALSE(piece->sceneObject()->activeSelf());
     EXPECT_THAT(stage.manager->played, IsEmpty());
+    EXPECT_THAT(stage.log.errors(), IsEmpty());
+}
+
+TEST(CloudMaskGenerator, LeavesTheHolderOfAnEffectThatEndedWithinThePlay)
+{
+    CloudStage stage;
+    stage.Piece("Cloud_1", {{1.0f, 0.0f, 0.0f}});
+    stage.mask->sceneObject()->SetActive(true);
+    StepFrame();
+    stage.mask->OnInit(1);
+
+    stage.manager->endAtOnce = true;
+    stage.mask->ChangeSubState(11, CloudState::eUnLock, stage.Request());
+    ASSERT_EQ(stage.manager->played.size(), 1U);
+    const Ref<EffectObject>& ended = stage.manager->played[0];
+    EXPECT_FALSE(stage.manager->ContainsEffect(ended->handle()));
+    // The holder is back in the pool, where another effect may take it: the mask must not have moved it.
+    EXPECT_THAT(ended->cachedTransform()->position(), testing::Not(IsNear(Vector3(1.0f, 0.0f, 0.0f))));
     EXPECT_THAT(stage.log.errors(), IsEmpty());
 }
 
