@@ -119,6 +119,11 @@ void CloudMaskGenerator::ChangeSubState(std::int32_t id, CloudState subState,
     const std::vector<Ref<Transform>> children = piece->children();
     for (std::size_t i = 0; i < children.size(); ++i)
     {
+        // A play's callbacks, or a child's own hooks, may have destroyed a later child.
+        if (!children[i])
+        {
+            continue;
+        }
         const Vector3 position = children[i]->position();
         if (!PmrGlobals::InScreen(camera, position))
         {
@@ -142,8 +147,13 @@ void CloudMaskGenerator::HideRangeCloud(std::int32_t id, Vector3 centerPos, floa
     {
         return;
     }
+    // Switching a child off runs its hooks, which may destroy a sibling: those are passed over.
     for (const Ref<Transform>& child : std::vector(piece->children()))
     {
+        if (!child)
+        {
+            continue;
+        }
         if (PmrMath::DistanceXZSqr(child->position(), centerPos) <= range * range)
         {
             child->sceneObject()->SetActive(false);
@@ -160,7 +170,7 @@ void CloudMaskGenerator::RestoreRangeCloud(std::int32_t id)
     }
     for (const Ref<Transform>& child : std::vector(piece->children()))
     {
-        if (!child->sceneObject()->activeSelf())
+        if (child && !child->sceneObject()->activeSelf())
         {
             child->sceneObject()->SetActive(true);
         }

@@ -12,6 +12,8 @@
 
 #include <gmock/gmock.h>
 
+#include <utility>
+
 namespace Palomir
 {
 namespace
@@ -43,12 +45,18 @@ class HolderEffectManager final : public PmrEffectManager
 {
 public:
     std::vector<Ref<EffectObject>> played;
+    /// Ends each effect within its play, as a template that arrives at once and stops itself would.
+    bool endAtOnce = false;
 
 protected:
     bool PlayEffect_Impl(const Ref<EffectObject>& effect, const Ref<IPmrPlayEffectParameter>& request) override
     {
         effect->PrepareAssetLoad(request->effectInfo(), request);
         played.push_back(effect);
+        if (endAtOnce)
+        {
+            StopEffect(effect->handle());
+        }
         return true;
     }
 };
@@ -100,6 +108,27 @@ struct CloudStage
     const Ref<TransformIntKeyPool> holders = SceneObject::Create("EffectHolders")->AddComponent<TransformIntKeyPool>();
     const Ref<HolderEffectManager> manager = New<HolderEffectManager>();
     Ref<CloudMaskGenerator> mask;
+};
+
+/// A piece's child whose hooks destroy another child of the piece, as a designer's script might.
+class SiblingBreaker : public Behaviour
+{
+public:
+    Ref<SceneObject> onDisable;
+    Ref<SceneObject> onEnable;
+
+protected:
+    void OnDisable() override { Break(onDisable); }
+    void OnEnable() override { Break(onEnable); }
+
+private:
+    static void Break(Ref<SceneObject>& victim)
+    {
+        if (victim)
+        {
+            DestroyImmediate(std::exchange(victim, nullptr));
+        }
+    }
 };
 
 std::vector<std::int32_t> Keys(const CloudMaskGenerator& mask)
@@ -225,6 +254,24 @@ TEST(CloudMaskGenerator, ARefusedPlayMovesNothing)
     EXPECT_THAT(stage.log.errors(), IsEmpty());
 }
 
+TEST(CloudMaskGenerator, LeavesTheHolderOfAnEffectThatEndedWithinThePlay)
+{
+    CloudStage stage;
+    stage.Piece("Cloud_1", {{1.0f, 0.0f, 0.0f}});
+    stage.mask->sceneObject()->SetActive(true);
+    StepFrame();
+    stage.mask->OnInit(1);
+
+    stage.manager->endAtOnce = true;
+    stage.mask->ChangeSubState(11, CloudState::eUnLock, stage.Request());
+    ASSERT_EQ(stage.manager->played.size(), 1U);
+    const Ref<EffectObject>& ended = stage.manager->played[0];
+    EXPECT_FALSE(stage.manager->ContainsEffect(ended->handle()));
+    // The holder is back in the pool, where another effect may take it: the mask must not have moved it.
+    EXPECT_THAT(ended->cachedTransform()->position(), testing::Not(IsNear(Vector3(1.0f, 0.0f, 0.0f))));
+    EXPECT_THAT(stage.log.errors(), IsEmpty());
+}
+
 TEST(CloudMaskGenerator, HidesChildrenWithinAGroundRangeAndRestoresThemAll)
 {
     const CloudStage stage;
@@ -253,6 +300,36 @@ TEST(CloudMaskGenerator, HidesChildrenWithinAGroundRangeAndRestoresThemAll)
 
     stage.mask->RestoreRangeCloud(11);
     EXPECT_THAT(shown(), ElementsAre(true, true, true, true));
+}
+
+TEST(CloudMaskGenerator, PassesOverChildrenThatAChildsHookDestroyed)
+{
+    const CloudStage stage;
+    const Ref<Transform> piece = stage.Piece(
+        "Cloud_1",
+        {{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, {3.0f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f}});
+    const std::vector<Ref<Transform>> children = piece->children();
+    const auto breaker = children[0]->sceneObject()->AddComponent<SiblingBreaker>();
+    breaker->onDisable = children[1]->sceneObject();
+    stage.mask->sceneObject()->SetActive(true);
+    StepFrame();
+    stage.mask->OnInit(1);
+
+    stage.mask->HideRangeCloud(11, Vector3::zero, 10.0f);
+    ASSERT_EQ(piece->children().size(), 4U);
+    for (const Ref<Transform>& child : piece->children())
+    {
+        EXPECT_FALSE(child->sceneObject()->activeSelf()) << child->position().ToString();
+    }
+
+    breaker->onEnable = children[2]->sceneObject();
+    stage.mask->RestoreRangeCloud(11);
+    ASSERT_EQ(piece->children().size(), 3U);
+    for (const Ref<Transform>& child : piece->children())
+    {
+        EXPECT_TRUE(child->sceneObject()->activeSelf()) << child->position().ToString();
+    }
+    EXPECT_THAT(stage.log.errors(), IsEmpty());
 }
 
 } // namespace

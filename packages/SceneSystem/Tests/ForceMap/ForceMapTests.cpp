@@ -189,6 +189,15 @@ TEST(ForceDataGroup, ARecycledRecordGoesBackToItsGroupAsNew)
     EXPECT_FLOAT_EQ(again->scale(), 1.0f);
     EXPECT_FLOAT_EQ(again->tailLife(), 0.5f);
     EXPECT_EQ(stage.group->freeCount(), 0);
+
+    // A record handed to the group twice is freed once, so that two sources never share it.
+    const Ref<ForceData> second = stage.records_[1];
+    stage.group->RecycleForceData(second);
+    stage.group->RecycleForceData(second);
+    EXPECT_EQ(stage.group->freeCount(), 1);
+    const Ref<ForceData> taken = stage.group->GetForceData(ForceDataType::Footstep, 1.0f);
+    EXPECT_EQ(taken, second);
+    EXPECT_NE(stage.group->GetForceData(ForceDataType::Footstep, 1.0f), taken);
 }
 
 /// A renderer with its orthographic map camera looking straight down, and a target to follow.
