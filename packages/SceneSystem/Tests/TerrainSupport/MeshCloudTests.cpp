@@ -219,6 +219,34 @@ TEST_F(CloudScene, TheChosenObjectsStandOnTheDepthLayerOnlyForItsTurnPassingOver
     EXPECT_EQ(c->sceneObject()->layer(), 7);
 }
 
+TEST_F(CloudScene, TheChosenObjectsGetTheirLayersBackWhenTheTurnIsCutShort)
+{
+    // A receiver after the depth camera switches its camera off before culling, which ends the turn without its
+    // after-render message; the main camera, drawing later in the frame, must find the objects on their own layers.
+    struct Stop : Component, ICameraReceiver
+    {
+        void OnCameraBeforeCull() override { GetComponent<Camera>()->setEnabled(false); }
+    };
+    const auto main = SceneObject::Create("Main")->AddComponent<Camera>();
+    main->sceneObject()->setTag("MainCamera");
+    main->transform()->setPosition({0, 0, -20});
+    main->depth = 1;
+    main->cullingMask = Layers::MaskOf(3);
+    const auto a = Box("A", {0, 0, 0}, {1, 4, 1}, root->transform());
+    a->sceneObject()->setLayer(3);
+    settings->FilterSceneObjects();
+    depth->cullingMask = Layers::MaskOf(k_DepthLayer);
+    depth->AddComponent<Stop>();
+    depth->sceneObject()->SetActive(true);
+    StepFrame();
+    EXPECT_EQ(a->sceneObject()->layer(), 3);
+    EXPECT_THAT(main->drawnRenderers(), ElementsAre(Ref<Renderer>(a)));
+
+    // Choosing again saves the objects' own layers, not the depth layer.
+    settings->FilterSceneObjects();
+    EXPECT_THAT(depthCamera->runtimeRenderingLayer(), ElementsAre(3));
+}
+
 TEST(DepthCameraDrawRenderer, RendersItsCameraWithThePlainDepthShaderAndPutsItBack)
 {
     const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();

@@ -217,6 +217,23 @@ TEST_F(GlassScene, TheReflectionCameraDrawsIntoThePlanesTextureWithTheCullingTur
     EXPECT_FALSE(GL::invertCulling());
 }
 
+TEST_F(GlassScene, ATurnCutShortStillPutsTheCullingBack)
+{
+    // A receiver after the plane's own switches the reflection camera off before culling, which ends its turn
+    // without its after-render message.
+    struct Stop : Component, ICameraReceiver
+    {
+        void OnCameraBeforeCull() override { GetComponent<Camera>()->setEnabled(false); }
+    };
+    AddPlane(main);
+    reflectionCamera->AddComponent<Stop>();
+    TerrainGlassPlane::globalReflectionMode = PlaneReflectionMode::Texture;
+    StepFrame();
+    EXPECT_FALSE(GL::invertCulling());
+    StepFrame();
+    EXPECT_FALSE(GL::invertCulling());
+}
+
 TEST_F(GlassScene, TheProbesTextureReachesTheSkyBoxOnceItsCaptureIsDone)
 {
     const auto probe = SceneObject::Create("Probe")->AddComponent<ReflectionProbe>();
