@@ -9,6 +9,7 @@
 #include "SceneSystem/Runtime/TerrainSupport/MeshCloud/HeightFogMeshCloudSettings.h"
 #include "SceneSystem/Runtime/TerrainSupport/ShadowReceiver.h"
 #include "SceneSystem/Runtime/TerrainSupport/TerrainSupportSystem.h"
+#include "TestSupport/AllocationCounter.h"
 #include "TestSupport/Authoring.h"
 #include "TestSupport/Frames.h"
 #include "TestSupport/LogCapture.h"
@@ -247,6 +248,24 @@ TEST_F(CloudScene, TheChosenObjectsGetTheirLayersBackWhenTheTurnIsCutShort)
     EXPECT_THAT(depthCamera->runtimeRenderingLayer(), ElementsAre(3));
 }
 
+TEST_F(CloudScene, ASteadyFrameAllocatesNothing)
+{
+    const auto main = SceneObject::Create("Main")->AddComponent<Camera>();
+    main->sceneObject()->setTag("MainCamera");
+    main->transform()->setPosition({0, 0, -20});
+    Box("A", {0, 0, 0}, {1, 4, 1}, root->transform());
+    Box("B", {2, 0, 0}, {1, 4, 1}, root->transform());
+    settings->FilterSceneObjects();
+    depth->cullingMask = Layers::MaskOf(k_DepthLayer);
+    depth->sceneObject()->SetActive(true);
+    StepFrames(3);
+    const int turns = depth->renderCount();
+    const AllocationCounter allocations;
+    StepFrame();
+    EXPECT_EQ(allocations.count(), 0u);
+    EXPECT_EQ(depth->renderCount(), turns + 1);
+}
+
 TEST(DepthCameraDrawRenderer, RendersItsCameraWithThePlainDepthShaderAndPutsItBack)
 {
     const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
@@ -295,6 +314,21 @@ TEST(DepthCameraDrawRenderer, RendersItsCameraWithThePlainDepthShaderAndPutsItBa
     EXPECT_EQ(turns[1].mode, DepthTextureMode::None);
     EXPECT_FALSE(turns[1].shader);
     EXPECT_EQ(Shader::globals().GetTexture("_CameraDepthTexture"), Ref<Texture>(texture));
+}
+
+TEST(DepthCameraDrawRenderer, ASteadyFrameAllocatesNothing)
+{
+    const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->sceneObject()->SetActive(false);
+    camera->AddComponent<DepthCameraDrawRenderer>();
+    camera->sceneObject()->SetActive(true);
+    Box("A", {0, 0, 10}, {1, 1, 1});
+    StepFrames(3);
+    const int turns = camera->renderCount();
+    const AllocationCounter allocations;
+    StepFrame();
+    EXPECT_EQ(allocations.count(), 0u);
+    EXPECT_EQ(camera->renderCount(), turns + 2) << "its depth render, then its own turn in the frame";
 }
 
 TEST(DepthCameraDrawRenderer, ANonPositiveScaleIsReportedAndSwitchesItOff)

@@ -10,6 +10,7 @@
 #include "SceneSystem/Runtime/TerrainSupport/Mirror.h"
 #include "SceneSystem/Runtime/TerrainSupport/TerrainGlassPlane.h"
 #include "SceneSystem/Runtime/TerrainSupport/TerrainGlassPlaneReflectionCamera.h"
+#include "TestSupport/AllocationCounter.h"
 #include "TestSupport/Authoring.h"
 #include "TestSupport/Frames.h"
 #include "TestSupport/MathsMatchers.h"
@@ -390,6 +391,28 @@ TEST_F(MirrorScene, MirrorsTheTargetInItsPlaneWithAnObliqueNearPlane)
         EXPECT_THAT(seenPosition, IsNear(c.eye, 1e-4f));
         EXPECT_THAT(reflection->transform()->rotation(), IsNear(Quaternion::Euler(0, 40, 0)));
     }
+}
+
+TEST_F(MirrorScene, ASteadyFrameAllocatesNothing)
+{
+    StepFrames(3);
+    const int turns = mirror->reflectionCamera()->renderCount();
+    const AllocationCounter allocations;
+    StepFrame();
+    EXPECT_EQ(allocations.count(), 0u);
+    EXPECT_EQ(mirror->reflectionCamera()->renderCount(), turns + 1);
+}
+
+TEST_F(GlassScene, ASteadyFrameAllocatesNothing)
+{
+    AddPlane(main);
+    TerrainGlassPlane::globalReflectionMode = PlaneReflectionMode::Texture;
+    StepFrames(3);
+    const int turns = reflectionCamera->renderCount();
+    const AllocationCounter allocations;
+    StepFrame();
+    EXPECT_EQ(allocations.count(), 0u);
+    EXPECT_EQ(reflectionCamera->renderCount(), turns + 1);
 }
 
 TEST_F(MirrorScene, AMirrorSeenInAnothersReflectionIsNotReflectedAgain)
