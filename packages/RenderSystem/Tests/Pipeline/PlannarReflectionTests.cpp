@@ -5,6 +5,7 @@
 #include "Engine/Rendering/ShaderProperties.h"
 #include "Engine/Scenes/Transform.h"
 #include "RenderSystem/Runtime/Pipeline/Assist/PlannarReflection.h"
+#include "TestSupport/AllocationCounter.h"
 #include "TestSupport/Authoring.h"
 #include "TestSupport/Frames.h"
 #include "TestSupport/LogCapture.h"
@@ -123,6 +124,16 @@ TEST_F(PlanarReflectionScene, RendersTheMirroredViewOnceALateFrameWithTheEngineL
     StepFrame();
     EXPECT_EQ(seen.turns, 2);
     EXPECT_EQ(reflection->reflectionTexture(), texture);
+}
+
+TEST_F(PlanarReflectionScene, ASteadyFrameAllocatesNothing)
+{
+    StepFrames(3);
+    const int turns = reflection->reflectionCamera()->renderCount();
+    const AllocationCounter allocations;
+    StepFrame();
+    EXPECT_EQ(allocations.count(), 0u);
+    EXPECT_EQ(reflection->reflectionCamera()->renderCount(), turns + 1);
 }
 
 TEST_F(PlanarReflectionScene, PlaneOffsetAndUpAxisMoveThePlane)

@@ -2,6 +2,7 @@
 
 #include "Base/Reflection/Reflect.h"
 #include "Engine/Rendering/GL.h"
+#include "Engine/Rendering/RenderPipeline.h"
 #include "Engine/Rendering/Skybox.h"
 #include "Engine/Routines/Wait.h"
 
@@ -11,6 +12,11 @@ namespace Palomir::SceneSystem::TerrainSupport
 PMR_REFLECT(TerrainGlassPlaneReflectionCamera, Behaviour)
 {
     PMR_FIELD(m_ReflectionProbe);
+}
+
+void TerrainGlassPlaneReflectionCamera::Awake()
+{
+    RenderPipeline::onEndCameraRendering() += Bind(this, &TerrainGlassPlaneReflectionCamera::OnEndCameraRendering);
 }
 
 void TerrainGlassPlaneReflectionCamera::Start()
@@ -45,9 +51,10 @@ void TerrainGlassPlaneReflectionCamera::OnCameraBeforeCull()
         m_IsDrawing = true;
     }
     GL::setInvertCulling(!m_InvertCulling);
-    if (const Ref<Camera> camera = GetComponent<Camera>(); camera && glassPlane)
+    m_DrawingCamera = GetComponent<Camera>();
+    if (m_DrawingCamera && glassPlane)
     {
-        camera->targetTexture = glassPlane->reflectionRenderTexture();
+        m_DrawingCamera->targetTexture = glassPlane->reflectionRenderTexture();
     }
 }
 
@@ -58,10 +65,20 @@ void TerrainGlassPlaneReflectionCamera::OnCameraAfterRender()
         GL::setInvertCulling(m_InvertCulling);
         m_IsDrawing = false;
     }
+    m_DrawingCamera = nullptr;
+}
+
+void TerrainGlassPlaneReflectionCamera::OnEndCameraRendering(Ref<Camera> camera)
+{
+    if (m_IsDrawing && camera == m_DrawingCamera)
+    {
+        OnCameraAfterRender();
+    }
 }
 
 void TerrainGlassPlaneReflectionCamera::OnDestroy()
 {
+    RenderPipeline::onEndCameraRendering() -= Bind(this, &TerrainGlassPlaneReflectionCamera::OnEndCameraRendering);
     OnCameraAfterRender();
 }
 

@@ -11,8 +11,8 @@ namespace Palomir::SceneSystem::TerrainSupport
 /// Sits on a glass plane's reflection camera. While that camera draws, the culling order is turned around (the
 /// mirrored view reverses every triangle's winding) and the camera targets the plane's texture. When it starts it has
 /// its reflection probe captured once and, when the capture is done, gives the probe's texture to the sky box of its
-/// object as "_Tex". The culling order is switched before culling, so that the whole turn draws into the texture; a
-/// turn cut short by the camera's destruction has it put back at the next turn or when this component goes.
+/// object as "_Tex". The culling order is switched before culling, so that the whole turn draws into the texture, and
+/// put back when the turn ends, also when it was cut short (its camera switched off, destroyed, or a pass raising).
 class TerrainGlassPlaneReflectionCamera : public Behaviour, public ICameraReceiver
 {
     PMR_DESCRIBED;
@@ -28,15 +28,19 @@ public:
     void OnCameraAfterRender() override;
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
 private:
     Routine RenderProbe();
+    /// The end of every camera's turn: a turn of its own camera that was cut short sent no after-render message.
+    void OnEndCameraRendering(Ref<Camera> camera);
 
     Ref<ReflectionProbe> m_ReflectionProbe;
     bool m_InvertCulling = false; ///< The culling order before its camera drew.
     bool m_IsDrawing = false;     ///< Between the two calls, while the culling order is its own.
+    Ref<Camera> m_DrawingCamera;  ///< The camera whose turn switched it.
 };
 
 } // namespace Palomir::SceneSystem::TerrainSupport

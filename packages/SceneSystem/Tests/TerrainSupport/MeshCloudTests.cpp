@@ -9,6 +9,7 @@
 #include "SceneSystem/Runtime/TerrainSupport/MeshCloud/HeightFogMeshCloudSettings.h"
 #include "SceneSystem/Runtime/TerrainSupport/ShadowReceiver.h"
 #include "SceneSystem/Runtime/TerrainSupport/TerrainSupportSystem.h"
+#include "TestSupport/AllocationCounter.h"
 #include "TestSupport/Authoring.h"
 #include "TestSupport/Frames.h"
 #include "TestSupport/LogCapture.h"
@@ -219,6 +220,52 @@ TEST_F(CloudScene, TheChosenObjectsStandOnTheDepthLayerOnlyForItsTurnPassingOver
     EXPECT_EQ(c->sceneObject()->layer(), 7);
 }
 
+TEST_F(CloudScene, TheChosenObjectsGetTheirLayersBackWhenTheTurnIsCutShort)
+{
+    // A receiver after the depth camera switches its camera off before culling, which ends the turn without its
+    // after-render message; the main camera, drawing later in the frame, must find the objects on their own layers.
+    struct Stop : Component, ICameraReceiver
+    {
+        void OnCameraBeforeCull() override { GetComponent<Camera>()->setEnabled(false); }
+    };
+    const auto main = SceneObject::Create("Main")->AddComponent<Camera>();
+    main->sceneObject()->setTag("MainCamera");
+    main->transform()->setPosition({0, 0, -20});
+    main->depth = 1;
+    main->cullingMask = Layers::MaskOf(3);
+    const auto a = Box("A", {0, 0, 0}, {1, 4, 1}, root->transform());
+    a->sceneObject()->setLayer(3);
+    settings->FilterSceneObjects();
+    depth->cullingMask = Layers::MaskOf(k_DepthLayer);
+    depth->AddComponent<Stop>();
+    depth->sceneObject()->SetActive(true);
+    StepFrame();
+    EXPECT_EQ(a->sceneObject()->layer(), 3);
+    EXPECT_THAT(main->drawnRenderers(), ElementsAre(Ref<Renderer>(a)));
+
+    // Choosing again saves the objects' own layers, not the depth layer.
+    settings->FilterSceneObjects();
+    EXPECT_THAT(depthCamera->runtimeRenderingLayer(), ElementsAre(3));
+}
+
+TEST_F(CloudScene, ASteadyFrameAllocatesNothing)
+{
+    const auto main = SceneObject::Create("Main")->AddComponent<Camera>();
+    main->sceneObject()->setTag("MainCamera");
+    main->transform()->setPosition({0, 0, -20});
+    Box("A", {0, 0, 0}, {1, 4, 1}, root->transform());
+    Box("B", {2, 0, 0}, {1, 4, 1}, root->transform());
+    settings->FilterSceneObjects();
+    depth->cullingMask = Layers::MaskOf(k_DepthLayer);
+    depth->sceneObject()->SetActive(true);
+    StepFrames(3);
+    const int turns = depth->renderCount();
+    const AllocationCounter allocations;
+    StepFrame();
+    EXPECT_EQ(allocations.count(), 0u);
+    EXPECT_EQ(depth->renderCount(), turns + 1);
+}
+
 TEST(DepthCameraDrawRenderer, RendersItsCameraWithThePlainDepthShaderAndPutsItBack)
 {
     const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
@@ -267,6 +314,21 @@ TEST(DepthCameraDrawRenderer, RendersItsCameraWithThePlainDepthShaderAndPutsItBa
     EXPECT_EQ(turns[1].mode, DepthTextureMode::None);
     EXPECT_FALSE(turns[1].shader);
     EXPECT_EQ(Shader::globals().GetTexture("_CameraDepthTexture"), Ref<Texture>(texture));
+}
+
+TEST(DepthCameraDrawRenderer, ASteadyFrameAllocatesNothing)
+{
+    const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->sceneObject()->SetActive(false);
+    camera->AddComponent<DepthCameraDrawRenderer>();
+    camera->sceneObject()->SetActive(true);
+    Box("A", {0, 0, 10}, {1, 1, 1});
+    StepFrames(3);
+    const int turns = camera->renderCount();
+    const AllocationCounter allocations;
+    StepFrame();
+    EXPECT_EQ(allocations.count(), 0u);
+    EXPECT_EQ(camera->renderCount(), turns + 2) << "its depth render, then its own turn in the frame";
 }
 
 TEST(DepthCameraDrawRenderer, ANonPositiveScaleIsReportedAndSwitchesItOff)

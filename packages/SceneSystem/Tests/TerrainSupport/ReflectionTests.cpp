@@ -10,6 +10,7 @@
 #include "SceneSystem/Runtime/TerrainSupport/Mirror.h"
 #include "SceneSystem/Runtime/TerrainSupport/TerrainGlassPlane.h"
 #include "SceneSystem/Runtime/TerrainSupport/TerrainGlassPlaneReflectionCamera.h"
+#include "TestSupport/AllocationCounter.h"
 #include "TestSupport/Authoring.h"
 #include "TestSupport/Frames.h"
 #include "TestSupport/MathsMatchers.h"
@@ -217,6 +218,23 @@ TEST_F(GlassScene, TheReflectionCameraDrawsIntoThePlanesTextureWithTheCullingTur
     EXPECT_FALSE(GL::invertCulling());
 }
 
+TEST_F(GlassScene, ATurnCutShortStillPutsTheCullingBack)
+{
+    // A receiver after the plane's own switches the reflection camera off before culling, which ends its turn
+    // without its after-render message.
+    struct Stop : Component, ICameraReceiver
+    {
+        void OnCameraBeforeCull() override { GetComponent<Camera>()->setEnabled(false); }
+    };
+    AddPlane(main);
+    reflectionCamera->AddComponent<Stop>();
+    TerrainGlassPlane::globalReflectionMode = PlaneReflectionMode::Texture;
+    StepFrame();
+    EXPECT_FALSE(GL::invertCulling());
+    StepFrame();
+    EXPECT_FALSE(GL::invertCulling());
+}
+
 TEST_F(GlassScene, TheProbesTextureReachesTheSkyBoxOnceItsCaptureIsDone)
 {
     const auto probe = SceneObject::Create("Probe")->AddComponent<ReflectionProbe>();
@@ -331,6 +349,70 @@ TEST_F(MirrorScene, RendersItsReflectionWhenItsRendererIsAboutToBeDrawn)
     EXPECT_FALSE(Mirror::insideRendering());
     EXPECT_FALSE(reflection->targetTexture);
     EXPECT_THAT(reflection->transform()->position(), IsNear(Vector3(0, 5, -10)));
+}
+
+TEST_F(MirrorScene, MirrorsTheTargetInItsPlaneWithAnObliqueNearPlane)
+{
+    // The camera at (0, 3, -2) looks down at the mirror at the origin. The reflection matrix is built here from its
+    // table, and the clip plane is the world plane through the mirror moved forward by the offset, carried into the
+    // mirrored view by the inverse transpose of its matrix.
+    main->transform()->SetPositionAndRotation({0, 3, -2}, Quaternion::Euler(30, 40, 0));
+    main->fieldOfView = 60;
+    main->nearClipPlane = 0.3f;
+    main->farClipPlane = 1000;
+    main->setAspect(16.0f / 9.0f);
+    const auto byTable = [](Vector3 n, float d) {
+        Matrix4x4 r = Matrix4x4::identity;
+        r.SetRow(0, {1 - 2 * n.x * n.x, -2 * n.x * n.y, -2 * n.x * n.z, -2 * d * n.x});
+        r.SetRow(1, {-2 * n.x * n.y, 1 - 2 * n.y * n.y, -2 * n.y * n.z, -2 * d * n.y});
+        r.SetRow(2, {-2 * n.x * n.z, -2 * n.y * n.z, 1 - 2 * n.z * n.z, -2 * d * n.z});
+        return r;
+    };
+    struct Case
+    {
+        bool flat;
+        Vector3 normal; ///< Its up axis, or from the camera to the mirror.
+        Vector3 eye;    ///< Where the reflection camera renders from, worked out by hand.
+    };
+    // Facing the camera, the plane lies 0.07 beyond the mirror along n, and the eye 3.6056 before it: it moves
+    // 2 x 3.6756 along n.
+    for (const Case& c : {Case{true, {0, 1, 0}, {0, -2.86f, -2}},
+                          Case{false, Vector3(0, -3, 2) / std::sqrt(13.0f), {0, -3.11648f, 2.07766f}}})
+    {
+        SCOPED_TRACE(c.flat);
+        SetField(mirror, "m_IsFlatMirror", c.flat);
+        StepFrame();
+        const Ref<Camera> reflection = mirror->reflectionCamera();
+        const Matrix4x4 r = byTable(c.normal, -0.07f);
+        ExpectNear(reflection->worldToCameraMatrix(), main->worldToCameraMatrix() * r);
+        const Vector4 worldPlane(c.normal, -Vector3::Dot(c.normal, c.normal * 0.07f));
+        const Vector4 viewPlane = reflection->worldToCameraMatrix().inverse().transpose() * worldPlane;
+        ExpectNear(reflection->projectionMatrix(), ObliqueByHand(main->projectionMatrix(), viewPlane), 1e-3f);
+        EXPECT_THAT(seenPosition, IsNear(c.eye, 1e-4f));
+        EXPECT_THAT(reflection->transform()->rotation(), IsNear(Quaternion::Euler(0, 40, 0)));
+    }
+}
+
+TEST_F(MirrorScene, ASteadyFrameAllocatesNothing)
+{
+    StepFrames(3);
+    const int turns = mirror->reflectionCamera()->renderCount();
+    const AllocationCounter allocations;
+    StepFrame();
+    EXPECT_EQ(allocations.count(), 0u);
+    EXPECT_EQ(mirror->reflectionCamera()->renderCount(), turns + 1);
+}
+
+TEST_F(GlassScene, ASteadyFrameAllocatesNothing)
+{
+    AddPlane(main);
+    TerrainGlassPlane::globalReflectionMode = PlaneReflectionMode::Texture;
+    StepFrames(3);
+    const int turns = reflectionCamera->renderCount();
+    const AllocationCounter allocations;
+    StepFrame();
+    EXPECT_EQ(allocations.count(), 0u);
+    EXPECT_EQ(reflectionCamera->renderCount(), turns + 1);
 }
 
 TEST_F(MirrorScene, AMirrorSeenInAnothersReflectionIsNotReflectedAgain)

@@ -1,3 +1,4 @@
+#include "Base/Errors.h"
 #include "Base/Reflection/Reflect.h"
 #include "Engine/Rendering/PipelineCameraData.h"
 #include "Engine/Rendering/RendererFeatures.h"
@@ -152,6 +153,62 @@ TEST_F(RendererFeatures, APassMayEnqueuePassesWhileItIsCleanedUp)
     EXPECT_THAT(Log(), testing::Contains("greedy cleanup").Times(1));
     EXPECT_THAT(Log(), testing::Contains("late cleanup").Times(1)) << "the passes of the turn are all cleaned up";
     EXPECT_THAT(Log(), testing::Contains("extra cleanup").Times(0)) << "a pass enqueued after its turn does not run";
+}
+
+TEST_F(RendererFeatures, ACameraRenderedFromAPassUsesItsOwnBuffersAndARaisingPassFreesTheRenderer)
+{
+    /// Renders another camera from inside the main camera's passes, then raises once when asked.
+    struct ReentrantPass : ScriptableRenderPass
+    {
+        void Execute(ScriptableRenderer&, RenderingData& data) override
+        {
+            const std::string name = data.cameraData.camera->name();
+            Log().push_back("pass on " + name);
+            if (inner && name == "Main")
+            {
+                inner->Render();
+                Log().push_back("pass still on " + data.cameraData.camera->name());
+            }
+            if (std::exchange(raise, false))
+            {
+                throw InvalidOperationError("the pass failed");
+            }
+        }
+        Ref<Camera> inner;
+        bool raise = false;
+    };
+    struct ReentrantFeature : ScriptableRendererFeature
+    {
+        void Create() override { pass = New<ReentrantPass>(); }
+        void AddRenderPasses(ScriptableRenderer& renderer, RenderingData&) override { renderer.EnqueuePass(pass); }
+        Ref<ReentrantPass> pass;
+    };
+    const auto reentrant = New<ReentrantFeature>();
+    data->rendererFeatures = {reentrant};
+    data->SetDirty();
+    const auto inner = SceneObject::Create("Inner")->AddComponent<Camera>();
+    inner->setEnabled(false);
+    const auto buffer = New<CommandBuffer>("inner's own");
+    buffer->SetGlobalFloat(Shader::PropertyToID("_Inner"), 1);
+    inner->AddCommandBuffer(CameraEvent::AfterForwardOpaque, buffer);
+    StepFrame();
+    reentrant->pass->inner = inner;
+    Log().clear();
+
+    // The renderer is busy with the main camera's passes: the inner camera gets its own buffers, and the main
+    // camera's turn goes on with its own data.
+    StepFrame();
+    EXPECT_THAT(Log(), ElementsAre("pass on Main", "pass still on Main"));
+    EXPECT_EQ(inner->renderCount(), 1);
+    EXPECT_FALSE(inner->executedCommands().empty());
+
+    // A pass that raises ends the turn, and the renderer serves the next one.
+    reentrant->pass->inner = nullptr;
+    reentrant->pass->raise = true;
+    StepFrame();
+    Log().clear();
+    inner->Render();
+    EXPECT_THAT(Log(), ElementsAre("pass on Inner"));
 }
 
 } // namespace

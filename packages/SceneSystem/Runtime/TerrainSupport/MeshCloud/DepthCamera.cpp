@@ -4,6 +4,7 @@
 #include "Base/Reflection/Reflect.h"
 #include "Base/Text/Format.h"
 #include "Engine/Application/Application.h"
+#include "Engine/Rendering/RenderPipeline.h"
 #include "Engine/Rendering/ShaderProperties.h"
 #include "Engine/Scenes/Transform.h"
 #include "SceneSystem/Runtime/TerrainSupport/TerrainSupportSystem.h"
@@ -36,6 +37,11 @@ namespace
 constexpr std::string_view k_DepthTextureKeyword = "TERRAIN_SUPPORT_DEPTH_TEXTURE";
 constexpr std::string_view k_ReplacementTag = "RenderType";
 } // namespace
+
+void DepthCamera::Awake()
+{
+    RenderPipeline::onEndCameraRendering() += Bind(this, &DepthCamera::OnEndCameraRendering);
+}
 
 void DepthCamera::Start()
 {
@@ -114,6 +120,7 @@ void DepthCamera::LateUpdate()
 
 void DepthCamera::OnDestroy()
 {
+    RenderPipeline::onEndCameraRendering() -= Bind(this, &DepthCamera::OnEndCameraRendering);
     RestoreLayers();
 }
 
@@ -171,6 +178,14 @@ void DepthCamera::OnCameraBeforeCull()
 void DepthCamera::OnCameraAfterRender()
 {
     RestoreLayers();
+}
+
+void DepthCamera::OnEndCameraRendering(Ref<Camera> camera)
+{
+    if (m_SwappedCount > 0 && camera == m_LocalCamera)
+    {
+        RestoreLayers();
+    }
 }
 
 void DepthCamera::RestoreLayers()

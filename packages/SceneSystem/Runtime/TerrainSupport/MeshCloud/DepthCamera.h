@@ -23,8 +23,9 @@ public:
 /// Draws the depth and normals of a chosen set of objects for the mesh clouds and the height fog. It follows its source
 /// camera (the map camera, else the main camera) and renders, at a fraction of the screen's size, into a texture that
 /// it publishes as "_SimpleCameraDepthTexture" with the keyword "TERRAIN_SUPPORT_DEPTH_TEXTURE" while it is enabled.
-/// For the length of its camera's turn the chosen objects stand on its own layer; each gets its own layer back after
-/// the turn, or when this component goes if the turn was cut short. Without a source or a camera of its own it
+/// For the length of its camera's turn the chosen objects stand on its own layer; each gets its own layer back when
+/// the turn ends, also when it was cut short (its camera switched off, destroyed, or a pass raising), or when this
+/// component goes. Without a source or a camera of its own it
 /// switches itself off.
 class DepthCamera : public Behaviour, public ICameraReceiver
 {
@@ -49,6 +50,7 @@ public:
     void OnCameraAfterRender() override;
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -61,6 +63,8 @@ private:
     void FindSourceCamera();
     void Initialize();
     void RestoreLayers();
+    /// The end of every camera's turn: a turn of its own camera that was cut short sent no after-render message.
+    void OnEndCameraRendering(Ref<Camera> camera);
 
     Ref<Camera> m_LocalCamera;
     Ref<Shader> m_DepthRenderingShader;
