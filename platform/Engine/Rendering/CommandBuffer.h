@@ -57,6 +57,12 @@ struct RenderCommand
                              ///< up.
     bool clearDepth = false; ///< Of a clear; of `Blit` whether it filters bilinearly.
     bool clearColor = false;
+    // Of a draw that names its own settings (`Graphics` with a layer and shadows, a command buffer's with a block).
+    int subMeshIndex = 0;
+    int layer = 0;
+    bool castShadows = true;
+    bool receiveShadows = true;
+    Ref<MaterialPropertyBlock> properties;
 };
 
 /// A list of rendering commands that a pass or a camera executes. Executing applies the global values and keywords
@@ -94,10 +100,15 @@ public:
     void SetViewProjectionMatrices(const Matrix4x4& view, const Matrix4x4& projection);
     void BeginSample(std::string sampleName);
     void EndSample(std::string sampleName);
+    /// A draw of one sub-mesh with a property block, which may be empty.
+    void DrawMesh(const Ref<Mesh>& mesh, const Matrix4x4& matrix, const Ref<Material>& material, int subMeshIndex,
+                  int pass, const Ref<MaterialPropertyBlock>& properties);
 
     /// Applies the global values and keywords in order.
     void ApplyGlobals() const;
-    void Clear() { m_Commands.clear(); }
+    /// Keeps the matrix arrays of the instanced draws for the next recording, so a list recorded again alike does not
+    /// allocate.
+    void Clear();
 
     const std::vector<RenderCommand>& commands() const { return m_Commands; }
 
@@ -109,6 +120,7 @@ private:
     RenderCommand& Add(RenderCommandKind kind);
 
     std::vector<RenderCommand> m_Commands;
+    std::vector<std::vector<Matrix4x4>> m_SpareMatrices; ///< Taken back by `Clear`, last draw's first.
 };
 
 /// Command buffers that passes borrow for one execution.
