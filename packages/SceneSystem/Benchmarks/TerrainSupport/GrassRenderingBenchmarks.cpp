@@ -19,7 +19,7 @@ constexpr int k_ChildrenPerTrunk = 250; // 100,000 visible children in all.
 constexpr int k_TypeCount = 4;
 constexpr int k_LODCount = 3;
 
-/// Trunks with random matrices and types, every one visible, in the three bands in turn.
+/// Trunks with random matrices and types.
 GrassTrunkDataArray VisibleTrunks()
 {
     std::mt19937 random(20261229);
@@ -57,8 +57,6 @@ GrassTrunkDataArray VisibleTrunks()
         const Bytes bytes = stream.TakeBytes();
         BinaryReader reader(bytes);
         trunk->Read_Impl(reader);
-        trunk->isVisible = true;
-        trunk->currentDistanceIndex = t % k_LODCount;
         trunks->push_back(trunk);
     }
     return trunks;
@@ -83,6 +81,12 @@ struct GrassScene
             grass->vegetationLODSettings.push_back(settings);
         }
         grass->SetGrassTrunkData(trunks);
+        // As the culling group would report them: every trunk visible, in the three bands in turn.
+        for (size_t t = 0; t < trunks->size(); ++t)
+        {
+            (*trunks)[t]->isVisible = true;
+            (*trunks)[t]->currentDistanceIndex = static_cast<int>(t) % k_LODCount;
+        }
     }
 
     ~GrassScene()
@@ -115,6 +119,15 @@ void RebuildAndRecord(benchmark::State& state)
         grass.Render();
         benchmark::DoNotOptimize(grass.instancingCommandBuffers().back()->commandBuffer->commands().data());
     }
+    int drawn = 0;
+    for (const Ref<InstancingCommandBuffer>& list : grass.instancingCommandBuffers())
+    {
+        for (const RenderCommand& command : list->commandBuffer->commands())
+        {
+            drawn += command.count;
+        }
+    }
+    state.counters["instances drawn"] = drawn;
 }
 
 /// The same matrices, thinned and sorted by type alike, copied straight into one preallocated array per level and
