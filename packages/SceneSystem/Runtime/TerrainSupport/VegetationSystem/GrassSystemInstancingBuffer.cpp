@@ -543,12 +543,43 @@ void GrassTrunkData::AddToInstancingCommandBuffer(const InstancingCommandBufferT
     const std::vector<int>* sparse = system ? &system->lodSparse() : nullptr;
     const int n =
         sparse != nullptr && static_cast<size_t>(band) < sparse->size() ? (*sparse)[static_cast<size_t>(band)] : 0;
-    const size_t typeCount = byType.size();
+    // A cursor into each type's list for the walk, so that a child costs one store; the table keeps the lists alive.
+    // At one level no two types share a list.
+    struct Cursor
+    {
+        InstancingCommandBuffer* list;
+        Matrix4x4* begin;
+        Matrix4x4* next;
+        Matrix4x4* end;
+
+        void Open()
+        {
+            const std::span<Matrix4x4> free = list->FreeSlots();
+            begin = free.data();
+            next = begin;
+            end = begin + free.size();
+        }
+
+        void Close() const { list->FillSlots(static_cast<int>(next - begin)); }
+    };
+    std::array<Cursor, GrassTrunkData::k_MaxType + 1> cursors; // Only the first `typeCount` are read.
+    const size_t typeCount = std::min(byType.size(), cursors.size());
+    for (size_t type = 0; type < typeCount; ++type)
+    {
+        cursors[type].list = byType[type].Get();
+        if (cursors[type].list != nullptr)
+        {
+            cursors[type].Open();
+        }
+    }
     // A countdown in place of `i % n`: the children at multiples of n are left out, child 0 among them. A negative
     // value has the same multiples as its magnitude.
     const unsigned period = n < 0 ? 0U - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+    const Matrix4x4* matrices = m_GrassMatrix.data();
+    const std::uint8_t* types = m_GrassType.data();
+    const int count = childCount;
     unsigned untilSkip = 0;
-    for (int i = 0; i < childCount; ++i)
+    for (int i = 0; i < count; ++i)
     {
         if (period != 0)
         {
@@ -559,14 +590,30 @@ void GrassTrunkData::AddToInstancingCommandBuffer(const InstancingCommandBufferT
             }
             --untilSkip;
         }
-        const size_t type = m_GrassType[static_cast<size_t>(i)];
+        const size_t type = types[i];
         if (type >= typeCount)
         {
             continue;
         }
-        if (InstancingCommandBuffer* list = byType[type].Get())
+        Cursor& cursor = cursors[type];
+        if (cursor.list == nullptr)
         {
-            list->AddMatrix4x4(m_GrassMatrix[static_cast<size_t>(i)]);
+            continue;
+        }
+        if (cursor.next != cursor.end)
+        {
+            *cursor.next++ = matrices[i];
+            continue;
+        }
+        cursor.Close();
+        cursor.list->AddMatrix4x4(matrices[i]);
+        cursor.Open();
+    }
+    for (size_t type = 0; type < typeCount; ++type)
+    {
+        if (cursors[type].list != nullptr)
+        {
+            cursors[type].Close();
         }
     }
 }

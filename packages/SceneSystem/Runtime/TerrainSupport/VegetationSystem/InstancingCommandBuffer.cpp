@@ -39,6 +39,8 @@ std::span<const Matrix4x4> Filled(const InstancingBuffer& buffer)
 
 InstancingBuffer::InstancingBuffer() : m_Matrix4x4Array(baseInstanceCount)
 {
+    m_Data = m_Matrix4x4Array.data();
+    m_Capacity = baseInstanceCount;
 }
 
 bool InstancingBuffer::AddVegetationTransfrom(const VegetationTransfrom& transform)
@@ -61,13 +63,15 @@ void InstancingBuffer::AddMatrix4x4ForIndirect(const Matrix4x4& matrix)
     {
         Grow(std::max(2 * m_InstanceCount, 1));
     }
-    m_Matrix4x4Array[static_cast<size_t>(m_InstanceCount)] = matrix;
+    m_Data[m_InstanceCount] = matrix;
     ++m_InstanceCount;
 }
 
 void InstancingBuffer::Grow(int length)
 {
     m_Matrix4x4Array.resize(static_cast<size_t>(std::max(length, m_InstanceCount + 1)));
+    m_Data = m_Matrix4x4Array.data();
+    m_Capacity = std::min(static_cast<int>(m_Matrix4x4Array.size()), maxInstanceCount);
 }
 
 Ref<InstancingCommandBuffer> InstancingCommandBuffer::Get(const Ref<Mesh>& mesh, const Ref<Material>& material,
@@ -114,6 +118,7 @@ void InstancingCommandBuffer::setSafeMode(bool value)
 InstancingCommandBuffer::InstancingCommandBuffer()
 {
     instancingBufferList.push_back(New<InstancingBuffer>());
+    m_Filling = instancingBufferList[0].Get();
 }
 
 void InstancingCommandBuffer::Initialize(const Ref<Mesh>& mesh, const Ref<Material>& material, int order,
@@ -144,6 +149,7 @@ void InstancingCommandBuffer::Clear()
     {
         buffer->setInstanceCount(0);
     }
+    m_Filling = instancingBufferList[0].Get();
 }
 
 void InstancingCommandBuffer::AddToNextBuffer(const Matrix4x4& matrix)
@@ -153,13 +159,14 @@ void InstancingCommandBuffer::AddToNextBuffer(const Matrix4x4& matrix)
     {
         instancingBufferList.push_back(New<InstancingBuffer>());
     }
+    m_Filling = instancingBufferList[static_cast<size_t>(instancingBufferIndex)].Get();
     // A buffer further on is only full when the index was moved back without a clear; the matrix is then dropped.
-    instancingBufferList[static_cast<size_t>(instancingBufferIndex)]->AddMatrix4x4(matrix);
+    m_Filling->AddMatrix4x4(matrix);
 }
 
 void InstancingCommandBuffer::AddVegetationTransfrom(const VegetationTransfrom& transform)
 {
-    if (instancingBufferList[static_cast<size_t>(instancingBufferIndex)]->AddVegetationTransfrom(transform))
+    if (m_Filling->AddVegetationTransfrom(transform))
     {
         return;
     }
@@ -168,7 +175,8 @@ void InstancingCommandBuffer::AddVegetationTransfrom(const VegetationTransfrom& 
     {
         instancingBufferList.push_back(New<InstancingBuffer>());
     }
-    instancingBufferList[static_cast<size_t>(instancingBufferIndex)]->AddVegetationTransfrom(transform);
+    m_Filling = instancingBufferList[static_cast<size_t>(instancingBufferIndex)].Get();
+    m_Filling->AddVegetationTransfrom(transform);
 }
 
 int InstancingCommandBuffer::instanceCount() const

@@ -4,6 +4,8 @@
 #include "Engine/Rendering/CommandBuffer.h"
 #include "SceneSystem/Runtime/TerrainSupport/VegetationSystem/GrassTrunkData.h"
 
+#include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,13 @@ public:
     /// Appends while the buffer holds fewer than 1020 matrices; answers whether it did.
     bool AddMatrix4x4(const Matrix4x4& matrix)
     {
+        // The array has room below 1020 more often than not: one store. Its length never passes 1020 here.
+        if (m_InstanceCount < m_Capacity)
+        {
+            m_Data[m_InstanceCount] = matrix;
+            ++m_InstanceCount;
+            return true;
+        }
         if (m_InstanceCount >= maxInstanceCount)
         {
             return false;
@@ -38,11 +47,17 @@ public:
         {
             Grow(std::min(2 * m_InstanceCount, maxInstanceCount));
         }
-        m_Matrix4x4Array[static_cast<size_t>(m_InstanceCount)] = matrix;
+        m_Data[m_InstanceCount] = matrix;
         ++m_InstanceCount;
     }
     /// Appends with doubling growth and no cap, for indirect drawing.
     void AddMatrix4x4ForIndirect(const Matrix4x4& matrix);
+
+    /// The slots from the count up to the array's present length, at most 1020.
+    std::span<Matrix4x4> FreeSlots() const
+    {
+        return {m_Data + m_InstanceCount, static_cast<size_t>(std::max(m_Capacity - m_InstanceCount, 0))};
+    }
 
     /// Only the first `instanceCount` entries count.
     const std::vector<Matrix4x4>& matrix4x4Array() const { return m_Matrix4x4Array; }
@@ -55,6 +70,8 @@ private:
     static inline Matrix4x4 s_SharedMat; ///< Scratch space for the matrix of a compact instance.
 
     std::vector<Matrix4x4> m_Matrix4x4Array;
+    Matrix4x4* m_Data = nullptr; ///< The array's storage.
+    int m_Capacity = 0;          ///< Where the one-store path ends: the array's length, at most 1020.
     int m_InstanceCount = 0;
 };
 
@@ -87,12 +104,18 @@ public:
     /// Appends to the buffer being filled, moving on to the next one, or a new one, when it is full.
     void AddMatrix4x4(const Matrix4x4& matrix)
     {
-        if (!instancingBufferList[static_cast<size_t>(instancingBufferIndex)]->AddMatrix4x4(matrix))
+        if (!m_Filling->AddMatrix4x4(matrix))
         {
             AddToNextBuffer(matrix);
         }
     }
     void AddVegetationTransfrom(const VegetationTransfrom& transform);
+
+    /// For appending many at once: the free slots of the buffer being filled, up to its array's present length. Fill
+    /// some from the front, count them with `FillSlots` before anything else touches the list, and append the next
+    /// with `AddMatrix4x4`, which grows or chains.
+    std::span<Matrix4x4> FreeSlots() const { return m_Filling->FreeSlots(); }
+    void FillSlots(int count) { m_Filling->setInstanceCount(m_Filling->instanceCount() + count); }
 
     /// In safe mode: fails, logging once, for a dead list, and fails and dies for a missing mesh or material.
     bool SafeCheck();
@@ -125,6 +148,8 @@ private:
     template <class Draw>
     void ForEachFilledBuffer(Draw draw) const;
 
+    /// The buffer at `instancingBufferIndex`, which the list keeps alive.
+    InstancingBuffer* m_Filling = nullptr;
     bool m_Dead = false;
     bool m_DeadErrorLogOnce = true;
 };
