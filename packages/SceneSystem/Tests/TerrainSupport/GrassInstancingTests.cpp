@@ -6,6 +6,7 @@
 #include "SceneSystem/Runtime/TerrainSupport/TerrainGlobals.h"
 #include "SceneSystem/Runtime/TerrainSupport/VegetationSystem/DefaultCullingGroupSystem.h"
 #include "SceneSystem/Tests/TerrainSupport/GrassFixture.h"
+#include "TestSupport/Authoring.h"
 #include "TestSupport/Frames.h"
 #include "TestSupport/LogCapture.h"
 
@@ -90,6 +91,26 @@ TEST(GrassSystemInstancingBuffer, QualityLevelsMeetTheSparseValuesAndScaleTheDis
     EXPECT_EQ(GrassSystemInstancingBuffer::GetSparse(3, 7), 3);
     EXPECT_EQ(GrassSystemInstancingBuffer::GetSparse(0, 7), 7);
     EXPECT_EQ(GrassSystemInstancingBuffer::GetSparse(3, 0), 3);
+}
+
+TEST(GrassSystemInstancingBuffer, EditingAidsRebuildTheDistancesAndNumberTheGridCells)
+{
+    MapCamera();
+    const auto grass = Loaded({Trunk({0, 0, 10}, 2)}, {Vegetation("a")});
+    const auto level = New<TerrainQualitySettings>();
+    level->vegetationCullGroupDistanceScale = 2.0f;
+    TerrainQualityGlobalSettings::setCurrentSetting(level);
+    grass->lodDistance1 = 1.0f;
+    grass->lodDistance3 = 100.0f;
+    grass->UpdateLodDistance();
+    EXPECT_FLOAT_EQ(grass->lodDistance1, 0.0f);
+    EXPECT_THAT(grass->runtimeDistances(), ElementsAre(0.0f, 120.0f, 200.0f));
+
+    EXPECT_EQ(grass->ToGridIndex({35, 0, 25}), 0); // No grid size: every term is 0.
+    SetField(grass, "m_GridSize", 10);
+    SetField(grass, "m_GridZCount", 4);
+    EXPECT_EQ(grass->ToGridIndex({35.9f, 0, 25}), 3 + 2 * 4);
+    EXPECT_EQ(grass->ToGridIndex({-15, 0, 5}), -1);
 }
 
 TEST(GrassSystemInstancingBuffer, BuildsOneListPerLevelAndTypeAttachedByTheQueueTag)
