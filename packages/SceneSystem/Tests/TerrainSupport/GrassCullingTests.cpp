@@ -161,13 +161,17 @@ TEST(DefaultCullingGroupSystem, DoesNothingOnceItsGrassComponentIsGone)
     Culling culling;
     culling.system->SetCullingCamera(camera);
     StepFrames(3);
-    const Ref<RecordingGrass> owner = culling.owner;
-    DestroyImmediate(owner);
+    ASSERT_GT(culling.owner->clears, 0);
+    LogCapture log;
+    DestroyImmediate(culling.owner);
+    // A change that would rebuild, through an owner that reads empty now.
     culling.system->OnCullingGroupEventStateChange({0, false, true, 0, 0});
-    EXPECT_EQ(culling.system->OnUpdate(), 0);
-    culling.system->OnLateUpdate();
-    StepFrames(2); // And the scheduler's calls, which a destroyed owner does not stop, do nothing either.
-    SUCCEED();
+    EXPECT_NO_THROW(EXPECT_EQ(culling.system->OnUpdate(), 0));
+    EXPECT_NO_THROW(culling.system->OnLateUpdate());
+    // The scheduler's calls, which a destroyed owner does not stop, do nothing either.
+    camera->transform()->setRotation(Quaternion::Euler({0, 180, 0}));
+    StepFrames(3);
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
 
 TEST(DefaultCullingGroupSystem, DrawsEachTrunkSphereByItsVisibility)
