@@ -159,7 +159,7 @@ void TerrainQualitySettingsUIBehaviour::FlushInto(const Ref<Text>& text)
 
 Ref<Slider> TerrainQualitySettingsUIBehaviour::SetSlider(const Ref<Transform>& group, float value)
 {
-    const Ref<Slider> slider = group ? group->GetComponentInChildren<Slider>(true) : nullptr;
+    Ref<Slider> slider = group ? group->GetComponentInChildren<Slider>(true) : nullptr;
     if (!slider)
     {
         return nullptr;
