@@ -142,7 +142,7 @@ void PlainCopyLoop(benchmark::State& state)
     {
         for (std::vector<Matrix4x4>& list : byType)
         {
-            list.resize(static_cast<size_t>(k_TrunkCount * k_ChildrenPerTrunk));
+            list.resize(static_cast<size_t>(k_TrunkCount) * k_ChildrenPerTrunk);
         }
     }
     for (auto _ : state)
