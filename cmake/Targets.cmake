@@ -3,6 +3,8 @@
 include(GoogleTest)
 
 set(PALOMIR_TEST_TIMEOUT 120 CACHE STRING "Seconds after which one test counts as hung")
+option(PALOMIR_LARGE_TESTS "Also make the tests of LargeTests folders, labelled large: the large preset" OFF)
+set(PALOMIR_LARGE_TEST_TIMEOUT 3600 CACHE STRING "Seconds after which one large test counts as hung")
 set(PALOMIR_APP_FOLDER ${PROJECT_BINARY_DIR}/bin)
 set(PALOMIR_EMPTY_SOURCE ${PROJECT_BINARY_DIR}/Empty.cpp)
 set(PALOMIR_FOLDER_KEYWORDS DEPENDS PRIVATE TEST_DEPENDS BENCHMARK_DEPENDS)
@@ -61,10 +63,11 @@ function(palomir_write_target_lists)
     file(GENERATE OUTPUT fuzzers.tsv CONTENT "${fuzzers}")
 endfunction()
 
-# Sorts the .cpp files below the current folder into runtimeSources, testSources, codePackageSources, benchmarkSources
-# and fuzzSources.
+# Sorts the .cpp files below the current folder into runtimeSources, largeTestSources, testSources, codePackageSources,
+# benchmarkSources and fuzzSources.
 macro(_palomir_find_sources)
     file(GLOB_RECURSE runtimeSources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp)
+    _palomir_take(runtimeSources "(^|/)LargeTests/" largeTestSources)
     _palomir_take(runtimeSources "(^|/)Tests/CodePackages/[^/]+/" codePackageSources)
     _palomir_take(runtimeSources "(^|/)Tests/" testSources)
     _palomir_take(runtimeSources "(^|/)Benchmarks/" benchmarkSources)
@@ -107,6 +110,9 @@ function(_palomir_add_checks name subject)
     if(testSources)
         _palomir_add_tests(${name}.Tests ${subject} ${arg_TEST_DEPENDS})
     endif()
+    if(largeTestSources AND PALOMIR_LARGE_TESTS)
+        _palomir_add_large_tests(${name}.LargeTests ${subject} ${arg_TEST_DEPENDS})
+    endif()
     if(benchmarkSources)
         _palomir_add_benchmarks(${name}.Benchmarks ${subject} ${arg_BENCHMARK_DEPENDS})
     endif()
@@ -127,6 +133,16 @@ function(_palomir_add_tests target)
     foreach(folder IN LISTS folders)
         _palomir_add_test_code_package(${target} ${folder} ${ARGN})
     endforeach()
+endfunction()
+
+# Tests that need minutes or gigabytes of disk. Only a build with PALOMIR_LARGE_TESTS has them, labelled large, so that
+# neither the other tests nor a plain ctest run them: ./run test --large does.
+function(_palomir_add_large_tests target)
+    _palomir_add_executable(${target} PalomirTestHeaders SOURCES ${largeTestSources} DEPENDS ${ARGN} TestSupport.Main)
+    target_compile_definitions(${target} PRIVATE PMR_SOURCE_FOLDER="${CMAKE_CURRENT_SOURCE_DIR}")
+    add_dependencies(AllLargeTests ${target})
+    gtest_discover_tests(${target} TEST_PREFIX ${name}. NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT ${PALOMIR_TEST_TIMEOUT} PROPERTIES TIMEOUT ${PALOMIR_LARGE_TEST_TIMEOUT} LABELS large)
 endfunction()
 
 # The package is named after its folder. A Depends.txt there names, one a line, the sibling packages that it needs.
@@ -193,3 +209,4 @@ find_program(SYMBOLIZER_PROGRAM llvm-symbolizer-19 REQUIRED)
 target_compile_definitions(PalomirSanitizerDefaults PRIVATE PMR_SYMBOLIZER="${SYMBOLIZER_PROGRAM}")
 
 add_custom_target(AllTests)
+add_custom_target(AllLargeTests)

@@ -1,6 +1,7 @@
 #include "Engine/Canvas/InputField.h"
 
 #include "Base/Reflection/Reflect.h"
+#include "Base/Text/Unicode.h"
 
 namespace Engine
 {
@@ -13,11 +14,21 @@ PMR_REFLECT(InputFieldBase, Selectable, IPointerClickHandler)
     PMR_FIELD(onDeselect);
     PMR_FIELD(characterLimit);
     PMR_FIELD(m_Text);
+    PMR_FIELD(onSubmit);
+    PMR_FIELD(keyboardType);
 }
+
+PMR_REFLECT_ENUM(TouchScreenKeyboardType, Default, ASCIICapable, NumbersAndPunctuation, URL, NumberPad, PhonePad,
+                 NamePhonePad, EmailAddress, Social, Search, DecimalPad);
+PMR_REFLECT_ENUM(TouchScreenKeyboardStatus, Visible, Done, Canceled, LostFocus);
+PMR_REFLECT_ENUM(InputField::InputType, Standard, AutoCorrect, Password);
+PMR_REFLECT_ENUM(InputField::CharacterValidation, None, Integer, Decimal, Alphanumeric, Name, EmailAddress);
 
 PMR_REFLECT(InputField, InputFieldBase)
 {
     PMR_FIELD(textComponent);
+    PMR_FIELD(inputType);
+    PMR_FIELD(characterValidation);
 }
 
 namespace
@@ -87,6 +98,43 @@ void InputFieldBase::Deselect()
     m_IsFocused = false;
     onEndEdit(m_Text);
     onDeselect(m_Text);
+}
+
+void InputFieldBase::Append(std::string_view typed)
+{
+    std::string text = m_Text;
+    int length = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        length += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    std::size_t position = 0;
+    while (position < typed.size() && (characterLimit <= 0 || length < characterLimit))
+    {
+        char32_t character = NextCodePoint(typed, position);
+        if (onValidateInput)
+        {
+            // Held over the call, which may replace it.
+            const OnValidateInput validate = onValidateInput;
+            character = validate(text, length, character);
+        }
+        if (character != 0)
+        {
+            AppendCodePoint(text, character);
+            ++length;
+        }
+    }
+    setText(std::move(text));
+}
+
+void InputFieldBase::Submit()
+{
+    if (!m_IsFocused)
+    {
+        return;
+    }
+    onSubmit(m_Text);
+    Deselect();
 }
 
 void InputFieldBase::OnPointerClick(const PointerEvent&)

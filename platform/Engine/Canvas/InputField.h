@@ -4,10 +4,37 @@
 #include "Engine/Canvas/Text.h"
 #include "Engine/Objects/EngineEvent.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Engine
 {
+
+/// The layout of the on-screen keyboard a field asks for. Kept as state: the keyboard is not shown.
+enum class TouchScreenKeyboardType : std::int32_t
+{
+    Default = 0,
+    ASCIICapable = 1,
+    NumbersAndPunctuation = 2,
+    URL = 3,
+    NumberPad = 4,
+    PhonePad = 5,
+    NamePhonePad = 6,
+    EmailAddress = 7,
+    Social = 9,
+    Search = 10,
+    DecimalPad = 11,
+};
+
+/// What the on-screen keyboard reports about itself.
+enum class TouchScreenKeyboardStatus : std::int32_t
+{
+    Visible = 0,
+    Done = 1,
+    Canceled = 2,
+    LostFocus = 3,
+};
 
 /// A text box the user types into. Kept as state: typing is setting the text, and the keyboard is not shown. Each
 /// event carries the text as it then stands.
@@ -35,6 +62,19 @@ public:
 
     void OnPointerClick(const PointerEvent& event) override;
 
+    // Typing and submitting.
+    /// Given the text, the index in code points at which a typed character goes and the character, answers the
+    /// character to insert, or 0 to drop it.
+    using OnValidateInput = Func<char32_t(const std::string&, int, char32_t)>;
+    OnValidateInput onValidateInput;
+    EngineEvent<std::string> onSubmit; ///< Editing ended by submitting.
+    TouchScreenKeyboardType keyboardType = TouchScreenKeyboardType::Default;
+    /// Types the characters at the end of the text, each through `onValidateInput` when it is set, as far as the
+    /// limit allows; raises `onValueChanged` once when the text changed.
+    void Append(std::string_view typed);
+    /// Ends editing by submitting: raises `onSubmit`, then ends editing as `Deselect` does. Nothing without the focus.
+    void Submit();
+
 protected:
     void OnDisable() override;
     /// Writes the text to the field's text graphic.
@@ -53,7 +93,27 @@ class InputField : public InputFieldBase
     PMR_DESCRIBED;
 
 public:
+    /// How the keyboard treats the text. Kept as state.
+    enum class InputType : std::int32_t
+    {
+        Standard = 0,
+        AutoCorrect = 1,
+        Password = 2,
+    };
+    /// Which characters the keyboard offers. Kept as state; typed characters are checked by `onValidateInput`.
+    enum class CharacterValidation : std::int32_t
+    {
+        None = 0,
+        Integer = 1,
+        Decimal = 2,
+        Alphanumeric = 3,
+        Name = 4,
+        EmailAddress = 5,
+    };
+
     Ref<Text> textComponent;
+    InputType inputType = InputType::Standard;
+    CharacterValidation characterValidation = CharacterValidation::None;
 
 protected:
     void ShowText() override;

@@ -14,6 +14,7 @@ namespace Engine
 PMR_REFLECT_ENUM(CameraType, Game, SceneView, Preview, Reflection);
 PMR_REFLECT_ENUM(CameraEvent, AfterForwardOpaque, AfterForwardAlpha);
 PMR_REFLECT_ENUM(CameraClearFlags, Skybox, SolidColor, Depth, Nothing);
+PMR_REFLECT_ENUM(DepthTextureMode, None, Depth, DepthNormals, MotionVectors);
 
 PMR_REFLECT(Camera, EngineComponent)
 {
@@ -32,6 +33,10 @@ PMR_REFLECT(Camera, EngineComponent)
     PMR_FIELD(layerCullSpherical);
     PMR_FIELD(clearFlags);
     PMR_FIELD(backgroundColor);
+    PMR_FIELD(depthTextureMode);
+    PMR_FIELD(allowHDR);
+    PMR_FIELD(allowMSAA);
+    PMR_FIELD(useOcclusionCulling);
 }
 
 namespace
@@ -83,6 +88,16 @@ Rect Camera::pixelRect() const
     const Vector2 whole(targetTexture ? Vector2Int(targetTexture->width(), targetTexture->height())
                                       : Vector2Int(host.screenWidth, host.screenHeight));
     return {Vector2::Scale(rect.position(), whole), Vector2::Scale(rect.size(), whole)};
+}
+
+int Camera::pixelWidth() const
+{
+    return Maths::RoundToInt(pixelRect().width);
+}
+
+int Camera::pixelHeight() const
+{
+    return Maths::RoundToInt(pixelRect().height);
 }
 
 float Camera::aspect() const
@@ -156,8 +171,8 @@ void Camera::ResetAspect()
 
 Matrix4x4 Camera::CalculateObliqueMatrix(Vector4 clipPlane) const
 {
-    // The view-space corner of the frustum's far side opposite the plane: putting the new near plane through it keeps
-    // the far plane where it was, so depth stays in range.
+    // q is the frustum's far corner opposite the plane, in view space: putting the new near plane through it keeps the
+    // far plane where it was, so depth stays in range. c = C * 2 / (C . q); the depth row becomes c - the last row.
     Matrix4x4 projection = projectionMatrix();
     const auto sign = [](float value) { return value > 0.0f ? 1.0f : (value < 0.0f ? -1.0f : 0.0f); };
     const Vector4 corner = projection.inverse() * Vector4(sign(clipPlane.x), sign(clipPlane.y), 1.0f, 1.0f);
@@ -166,10 +181,17 @@ Matrix4x4 Camera::CalculateObliqueMatrix(Vector4 clipPlane) const
     {
         return projection;
     }
-    const Vector4 lastRow = projection.GetRow(3);
-    const Vector4 scaled = clipPlane * (2.0f * Vector4::Dot(lastRow, corner) / along);
-    projection.SetRow(2, scaled - lastRow);
+    const Vector4 scaled = clipPlane * (2.0f / along);
+    projection.SetRow(2, scaled - projection.GetRow(3));
     return projection;
+}
+
+Vector4 Camera::CameraSpacePlane(Vector3 point, Vector3 normal, float sideSign) const
+{
+    const Matrix4x4 view = worldToCameraMatrix();
+    const Vector3 viewPoint = view.MultiplyPoint3x4(point);
+    const Vector3 viewNormal = view.MultiplyVector(normal).normalized() * sideSign;
+    return Vector4(viewNormal, -Vector3::Dot(viewPoint, viewNormal));
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 point) const
@@ -215,6 +237,23 @@ Ray Camera::ViewportPointToRay(Vector2 point) const
 Ray Camera::ScreenPointToRay(Vector2 point) const
 {
     return ViewportPointToRay(ScreenToViewportPoint(Vector3(point)).xy());
+}
+
+void Camera::Render()
+{
+    RenderPipeline::RenderManually(this);
+}
+
+void Camera::SetReplacementShader(Ref<Shader> shader, std::string replacementTag)
+{
+    m_ReplacementShader = std::move(shader);
+    m_ReplacementTag = std::move(replacementTag);
+}
+
+void Camera::ResetReplacementShader()
+{
+    m_ReplacementShader = nullptr;
+    m_ReplacementTag.clear();
 }
 
 void Camera::AddCommandBuffer(CameraEvent event, Ref<CommandBuffer> buffer)

@@ -4,6 +4,7 @@
 #include "Engine/Maths/Plane.h"
 #include "Engine/Maths/Rect.h"
 #include "Engine/Rendering/CommandBuffer.h"
+#include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/Texture.h"
 #include "Engine/Scenes/EngineComponent.h"
 #include "Engine/Scenes/Layers.h"
@@ -30,6 +31,25 @@ enum class CameraClearFlags
     Depth = 3,      ///< Only the depth.
     Nothing = 4,
 };
+
+/// The textures that a camera makes of its own view for shaders to read, as flags.
+enum class DepthTextureMode
+{
+    None = 0,
+    Depth = 1,
+    DepthNormals = 2,
+    MotionVectors = 4,
+};
+
+constexpr DepthTextureMode operator|(DepthTextureMode a, DepthTextureMode b)
+{
+    return static_cast<DepthTextureMode>(static_cast<int>(a) | static_cast<int>(b));
+}
+
+constexpr DepthTextureMode operator&(DepthTextureMode a, DepthTextureMode b)
+{
+    return static_cast<DepthTextureMode>(static_cast<int>(a) & static_cast<int>(b));
+}
 
 /// Where in a camera's turn its attached command buffers run.
 enum class CameraEvent
@@ -69,6 +89,9 @@ public:
 
     /// The part of the screen, or of the target texture, that it draws to.
     Rect pixelRect() const;
+    /// The size of `pixelRect`, rounded.
+    int pixelWidth() const;
+    int pixelHeight() const;
     float aspect() const;
 
     /// View space looks down -z. The transform's scale does not count. A matrix that was set is answered until it is
@@ -88,8 +111,14 @@ public:
     void ResetAspect();
     /// The projection with its near plane replaced by `clipPlane` (x, y, z, w: Dot((x, y, z), p) + w = 0 in view
     /// space, facing away from the camera), so that nothing on the camera's side of that plane is drawn. Depth keeps
-    /// its range at the far end. A plane through the camera, which cannot serve, gives the projection unchanged.
+    /// its range at the far end. With q = inverse projection x (sign of x, sign of y, 1, 1) and c = plane x 2 /
+    /// (plane . q), the third row becomes c minus the fourth. A plane that q lies on (an empty one, say), which
+    /// cannot serve, gives the projection unchanged rather than one of infinities.
     Matrix4x4 CalculateObliqueMatrix(Vector4 clipPlane) const;
+    /// The world plane through `point` along `normal` in this camera's view space, for `CalculateObliqueMatrix`:
+    /// (m, -(c . m)) with c the point as the world-to-camera matrix maps it and m the normal as it maps it, made of
+    /// length 1 (zero when shorter than 1e-5) and times `sideSign`.
+    Vector4 CameraSpacePlane(Vector3 point, Vector3 normal, float sideSign = 1.0f) const;
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
 
@@ -115,6 +144,31 @@ public:
     Rect rect{0.0f, 0.0f, 1.0f, 1.0f}; ///< `pixelRect` as a fraction of the whole.
     Ref<RenderTexture> targetTexture;  ///< Empty for the screen.
     CameraType cameraType = CameraType::Game;
+
+    // Manual rendering, for cameras that draw reflections and depth on request.
+
+    /// Runs the camera's whole turn now, as the frame's render does (the pipeline's begin and end events, the
+    /// receivers' messages, culling, the passes), and returns when it is over. A camera that is switched off renders
+    /// too, which is how reflection cameras are driven; its turn ends early only when it is destroyed. It may be called
+    /// inside another camera's turn (from a renderer's will-render message, say): that turn goes on afterwards as it
+    /// was.
+    void Render();
+    /// How many turns it has had, in frames and by `Render`.
+    int renderCount() const { return m_RenderCount; }
+    /// The renderers that its last turn drew, in the order culled; kept until its next turn.
+    const std::vector<Ref<Renderer>>& drawnRenderers() const { return m_DrawnRenderers; }
+
+    /// Draws every renderer whose shader has the tag `replacementTag` with `shader` in its place, and leaves out those
+    /// whose shader lacks it; an empty tag replaces every shader. It holds until reset.
+    void SetReplacementShader(Ref<Shader> shader, std::string replacementTag);
+    void ResetReplacementShader();
+    const Ref<Shader>& replacementShader() const { return m_ReplacementShader; }
+    const std::string& replacementTag() const { return m_ReplacementTag; }
+
+    DepthTextureMode depthTextureMode = DepthTextureMode::None;
+    bool allowHDR = true;            ///< Renders in high dynamic range where the pipeline can.
+    bool allowMSAA = true;           ///< Multisamples where the target asks for it.
+    bool useOcclusionCulling = true; ///< Only kept: no occlusion data is baked here.
 
     /// Buffers that the camera executes at that point of every turn, in the order added, until they are removed.
     void AddCommandBuffer(CameraEvent event, Ref<CommandBuffer> buffer);
@@ -150,6 +204,10 @@ private:
     std::optional<float> m_Aspect;                  ///< Set explicitly; otherwise from the view's size.
     std::vector<std::pair<CameraEvent, Ref<CommandBuffer>>> m_CommandBuffers;
     std::vector<RenderCommand> m_ExecutedCommands;
+    std::vector<Ref<Renderer>> m_DrawnRenderers;
+    Ref<Shader> m_ReplacementShader;
+    std::string m_ReplacementTag;
+    int m_RenderCount = 0;
 };
 
 } // namespace Engine

@@ -59,11 +59,20 @@ void CommandBuffer::DrawMeshInstanced(const Ref<Mesh>& mesh, const Ref<Material>
     command.count = static_cast<int>(matrices.size());
 }
 
+void CommandBuffer::DrawMeshInstanced(const Ref<Mesh>& mesh, int submeshIndex, const Ref<Material>& material, int pass,
+                                      std::span<const Matrix4x4> matrices, const Ref<MaterialPropertyBlock>& properties)
+{
+    DrawMeshInstanced(mesh, material, pass, matrices);
+    RenderCommand& command = m_Commands.back();
+    command.submesh = submeshIndex;
+    command.properties = properties;
+}
+
 void CommandBuffer::DrawMesh(const Ref<Mesh>& mesh, const Matrix4x4& matrix, const Ref<Material>& material,
                              int subMeshIndex, int pass, const Ref<MaterialPropertyBlock>& properties)
 {
     DrawMesh(mesh, matrix, material, pass);
-    m_Commands.back().subMeshIndex = subMeshIndex;
+    m_Commands.back().submesh = subMeshIndex;
     m_Commands.back().properties = properties;
 }
 

@@ -57,12 +57,14 @@ struct RenderCommand
                              ///< up.
     bool clearDepth = false; ///< Of a clear; of `Blit` whether it filters bilinearly.
     bool clearColor = false;
+
+    // Of an instanced draw that names them.
+    int submesh = 0;                       ///< The part of the mesh that is drawn.
+    Ref<MaterialPropertyBlock> properties; ///< Values that stand in for the material's.
     // Of a draw that names its own settings (`Graphics` with a layer and shadows, a command buffer's with a block).
-    int subMeshIndex = 0;
     int layer = 0;
     bool castShadows = true;
     bool receiveShadows = true;
-    Ref<MaterialPropertyBlock> properties;
 };
 
 /// A list of rendering commands that a pass or a camera executes. Executing applies the global values and keywords
@@ -79,6 +81,9 @@ public:
     void DrawMesh(const Ref<Mesh>& mesh, const Matrix4x4& matrix, const Ref<Material>& material, int pass = 0);
     void DrawMeshInstanced(const Ref<Mesh>& mesh, const Ref<Material>& material, int pass,
                            std::span<const Matrix4x4> matrices);
+    /// The same for one part of the mesh, with values that stand in for the material's (empty for none).
+    void DrawMeshInstanced(const Ref<Mesh>& mesh, int submeshIndex, const Ref<Material>& material, int pass,
+                           std::span<const Matrix4x4> matrices, const Ref<MaterialPropertyBlock>& properties);
     void DrawProcedural(const Matrix4x4& matrix, const Ref<Material>& material, int pass, int vertexCount);
     /// The shadow casters of a light, seen through a view and a projection, of the rendering layers of the mask (kept
     /// in `id`).

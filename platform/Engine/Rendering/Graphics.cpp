@@ -50,7 +50,7 @@ void Graphics::DrawMeshInstanced(const Ref<Mesh>& mesh, int subMeshIndex, const 
 {
     buffer().DrawMeshInstanced(mesh, material, -1, matrices);
     RenderCommand& command = buffer().m_Commands.back();
-    command.subMeshIndex = subMeshIndex;
+    command.submesh = subMeshIndex;
     command.properties = properties;
     command.layer = layer;
     command.castShadows = castShadows;

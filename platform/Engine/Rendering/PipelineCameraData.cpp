@@ -14,6 +14,8 @@ PMR_REFLECT(PipelineCameraData, Component)
     PMR_FIELD(cameraStack);
     PMR_FIELD(renderPostProcessing);
     PMR_FIELD(renderShadows);
+    PMR_FIELD(requiresDepthTexture);
+    PMR_FIELD(requiresOpaqueTexture);
     PMR_FIELD(antialiasing);
     PMR_FIELD(m_RendererIndex);
 }

@@ -37,7 +37,9 @@ public:
     CameraRenderType renderType = CameraRenderType::Base;
     std::vector<Ref<Camera>> cameraStack; ///< Drawn over this camera, in order; those not enabled are skipped.
     bool renderPostProcessing = false;
-    bool renderShadows = true; ///< Whether the main light's shadow is drawn for this camera.
+    bool renderShadows = true;          ///< Whether the main light's shadow is drawn for this camera.
+    bool requiresDepthTexture = false;  ///< Whether the camera makes a copy of its depth for shaders to read.
+    bool requiresOpaqueTexture = false; ///< Whether it makes a copy of its colour after the opaque objects.
     AntialiasingMode antialiasing = AntialiasingMode::None;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "Base/Objects/Lifetime.h"
 #include "Base/Reflection/Reflect.h"
+#include "Base/ScopeExit.h"
 #include "Engine/Frame/Time.h"
 #include "Engine/Rendering/CullingGroup.h"
 #include "Engine/Rendering/Graphics.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace Engine
 {
@@ -41,8 +43,12 @@ struct PipelineState
     // Kept between frames for their storage.
     std::vector<Ref<Camera>> cameras;
     std::vector<Ref<Camera>> turns;
-    /// The turn under way; kept for the storage of its lists.
-    RenderingData renderingData;
+    /// One for each turn under way, the outermost first: a camera rendered by hand inside another camera's turn has
+    /// its own. Kept for the storage of their lists.
+    std::vector<std::unique_ptr<RenderingData>> turnData;
+    std::size_t turnDepth = 0;
+    /// The renderers whose passes are running: one cannot serve a second camera until its passes are over.
+    std::vector<const ScriptableRenderer*> busyRenderers;
 };
 
 PipelineState& GetState()
@@ -114,6 +120,23 @@ bool CanRender(const Ref<Camera>& camera)
     return camera && camera->isActiveAndEnabled();
 }
 
+/// Whether a turn may go on: a frame's turn while its camera is live, a manual one while its camera exists.
+bool CanGoOn(const Ref<Camera>& camera, bool manual)
+{
+    return manual ? static_cast<bool>(camera) : CanRender(camera);
+}
+
+/// A camera with a replacement shader for a tag leaves out the renderers whose shader has no such tag.
+bool IsDrawnBy(const Camera& camera, const Renderer& renderer)
+{
+    if (!camera.replacementShader() || camera.replacementTag().empty())
+    {
+        return true;
+    }
+    const Ref<Material> material = renderer.sharedMaterial();
+    return material && !material->GetTag(camera.replacementTag()).empty();
+}
+
 bool IsWithinLayerDistance(const Camera& camera, Renderer& renderer)
 {
     const size_t layer = renderer.sceneObject()->layer();
@@ -160,9 +183,7 @@ void RenderPipeline::RenderFrame()
     {
         if (CanRender(camera))
         {
-            RaiseGuarded(onBeginCameraRendering(), camera);
-            Guard([&] { RenderCamera(camera); });
-            RaiseGuarded(onEndCameraRendering(), camera);
+            RenderTurn(camera, false);
         }
     }
     Graphics::buffer().Clear();
@@ -175,47 +196,79 @@ void RenderPipeline::RenderFrame()
     });
 }
 
-// Any receiver may switch the camera off or destroy it, which ends its turn.
-void RenderPipeline::RenderCamera(const Ref<Camera>& camera)
+void RenderPipeline::RenderManually(const Ref<Camera>& camera)
 {
+    if (camera)
+    {
+        RenderTurn(camera, true);
+    }
+}
+
+void RenderPipeline::RenderTurn(const Ref<Camera>& camera, bool manual)
+{
+    PipelineState& state = GetState();
+    if (state.turnData.size() <= state.turnDepth)
+    {
+        state.turnData.push_back(std::make_unique<RenderingData>());
+    }
+    RenderingData& renderingData = *state.turnData[state.turnDepth];
+    ++state.turnDepth;
+    const ScopeExit leave([&] { --state.turnDepth; });
+    RaiseGuarded(onBeginCameraRendering(), camera);
+    Guard([&] { RenderCamera(camera, manual, renderingData); });
+    RaiseGuarded(onEndCameraRendering(), camera);
+}
+
+// Any receiver may switch the camera off or destroy it, which ends its turn (a manual turn only ends when it is
+// destroyed).
+void RenderPipeline::RenderCamera(const Ref<Camera>& camera, bool manual, RenderingData& renderingData)
+{
+    const auto goesOn = [&] { return CanGoOn(camera, manual); };
     const auto send = [&](void (ICameraReceiver::*message)()) {
-        if (CanRender(camera))
+        if (goesOn())
         {
             camera->Send<ICameraReceiver>(std::mem_fn(message));
         }
     };
-    camera->m_ExecutedCommands.clear();
-    send(&ICameraReceiver::OnCameraBeforeCull);
-    if (CanRender(camera))
+    if (!goesOn())
     {
-        Cull(*camera);
+        return;
     }
-    if (CanRender(camera) && !RunRendererPasses(camera) && CanRender(camera))
+    ++camera->m_RenderCount;
+    camera->m_ExecutedCommands.clear();
+    camera->m_DrawnRenderers.clear();
+    send(&ICameraReceiver::OnCameraBeforeCull);
+    if (goesOn())
+    {
+        Cull(camera, manual, renderingData);
+    }
+    if (goesOn() && !RunRendererPasses(camera, renderingData) && goesOn())
     {
         camera->ExecuteCommandBuffers(CameraEvent::AfterForwardOpaque);
         camera->ExecuteCommandBuffers(CameraEvent::AfterForwardAlpha);
     }
-    if (CanRender(camera))
+    if (goesOn())
     {
         camera->ExecuteCommandBuffer(Graphics::frameCommands());
     }
     send(&ICameraReceiver::OnCameraBeforeRender);
     send(&ICameraReceiver::OnCameraObjectRender);
     send(&ICameraReceiver::OnCameraAfterRender);
-    if (CanRender(camera))
+    if (goesOn())
     {
         PostProcess(*camera);
     }
 }
 
-void RenderPipeline::Cull(const Camera& camera)
+void RenderPipeline::Cull(const Ref<Camera>& cameraRef, bool manual, RenderingData& renderingData)
 {
+    Camera& camera = *cameraRef;
     const FrustumPlanes frustum = camera.frustumPlanes();
-    CullingResults& results = GetState().renderingData.cullResults;
+    CullingResults& results = renderingData.cullResults;
     results = {};
     Renderer::live().ForEach<Renderer>([&](Renderer& renderer) {
         // A renderer's receiver may have ended the camera's turn.
-        if (!camera.isActiveAndEnabled() || !Layers::IsInMask(renderer.sceneObject()->layer(), camera.cullingMask) ||
+        if (!CanGoOn(cameraRef, manual) || !Layers::IsInMask(renderer.sceneObject()->layer(), camera.cullingMask) ||
             !TestPlanesAABB(frustum, renderer.bounds()) || !IsWithinLayerDistance(camera, renderer))
         {
             return;
@@ -234,18 +287,22 @@ void RenderPipeline::Cull(const Camera& camera)
         }
         renderer.m_LastSeenFrame = Time::frameCount();
         renderer.SetVisible(true);
+        if (renderer.isActiveAndEnabled() && IsDrawnBy(camera, renderer))
+        {
+            camera.m_DrawnRenderers.emplace_back(&renderer);
+        }
         if (renderer.isActiveAndEnabled())
         {
             renderer.SendBeforeObjectRender();
         }
     });
-    if (camera.isActiveAndEnabled())
+    if (CanGoOn(cameraRef, manual))
     {
         CullingGroup::EvaluateFor(camera);
     }
 }
 
-bool RenderPipeline::RunRendererPasses(const Ref<Camera>& camera)
+bool RenderPipeline::RunRendererPasses(const Ref<Camera>& camera, RenderingData& renderingData)
 {
     const Ref<UniversalRenderPipelineAsset> pipeline = asset().As<UniversalRenderPipelineAsset>();
     if (!pipeline)
@@ -254,12 +311,19 @@ bool RenderPipeline::RunRendererPasses(const Ref<Camera>& camera)
     }
     const Ref<PipelineCameraData> data = camera->GetComponent<PipelineCameraData>();
     const Ref<ScriptableRenderer> renderer = pipeline->GetRenderer(data ? data->rendererIndex() : -1);
-    if (!renderer)
+    std::vector<const ScriptableRenderer*>& busy = GetState().busyRenderers;
+    if (!renderer || std::find(busy.begin(), busy.end(), renderer.Get()) != busy.end())
     {
         return false;
     }
+    busy.push_back(renderer.Get());
+    // Nothing of the turn outlives it.
+    const ScopeExit release([&] {
+        std::erase(busy, renderer.Get());
+        renderingData.cameraData.camera = nullptr;
+        renderingData.commandBuffer = nullptr;
+    });
     const Rect pixels = camera->pixelRect();
-    RenderingData& renderingData = GetState().renderingData;
     renderingData.cameraData = {.camera = camera,
                                 .cameraType = camera->cameraType,
                                 .cameraTargetDescriptor = {.width = Maths::RoundToInt(pixels.width),
@@ -271,9 +335,6 @@ bool RenderPipeline::RunRendererPasses(const Ref<Camera>& camera)
     renderingData.shadowData = ShadowDataFor(*pipeline, data, renderingData.lightData.mainLight());
     VolumeManager::Update(*camera);
     renderer->RenderCamera(renderingData);
-    // Nothing of the turn outlives it.
-    renderingData.cameraData.camera = nullptr;
-    renderingData.commandBuffer = nullptr;
     return true;
 }
 

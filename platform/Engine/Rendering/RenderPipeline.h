@@ -7,6 +7,7 @@ namespace Engine
 {
 
 class Camera;
+struct RenderingData;
 
 /// The settings of a render pipeline; its class tells which kind of pipeline runs.
 class RenderPipelineAsset : public SettingsAsset
@@ -22,7 +23,8 @@ class ScriptableRenderPipelineAsset : public RenderPipelineAsset
 /// pass would, each in a guard. A camera's turn: the begin event; before-cull; culling (the renderers' visibility
 /// with their will-render messages, then the culling groups that target the camera); the pass collection, pass set-up
 /// and passes of the camera's renderer (see `ScriptableRenderer`); before-render, object-render
-/// and after-render; the image effect; the end event.
+/// and after-render; the image effect; the end event. `Camera::Render` runs one such turn at once; a renderer whose
+/// passes are under way leaves a camera rendered inside them to its own buffers.
 class RenderPipeline
 {
 public:
@@ -38,11 +40,16 @@ public:
     static void RenderFrame();
 
 private:
-    static void RenderCamera(const Ref<Camera>& camera);
-    static void Cull(const Camera& camera);
+    friend class Camera;
+
+    static void RenderManually(const Ref<Camera>& camera);
+    /// The begin event, the turn in a guard and the end event. A manual turn goes on while its camera is switched off.
+    static void RenderTurn(const Ref<Camera>& camera, bool manual);
+    static void RenderCamera(const Ref<Camera>& camera, bool manual, RenderingData& renderingData);
+    static void Cull(const Ref<Camera>& camera, bool manual, RenderingData& renderingData);
     /// Pass collection, pass set-up and the passes of the camera's renderer, when the pipeline has renderers.
-    /// False when there is no renderer, which leaves the camera's own buffers to the caller.
-    static bool RunRendererPasses(const Ref<Camera>& camera);
+    /// False when there is no renderer (or it is busy), which leaves the camera's own buffers to the caller.
+    static bool RunRendererPasses(const Ref<Camera>& camera, RenderingData& renderingData);
     static void PostProcess(Camera& camera);
 };
 

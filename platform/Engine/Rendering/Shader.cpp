@@ -6,6 +6,8 @@
 #include "Base/Reflection/Reflect.h"
 #include "Engine/Rendering/ShaderProperties.h"
 
+#include <algorithm>
+
 namespace Engine
 {
 
@@ -66,6 +68,11 @@ Ref<Shader> Shader::Find(std::string_view name)
         {
             return shader.Lock();
         }
+    }
+    // The hidden shaders that ship with the engine are made when first asked for.
+    if (std::find(k_HiddenShaders.begin(), k_HiddenShaders.end(), name) != k_HiddenShaders.end())
+    {
+        return CreateBuiltin(std::string(name));
     }
     return nullptr;
 }

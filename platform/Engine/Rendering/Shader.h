@@ -3,6 +3,7 @@
 #include "Engine/Maths/Matrix4x4.h"
 #include "Engine/Objects/Asset.h"
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,7 +24,13 @@ public:
     /// A shader that ships with the application: it lives until it is destroyed, whoever refers to it.
     static Ref<Shader> CreateBuiltin(std::string name);
 
-    /// The oldest living shader of that name, or empty.
+    /// The engine's own hidden shaders, which `Find` always finds: the depth-and-normals and the plain depth
+    /// replacement shaders.
+    static constexpr std::string_view k_DepthNormalsShader = "Hidden/Internal-DepthNormalsTexture";
+    static constexpr std::string_view k_SimpleDepthShader = "Hidden/Internal-SimpleDepthTexture";
+    static constexpr std::array<std::string_view, 2> k_HiddenShaders{k_DepthNormalsShader, k_SimpleDepthShader};
+
+    /// The oldest living shader of that name, or empty; a hidden shader of the engine is made when none lives.
     static Ref<Shader> Find(std::string_view name);
 
     /// The number that stands for a property name in this process; never 0 or -1. Do not store it in a file.

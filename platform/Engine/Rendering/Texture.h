@@ -135,6 +135,7 @@ struct RenderTextureDescriptor
     RenderTextureFormat colorFormat = RenderTextureFormat::Default;
     int depthBufferBits = 0; ///< 0, 16, 24 or 32.
     int msaaSamples = 1;
+    bool sRGB = false; ///< Colour stored in sRGB and turned linear when read.
 
     bool operator==(const RenderTextureDescriptor&) const = default;
 };

@@ -1,5 +1,8 @@
+#include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/TaskAction/TaskAction.h"
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/ActionSystem/ActionRunner.h"
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/ActionSystem/ActionRunnerBuilder.h"
+#include "Base/Errors.h"
+#include "Engine/Scenes/SceneObject.h"
 #include "TestSupport/AllocationCounter.h"
 
 #include <gmock/gmock.h>
@@ -10,6 +13,12 @@ namespace Palomir::AI::BehaviorTree
 namespace
 {
 
+class SucceedingLeaf : public TaskAction
+{
+protected:
+    PmrRunningState OnUpdate() override { return PmrRunningState::Success; }
+};
+
 /// A check, then a long wait beside work that never ends: five nodes.
 Ref<ParentAction> BuildEndlessTree()
 {
@@ -19,7 +28,7 @@ Ref<ParentAction> BuildEndlessTree()
     return builder.End().Build();
 }
 
-TEST(TreeMemory, ARunningTreeOfFiveNodesAndItsRunnerAreMadeInSevenAllocationsOf1352BytesAtMost)
+TEST(TreeMemory, ARunningTreeOfFiveNodesAndItsRunnerAreMadeInSevenAllocationsOf1240BytesAtMost)
 {
     // Built once first, so that what is made once for all trees is not counted.
     {
@@ -40,9 +49,49 @@ TEST(TreeMemory, ARunningTreeOfFiveNodesAndItsRunnerAreMadeInSevenAllocationsOf1
     const std::size_t count = allocations.count();
     EXPECT_LE(count, 7u);
     EXPECT_EQ(allocations.heldCount(), static_cast<std::ptrdiff_t>(count));
-    // The runner keeps its data source and its name out of line, and a wait's shared time has no padding. The
-    // sizes asked for, or outside the sanitizers the usable ones, which round each one up to 8 past a multiple of 16.
-    EXPECT_LE(allocations.bytes(), 1352u);
+    // The runner keeps its data source and its name out of line, a wait's shared time has no padding, and the links
+    // to the target take one pointer each. The sizes asked for, or outside the sanitizers the usable ones, which round
+    // each one up to 8 past a multiple of 16.
+    EXPECT_LE(allocations.bytes(), 1240u);
+}
+
+class Owner : public IActionTarget
+{
+public:
+    const std::string& name() const override { return m_Name; }
+    int targetObjectType() const override { return 7; }
+    Ref<SceneObject> sceneObject() const override { return m_SceneObject; }
+
+private:
+    std::string m_Name = "owner";
+    Ref<SceneObject> m_SceneObject = SceneObject::Create();
+};
+
+TEST(TreeMemory, TheOnePointerLinkToTheTargetReachesItWhileItLivesAndComparesByIdentity)
+{
+    const auto leaf = New<SucceedingLeaf>();
+    ActionRunnerBuilder builder;
+    builder.Sequence().Append(leaf);
+    Ref<IActionTarget> owner = New<Owner>();
+    const auto runner = ActionRunner::Alloc(owner);
+    runner->SetRootAction(builder.End().Build());
+    runner->Play();
+    // Through the runner and the sequence's awake down to the leaf.
+    EXPECT_EQ(leaf->GetDefaultSceneObject(nullptr), owner->sceneObject());
+
+    const Ref<IActionTarget> other = New<Owner>();
+    runner->Stop();
+    runner->SetOwner(other);
+    runner->Play();
+    EXPECT_EQ(leaf->GetDefaultSceneObject(nullptr), other->sceneObject());
+
+    runner->Stop();
+    runner->SetOwner(owner);
+    runner->Play();
+    owner = nullptr;
+    EXPECT_THROW(leaf->GetDefaultSceneObject(nullptr), NullReferenceError);
+    const auto scene = SceneObject::Create();
+    EXPECT_EQ(leaf->GetDefaultSceneObject(scene), scene);
 }
 
 TEST(TreeMemory, ChildListsGrowBeyondWhatTheirNodesHold)

@@ -36,7 +36,7 @@ public:
     /// In maxima per second.
     virtual float animationSpeed() const = 0;
     virtual void setAnimationSpeed(float speed) = 0;
-    /// `index` picks a child bar where the bar has several.
+    /// `index` is not used.
     virtual void SetValue(float value, bool updateRenderer, std::int32_t index) = 0;
     virtual void SetOnFadeoutFinish(Action<> onFinish) = 0;
     virtual void SetProgressImage(const Ref<Sprite>& sprite) = 0;

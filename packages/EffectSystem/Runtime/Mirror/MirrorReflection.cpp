@@ -49,15 +49,6 @@ SharedState& Shared()
 {
     return Immortal<SharedState>();
 }
-
-/// A plane through `point` with `normal`, in the camera's view space.
-Vector4 CameraSpacePlane(const Camera& camera, Vector3 point, Vector3 normal)
-{
-    const Matrix4x4 view = camera.worldToCameraMatrix();
-    const Vector3 viewPoint = view.MultiplyPoint3x4(point);
-    const Vector3 viewNormal = view.MultiplyVector(normal).normalized();
-    return Vector4(viewNormal, -Vector3::Dot(viewPoint, viewNormal));
-}
 } // namespace
 
 Ref<MirrorReflection> MirrorReflection::instance()
@@ -179,7 +170,7 @@ void MirrorReflection::UpdateReflectionCamera()
 
     Camera& reflection = *m_ReflectionCamera;
     reflection.setWorldToCameraMatrix(cam->worldToCameraMatrix() * mirror);
-    const Vector4 clipPlane = CameraSpacePlane(reflection, position + normal * m_ClipPlaneOffset, normal);
+    const Vector4 clipPlane = reflection.CameraSpacePlane(position + normal * m_ClipPlaneOffset, normal);
     reflection.setProjectionMatrix(cam->CalculateObliqueMatrix(clipPlane));
     reflection.cullingMask = m_ReflectLayers & ~(1 << k_ExcludedLayer);
 

@@ -32,7 +32,7 @@ PMR_REFLECT(PmrProgressbarBase, Behaviour)
 
 PMR_REFLECT(PmrProgressbar, PmrProgressbarBase, IPmrProgressbar)
 {
-    PMR_FIELD(m_ChildAnimationSpeed);
+    PMR_FIELD(childAnimationSpeed_);
     PMR_FIELD(progressImage);
     PMR_FIELD(m_ChangeSpriteWhenProgressIsOne);
     PMR_FIELD(progressFullImage);
@@ -66,6 +66,17 @@ PMR_REFLECT(PmrSpriteMaskProgressBar, Behaviour)
 
 // ---- PmrProgressbarBase
 
+namespace
+{
+
+/// The value within [0, max]; NaN, which no comparison places, goes to 0.
+float ClampToRange(float value, float max)
+{
+    return value > 0 ? std::min(value, std::max(0.0f, max)) : 0.0f;
+}
+
+} // namespace
+
 void PmrProgressbarBase::Awake()
 {
     if (progressRectTransform)
@@ -86,10 +97,19 @@ void PmrProgressbarBase::OnDestroy()
     m_FadeTween.Kill();
 }
 
+const Ref<Transform>& PmrProgressbarBase::CachedTransform()
+{
+    if (!m_CachedTransform)
+    {
+        m_CachedTransform = transform();
+    }
+    return m_CachedTransform;
+}
+
 void PmrProgressbarBase::SetValue(float value, bool updateRenderer, std::int32_t /*index*/)
 {
     Stop();
-    m_Value = std::clamp(value, 0.0f, std::max(0.0f, m_Max));
+    m_Value = ClampToRange(value, m_Max);
     m_ActualVal = value;
     if (updateRenderer)
     {
@@ -127,13 +147,13 @@ void PmrProgressbarBase::Animate(float targetValue, float delay, std::int32_t in
         setValue(targetValue);
     }
     m_ActualVal = targetValue;
-    const float end = std::clamp(targetValue, 0.0f, std::max(0.0f, m_Max));
+    const float end = ClampToRange(targetValue, m_Max);
     if (m_Value == end)
     {
         Stop();
         return;
     }
-    m_CachedTransform->setLocalScale(Vector3::one);
+    CachedTransform()->setLocalScale(Vector3::one);
     AnimationDelay = delay;
     AnimationDelayDelta = 0;
     AnimationDeltaTime = 0;
@@ -141,23 +161,27 @@ void PmrProgressbarBase::Animate(float targetValue, float delay, std::int32_t in
     AnimationValue = m_Value;
     m_IsUpdating = true;
     AnimationDeltaValue = end > m_Value ? m_Speed * m_Max : -m_Speed * m_Max;
+    if (!(AnimationDeltaValue > 0 || AnimationDeltaValue < 0))
+    {
+        // A rate of 0 or NaN would never reach the end, and the bar would report an animation for good.
+        FinishAnimation(end < m_Value);
+        UpdateProgressbar();
+    }
 }
 
 void PmrProgressbarBase::AnimateDuation(int start, int end, float duration)
 {
-    m_CachedTransform->setLocalScale(Vector3::one);
+    CachedTransform()->setLocalScale(Vector3::one);
+    m_IsUpdating = true;
     m_Value = AnimationValue = static_cast<float>(start);
     AnimationEndValue = static_cast<float>(end);
     if (start == end || !(duration > 0))
     {
-        // Nothing to move through: it ends where it is asked to, drawn and reported.
-        m_IsUpdating = false;
-        m_Value = AnimationEndValue;
+        // Nothing to move through: it ends where it is asked to, drawn and reported as at the end of a frame.
+        FinishAnimation(end < start);
         UpdateProgressbar();
-        OnProgressFinish();
         return;
     }
-    m_IsUpdating = true;
     // In floats: the span between two whole numbers may not fit in one.
     AnimationDeltaValue = (static_cast<float>(end) - static_cast<float>(start)) / duration;
 }
@@ -188,15 +212,20 @@ void PmrProgressbarBase::OnUpdate()
     const bool rising = AnimationDeltaValue > 0;
     if ((rising && candidate >= AnimationEndValue) || (!rising && candidate <= AnimationEndValue))
     {
-        m_Value = AnimationEndValue;
-        m_IsUpdating = false;
-        OnProgressFinish();
-        if (!rising && speedType == eSpeedType::ESlow)
-        {
-            OnSlowBarProcessFinished();
-        }
+        FinishAnimation(!rising);
     }
     UpdateProgressbar();
+}
+
+void PmrProgressbarBase::FinishAnimation(bool falling)
+{
+    m_Value = AnimationEndValue;
+    m_IsUpdating = false;
+    OnProgressFinish();
+    if (falling && speedType == eSpeedType::ESlow)
+    {
+        OnSlowBarProcessFinished();
+    }
 }
 
 void PmrProgressbarBase::OnTweenUpdate(float t)
@@ -238,7 +267,7 @@ void PmrProgressbarBase::CancelFadeout()
 void PmrProgressbarBase::ShowSelf()
 {
     m_IsVisible = true;
-    m_CachedTransform->setLocalScale(Vector3::one);
+    CachedTransform()->setLocalScale(Vector3::one);
 }
 
 void PmrProgressbarBase::HideSelf()
@@ -246,7 +275,7 @@ void PmrProgressbarBase::HideSelf()
     m_IsVisible = false;
     CancelFadeout();
     m_IsFading = eFading::eNone;
-    m_CachedTransform->setLocalScale(Vector3::zero);
+    CachedTransform()->setLocalScale(Vector3::zero);
 }
 
 void PmrProgressbarBase::OnFadeComplete()
@@ -254,7 +283,7 @@ void PmrProgressbarBase::OnFadeComplete()
     m_FadeTween = {};
     if (m_IsFading == eFading::eOut)
     {
-        m_CachedTransform->setLocalScale(Vector3::zero);
+        CachedTransform()->setLocalScale(Vector3::zero);
         m_IsVisible = false;
     }
     m_IsFading = eFading::eNone;
@@ -282,7 +311,13 @@ void PmrProgressbar::Awake()
 
 float PmrProgressbar::Ratio() const
 {
-    return m_Max == 0 ? 0.0f : std::clamp(m_Value / m_Max, 0.0f, 1.0f);
+    if (m_Max == 0)
+    {
+        return 0;
+    }
+    // A NaN maximum draws empty too.
+    const float t = m_Value / m_Max;
+    return t > 0 ? std::min(t, 1.0f) : 0.0f;
 }
 
 bool PmrProgressbar::IsFull(float t)
@@ -506,7 +541,8 @@ void PmrProgressbarTransition::Update()
 
 void PmrProgressbarTransition::SetSmoothTransition(float cur, float target, float t)
 {
-    if (t <= 0)
+    // NaN goes this way too: a transition over it would never end.
+    if (!(t > 0))
     {
         SetProgressAndStop(target);
         return;

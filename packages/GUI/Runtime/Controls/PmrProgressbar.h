@@ -6,6 +6,7 @@
 #include "Engine/Canvas/SpriteMask.h"
 #include "Engine/Objects/EngineEvent.h"
 #include "Engine/Rendering/SpriteRenderer.h"
+#include "Engine/Routines/Routine.h"
 #include "GUI/Runtime/Sprites/PmrSpriteMaterial.h"
 #include "TextMesh/MeshText.h"
 #include "Tween/Tween.h"
@@ -68,6 +69,8 @@ public:
     OnValueChangeDelegate OnValueChanged;
     bool m_IsVisible = false;
     bool m_IsUpdating = false;
+    /// Free for the game code to keep a routine that drives the bar; the bar itself never starts or stops it.
+    RoutineHandle currentAnimation;
     Action<> onSlowBarProcessFinishedDelegate;
     Ref<Transform> m_CachedTransform;
 
@@ -81,14 +84,15 @@ public:
     bool IsUpdating() const { return m_IsUpdating; }
     const Ref<MeshText>& progressText() const { return m_ProgressText; }
 
-    /// Stops any animation and shows the value clamped to the range.
+    /// Stops any animation and shows the value clamped to the range; NaN counts as 0.
     virtual void SetValue(float value, bool updateRenderer, std::int32_t index);
     virtual void OnProgressFinish();
     virtual void SetSlowBarProcessFinishedDelegate(Action<> callback);
     virtual void UpdateProgressbar() {}
     virtual void SetMixedProgressPercent(std::int32_t index, float rate) {}
     /// Moves towards the target at `m_Speed` maxima per second once `delay` seconds have passed; a bar never set shows
-    /// it at once.
+    /// it at once. A NaN target counts as 0. With no rate to move by (a maximum or speed of 0, or NaN) it ends there at
+    /// once, drawn and reported.
     virtual void Animate(float targetValue, float delay, std::int32_t index);
     virtual void ReverseProcess() { setValue(100); }
     /// Moves from `start` to `end` in `duration` seconds; with no distance or no time it ends at `end` at once.
@@ -114,6 +118,13 @@ protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+
+    /// The bar's own transform, also before it wakes (on an object that has never been active).
+    const Ref<Transform>& CachedTransform();
+
+private:
+    /// Ends the running animation at its end value and reports it; `falling` tells a slow bar's trailing end.
+    void FinishAnimation(bool falling);
 };
 
 /// Draws the value as the fill amount of an image, and switches material and sprite when full.
@@ -122,7 +133,7 @@ class PmrProgressbar : public PmrProgressbarBase, public IPmrProgressbar
     PMR_DESCRIBED;
 
 public:
-    float m_ChildAnimationSpeed = 0; ///< `childAnimationSpeed` of a bar without a child bar.
+    float childAnimationSpeed_ = 0; ///< `childAnimationSpeed` of a bar without a child bar.
     Ref<Image> progressImage;
     bool m_ChangeSpriteWhenProgressIsOne = false;
     Ref<Image> progressFullImage;
@@ -137,8 +148,8 @@ public:
     void setMax(float max) override { PmrProgressbarBase::setMax(max); }
     float animationSpeed() const override { return m_Speed; }
     void setAnimationSpeed(float speed) override { m_Speed = speed; }
-    virtual float childAnimationSpeed() const { return m_ChildAnimationSpeed; }
-    virtual void setChildAnimationSpeed(float speed) { m_ChildAnimationSpeed = speed; }
+    virtual float childAnimationSpeed() const { return childAnimationSpeed_; }
+    virtual void setChildAnimationSpeed(float speed) { childAnimationSpeed_ = speed; }
     void SetValue(float value, bool updateRenderer, std::int32_t index) override
     {
         PmrProgressbarBase::SetValue(value, updateRenderer, index);
@@ -159,6 +170,7 @@ public:
 
     void UpdateProgressbar() override;
     void SetFullMode(bool isFull);
+    using PmrProgressbarBase::SetProgressText;
     void SetProgressText(float t);
     /// Sets the fill amount directly.
     void SetProgress(float amount);
@@ -169,7 +181,7 @@ public:
 
 protected:
     void Awake() override;
-    /// The fill ratio: 0 with a maximum of 0.
+    /// The fill ratio: 0 with a maximum of 0 or NaN.
     float Ratio() const;
     /// Whether the ratio is 1, within rounding.
     static bool IsFull(float t);
@@ -228,7 +240,7 @@ public:
     float targetValue = 0;
     float transitionTime = 0;
 
-    /// With no time, the target at once.
+    /// With no time (0 or less, or NaN), the target at once.
     void SetSmoothTransition(float cur, float target, float t);
     /// The fill amount as given, and the transition stopped.
     void SetProgressAndStop(float value);

@@ -4,6 +4,7 @@
 #include "Base/Reflection/Reflect.h"
 #include "Base/Text/Format.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Palomir
@@ -165,9 +166,11 @@ void PmrSlider::ChangeSliderUI_Min(bool isMin)
     }
 }
 
+// The steps are taken in 64 bits: one past the largest or smallest count does not wrap round to the other end.
+
 void PmrSlider::OnClickAdd()
 {
-    const int next = curCount + 1;
+    const std::int64_t next = std::int64_t{curCount} + 1;
     if (next <= totalCount)
     {
         UseProgressSlider->setValue(static_cast<float>(next));
@@ -177,7 +180,7 @@ void PmrSlider::OnClickAdd()
 
 void PmrSlider::OnClickSub()
 {
-    const int next = curCount - 1;
+    const std::int64_t next = std::int64_t{curCount} - 1;
     if (next >= 0)
     {
         UseProgressSlider->setValue(static_cast<float>(next));
@@ -189,7 +192,11 @@ void PmrSlider::OnClickMax()
 {
     curCount = totalCount == 0 ? 1 : totalCount;
     ChangeSliderUI_Max(true);
-    ShowCount();
+    // The count label alone: the tip follows the slider's value, which may stay where it is.
+    if (Count)
+    {
+        Count->setText(std::to_string(curCount));
+    }
     UseProgressSlider->setValue(static_cast<float>(curCount));
 }
 

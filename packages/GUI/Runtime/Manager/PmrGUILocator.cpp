@@ -3,6 +3,7 @@
 #include "Base/Objects/Lifetime.h"
 #include "GUI/Runtime/Loading/PmrWidgetLoader.h"
 #include "GUI/Runtime/Manager/PmrGUIManagerBehaviour.h"
+#include "GUI/Runtime/Text/GUITextArea.h"
 
 namespace Palomir
 {
@@ -15,6 +16,7 @@ struct Services
     Ref<PmrGUIManagerBehaviour> guiManager;
     Ref<PmrGUIManagerBehaviourSettings> guiSettings;
     Ref<IPmrWidgetLoaderService> widgetLoaderService;
+    PmrGUILocator::SetupChatBubbleAction setupChatBubbleAction;
 };
 
 Services& s_Services()
@@ -52,6 +54,16 @@ const Ref<IPmrWidgetLoaderService>& PmrGUILocator::widgetLoaderService()
 void PmrGUILocator::setWidgetLoaderService(Ref<IPmrWidgetLoaderService> service)
 {
     s_Services().widgetLoaderService = std::move(service);
+}
+
+const PmrGUILocator::SetupChatBubbleAction& PmrGUILocator::setupChatBubbleAction()
+{
+    return s_Services().setupChatBubbleAction;
+}
+
+void PmrGUILocator::setSetupChatBubbleAction(SetupChatBubbleAction action)
+{
+    s_Services().setupChatBubbleAction = std::move(action);
 }
 
 void PmrGUILocator::InitializeDefaults()

@@ -4,8 +4,11 @@
 #include "Core/Runtime/CameraRig/CameraServices.h"
 #include "Core/Runtime/CameraRig/PmrCameraLocator.h"
 #include "Core/Runtime/CameraRig/PmrCameraLookupService.h"
+#include "Engine/Scenes/Instantiate.h"
+#include "GUI/Runtime/Manager/GUIToast.h"
 #include "GUI/Runtime/Manager/PmrGUILocator.h"
 #include "GUI/Runtime/Sprites/PmrSpriteMaterialGroup.h"
+#include "GUI/Runtime/Text/GUITextArea.h"
 
 namespace Palomir
 {
@@ -89,6 +92,31 @@ void PmrGUIManagerBehaviour::BindToCamera(const PmrGUILayerSettingBehaviour& lay
         canvas->renderMode = RenderMode::ScreenSpaceCamera;
         canvas->worldCamera = cameras->front()->targetCamera();
     }
+}
+
+Ref<SceneObject> PmrGUIManagerBehaviour::ShowMessage(const Ref<SceneObject>& messageTemplate, std::string text)
+{
+    const Ref<SceneObject> message = Instantiate(messageTemplate, defaultCanvas->transform(), false);
+    if (const Ref<GUITextArea> area = message->GetComponentInChildren<GUITextArea>(true))
+    {
+        area->SetText(std::move(text));
+    }
+    message->transform()->SetAsLastSibling();
+    return message;
+}
+
+void PmrGUIManagerBehaviour::ShowToast(std::string text, float delay)
+{
+    const Ref<SceneObject> toast = ShowMessage(ToastTemplate, std::move(text));
+    if (const Ref<GUIToast> timing = toast->GetComponent<GUIToast>())
+    {
+        timing->delay = delay;
+    }
+}
+
+void PmrGUIManagerBehaviour::ShowNotify(std::string text)
+{
+    ShowMessage(NotifyTemplate, std::move(text));
 }
 
 Ref<Component> PmrGUIManagerBehaviour::GetCustomComponent(const Ref<SceneObject>& sceneObject,

@@ -49,6 +49,11 @@ public:
     /// The layer settings under the root, bound to their cameras once, on the first call: cameras registered later are
     /// not picked up.
     const std::vector<Ref<PmrGUILayerSettingBehaviour>>& GUILayerSettingBehaviour();
+    /// A clone of `ToastTemplate` under the default canvas, drawn over the others, showing the text in its text area
+    /// and staying for the delay in seconds.
+    void ShowToast(std::string text, float delay);
+    /// The same with `NotifyTemplate`, which keeps its own timing.
+    void ShowNotify(std::string text);
     /// The component of that full type name on the object, or none.
     static Ref<Component> GetCustomComponent(const Ref<SceneObject>& sceneObject, std::string_view typeName);
 
@@ -66,6 +71,9 @@ protected:
 
 private:
     static void BindToCamera(const PmrGUILayerSettingBehaviour& layer);
+    /// The template's clone under the default canvas, keeping its local placement, last among its siblings, with the
+    /// text in its text area.
+    Ref<SceneObject> ShowMessage(const Ref<SceneObject>& messageTemplate, std::string text);
 
     Vector2 m_CanvasScaleValue{1, 1};
     bool m_IsSettingLoaded = false;

@@ -13,6 +13,7 @@ PMR_REFLECT(PmrGUISettings::NamedGradientDictionary, SerializedDictionary<std::s
 
 PMR_REFLECT(PmrGUISettings, SettingsAsset)
 {
+    PMR_FIELD(m_DefaultStyleStateGroups);
     PMR_FIELD(m_TextMeshGradientTextureList);
     PMR_FIELD(m_NamedGradient);
     PMR_FIELD(m_GraphicMaterials);

@@ -7,6 +7,7 @@
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Rendering/Texture.h"
+#include "GUI/Runtime/Styles/UIGraphicStyleState.h"
 #include "TextMesh/MeshTextSettings.h"
 #include "TextMesh/TextMeshTextureGradient.h"
 
@@ -19,7 +20,8 @@ namespace Palomir
 {
 
 /// The preloaded settings of the user interface: the mesh-text settings it installs, named colour gradients, graphic
-/// materials by name, and the rows of the gradient texture that text gradients sample. Once preloaded it answers the
+/// materials by name, the style-state groups that style states added at run time choose from, and the rows of the
+/// gradient texture that text gradients sample. Once preloaded it answers the
 /// mesh texts' gradient-texture requests.
 class PmrGUISettings : public SingletonPreloadAsset<PmrGUISettings>
 {
@@ -37,6 +39,11 @@ public:
     /// By material object name, built once; a repeated name raises `DuplicateKeyError` and leaves the map part-built.
     const HashMap<std::string, Ref<Material>>& graphicMaterials();
     const Ref<Texture>& fontGradientTexture() const { return m_GradientTexture; }
+    /// The groups a style state added to a widget's child at run time takes, the first when no group is named.
+    const std::vector<Ref<UIGraphicStyleStateGroup>>& defaultStyleStateGroups() const
+    {
+        return m_DefaultStyleStateGroups;
+    }
     /// Cuts the gradient texture into rows of `m_GradientPixelHeight`, replacing the list; for the authoring tools.
     void Fill();
     int CustomAddFunction() const { return static_cast<int>(m_TextMeshGradientTextureList.size()); }
@@ -50,6 +57,7 @@ protected:
 private:
     std::optional<TextMeshTextureGradient> AnswerGradientTextureRequest(std::string_view key) const;
 
+    std::vector<Ref<UIGraphicStyleStateGroup>> m_DefaultStyleStateGroups;
     std::vector<TextMeshTextureGradient> m_TextMeshGradientTextureList;
     NamedGradientDictionary m_NamedGradient;
     std::vector<Ref<Material>> m_GraphicMaterials;

@@ -1,6 +1,7 @@
 #include "GUI/Runtime/Text/GUITextArea.h"
 
 #include "Base/Reflection/Reflect.h"
+#include "GUI/Runtime/Manager/PmrGUILocator.h"
 #include "GUI/Runtime/Widgets/PmrWidgetBase.h"
 
 namespace Palomir
@@ -124,6 +125,11 @@ void CSGUITextArea::SetDialogueBG(int chatBGID)
         return;
     }
     m_chatBGID = chatBGID;
+    // Held over the call, which may replace it.
+    if (const PmrGUILocator::SetupChatBubbleAction setup = PmrGUILocator::setupChatBubbleAction())
+    {
+        setup(Ref<CSGUITextArea>(this), chatBGID);
+    }
 }
 
 void CSGUITextArea::SetDialogueBGParam(float gapX, float gapY, float offsetX)

@@ -5,12 +5,19 @@
 #include "Core/Runtime/UI/ISpriteMaterialGroupOwner.h"
 #include "Core/Runtime/UI/ITweenGraphController.h"
 #include "Core/Runtime/UI/ITweenGraphEventHandler.h"
+#include "Engine/Canvas/CanvasGroup.h"
+#include "Engine/Canvas/Image.h"
+#include "Engine/Canvas/InputField.h"
 #include "Engine/Canvas/RectTransform.h"
+#include "Engine/Canvas/Slider.h"
 #include "Engine/Objects/EngineEvent.h"
 #include "GUI/Runtime/Transitions/UITransitionConfig.h"
 #include "GUI/Runtime/Widgets/GUIVisibleModule.h"
 #include "GUI/Runtime/Widgets/IPmrWidget.h"
 #include "GUI/Runtime/Widgets/IPmrWidgetScript.h"
+#include "TextMesh/MeshInputField.h"
+#include "Tween/Shortcuts.h"
+#include "Tween/TweenAnimation.h"
 
 #include <cstdint>
 #include <string>
@@ -25,12 +32,19 @@ class ClipAnimator;
 namespace Palomir
 {
 
+class PmrImage;
+class PmrImageLoader;
+class PmrItemIcon;
 class PmrRedDot;
 class PmrRedDotGroupBehaviour;
 class PmrSpriteMaterial;
 class PmrSpriteMaterialGroup;
 class PmrWidgetComponentCache;
+class SequenceProxy;
+class TweenerProxy;
+class TweenProxy;
 class TweenProxyCache;
+struct PmrSpriteMaterialData;
 
 /// One named child that a widget lists. An entry authored without a name takes its transform's object name when it is
 /// first walked, and keeps it.
@@ -205,6 +219,156 @@ public:
     /// The tween proxies of this widget, made on first use.
     const Ref<TweenProxyCache>& tweenProxyCache();
 
+    // Child setters. Each finds the child by name, so an empty name is the widget itself and an unlisted one raises
+    // the look-up's error. Those that try a component first (a button's click, the input fields, a text's material)
+    // do nothing on a child without it; for the others that is the caller's error, and raises.
+
+    // Texts and images, through the component cache.
+    virtual Ref<Image> GetChildImage(std::string_view name);
+    /// The first graphic of the child's active hierarchy; not cached.
+    Ref<Graphic> GetChildGraphic(std::string_view name);
+    /// The first argument is not read: the widget is the owner.
+    Ref<PmrWidgetBase> GetChildWidgetBase(const Ref<Object>& any, std::string_view name);
+    Ref<PmrImageLoader> GetChildImageLoader(std::string_view name);
+    /// The child's image when it is a `PmrImage`, else none.
+    Ref<PmrImage> GetChildPmrImage(std::string_view name);
+    Ref<PmrItemIcon> GetChildItemIcon(std::string_view name);
+    bool GetChildTextGraphic(std::string_view name, Ref<Graphic>& graphic);
+    void SetChildText(std::string_view name, std::string_view text);
+    void SetChildTextColor(std::string_view name, float r, float g, float b, float a);
+    void SetChildTextAlpha(std::string_view name, float alpha);
+    /// The child's image loader loads the sprite at that asset path.
+    void SetChildPmrImageSprite(std::string_view name, std::string assetPath);
+    /// The child's image loader shows that icon.
+    void SetChildPmrImageIcon(std::string_view name, std::string iconName);
+
+    // Sprite materials: the widget's own sprite material and its group. Each applies an entry to the child's image
+    // and then, when `native`, gives the image its native size.
+    /// Set id 0 is the own sprite material, any other the group's set of that integer id.
+    void SetChildSpriteMaterial(std::string_view name, std::int32_t setId, int index, bool native);
+    /// The own sprite material's entry; without one it logs an error and does nothing.
+    void SetChildSpriteMaterialByName(std::string_view name, std::string_view entryName, bool native);
+    /// Set id 0 is the own sprite material, any other the group's set of that integer id.
+    void SetChildSpriteMaterialByName(std::string_view name, std::int32_t setId, std::string_view entryName,
+                                      bool native);
+    /// The entry at the index of the group's set of that asset name.
+    void SetChildSpriteMaterialGroup(std::string_view name, std::string_view setName, int index, bool native);
+    /// The named entry of the group's set of that id; an empty id is the group's first set.
+    void SetChildSpriteMaterialGroup(std::string_view name, std::string_view setId, std::string_view entryName,
+                                     bool native);
+    /// The same on the child's text, when it has one.
+    void SetChildTextMaterialGroup(std::string_view name, std::string_view setId, std::string_view entryName);
+    /// The child's `PmrImage` applies that entry of its own sprite material.
+    void SetChildImageSpriteMaterial(std::string_view name, std::string_view entryName, bool native);
+    void SetChildImageSpriteMaterial(std::string_view name, int index, bool native);
+    /// The own sprite material's entry of that name, or none.
+    const PmrSpriteMaterialData* GetSpriteMaterialData(std::string_view entryName) const;
+
+    // Controls. An added action joins the control's event; earlier listeners stay.
+    /// Nothing when the child carries no button.
+    void SetButtonClick(std::string_view name, Action<> action);
+    void SetChildButtonOnClick(std::string_view name, Action<> action);
+    void SetChildSliderValue(std::string_view name, float value);
+    /// Sets the range first, so that the value is limited by the new range.
+    void SetChildSliderValue(std::string_view name, float value, float minValue, float maxValue);
+    void SetChildSliderOnValueChanged(std::string_view name, Action<float> action);
+    void SetChildDropdownOnValueChanged(std::string_view name, Action<int> action);
+    /// Replaces the options with pairs of texts: an option's text, then the name of the own sprite material's entry
+    /// whose sprite it shows. A last text without its pair gives an option without a sprite.
+    void SetChildDropdownOptions(std::string_view name, const std::vector<std::string>& texts);
+    void SetChildToggleOnValueChanged(std::string_view name, Action<bool> action);
+    /// The child's progress bar animates towards the target after the delay.
+    void SetChildProgressAnimate(std::string_view name, float target, float delay);
+    void SetChildProgressValue(std::string_view name, float value);
+    void SetChildProgressAnimateDuation(std::string_view name, int start, int end, float duration);
+
+    // Input fields: the child's mesh-text field, else its older one; nothing when it has neither.
+    void SetChildInputField(std::string_view name, std::string text);
+    void SetChildInputFieldOnValueChanged(std::string_view name, Action<std::string> action);
+    void SetChildInputFieldOnSubmit(std::string_view name, Action<std::string> action);
+    /// Joins the field's validator: every validator runs, and the last one's character is used.
+    void SetChildInputFieldOnValidateInput(std::string_view name, InputFieldBase::OnValidateInput validator);
+    /// The mesh-text field only.
+    void SetChildInputFieldOnTouchScreenKeyboardStatusChanged(std::string_view name,
+                                                              Action<TouchScreenKeyboardStatus> action);
+    void SetChildInputFieldTouchScreenKeyboardType(std::string_view name, TouchScreenKeyboardType keyboardType);
+    void SetChildInputFieldInputType(std::string_view name, MeshInputField::InputType inputType);
+    void SetChildInputFieldInputType(std::string_view name, InputField::InputType inputType);
+    void SetChildInputFieldInputType(std::string_view name, InputField::CharacterValidation validation);
+    void SetChildTextMesh_InputFieldInputType(std::string_view name, MeshInputField::CharacterValidation validation);
+
+    /// Finds or adds the child's style-state behaviour and applies the state. One it adds takes the GUI settings'
+    /// default group of that name (the first for an empty name); when there is none it logs an error and stops.
+    void SetChildGraphicStyleState(std::string_view name, const std::string& stateName, std::string_view stateGroupName,
+                                   bool reset, bool runStateChangeAnim);
+
+    // Tween proxies, kept in the widget's cache; nothing before the widget's first tween.
+    /// Returns the cache's answer, the proxy's id.
+    int AddTweenProxyToCache(const Ref<TweenProxy>& proxy);
+    void KillTweenProxyWithId(int id, bool complete);
+    void StopTweenProxyWidthId(int id);
+    void SetTweenerProxySetLoops(int id, int loops, LoopType loopType);
+    void KillAllTweenProxy();
+    /// The authored tween of that object, or none.
+    static Ref<TweenAnimation> GetTweenAnimation(const Ref<SceneObject>& sceneObject);
+    /// Raises the error of `GetChildComponent` when the child has none.
+    Ref<TweenAnimation> GetChildTweenAnimation(std::string_view name);
+
+    // Tween shortcuts: each makes the tweening library's tween of the same name on the target, under its defaults,
+    // wraps it, keeps it in the widget's cache and returns it.
+    Ref<TweenerProxy> DOMove(const Ref<Transform>& target, float x, float y, float z, float duration,
+                             bool snapping = false);
+    Ref<TweenerProxy> DOLocalMove(const Ref<Transform>& target, float x, float y, float z, float duration,
+                                  bool snapping = false);
+    Ref<TweenerProxy> DOLocalMoveX(const Ref<Transform>& target, float endValue, float duration, bool snapping = false);
+    Ref<TweenerProxy> DOLocalMoveY(const Ref<Transform>& target, float endValue, float duration, bool snapping = false);
+    Ref<TweenerProxy> DOLocalMoveZ(const Ref<Transform>& target, float endValue, float duration, bool snapping = false);
+    Ref<TweenerProxy> DORotate(const Ref<Transform>& target, float x, float y, float z, float duration,
+                               RotateMode mode = RotateMode::Fast);
+    Ref<TweenerProxy> DOLocalRotate(const Ref<Transform>& target, float x, float y, float z, float duration,
+                                    RotateMode mode = RotateMode::Fast);
+    Ref<TweenerProxy> DOScale(const Ref<Transform>& target, float endValue, float duration);
+    Ref<TweenerProxy> DOScaleX(const Ref<Transform>& target, float endValue, float duration);
+    Ref<TweenerProxy> DOScaleY(const Ref<Transform>& target, float endValue, float duration);
+    Ref<TweenerProxy> DOScaleZ(const Ref<Transform>& target, float endValue, float duration);
+    Ref<TweenerProxy> DOLookAt(const Ref<Transform>& target, Vector3 towards, float duration,
+                               AxisConstraint axisConstraint = AxisConstraint::None,
+                               std::optional<Vector3> up = std::nullopt);
+    Ref<SequenceProxy> DOJump(const Ref<Transform>& target, Vector3 endValue, float jumpPower, int numJumps,
+                              float duration, bool snapping = false);
+    Ref<SequenceProxy> DOLocalJump(const Ref<Transform>& target, Vector3 endValue, float jumpPower, int numJumps,
+                                   float duration, bool snapping = false);
+    Ref<TweenerProxy> DOShakePosition(const Ref<Transform>& target, float duration, float strength = 1.0f,
+                                      int vibrato = 10, float randomness = 90.0f, bool snapping = false,
+                                      bool fadeOut = true);
+    Ref<TweenerProxy> DOShakeRotation(const Ref<Transform>& target, float duration, float strength = 90.0f,
+                                      int vibrato = 10, float randomness = 90.0f, bool fadeOut = true);
+    Ref<TweenerProxy> DOShakeScale(const Ref<Transform>& target, float duration, float strength = 1.0f,
+                                   int vibrato = 10, float randomness = 90.0f, bool fadeOut = true);
+    Ref<TweenerProxy> DOPunchPosition(const Ref<Transform>& target, Vector3 punch, float duration, int vibrato = 10,
+                                      float elasticity = 1.0f, bool snapping = false);
+    Ref<TweenerProxy> DOPunchRotation(const Ref<Transform>& target, Vector3 punch, float duration, int vibrato = 10,
+                                      float elasticity = 1.0f);
+    Ref<TweenerProxy> DOPunchScale(const Ref<Transform>& target, Vector3 punch, float duration, int vibrato = 10,
+                                   float elasticity = 1.0f);
+    /// A graphic, a mesh text among them.
+    Ref<TweenerProxy> DOColor(const Ref<Graphic>& target, float r, float g, float b, float a, float duration);
+    Ref<TweenerProxy> DOFade(const Ref<Graphic>& target, float endValue, float duration);
+    Ref<TweenerProxy> DOFade(const Ref<CanvasGroup>& target, float endValue, float duration);
+    Ref<TweenerProxy> DOValue(const Ref<Slider>& target, float endValue, float duration, bool snapping = false);
+    Ref<TweenerProxy> DOAnchorPosX(const Ref<RectTransform>& target, float endValue, float duration,
+                                   bool snapping = false);
+    Ref<TweenerProxy> DOAnchorPosY(const Ref<RectTransform>& target, float endValue, float duration,
+                                   bool snapping = false);
+    Ref<TweenerProxy> DOAnchorPos(const Ref<RectTransform>& target, float x, float y, float duration,
+                                  bool snapping = false);
+    Ref<TweenerProxy> DOShakeAnchorPos(const Ref<RectTransform>& target, float duration, float strength = 100.0f,
+                                       int vibrato = 10, float randomness = 90.0f, bool snapping = false,
+                                       bool fadeOut = true,
+                                       ShakeRandomnessMode randomnessMode = ShakeRandomnessMode::Full);
+    Ref<TweenerProxy> DOSizeDelta(const Ref<RectTransform>& target, float x, float y, float duration,
+                                  bool snapping = false);
+
     /// Listeners are added with += and removed with -=.
     Event<std::string_view> onClipAnimatorPlayerEventTrigger;
     Event<> OnAnimatorComplete;
@@ -228,6 +392,10 @@ private:
     static const PmrChildWidget* FindChild(std::vector<PmrChildWidget>& children, std::string_view name);
     static Ref<SceneObject> FindTemplate(const std::vector<Ref<SceneObject>>& templates, std::string_view name);
     Ref<Transform> CloneUnder(const Ref<SceneObject>& original, const Ref<Transform>& parent);
+    /// The child's mesh-text input field, else its older one, else none.
+    Ref<InputFieldBase> FindInputField(std::string_view name);
+    template <class Proxy>
+    Ref<Proxy> Keep(Ref<Proxy> proxy);
 
     Ref<PmrWidgetComponentCache> m_PmrWidgetComponentCache;
     Ref<Transform> m_CachedTransform;

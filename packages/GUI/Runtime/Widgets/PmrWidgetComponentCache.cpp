@@ -4,6 +4,10 @@
 #include "Base/Reflection/Reflect.h"
 #include "Core/Runtime/Logging/PmrDebug.h"
 #include "GUI/Runtime/Images/PmrImageLoader.h"
+#include "GUI/Runtime/ItemIcons/PmrItemIcon.h"
+#include "GUI/Runtime/Manager/PmrGUISettings.h"
+#include "GUI/Runtime/Text/TextMeshGradient.h"
+#include "GUI/Runtime/Text/TextMeshGradientAdvance.h"
 #include "GUI/Runtime/Widgets/PmrWidgetBase.h"
 
 namespace Palomir
@@ -80,8 +84,10 @@ void PmrWidgetComponentCache::Recycle()
 void PmrWidgetComponentCache::ClearCache()
 {
     m_TextComponentCache.clear();
+    m_TextMeshGradientCache.clear();
     m_ImageCache.clear();
     m_ImageLoaderCache.clear();
+    m_PmrItemCache.clear();
     m_PmrWidgetBaseCache.clear();
 }
 
@@ -206,6 +212,57 @@ void PmrWidgetComponentCache::SetChildTextMeshGradient(IPmrWidget& owner, std::s
     text->colorMode = ColorMode::FourCornersGradient;
 }
 
+void PmrWidgetComponentCache::SetChildTextMeshGradient(IPmrWidget& owner, std::string_view name, int colorType,
+                                                       std::string_view gradientName)
+{
+    Ref<TextMeshGradient> gradient;
+    if (const Ref<TextMeshGradient>* cached = m_TextMeshGradientCache.Find(name))
+    {
+        gradient = *cached;
+    }
+    else
+    {
+        gradient = owner.GetCommonComponent<TextMeshGradient>(name);
+        m_TextMeshGradientCache.TryAdd(std::string(name), gradient);
+    }
+    if (!gradient)
+    {
+        return;
+    }
+    if (colorType != 0)
+    {
+        gradient->RegisterVertexBuffersAction();
+    }
+    else
+    {
+        gradient->UnRegisterVertexBuffersAction();
+    }
+    const Ref<PmrGUISettings> settings = PmrGUISettings::Instance();
+    Gradient named;
+    if (!settings || !settings->TryGetGradient(gradientName, named))
+    {
+        return;
+    }
+    if (colorType == 1)
+    {
+        gradient->horizontalGradient = std::move(named);
+    }
+    else if (colorType == 2)
+    {
+        gradient->verticalGradient = std::move(named);
+    }
+}
+
+void PmrWidgetComponentCache::SetChildTextMeshGradientAdvance(IPmrWidget& owner, std::string_view name, int colorType,
+                                                              std::string key)
+{
+    Ref<TextMeshGradientAdvance> advance;
+    if (owner.TryGetChildComponent(name, advance))
+    {
+        advance->ResetGradient(colorType, std::move(key));
+    }
+}
+
 void PmrWidgetComponentCache::SetChildTextMeshOutlineColor(IPmrWidget& owner, std::string_view name,
                                                            std::string_view htmlColor)
 {
@@ -243,6 +300,11 @@ Ref<T> PmrWidgetComponentCache::GetCached(HashMap<std::string, Ref<T>>& cache, I
 Ref<Image> PmrWidgetComponentCache::GetChildImage(IPmrWidget& owner, std::string_view name)
 {
     return GetCached(m_ImageCache, owner, name);
+}
+
+Ref<PmrItemIcon> PmrWidgetComponentCache::GetChildItemIcon(IPmrWidget& owner, std::string_view name)
+{
+    return GetCached(m_PmrItemCache, owner, name);
 }
 
 Ref<PmrWidgetBase> PmrWidgetComponentCache::GetChildWidgetBase(IPmrWidget& owner, std::string_view name)

@@ -15,7 +15,9 @@ namespace Palomir
 {
 
 class PmrImageLoader;
+class PmrItemIcon;
 class PmrWidgetBase;
+class TextMeshGradient;
 
 /// Which kind of text a `TextComponentCache` holds.
 enum class CacheType : std::uint8_t
@@ -62,7 +64,8 @@ private:
     static void LogMissingText(const Ref<Transform>& child);
 };
 
-/// Per child name, the component a widget found there the first time, misses included: game code fills widgets by child
+/// Per child name, the component a widget found there the first time, misses included (texts, gradients, images,
+/// image loaders, item icons and widgets): game code fills widgets by child
 /// name many times a screen, and this keeps it to one look-up a call. A widget takes one from the shared pool on first
 /// use and gives it back, emptied, when destroyed. An entry stays until `ClearCache`, even once its component is gone.
 /// Children are found through the owner, so an unlisted name raises the owner's error.
@@ -91,9 +94,16 @@ public:
     void SetChildMeshText(IPmrWidget& owner, std::string_view name, std::string_view text);
 
     // Mesh-text colours.
+    /// A colour type other than 0 has the child's gradient component fill the text, 0 gives the text its own fill
+    /// back; then the GUI settings' gradient of that name becomes the horizontal gradient (type 1) or the vertical one
+    /// (type 2). Nothing without a gradient component.
+    void SetChildTextMeshGradient(IPmrWidget& owner, std::string_view name, int colorType,
+                                  std::string_view gradientName);
     /// Turns the vertex gradient on with the four HTML colours; a text that does not parse gives (0, 0, 0, 0).
     void SetChildTextMeshGradient(IPmrWidget& owner, std::string_view name, std::string_view topLeft,
                                   std::string_view topRight, std::string_view bottomLeft, std::string_view bottomRight);
+    /// Resets the child's gradient-texture component with the colour type and key; nothing without one.
+    void SetChildTextMeshGradientAdvance(IPmrWidget& owner, std::string_view name, int colorType, std::string key);
     /// Nothing when the colour does not parse.
     void SetChildTextMeshOutlineColor(IPmrWidget& owner, std::string_view name, std::string_view htmlColor);
     /// Sets the main colour, despite the name, as callers have always had it.
@@ -101,6 +111,7 @@ public:
 
     // Other components: the first of the kind in the child's active hierarchy, the child first.
     virtual Ref<Image> GetChildImage(IPmrWidget& owner, std::string_view name);
+    Ref<PmrItemIcon> GetChildItemIcon(IPmrWidget& owner, std::string_view name);
     Ref<PmrWidgetBase> GetChildWidgetBase(IPmrWidget& owner, std::string_view name);
     Ref<PmrImageLoader> GetChildImageLoader(IPmrWidget& owner, std::string_view name);
     /// Not cached.
@@ -112,8 +123,10 @@ private:
     static Color ParseColor(std::string_view htmlColor);
 
     HashMap<std::string, TextComponentCache> m_TextComponentCache;
+    HashMap<std::string, Ref<TextMeshGradient>> m_TextMeshGradientCache;
     HashMap<std::string, Ref<Image>> m_ImageCache;
     HashMap<std::string, Ref<PmrImageLoader>> m_ImageLoaderCache;
+    HashMap<std::string, Ref<PmrItemIcon>> m_PmrItemCache;
     HashMap<std::string, Ref<PmrWidgetBase>> m_PmrWidgetBaseCache;
 };
 

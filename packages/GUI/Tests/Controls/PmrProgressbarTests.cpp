@@ -80,6 +80,70 @@ TEST(PmrProgressbar, AnAnimationMovesInWholeUnitsAndEndsOnceAtTheClampedEnd)
     EXPECT_FLOAT_EQ(shown.back(), 1);
 }
 
+TEST(PmrProgressbar, AnAnimationWithNoRateEndsAtOnce)
+{
+    struct Case
+    {
+        const char* name;
+        float max;
+        float speed;
+        float end;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {"a maximum lowered to 0", 0, 1, 0},
+        {"a speed of 0", 100, 0, 30},
+        {"a NaN speed", 100, nan, 30},
+        {"a NaN maximum", nan, 1, 0},
+    };
+    for (const Case& test : cases)
+    {
+        BarStage stage;
+        stage.bar->SetValue(50, true, 0);
+        stage.bar->m_Max = test.max;
+        stage.bar->m_Speed = test.speed;
+        stage.bar->Animate(30, 0, 0);
+        EXPECT_FALSE(stage.bar->IsUpdating()) << test.name;
+        EXPECT_FLOAT_EQ(stage.bar->m_Value, test.end) << test.name;
+        EXPECT_EQ(stage.ends, 1) << test.name;
+        EXPECT_FLOAT_EQ(stage.image->fillAmount(), test.max == 100 ? test.end / 100 : 0) << test.name;
+    }
+}
+
+TEST(PmrProgressbar, ANaNValueOrTargetCountsAsZero)
+{
+    BarStage stage;
+    stage.bar->SetValue(std::numeric_limits<float>::quiet_NaN(), true, 0);
+    EXPECT_FLOAT_EQ(stage.bar->m_Value, 0);
+    EXPECT_FLOAT_EQ(stage.image->fillAmount(), 0);
+    stage.bar->Animate(10, 0, 0);
+    stage.Run(10);
+    EXPECT_FLOAT_EQ(stage.bar->m_Value, 10);
+    EXPECT_EQ(stage.ends, 1);
+
+    stage.bar->Animate(std::numeric_limits<float>::quiet_NaN(), 0, 0);
+    stage.Run(10);
+    EXPECT_FALSE(stage.bar->IsUpdating());
+    EXPECT_FLOAT_EQ(stage.bar->m_Value, 0);
+    EXPECT_EQ(stage.ends, 2);
+}
+
+TEST(PmrProgressbar, ABarThatHasNeverBeenActiveStillShowsAndHidesByScale)
+{
+    const Ref<SceneObject> object = SceneObject::Create("Bar");
+    object->SetActive(false);
+    const Ref<PmrProgressbar> bar = object->AddComponent<PmrProgressbar>();
+    bar->HideSelf();
+    EXPECT_EQ(object->transform()->localScale(), Vector3::zero);
+    bar->SetValue(10, true, 0);
+    bar->Animate(60, 0, 0);
+    EXPECT_TRUE(bar->IsUpdating());
+    EXPECT_EQ(object->transform()->localScale(), Vector3::one);
+    bar->HideSelf();
+    bar->AnimateDuation(0, 0, 1);
+    EXPECT_EQ(object->transform()->localScale(), Vector3::one);
+}
+
 TEST(PmrProgressbar, OnlyAFallingSlowBarCallsTheSlowBarCallback)
 {
     BarStage stage;
@@ -95,6 +159,13 @@ TEST(PmrProgressbar, OnlyAFallingSlowBarCallsTheSlowBarCallback)
     stage.Run(20);
     EXPECT_EQ(stage.ends, 2);
     EXPECT_EQ(slow, 1);
+
+    // So also when an animation over no time ends at once.
+    stage.bar->AnimateDuation(5, 40, 0);
+    EXPECT_EQ(slow, 1);
+    stage.bar->AnimateDuation(40, 20, 0);
+    EXPECT_EQ(stage.ends, 4);
+    EXPECT_EQ(slow, 2);
 }
 
 TEST(PmrProgressbar, AMultiLayerBarsTrailingLayerWaitsItsDelay)
@@ -127,6 +198,16 @@ TEST(PmrProgressbar, AMultiLayerBarsTrailingLayerWaitsItsDelay)
     EXPECT_FLOAT_EQ(stage.bar->value(), 30);
     EXPECT_FLOAT_EQ(sub->value(), 30);
     EXPECT_EQ(slow, 1) << "only the trailing layer is slow";
+
+    // Both layers fall at once over no time, and the trailing one tells of it.
+    stage.bar->AnimateDuation(30, 10, 0);
+    EXPECT_FLOAT_EQ(stage.bar->value(), 10);
+    EXPECT_FLOAT_EQ(sub->value(), 10);
+    EXPECT_EQ(slow, 2);
+
+    stage.bar->setChildAnimationSpeed(2);
+    EXPECT_FLOAT_EQ(sub->animationSpeed(), 2);
+    EXPECT_FLOAT_EQ(stage.bar->childAnimationSpeed(), 2);
 }
 
 TEST(PmrProgressbar, TheLabelFollowsItsMode)
@@ -158,6 +239,10 @@ TEST(PmrProgressbar, TheLabelFollowsItsMode)
     stage.bar->setMaxProgressText("FULL");
     stage.bar->setValue(100);
     EXPECT_EQ(stage.bar->m_ProgressText->text(), "FULL");
+
+    // The label can also be given a text of its own.
+    stage.bar->SetProgressText(std::string("own"));
+    EXPECT_EQ(stage.bar->m_ProgressText->text(), "own");
 }
 
 TEST(PmrProgressbar, AnAnimationOverNoDistanceOrNoTimeEndsAtOnce)
@@ -228,6 +313,30 @@ TEST(PmrProgressbar, AFullBarSwapsToItsFullImage)
     EXPECT_EQ(stage.image->transform()->localScale(), Vector3(1, 1, 0));
 }
 
+TEST(PmrProgressbar, ABarWithASpriteMaterialTakesTheFirstEntryWhenFullAndTheSecondOtherwise)
+{
+    const Ref<SceneObject> object = SceneObject::Create("Bar");
+    object->SetActive(false);
+    const Ref<PmrProgressbar> bar = object->AddComponent<PmrProgressbar>();
+    bar->progressImage = SceneObject::Create("Fill")->AddComponent<Image>();
+    const Ref<PmrSpriteMaterial> looks = New<PmrSpriteMaterial>();
+    looks->spriteMaterials().push_back({.name = "full", .sprite = New<Sprite>()});
+    looks->spriteMaterials().push_back({.name = "part", .sprite = New<Sprite>()});
+    bar->m_SpriteMaterial = looks;
+    object->SetActive(true);
+    bar->setValue(100);
+    EXPECT_EQ(bar->progressImage->overrideSprite(), looks->spriteMaterials()[0].sprite);
+    bar->setValue(99.5f);
+    EXPECT_EQ(bar->progressImage->overrideSprite(), looks->spriteMaterials()[1].sprite);
+
+    // A material given after the bar woke is not used.
+    const Ref<PmrProgressbar> late = SceneObject::Create("Late")->AddComponent<PmrProgressbar>();
+    late->progressImage = SceneObject::Create("Fill")->AddComponent<Image>();
+    late->m_SpriteMaterial = looks;
+    late->setValue(100);
+    EXPECT_FALSE(late->progressImage->overrideSprite());
+}
+
 TEST(PmrProgressbar, ASlicedBarResizesItsImageAndDrawsEmptyWithNoMaximum)
 {
     BarStage<PmrProgressbarSliced> stage;
@@ -245,14 +354,32 @@ TEST(PmrProgressbar, ASlicedBarResizesItsImageAndDrawsEmptyWithNoMaximum)
     bar->m_Max = 0;
     bar->UpdateProgressbar();
     EXPECT_EQ(stage.image->rectTransform()->rect().size(), Vector2(0, 20));
+    // A vertical bar sizes its height, and draws nothing before it starts.
+    const Ref<SceneObject> column = SceneObject::Create("Column");
+    const Ref<Image> fill = column->AddComponent<Image>();
+    fill->type = Engine::ImageType::Sliced;
+    fill->rectTransform()->sizeDelta = {20, 120};
+    column->SetActive(false);
+    const Ref<PmrProgressbarSliced> vertical = column->AddComponent<PmrProgressbarSliced>();
+    vertical->progressImage = fill;
+    vertical->IsHorizontal = false;
+    column->SetActive(true);
+    vertical->setValue(50);
+    EXPECT_EQ(fill->rectTransform()->rect().size(), Vector2(20, 120)) << "not started yet";
+    StepFrame();
+    EXPECT_EQ(fill->rectTransform()->rect().size(), Vector2(20, 60));
 }
 
 TEST(PmrProgressbar, ATransitionFillsLinearlyAndAZeroTimeJumps)
 {
     BarStage<PmrProgressbarTransition> stage;
-    stage.bar->SetSmoothTransition(0.2f, 0.8f, 0);
-    EXPECT_FLOAT_EQ(stage.image->fillAmount(), 0.8f);
-    EXPECT_FALSE(stage.bar->isTransitioning);
+    for (const float time : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()})
+    {
+        stage.bar->SetProgressAndStop(0);
+        stage.bar->SetSmoothTransition(0.2f, 0.8f, time);
+        EXPECT_FLOAT_EQ(stage.image->fillAmount(), 0.8f) << time;
+        EXPECT_FALSE(stage.bar->isTransitioning) << time;
+    }
     stage.bar->SetSmoothTransition(0, 2, 1);
     StepFrames(25);
     EXPECT_NEAR(stage.image->fillAmount(), 0.5f, 0.03f);

@@ -82,10 +82,13 @@ TEST(PmrSlider, PlusAndMaxStopAtTheTotal)
     EXPECT_EQ(stage.heard, (std::vector<int>{9, 9, 10, 9}));
 
     stage.slider->SetRange(0, 10);
+    stage.picker->UseTip = true;
+    stage.picker->Count2 = SceneObject::Create("Tip")->AddComponent<MeshText>();
     stage.picker->ResetSlider(0, nullptr, 0);
     stage.picker->MaxBtn->OnClickUpAction();
     EXPECT_EQ(stage.picker->Value(), 1) << "max with a total of 0 sets the count to 1";
     EXPECT_EQ(stage.picker->Count->text(), "1");
+    EXPECT_EQ(stage.picker->Count2->text(), "0") << "the tip shows the slider, which stays at 0";
 }
 
 TEST(PmrSlider, WithoutWholeNumbersTheCallbackIsNeverCalledButLabelsUpdate)
@@ -155,6 +158,14 @@ TEST(PmrSlider, AValueBeyondWhatACountHoldsIsTakenWithoutOverflow)
     stage.picker->OnSliderValueChange(1e20f);
     stage.picker->OnSliderValueChange(-1e20f);
     EXPECT_EQ(stage.heard, (std::vector<int>{0, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}));
+
+    // A step from either end of what a count holds stays there.
+    stage.picker->OnClickSub();
+    EXPECT_EQ(stage.picker->Value(), std::numeric_limits<int>::min());
+    stage.picker->totalCount = std::numeric_limits<int>::max();
+    stage.picker->OnSliderValueChange(1e20f);
+    stage.picker->OnClickAdd();
+    EXPECT_EQ(stage.picker->Value(), std::numeric_limits<int>::max());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "FileSystem/Runtime/Files/PmrFileSystem.h"
 #include "FileSystem/Runtime/Lookup/PmrAssetPathLookup.h"
 #include "GUI/Runtime/Images/PmrImageLoader.h"
+#include "GUI/Runtime/Widgets/PmrWidgetBase.h"
 #include "TestSupport/Authoring.h"
 #include "TestSupport/Frames.h"
 #include "TestSupport/TemporaryFolder.h"
@@ -206,6 +207,20 @@ TEST_F(ImageLoading, ALoadThatArrivesAfterTheLoaderOrItsImageIsGoneShowsNothing)
     DestroyImmediate(second);
     StepFrame();
     EXPECT_EQ(GameContent::CountBundlesInUse(), 0);
+}
+
+TEST_F(ImageLoading, AWidgetHasAChildsLoaderShowAnIconOrASpriteByName)
+{
+    Start();
+    const auto widget = SceneObject::Create("Window")->AddComponent<PmrWidgetBehaviour>();
+    SetField(widget, "m_ChildTransformArray", std::vector<PmrChildWidget>{{"Icon", image->transform(), {}}});
+    widget->SetChildPmrImageIcon("Icon", "sword.png");
+    StepFrame();
+    EXPECT_EQ(image->overrideSprite()->name(), "sword");
+    widget->SetChildPmrImageSprite("Icon", "UI/Icons/shield.png");
+    StepFrame();
+    EXPECT_EQ(image->overrideSprite()->name(), "shield");
+    EXPECT_EQ(widget->GetChildImageLoader("Icon"), loader);
 }
 
 } // namespace

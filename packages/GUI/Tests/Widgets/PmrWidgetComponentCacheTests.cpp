@@ -1,5 +1,9 @@
 #include "Base/Errors.h"
 #include "GUI/Runtime/Images/PmrImageLoader.h"
+#include "GUI/Runtime/ItemIcons/PmrItemIcon.h"
+#include "GUI/Runtime/Manager/PmrGUISettings.h"
+#include "GUI/Runtime/Text/TextMeshGradient.h"
+#include "GUI/Runtime/Text/TextMeshGradientAdvance.h"
 #include "GUI/Runtime/Widgets/PmrWidgetComponentCache.h"
 #include "GUI/Tests/Widgets/WidgetStage.h"
 #include "TestSupport/LogCapture.h"
@@ -143,6 +147,105 @@ TEST(UncachedLookups, FindTheFirstActiveDescendantOfThatName)
     {
         EXPECT_STREQ(error.what(), "Unable to find ItemCost widget Gold");
     }
+}
+
+TEST_F(ComponentCaches, AnItemIconIsTheFirstInTheChildsActiveHierarchyAndAMissIsKept)
+{
+    const Ref<SceneObject> slot = AddChild("Slot", "Slot");
+    const Ref<SceneObject> hidden = SceneObject::Create("Hidden", slot->transform());
+    hidden->SetActive(false);
+    hidden->AddComponent<PmrItemIcon>();
+    EXPECT_FALSE(widget->GetChildItemIcon("Slot")) << "inactive icons are not searched";
+    const auto icon = SceneObject::Create("Icon", slot->transform())->AddComponent<PmrItemIcon>();
+    EXPECT_FALSE(widget->GetChildItemIcon("Slot")) << "the miss is kept";
+    cache->ClearCache();
+    EXPECT_EQ(widget->GetChildItemIcon("Slot"), icon);
+    EXPECT_EQ(cache->GetChildItemIcon(*widget, "Slot"), icon);
+}
+
+/// A child "Title" whose mesh text of size 20 in a rectangle 200 wide (letters 10 wide) has a gradient component,
+/// and GUI settings with a red-to-blue gradient named "Sunset".
+struct NamedTextGradients : ComponentCaches
+{
+    void SetUp() override
+    {
+        Gradient sunset;
+        sunset.colorKeys = {{Color::red, 0.0f}, {Color::blue, 1.0f}};
+        PmrGUISettings::NamedGradientDictionary named;
+        named.AddData("Sunset", sunset);
+        named.OnAfterDeserialize();
+        SetField(settings, "m_NamedGradient", named);
+        SetField(settings, "m_GradientTexture", New<Texture>(8, 8).Cast<Texture>());
+        settings->Fill();
+        settings->OnPreload();
+
+        const Ref<SceneObject> title = AddChild("Title", "Title");
+        title->GetComponent<RectTransform>()->sizeDelta = {200, 100};
+        text = title->AddComponent<MeshText>();
+        text->setFontSize(20);
+        text->setText("ab");
+    }
+
+    void TearDown() override { PmrGUISettings::ResetStaticVariables(); }
+
+    const MeshTextMeshInfo& Filled() const
+    {
+        text->ForceMeshUpdate();
+        return text->textInfo().meshInfo[0];
+    }
+
+    Ref<PmrGUISettings> settings = New<PmrGUISettings>();
+    Ref<MeshText> text;
+};
+
+TEST_F(NamedTextGradients, ColourTypeOneAndTwoTakeTheNamedGradientAndZeroGivesTheTextItsOwnFill)
+{
+    const auto gradient = text->sceneObject()->AddComponent<TextMeshGradient>();
+    gradient->UnRegisterVertexBuffersAction();
+    cache->SetChildTextMeshGradient(*widget, "Title", 1, "Sunset");
+    EXPECT_EQ(Filled().colors32[0], Color32(255, 0, 0, 255)) << "each letter runs red to blue";
+    EXPECT_EQ(Filled().colors32[2], Color32(0, 0, 255, 255));
+
+    cache->SetChildTextMeshGradient(*widget, "Title", 2, "Sunset");
+    EXPECT_EQ(Filled().colors32[1], Color32(0, 0, 0, 255)) << "top-left: red across times blue up";
+    EXPECT_EQ(Filled().colors32[2], Color32(0, 0, 255, 255)) << "top-right: blue times blue";
+    EXPECT_EQ(Filled().colors32[0], Color32(255, 0, 0, 255)) << "bottom-left: red times red";
+
+    cache->SetChildTextMeshGradient(*widget, "Title", 0, "Sunset");
+    EXPECT_FALSE(text->fillCharacterVertexBuffers);
+    EXPECT_EQ(Filled().colors32[2], Color32(255, 255, 255, 255)) << "the text's own white";
+
+    cache->SetChildTextMeshGradient(*widget, "Title", 3, "Sunset");
+    EXPECT_TRUE(text->fillCharacterVertexBuffers) << "type 3 fills through the component";
+    gradient->horizontalGradient = {};
+    gradient->verticalGradient = {};
+    cache->SetChildTextMeshGradient(*widget, "Title", 3, "Sunset");
+    EXPECT_EQ(Filled().colors32[0], Color32(255, 255, 255, 255)) << "but stores no gradient";
+    cache->SetChildTextMeshGradient(*widget, "Title", 1, "Dusk");
+    EXPECT_EQ(Filled().colors32[0], Color32(255, 255, 255, 255)) << "a name the settings lack stores nothing";
+}
+
+TEST_F(NamedTextGradients, AChildWithoutAGradientIsRememberedAndLeftAlone)
+{
+    cache->SetChildTextMeshGradient(*widget, "Title", 1, "Sunset");
+    text->sceneObject()->AddComponent<TextMeshGradient>()->UnRegisterVertexBuffersAction();
+    cache->SetChildTextMeshGradient(*widget, "Title", 1, "Sunset");
+    EXPECT_FALSE(text->fillCharacterVertexBuffers) << "the miss is cached";
+    cache->ClearCache();
+    cache->SetChildTextMeshGradient(*widget, "Title", 1, "Sunset");
+    EXPECT_TRUE(text->fillCharacterVertexBuffers);
+}
+
+TEST_F(NamedTextGradients, TheGradientTextureComponentIsResetWithTheTypeAndKey)
+{
+    cache->SetChildTextMeshGradientAdvance(*widget, "Title", 1, "1"); // no component: nothing
+    const auto advance = text->sceneObject()->AddComponent<TextMeshGradientAdvance>();
+    cache->SetChildTextMeshGradientAdvance(*widget, "Title", 1, "1");
+    EXPECT_EQ(advance->gradientKey, "1");
+    EXPECT_EQ(Filled().normals[0], Vector3(0, 0.75f, 1)) << "row 1 of two four-pixel rows";
+    cache->SetChildTextMeshGradientAdvance(*widget, "Title", 0, "0");
+    EXPECT_FALSE(text->fillCharacterVertexBuffers);
+    EXPECT_EQ(Filled().normals[0], Vector3(0, 0, -1));
 }
 
 } // namespace Palomir::WidgetTests

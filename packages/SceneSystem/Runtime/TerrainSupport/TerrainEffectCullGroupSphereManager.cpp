@@ -41,9 +41,11 @@ void TerrainEffectCullGroupSphereManager::OnAfterSceneLoaded(bool /*isRuntimeSce
     }
     m_BoundingSpheres = std::make_shared<CullingGroup::Spheres>();
     m_BoundingSpheres->reserve(m_TerrainCullGroupSphereData.size());
+    // A record that did not load keeps its place with an empty sphere, so that the others keep their indexes and
+    // still cull; its events are passed over.
     for (const Ref<TerrainCullGroupSphereData>& record : m_TerrainCullGroupSphereData)
     {
-        m_BoundingSpheres->push_back({record->position(), record->radius()});
+        m_BoundingSpheres->push_back(record ? BoundingSphere{record->position(), record->radius()} : BoundingSphere{});
     }
     const Ref<Camera> camera = FindCamera();
     if (!camera)
@@ -93,6 +95,13 @@ void TerrainEffectCullGroupSphereManager::SetCullingGroupBoundingDistances(const
 {
     if (m_RuntimeDistances.empty() || !m_CullingGroup)
     {
+        return;
+    }
+    // Without a quality level (none set, or it was destroyed) the distances stay as they are: the group is still set
+    // up whole, rather than left without its reference point and callback.
+    if (!level)
+    {
+        m_CullingGroup->SetBoundingDistances(m_RuntimeDistances);
         return;
     }
     // The runtime list was copied from the authored one, so both have the same length.

@@ -4,13 +4,12 @@
 #include "Base/Reflection/Reflect.h"
 #include "Engine/Application/Application.h"
 #include "Engine/Frame/Time.h"
+#include "Engine/Maths/Maths.h"
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Scenes/Layers.h"
 #include "Engine/Scenes/Scene.h"
 #include "SceneSystem/Runtime/Settings/TerrainQualityGlobalSettings.h"
-
-#include <cmath>
 
 namespace Terrain::Weather
 {
@@ -119,10 +118,11 @@ void RainDropPostEffectControl::Update()
 void RainDropPostEffect::Awake()
 {
     const Environment& environment = Application::environment();
-    m_RenderTexture = New<RenderTexture>(
-        static_cast<int>(std::floor(m_RainDropRTScale * static_cast<float>(environment.screenWidth))),
-        static_cast<int>(std::floor(m_RainDropRTScale * static_cast<float>(environment.screenHeight))), 0,
-        RenderTextureFormat::Default);
+    // A scale that is no number gives an empty texture rather than an undefined size.
+    m_RenderTexture =
+        New<RenderTexture>(Maths::FloorToInt(m_RainDropRTScale * static_cast<float>(environment.screenWidth)),
+                           Maths::FloorToInt(m_RainDropRTScale * static_cast<float>(environment.screenHeight)), 0,
+                           RenderTextureFormat::Default);
 }
 
 void RainDropPostEffect::Start()

@@ -91,7 +91,8 @@ void TerrainLightning::LateUpdate()
         PrepareNextLightning();
         return;
     }
-    if (!m_RainV2 || m_RainV2->m_Rain < k_MinRain)
+    // A rain intensity that is no number counts as none, as it does for the rain itself.
+    if (!m_RainV2 || !(m_RainV2->m_Rain >= k_MinRain))
     {
         // The rain stopped in the middle of a flash: the flash ends rather than staying lit.
         if (m_IsLightening)
@@ -118,6 +119,15 @@ void TerrainLightning::LateUpdate()
     if (progress > 1.0f)
     {
         PrepareNextLightning();
+    }
+}
+
+void TerrainLightning::OnEnable()
+{
+    // Disabling put out the keyword of a flash under way; the flash goes on lit.
+    if (m_IsLightening)
+    {
+        Shader::EnableKeyword(k_LightningKeyword);
     }
 }
 

@@ -49,6 +49,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 

@@ -143,6 +143,38 @@ TEST(TerrainEffectCullGroupSphereManager, BuildsNoGroupWithoutRecordsOrCameraAnd
     EXPECT_NE(lonely->cullingGroup(), first);
 }
 
+TEST(TerrainEffectCullGroupSphereManager, WithoutAQualityLevelItCullsByTheAuthoredDistances)
+{
+    MainCamera();
+    const Ref<ParticleSystem> smoke = Effect("Smoke", {0, 0, 70});
+    const auto record = Record(1, {0, 0, 70}, 1, {smoke});
+    record->distanceIndex = 1;
+    const auto manager = Manager({record});
+    TerrainQualityGlobalSettings::setCurrentSetting(nullptr);
+
+    manager->OnAfterSceneLoaded(true);
+    ASSERT_NE(manager->cullingGroup(), nullptr);
+    EXPECT_THAT(manager->runtimeDistances(), ElementsAre(50.0f));
+    StepFrame();
+    EXPECT_TRUE(Emitting(smoke)) << "69 m lies beyond the unscaled limit of 50 m";
+
+    TerrainQualityGlobalSettings::onQualitySettingsChange()(nullptr, Mode::QualitySettings);
+    EXPECT_THAT(manager->runtimeDistances(), ElementsAre(50.0f));
+}
+
+TEST(TerrainEffectCullGroupSphereManager, ARecordThatDidNotLoadLeavesTheOthersCulling)
+{
+    MainCamera();
+    const Ref<ParticleSystem> fire = Effect("Fire", {0, 0, 20});
+    const auto manager = Manager({nullptr, Record(2, {0, 0, 20}, 1, {fire})});
+    TerrainQualityGlobalSettings::setCurrentSetting(LevelScaled(1));
+
+    manager->OnAfterSceneLoaded(true);
+    ASSERT_NE(manager->cullingGroup(), nullptr);
+    StepFrame();
+    EXPECT_TRUE(Emitting(fire)) << "the second record keeps its own sphere";
+}
+
 TEST(TerrainEffectCullGroupSphereManager, ACameraChangeKeepsMeasuringFromTheFirstCamera)
 {
     const Ref<Camera> first = MainCamera("First");

@@ -208,6 +208,31 @@ TEST(EnvironmentGlobals, CausticsWalkTheAtlasOneFramePerEngineFrame)
     EXPECT_FALSE(Globals().GetTexture("_CausticsAnimationTexture"));
 }
 
+// Frames whose column and row differ, so that a cell read across the atlas instead of down it shows.
+TEST(EnvironmentGlobals, CausticsCellsRunAlongEachRowOfEveryChannel)
+{
+    const Ref<TerrainCausticsTextureUpdate> caustics = AddAsleep<TerrainCausticsTextureUpdate>("Caustics");
+    caustics->sceneObject()->SetActive(true);
+    const struct
+    {
+        int frame;
+        Vector2 offset;
+        Vector4 channel;
+    } cells[] = {
+        {0, {0.0f, 0.0f}, {1, 0, 0, 0}},   {1, {0.25f, 0.0f}, {1, 0, 0, 0}},  {6, {0.5f, 0.25f}, {1, 0, 0, 0}},
+        {16, {0.0f, 0.0f}, {0, 1, 0, 0}},  {28, {0.0f, 0.75f}, {0, 1, 0, 0}}, {39, {0.75f, 0.25f}, {0, 0, 1, 0}},
+        {44, {0.0f, 0.75f}, {0, 0, 1, 0}},
+    };
+    for (const auto& cell : cells)
+    {
+        SCOPED_TRACE(cell.frame);
+        caustics->causticsAnimationFrame = cell.frame;
+        StepFrame(0.0f);
+        ExpectVector(Globals().GetVector("causticsOffsetAndScale"), {cell.offset.x, cell.offset.y, 0.25f, 0.25f});
+        ExpectVector(Globals().GetVector("causticsAnimationColorChannel"), cell.channel);
+    }
+}
+
 TEST(EnvironmentGlobals, ColourMapsPublishTheirScaleOffsetAndTheLightmapFallsBackToWhite)
 {
     const Ref<Texture> terrainMap = New<Texture2D>(2, 2);
@@ -302,7 +327,8 @@ TEST_F(LightningStage, FlashesAfterTheWaitWithTheCurvePowerAndThenWaitsAgain)
 
 TEST_F(LightningStage, RunsOnlyFromARainOfOneHundredth)
 {
-    for (const auto& [intensity, flashes] : {std::pair{0.009f, false}, std::pair{0.01f, true}})
+    for (const auto& [intensity, flashes] :
+         {std::pair{0.009f, false}, std::pair{0.01f, true}, std::pair{std::numeric_limits<float>::quiet_NaN(), false}})
     {
         rain->m_Rain = intensity;
         lightning->m_WaitTimePassed = 0.0f;
@@ -360,12 +386,19 @@ TEST_F(LightningStage, CurvesEditedDownMidFlashNeitherReadPastTheArrayNorLeaveTh
     EXPECT_FALSE(lightning->isLightening());
 }
 
-TEST_F(LightningStage, DisablingTurnsTheKeywordOff)
+TEST_F(LightningStage, DisablingTurnsTheKeywordOffAndEnablingAgainRelightsTheFlashUnderWay)
 {
     StepFrames(8, 0.02f);
     ASSERT_TRUE(Shader::IsKeywordEnabled("TERRAIN_LIGHTNING"));
     lightning->setEnabled(false);
     EXPECT_FALSE(Shader::IsKeywordEnabled("TERRAIN_LIGHTNING"));
+
+    lightning->setEnabled(true);
+    EXPECT_TRUE(Shader::IsKeywordEnabled("TERRAIN_LIGHTNING"));
+    StepFrame(0.02f);
+    EXPECT_TRUE(lightning->isLightening());
+    EXPECT_TRUE(Shader::IsKeywordEnabled("TERRAIN_LIGHTNING")) << "the flash goes on lit";
+    EXPECT_GT(lightning->m_TimePassed, 0.05f) << "and keeps its time";
 }
 
 } // namespace

@@ -17,6 +17,9 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+#include <tuple>
+
 namespace Terrain::Weather::Tests
 {
 
@@ -317,6 +320,22 @@ TEST(ScreenDrops, TheRegistryHandsTheNamedTemplateToTheCameraEffect)
     EXPECT_FALSE(scene.effect->activeRainDrop());
     EXPECT_FLOAT_EQ(scene.effect->rainDropIntensity(), 0.0f);
     EXPECT_FALSE(scene.effect->control()->enabled());
+}
+
+TEST(ScreenDrops, TheDropTextureTakesAWholeNumberOfPixelsEvenForAScaleThatIsNoNumber)
+{
+    for (const auto& [scale, width, height] :
+         {std::tuple{0.3f, 576, 324}, std::tuple{std::numeric_limits<float>::quiet_NaN(), 0, 0}})
+    {
+        const Ref<SceneObject> cameraObject = SceneObject::Create("Camera");
+        cameraObject->SetActive(false);
+        const Ref<RainDropPostEffect> effect = cameraObject->AddComponent<RainDropPostEffect>();
+        SetField(effect, "m_RainDropRTScale", scale);
+        cameraObject->SetActive(true);
+        ASSERT_TRUE(effect->renderTexture()) << scale;
+        EXPECT_EQ(effect->renderTexture()->width(), width) << scale;
+        EXPECT_EQ(effect->renderTexture()->height(), height) << scale;
+    }
 }
 
 TEST(ScreenDrops, TurningTheDropsOffAndOnKeepsTheIntensityOfATemplateWithoutACurve)

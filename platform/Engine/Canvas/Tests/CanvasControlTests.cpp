@@ -101,6 +101,28 @@ TEST_F(CanvasControls, AnInputFieldReportsItsTextAsItIsEditedSelectedAndLeft)
     EXPECT_EQ(heard.back(), "deselect hél") << "leaving on disable";
 }
 
+TEST_F(CanvasControls, TypedCharactersPassTheValidatorUpToTheLimitAndSubmittingEndsEditing)
+{
+    const Ref<InputField> field = AddControl<InputField>();
+    field->characterLimit = 4;
+    field->setText("é");
+    std::vector<std::string> heard;
+    field->onValueChanged += [&](std::string text) { heard.push_back("value " + text); };
+    field->onSubmit += [&](std::string text) { heard.push_back("submit " + text); };
+    field->onEndEdit += [&](std::string text) { heard.push_back("end " + text); };
+    field->onValidateInput = [](const std::string&, int index, char32_t added) {
+        return added == U'-' ? char32_t{0} : (index == 1 ? U'Ω' : added);
+    };
+    field->Append("a-bcdef");
+    EXPECT_EQ(field->text(), "éΩbc") << "the dash is dropped, and the limit stops the rest";
+    field->Append("x");
+    field->Submit(); // without the focus: nothing
+    field->Select();
+    field->Submit();
+    EXPECT_EQ(heard, (std::vector<std::string>{"value éΩbc", "submit éΩbc", "end éΩbc"}));
+    EXPECT_FALSE(field->isFocused());
+}
+
 TEST_F(CanvasControls, AScrollViewReportsItsPositionsWhenASetterChangesThem)
 {
     const Ref<ScrollRect> scroll = AddControl<ScrollRect>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/IActionTarget.h"
+#include "AI/BehaviorTree/Runtime/BehaviorTreeAction/Action/SlimWeak.h"
 #include "Base/Reflection/Described.h"
 #include "Core/Runtime/Commands/PmrRunningState.h"
 
@@ -204,7 +205,8 @@ private:
 
 protected:
     Weak<ActionRunner> m_ActionRunner;
-    Weak<IActionTarget> m_TargetObject;
+    /// Read only at awake and by the few nodes that ask for their target, so it costs one pointer.
+    SlimWeak<IActionTarget> m_TargetObject;
 
 private:
     friend class ActionRunner;

@@ -190,15 +190,16 @@ private:
     void ForgetActionSource();
 
     static std::uint32_t s_GUID;
-    static constexpr std::size_t k_UsualExecutedCount = 8;
+    /// The nodes that one run of a small tree starts.
+    static constexpr std::size_t k_UsualExecutedCount = 6;
 
     // The state that a tick reads, next to the public flags above.
     PmrRunningState m_CurrentTaskStatus = PmrRunningState::Inactive;
+    std::uint32_t m_RecycleCount = 0; ///< Here, where it fills the room behind the status.
     Tick m_Tick;
     Ref<BehaviorTreeAction> m_RootAction;
     ActionList m_ExecutedActions;
-    Weak<IActionTarget> m_TargetObject;
-    std::uint32_t m_RecycleCount = 0;
+    SlimWeak<IActionTarget> m_TargetObject; ///< Read once a run, so it costs one pointer.
     std::unique_ptr<Details> m_Details;
 
 public:
