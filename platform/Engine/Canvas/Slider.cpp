@@ -33,6 +33,16 @@ void Slider::setValue(float value)
     }
 }
 
+void Slider::SetValueWithoutNotify(float value)
+{
+    if (value != value)
+    {
+        return;
+    }
+    m_Value = Maths::Clamp(m_WholeNumbers ? Maths::Round(value) : value, m_MinValue, m_MaxValue);
+    ShowValue();
+}
+
 float Slider::normalizedValue() const
 {
     return Maths::InverseLerp(m_MinValue, m_MaxValue, m_Value);

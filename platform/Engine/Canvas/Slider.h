@@ -17,6 +17,8 @@ public:
     float value() const { return m_Value; }
     /// Clamps the value, and raises `onValueChanged` if it is a new one. NaN is ignored.
     void setValue(float value);
+    /// Clamps and shows the value as `setValue` does, without raising `onValueChanged`.
+    void SetValueWithoutNotify(float value);
 
     /// The value's place in the range, from 0 to 1.
     float normalizedValue() const;

@@ -34,10 +34,10 @@ std::vector<Answer>& Answers()
     return Immortal<std::vector<Answer>, ImmediateGui>();
 }
 
-/// Records a value control, and answers what a test set for it or else the value.
-float RecordValue(Kind kind, const Rect& rect, float value, float leftValue, float rightValue, float size)
+/// What a test set for the next control of that kind in this frame, or else the value.
+float Answered(Kind kind, float value)
 {
-    std::vector<GuiCommand>& commands = FrameRecording<GuiCommand>();
+    const std::vector<GuiCommand>& commands = FrameRecording<GuiCommand>();
     const auto ordinal =
         static_cast<int>(std::ranges::count_if(commands, [&](const GuiCommand& each) { return each.kind == kind; }));
     for (const Answer& answer : Answers())
@@ -47,6 +47,14 @@ float RecordValue(Kind kind, const Rect& rect, float value, float leftValue, flo
             value = answer.value;
         }
     }
+    return value;
+}
+
+/// Records a value control, and answers what a test set for it or else the value.
+float RecordValue(Kind kind, const Rect& rect, float value, float leftValue, float rightValue, float size)
+{
+    std::vector<GuiCommand>& commands = FrameRecording<GuiCommand>();
+    value = Answered(kind, value);
     const float low = std::min(leftValue, rightValue);
     const float high = std::max(low, std::max(leftValue, rightValue) - size);
     value = std::clamp(value, low, high);
@@ -130,6 +138,13 @@ float ImmediateGui::HorizontalSlider(const Rect& rect, float value, float leftVa
 float ImmediateGui::LayoutHorizontalScrollbar(float value, float size, float leftValue, float rightValue)
 {
     return RecordValue(Kind::LayoutHorizontalScrollbar, {}, value, leftValue, rightValue, size);
+}
+
+bool ImmediateGui::Toggle(const Rect& rect, bool value, std::string_view text)
+{
+    const bool answer = Answered(Kind::Toggle, value ? 1.0f : 0.0f) != 0.0f;
+    FrameRecording<GuiCommand>().push_back({Kind::Toggle, rect, std::string(text), {}, answer ? 1.0f : 0.0f});
+    return answer;
 }
 
 void ImmediateGui::SetAnswer(GuiCommand::Kind kind, int ordinal, float value)

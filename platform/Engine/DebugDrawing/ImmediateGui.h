@@ -49,13 +49,15 @@ struct GuiCommand
         LayoutLabel,
         HorizontalSlider,
         LayoutHorizontalScrollbar,
+        Toggle,
     };
 
     Kind kind = Kind::Box;
     Rect rect; ///< In pixels from the upper left. For a scroll view, the part of its content that shows.
     std::string text;
     GuiStyle style;
-    // Of a slider or scroll bar: the value it answered, its range and, for a scroll bar, the thumb's size.
+    // Of a slider or scroll bar: the value it answered, its range and, for a scroll bar, the thumb's size. Of a toggle:
+    // 1 when it answered on, else 0.
     float value = 0.0f;
     float leftValue = 0.0f;
     float rightValue = 0.0f;
@@ -92,6 +94,8 @@ public:
     static float HorizontalSlider(const Rect& rect, float value, float leftValue, float rightValue);
     /// The value runs from `leftValue` to `rightValue` less the thumb's size.
     static float LayoutHorizontalScrollbar(float value, float size, float leftValue, float rightValue);
+    /// A switch with its caption; it answers its state. An answer other than 0 is on.
+    static bool Toggle(const Rect& rect, bool value, std::string_view text);
     /// From now on, the control of that kind at that place among its kind in each frame (0 first) answers the value,
     /// as if the user had moved it there.
     static void SetAnswer(GuiCommand::Kind kind, int ordinal, float value);

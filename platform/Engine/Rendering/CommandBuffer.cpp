@@ -50,6 +50,11 @@ void CommandBuffer::DrawMeshInstanced(const Ref<Mesh>& mesh, const Ref<Material>
     command.mesh = mesh;
     command.material = material;
     command.pass = pass;
+    if (!m_SpareMatrices.empty())
+    {
+        command.matrices = std::move(m_SpareMatrices.back());
+        m_SpareMatrices.pop_back();
+    }
     command.matrices.assign(matrices.begin(), matrices.end());
     command.count = static_cast<int>(matrices.size());
 }
@@ -61,6 +66,28 @@ void CommandBuffer::DrawMeshInstanced(const Ref<Mesh>& mesh, int submeshIndex, c
     RenderCommand& command = m_Commands.back();
     command.submesh = submeshIndex;
     command.properties = properties;
+}
+
+void CommandBuffer::DrawMesh(const Ref<Mesh>& mesh, const Matrix4x4& matrix, const Ref<Material>& material,
+                             int subMeshIndex, int pass, const Ref<MaterialPropertyBlock>& properties)
+{
+    DrawMesh(mesh, matrix, material, pass);
+    m_Commands.back().submesh = subMeshIndex;
+    m_Commands.back().properties = properties;
+}
+
+void CommandBuffer::Clear()
+{
+    // In reverse, so that the same draws recorded again take back the arrays they had.
+    for (auto command = m_Commands.rbegin(); command != m_Commands.rend(); ++command)
+    {
+        if (command->matrices.capacity() > 0)
+        {
+            command->matrices.clear();
+            m_SpareMatrices.push_back(std::move(command->matrices));
+        }
+    }
+    m_Commands.clear();
 }
 
 void CommandBuffer::DrawProcedural(const Matrix4x4& matrix, const Ref<Material>& material, int pass, int vertexCount)

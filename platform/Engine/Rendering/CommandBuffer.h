@@ -61,6 +61,10 @@ struct RenderCommand
     // Of an instanced draw that names them.
     int submesh = 0;                       ///< The part of the mesh that is drawn.
     Ref<MaterialPropertyBlock> properties; ///< Values that stand in for the material's.
+    // Of a draw that names its own settings (`Graphics` with a layer and shadows, a command buffer's with a block).
+    int layer = 0;
+    bool castShadows = true;
+    bool receiveShadows = true;
 };
 
 /// A list of rendering commands that a pass or a camera executes. Executing applies the global values and keywords
@@ -101,10 +105,15 @@ public:
     void SetViewProjectionMatrices(const Matrix4x4& view, const Matrix4x4& projection);
     void BeginSample(std::string sampleName);
     void EndSample(std::string sampleName);
+    /// A draw of one sub-mesh with a property block, which may be empty.
+    void DrawMesh(const Ref<Mesh>& mesh, const Matrix4x4& matrix, const Ref<Material>& material, int subMeshIndex,
+                  int pass, const Ref<MaterialPropertyBlock>& properties);
 
     /// Applies the global values and keywords in order.
     void ApplyGlobals() const;
-    void Clear() { m_Commands.clear(); }
+    /// Keeps the matrix arrays of the instanced draws for the next recording, so a list recorded again alike does not
+    /// allocate.
+    void Clear();
 
     const std::vector<RenderCommand>& commands() const { return m_Commands; }
 
@@ -116,6 +125,7 @@ private:
     RenderCommand& Add(RenderCommandKind kind);
 
     std::vector<RenderCommand> m_Commands;
+    std::vector<std::vector<Matrix4x4>> m_SpareMatrices; ///< Taken back by `Clear`, last draw's first.
 };
 
 /// Command buffers that passes borrow for one execution.

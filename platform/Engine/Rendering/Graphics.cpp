@@ -33,6 +33,30 @@ void Graphics::DrawMeshInstanced(const Ref<Mesh>& mesh, const Ref<Material>& mat
     buffer().DrawMeshInstanced(mesh, material, pass, matrices);
 }
 
+void Graphics::DrawMesh(const Ref<Mesh>& mesh, const Matrix4x4& matrix, const Ref<Material>& material, int layer,
+                        int subMeshIndex, const Ref<MaterialPropertyBlock>& properties, bool castShadows,
+                        bool receiveShadows)
+{
+    buffer().DrawMesh(mesh, matrix, material, subMeshIndex, 0, properties);
+    RenderCommand& command = buffer().m_Commands.back();
+    command.layer = layer;
+    command.castShadows = castShadows;
+    command.receiveShadows = receiveShadows;
+}
+
+void Graphics::DrawMeshInstanced(const Ref<Mesh>& mesh, int subMeshIndex, const Ref<Material>& material,
+                                 std::span<const Matrix4x4> matrices, const Ref<MaterialPropertyBlock>& properties,
+                                 bool castShadows, bool receiveShadows, int layer)
+{
+    buffer().DrawMeshInstanced(mesh, material, -1, matrices);
+    RenderCommand& command = buffer().m_Commands.back();
+    command.submesh = subMeshIndex;
+    command.properties = properties;
+    command.layer = layer;
+    command.castShadows = castShadows;
+    command.receiveShadows = receiveShadows;
+}
+
 void Graphics::DrawProcedural(const Matrix4x4& matrix, const Ref<Material>& material, int pass, int vertexCount)
 {
     buffer().DrawProcedural(matrix, material, pass, vertexCount);

@@ -13,6 +13,14 @@ public:
     static void DrawMesh(const Ref<Mesh>& mesh, const Matrix4x4& matrix, const Ref<Material>& material, int pass = 0);
     static void DrawMeshInstanced(const Ref<Mesh>& mesh, const Ref<Material>& material, int pass,
                                   std::span<const Matrix4x4> matrices);
+    /// Draws of one sub-mesh with a property block (which may be empty), shadow switches and the object layer, all kept
+    /// in the record. The first draws pass 0; the instanced one every pass of the material (pass -1 in the record).
+    static void DrawMesh(const Ref<Mesh>& mesh, const Matrix4x4& matrix, const Ref<Material>& material, int layer,
+                         int subMeshIndex, const Ref<MaterialPropertyBlock>& properties, bool castShadows,
+                         bool receiveShadows);
+    static void DrawMeshInstanced(const Ref<Mesh>& mesh, int subMeshIndex, const Ref<Material>& material,
+                                  std::span<const Matrix4x4> matrices, const Ref<MaterialPropertyBlock>& properties,
+                                  bool castShadows, bool receiveShadows, int layer);
     static void DrawProcedural(const Matrix4x4& matrix, const Ref<Material>& material, int pass, int vertexCount);
     static void Blit(const Ref<Texture>& source, const Ref<Texture>& destination,
                      const Ref<Material>& material = nullptr, int pass = 0);

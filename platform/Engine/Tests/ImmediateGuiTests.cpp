@@ -35,6 +35,27 @@ TEST(ImmediateGui, ValueControlsKeepTheirRangeAndAnswerWhatATestSets)
     EXPECT_FLOAT_EQ(commands[5].value, 5.0f);
 }
 
+TEST(ImmediateGui, TogglesAnswerTheirStateOrWhatATestSetsForTheirPlace)
+{
+    ImmediateGui::SetAnswer(Kind::Toggle, 1, 0.0f);
+    ImmediateGui::SetAnswer(Kind::Toggle, 2, 1.0f);
+    ImmediateGui::HorizontalSlider(Rect(), 0.0f, 0.0f, 1.0f); // Another kind does not count among the toggles.
+    EXPECT_TRUE(ImmediateGui::Toggle(Rect(0, 232, 300, 32), true, "first"));
+    EXPECT_FALSE(ImmediateGui::Toggle(Rect(), true, "second"));
+    EXPECT_TRUE(ImmediateGui::Toggle(Rect(), false, "third"));
+    EXPECT_FALSE(ImmediateGui::Toggle(Rect(), false, "fourth"));
+    ImmediateGui::ClearAnswers();
+
+    const std::vector<GuiCommand>& commands = ImmediateGui::commands();
+    ASSERT_EQ(commands.size(), 5U);
+    EXPECT_EQ(commands[1].kind, Kind::Toggle);
+    EXPECT_EQ(commands[1].text, "first");
+    EXPECT_EQ(commands[1].rect, Rect(0, 232, 300, 32));
+    EXPECT_FLOAT_EQ(commands[1].value, 1.0f);
+    EXPECT_FLOAT_EQ(commands[2].value, 0.0f);
+    EXPECT_FLOAT_EQ(commands[3].value, 1.0f);
+}
+
 } // namespace
 
 } // namespace Engine::Tests

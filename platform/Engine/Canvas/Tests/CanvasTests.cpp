@@ -156,6 +156,24 @@ TEST_F(Canvases, ASliderKeepsItsValueWhenGivenNaN)
     EXPECT_EQ(changes, 0);
 }
 
+TEST_F(Canvases, ASliderSetWithoutNotifyClampsAndMovesItsFillButRaisesNothing)
+{
+    const auto slider = AddPanel()->AddComponent<Slider>();
+    const auto fill = AddPanel(slider->transform())->GetComponent<RectTransform>();
+    fill->Stretch();
+    SetField(slider, "m_Fill", fill);
+    slider->SetRange(0, 200);
+    int changes = 0;
+    slider->onValueChanged += [&](float) { ++changes; };
+    slider->SetValueWithoutNotify(500);
+    EXPECT_FLOAT_EQ(slider->value(), 200);
+    slider->SetValueWithoutNotify(std::numeric_limits<float>::quiet_NaN());
+    slider->SetValueWithoutNotify(50);
+    EXPECT_FLOAT_EQ(slider->value(), 50);
+    EXPECT_FLOAT_EQ(fill->rect().width, 25);
+    EXPECT_EQ(changes, 0);
+}
+
 TEST_F(Canvases, ATintFadeCanIgnoreTheTimeScaleAndTheAlpha)
 {
     const auto graphic = AddPanel()->GetComponent<Graphic>();

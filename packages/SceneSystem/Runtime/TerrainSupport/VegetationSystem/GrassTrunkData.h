@@ -11,6 +11,11 @@
 #include <memory>
 #include <vector>
 
+namespace Engine
+{
+struct CullingGroupEvent;
+}
+
 namespace Palomir::SceneSystem::TerrainSupport
 {
 struct BoundingSphereData;
@@ -24,6 +29,10 @@ using namespace Engine;
 
 class IGrassSystem;
 class GrassTrunkData;
+class InstancingCommandBuffer;
+
+/// The draw lists of a grass component by level of detail, then by vegetation type; an entry may be empty.
+using InstancingCommandBufferTable = std::vector<std::vector<Ref<InstancingCommandBuffer>>>;
 
 /// The trunks of a grass trunk file, shared by whoever reads them.
 using GrassTrunkDataArray = std::shared_ptr<std::vector<Ref<GrassTrunkData>>>;
@@ -86,6 +95,14 @@ public:
     static Matrix4x4 ToMatrix4X4(const VegetationTransfrom& vTransform);
     /// Clears the culling state and the child count; the centre and the arrays stay.
     void OnRecycle();
+
+    /// Takes the visibility and distance band of the sphere's change and tells the owner.
+    void OnCullingGroupEventStateChangeInstancingBuffer(const CullingGroupEvent& evt);
+    /// Adds the children to the lists of the trunk's band, by type, thinned by the owner's sparse value of that band:
+    /// with a value n other than 0 every child whose index is a multiple of n is left out. A band without lists, a
+    /// type without a list at that band and a type byte that names no type add nothing. The second argument is not
+    /// used.
+    void AddToInstancingCommandBuffer(const InstancingCommandBufferTable& lists, int unused);
 
     Ref<IGrassSystem> owner() const { return m_Owner.Lock(); }
     void setOwner(const Ref<IGrassSystem>& owner) { m_Owner = owner; }
