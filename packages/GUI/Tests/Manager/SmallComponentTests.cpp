@@ -157,22 +157,22 @@ TEST(ShowWinItems, TheDefaultRequestIsOneSharedInstance)
 
 TEST(CodeGenHooks, TheToolsHooksAreKeptAndCalledByTheTools)
 {
-    EXPECT_FALSE(PmrCodeGenEditorModeTools::createWindowConfig || PmrCodeGenEditorModeTools::saveWindowConfig ||
-                 PmrCodeGenEditorModeTools::getWidgetType);
+    EXPECT_FALSE(PmrCodeGenEditorModeTools::createWindowConfig() || PmrCodeGenEditorModeTools::saveWindowConfig() ||
+                 PmrCodeGenEditorModeTools::getWidgetType());
     const auto asset = CreateAsset<PmrWidgetCodeGenAsset>();
     const auto config = New<IPmrWindowConfig>();
     Ref<PmrWidgetCodeGenAsset> saved;
-    PmrCodeGenEditorModeTools::createWindowConfig = [&](Ref<PmrWidgetCodeGenAsset>) { return config; };
-    PmrCodeGenEditorModeTools::saveWindowConfig = [&](Ref<PmrWidgetCodeGenAsset> a) { saved = std::move(a); };
-    PmrCodeGenEditorModeTools::getWidgetType = [](Ref<PmrWidgetCodeGenAsset>) { return WidgetType::Panel; };
-    EXPECT_EQ(PmrCodeGenEditorModeTools::createWindowConfig(asset), config);
-    PmrCodeGenEditorModeTools::saveWindowConfig(asset);
+    PmrCodeGenEditorModeTools::createWindowConfig() = [&](Ref<PmrWidgetCodeGenAsset>) { return config; };
+    PmrCodeGenEditorModeTools::saveWindowConfig() = [&](Ref<PmrWidgetCodeGenAsset> a) { saved = std::move(a); };
+    PmrCodeGenEditorModeTools::getWidgetType() = [](Ref<PmrWidgetCodeGenAsset>) { return WidgetType::Panel; };
+    EXPECT_EQ(PmrCodeGenEditorModeTools::createWindowConfig()(asset), config);
+    PmrCodeGenEditorModeTools::saveWindowConfig()(asset);
     EXPECT_EQ(saved, asset);
-    EXPECT_EQ(PmrCodeGenEditorModeTools::getWidgetType(asset), WidgetType::Panel);
+    EXPECT_EQ(PmrCodeGenEditorModeTools::getWidgetType()(asset), WidgetType::Panel);
     EXPECT_EQ(static_cast<int>(WidgetType::Window), 3);
-    PmrCodeGenEditorModeTools::createWindowConfig = nullptr;
-    PmrCodeGenEditorModeTools::saveWindowConfig = nullptr;
-    PmrCodeGenEditorModeTools::getWidgetType = nullptr;
+    PmrCodeGenEditorModeTools::createWindowConfig() = nullptr;
+    PmrCodeGenEditorModeTools::saveWindowConfig() = nullptr;
+    PmrCodeGenEditorModeTools::getWidgetType() = nullptr;
 }
 
 } // namespace
