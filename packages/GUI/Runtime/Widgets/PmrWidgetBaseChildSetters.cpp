@@ -156,8 +156,9 @@ void PmrWidgetBase::SetChildSpriteMaterialGroup(std::string_view name, std::stri
 
 void PmrWidgetBase::SetChildTextMaterialGroup(std::string_view name, std::string_view setId, std::string_view entryName)
 {
+    // A child destroyed while listed has no text either; the text look-up would raise on it.
     Ref<Graphic> text;
-    if (GetChildTextGraphic(name, text) && text)
+    if (GetChildTransform(name) && GetChildTextGraphic(name, text) && text)
     {
         m_SpriteMaterialGroup->Apply(std::optional<std::string_view>(setId), entryName, text);
     }

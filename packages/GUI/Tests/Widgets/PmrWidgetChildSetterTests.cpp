@@ -3,6 +3,7 @@
 #include "Engine/Canvas/Toggle.h"
 #include "GUI/Runtime/Controls/PmrProgressbar.h"
 #include "GUI/Runtime/Images/PmrImage.h"
+#include "GUI/Runtime/ItemIcons/PmrItemIcon.h"
 #include "GUI/Runtime/Manager/PmrGUISettings.h"
 #include "GUI/Runtime/Sprites/PmrSpriteMaterialGroup.h"
 #include "GUI/Runtime/Styles/UIGraphicStyleStateBehaviour.h"
@@ -139,6 +140,38 @@ TEST_F(ChildSetters, ATextTakesAFontMaterialFromTheGroupAndAPmrImageFromItsOwnSe
     widget->SetChildImageSpriteMaterial("Badge", 0, false);
     EXPECT_EQ(image->overrideSprite()->rect.width, 1);
     EXPECT_EQ(widget->GetChildPmrImage("Badge"), image);
+}
+
+TEST_F(ChildSetters, ADestroyedChildLeavesTheSettersThatTryFirstIdleAndAReplacedOneIsFoundAfresh)
+{
+    SetField(widget, "m_SpriteMaterial", SetOf("Own", {{"star", SpriteOf(40, 30)}}));
+    const Ref<SceneObject> old = AddImageChild("Slot");
+    old->AddComponent<PmrItemIcon>();
+    old->AddComponent<Button>();
+    old->AddComponent<InputField>();
+    ASSERT_TRUE(widget->GetChildItemIcon("Slot"));
+    ASSERT_TRUE(widget->GetChildImage("Slot"));
+    Destroy(old);
+    StepFrame();
+
+    const LogCapture log;
+    EXPECT_FALSE(widget->GetChildItemIcon("Slot")) << "the cached icon is gone, and reads as none";
+    EXPECT_FALSE(widget->GetChildImage("Slot"));
+    widget->SetButtonClick("Slot", [] {});
+    widget->SetChildInputField("Slot", "typed");
+    widget->SetChildInputFieldOnValidateInput("Slot", [](const std::string&, int, char32_t c) { return c; });
+    widget->SetChildTextMaterialGroup("Slot", "", "star");
+    widget->SetChildSpriteMaterial("Slot", 0, 0, false);
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+    EXPECT_THROW(widget->SetChildButtonOnClick("Slot", [] {}), Error);
+
+    const Ref<SceneObject> replacement = SceneObject::Create("Slot2", widget->transform());
+    const auto image = replacement->AddComponent<Image>();
+    const auto icon = replacement->AddComponent<PmrItemIcon>();
+    widget->SetChildTransform("Slot", replacement->transform());
+    EXPECT_EQ(widget->GetChildItemIcon("Slot"), icon);
+    widget->SetChildSpriteMaterial("Slot", 0, 0, true);
+    EXPECT_EQ(image->rectTransform()->sizeDelta, Vector2(40, 30));
 }
 
 TEST_F(ChildSetters, ControlsGainListenersAndKeepTheirEarlierOnes)
