@@ -1,3 +1,4 @@
+#include "Base/Objects/Lifetime.h"
 #include "Engine/Canvas/Button.h"
 #include "Engine/Canvas/Dropdown.h"
 #include "Engine/Canvas/Toggle.h"
@@ -262,6 +263,19 @@ TEST_F(ChildSetters, InputFieldsPreferTheMeshTextFieldAndJoinValidators)
     mesh->Append("!x");
     EXPECT_EQ(mesh->text(), "hi?x") << "both run; the last one's character is used";
     EXPECT_THAT(calls, ElementsAre("first 2", "second", "first 3", "second"));
+
+    // A validator whose object is gone is passed over: the last one still there answers.
+    struct Censor : Object
+    {
+        char32_t Validate(const std::string&, int, char32_t) { return U'*'; }
+    };
+    const auto censor = New<Censor>();
+    widget->SetChildInputFieldOnValidateInput("Chat", Bind(censor, &Censor::Validate));
+    mesh->Append("a");
+    EXPECT_EQ(mesh->text(), "hi?x*");
+    Lifetime::MarkDestroyed(*censor);
+    mesh->Append("!");
+    EXPECT_EQ(mesh->text(), "hi?x*?") << "not dropped for want of an answer";
 
     widget->SetChildInputFieldOnSubmit("Chat", [&calls](std::string text) { calls.push_back("submit " + text); });
     widget->SetChildInputFieldOnValueChanged("Chat", [&calls](std::string text) { calls.push_back("value " + text); });
