@@ -8,7 +8,8 @@ namespace Palomir
 {
 
 /// The hooks through which the authoring tools generate widget code. The tools install them and call them; the
-/// framework only keeps them, and each starts empty.
+/// framework only keeps them, and each starts empty. They are made on first use and never destroyed, so a hook that
+/// holds objects lets go of none of them at exit.
 class PmrCodeGenEditorModeTools
 {
 public:
@@ -16,9 +17,9 @@ public:
     using SaveWindowConfigAction = Action<Ref<PmrWidgetCodeGenAsset>>;
     using GetWidgetTypeFunc = Func<WidgetType(Ref<PmrWidgetCodeGenAsset>)>;
 
-    static inline CreateWindowConfigFunc createWindowConfig;
-    static inline SaveWindowConfigAction saveWindowConfig;
-    static inline GetWidgetTypeFunc getWidgetType;
+    static CreateWindowConfigFunc& createWindowConfig();
+    static SaveWindowConfigAction& saveWindowConfig();
+    static GetWidgetTypeFunc& getWidgetType();
 };
 
 } // namespace Palomir

@@ -34,7 +34,7 @@ void PmrActorCameraBlur::SetCameraBlur(float amount) const
     {
         return;
     }
-    if (const Ref<RigMapCamera> mapCamera = service->mainMapCamera().Cast<RigMapCamera>())
+    if (const Ref<RigMapCamera> mapCamera = service->mainMapCamera().As<RigMapCamera>())
     {
         mapCamera->SetCameraBlur(blurSettingName, amount);
     }

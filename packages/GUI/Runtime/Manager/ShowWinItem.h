@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Objects/Lifetime.h"
 #include "Base/Objects/Object.h"
 
 #include <string>
@@ -13,12 +14,8 @@ struct ShowWinItem
     std::string winName;
     Ref<Object> args;
 
-    /// One shared, empty request, made the first time it is asked for.
-    static ShowWinItem& Default()
-    {
-        static ShowWinItem instance;
-        return instance;
-    }
+    /// One shared, empty request, made the first time it is asked for and never destroyed.
+    static ShowWinItem& Default() { return Immortal<ShowWinItem>(); }
 };
 
 } // namespace Palomir

@@ -156,8 +156,9 @@ void PmrWidgetBase::SetChildSpriteMaterialGroup(std::string_view name, std::stri
 
 void PmrWidgetBase::SetChildTextMaterialGroup(std::string_view name, std::string_view setId, std::string_view entryName)
 {
+    // A child destroyed while listed has no text either; the text look-up would raise on it.
     Ref<Graphic> text;
-    if (GetChildTextGraphic(name, text) && text)
+    if (GetChildTransform(name) && GetChildTextGraphic(name, text) && text)
     {
         m_SpriteMaterialGroup->Apply(std::optional<std::string_view>(setId), entryName, text);
     }
@@ -313,11 +314,12 @@ void PmrWidgetBase::SetChildInputFieldOnValidateInput(std::string_view name, Inp
         field->onValidateInput = std::move(validator);
         return;
     }
-    // Like joined delegates: each runs, and the last one's character is the answer.
+    // Like joined delegates: each runs, and the last one's character is the answer. One bound to an object that is
+    // gone is passed over, as the field passes over a lone one, rather than answering 0 and dropping the character.
     field->onValidateInput = [previous = std::move(previous),
                               validator = std::move(validator)](const std::string& text, int index, char32_t added) {
-        previous(text, index, added);
-        return validator(text, index, added);
+        const char32_t earlier = previous ? previous(text, index, added) : added;
+        return validator ? validator(text, index, added) : earlier;
     };
 }
 

@@ -8,6 +8,7 @@
 #include "GUI/Runtime/Manager/PmrActorCameraBlur.h"
 #include "GUI/Runtime/Manager/ShowWinItem.h"
 #include "TestSupport/Authoring.h"
+#include "TestSupport/LogCapture.h"
 
 #include <gmock/gmock.h>
 
@@ -111,6 +112,42 @@ TEST_F(CameraBlur, WithoutAServiceOrItsRigMapCameraNothingHappens)
     EXPECT_EQ(config->cameraBlur, 0.7f) << "the default service hands over to the rig above the main camera";
 }
 
+/// A main-camera service whose map camera is a kind of its own, not the rig map camera.
+struct OtherMapCameraService final : IPmrMainCameraService, IPmrMapCamera
+{
+    Ref<Camera> mainBaseCamera() const override { return nullptr; }
+    Ref<Camera> mainCamera() const override { return nullptr; }
+    Ref<Camera> mainUICamera() const override { return nullptr; }
+    Ref<Transform> mainCameraTransform() const override { return nullptr; }
+    Ref<IPmrMapCamera> mainMapCamera() const override
+    {
+        return Ref<IPmrMapCamera>(const_cast<OtherMapCameraService*>(this));
+    }
+    int overlayMainCameraCount() const override { return 0; }
+    bool mainMapCameraIsActiveAndEnabled() const override { return true; }
+
+    void SetLockRecenteringState(bool) override {}
+    bool GetFollowTarget(Ref<Transform>&) const override { return false; }
+    bool GetLookAtTarget(Ref<Transform>&) const override { return false; }
+    void SetDefaultCameraTarget() override {}
+    void SetDefaultCameraTarget(Vector3) override {}
+    void SetDefaultCameraTarget(Vector3, Vector3) override {}
+    void SetDefaultCameraTargetLookAt(Vector3) override {}
+    void SetDefaultCameraTargetFollow(Vector3) override {}
+    Ref<ICameraDistanceModifier> GetCameraDistanceModifier() override { return nullptr; }
+};
+
+TEST_F(CameraBlur, AMapCameraOfAnotherKindIsLeftAlone)
+{
+    PmrCameraLocator::SetService(Ref<IPmrMainCameraService>(New<OtherMapCameraService>()));
+    const auto blur = AddBlur(0.7f);
+    const LogCapture log;
+    blur->sceneObject()->SetActive(true);
+    blur->setEnabled(false);
+    EXPECT_THAT(log.errors(), testing::IsEmpty()) << "neither enabling nor disabling raises";
+    EXPECT_EQ(config->cameraBlur, 0.0f);
+}
+
 TEST(ShowWinItems, TheDefaultRequestIsOneSharedInstance)
 {
     ShowWinItem& item = ShowWinItem::Default();
@@ -120,22 +157,22 @@ TEST(ShowWinItems, TheDefaultRequestIsOneSharedInstance)
 
 TEST(CodeGenHooks, TheToolsHooksAreKeptAndCalledByTheTools)
 {
-    EXPECT_FALSE(PmrCodeGenEditorModeTools::createWindowConfig || PmrCodeGenEditorModeTools::saveWindowConfig ||
-                 PmrCodeGenEditorModeTools::getWidgetType);
+    EXPECT_FALSE(PmrCodeGenEditorModeTools::createWindowConfig() || PmrCodeGenEditorModeTools::saveWindowConfig() ||
+                 PmrCodeGenEditorModeTools::getWidgetType());
     const auto asset = CreateAsset<PmrWidgetCodeGenAsset>();
     const auto config = New<IPmrWindowConfig>();
     Ref<PmrWidgetCodeGenAsset> saved;
-    PmrCodeGenEditorModeTools::createWindowConfig = [&](Ref<PmrWidgetCodeGenAsset>) { return config; };
-    PmrCodeGenEditorModeTools::saveWindowConfig = [&](Ref<PmrWidgetCodeGenAsset> a) { saved = std::move(a); };
-    PmrCodeGenEditorModeTools::getWidgetType = [](Ref<PmrWidgetCodeGenAsset>) { return WidgetType::Panel; };
-    EXPECT_EQ(PmrCodeGenEditorModeTools::createWindowConfig(asset), config);
-    PmrCodeGenEditorModeTools::saveWindowConfig(asset);
+    PmrCodeGenEditorModeTools::createWindowConfig() = [&](Ref<PmrWidgetCodeGenAsset>) { return config; };
+    PmrCodeGenEditorModeTools::saveWindowConfig() = [&](Ref<PmrWidgetCodeGenAsset> a) { saved = std::move(a); };
+    PmrCodeGenEditorModeTools::getWidgetType() = [](Ref<PmrWidgetCodeGenAsset>) { return WidgetType::Panel; };
+    EXPECT_EQ(PmrCodeGenEditorModeTools::createWindowConfig()(asset), config);
+    PmrCodeGenEditorModeTools::saveWindowConfig()(asset);
     EXPECT_EQ(saved, asset);
-    EXPECT_EQ(PmrCodeGenEditorModeTools::getWidgetType(asset), WidgetType::Panel);
+    EXPECT_EQ(PmrCodeGenEditorModeTools::getWidgetType()(asset), WidgetType::Panel);
     EXPECT_EQ(static_cast<int>(WidgetType::Window), 3);
-    PmrCodeGenEditorModeTools::createWindowConfig = nullptr;
-    PmrCodeGenEditorModeTools::saveWindowConfig = nullptr;
-    PmrCodeGenEditorModeTools::getWidgetType = nullptr;
+    PmrCodeGenEditorModeTools::createWindowConfig() = nullptr;
+    PmrCodeGenEditorModeTools::saveWindowConfig() = nullptr;
+    PmrCodeGenEditorModeTools::getWidgetType() = nullptr;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "GUI/Runtime/Manager/PmrGUIManagerBehaviour.h"
 #include "GUI/Runtime/Text/GUITextArea.h"
 #include "TestSupport/Frames.h"
+#include "TestSupport/LogCapture.h"
 
 #include <gmock/gmock.h>
 
@@ -117,6 +118,24 @@ TEST_F(Toasts, AToastWithoutDelaySlidesOutAsSoonAsItArrives)
     EXPECT_FALSE(object.Lock());
 }
 
+TEST_F(Toasts, AToastDestroyedByOthersWhileItSlidesOrStaysEndsQuietly)
+{
+    manager->ShowToast("Saved", 1);
+    manager->ShowToast("Sent", 1);
+    const Ref<Transform> canvas = manager->defaultCanvas->transform();
+    const Ref<SceneObject> sliding = canvas->GetChild(1)->sceneObject();
+    const Ref<SceneObject> staying = canvas->GetChild(2)->sceneObject();
+    const LogCapture log;
+    StepFrame(0);
+    StepFrame(0.2f);
+    Destroy(sliding);
+    StepFrame(0.3f);
+    Destroy(staying);
+    StepFrames(20, 0.1f);
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+    EXPECT_EQ(canvas->childCount(), 1);
+}
+
 TEST(ChatBubbles, ANewBackgroundIdIsHandedToTheGameCodesHookOnce)
 {
     std::vector<int> dressed;
@@ -132,10 +151,18 @@ TEST(ChatBubbles, ANewBackgroundIdIsHandedToTheGameCodesHookOnce)
     EXPECT_THAT(dressed, ElementsAre(3, 5));
     EXPECT_EQ(dressedArea, area);
 
-    PmrGUILocator::setSetupChatBubbleAction(nullptr);
+    std::string words = "a hook that clears itself finishes its call";
+    PmrGUILocator::setSetupChatBubbleAction([&dressed, words](Ref<CSGUITextArea>, int id) {
+        PmrGUILocator::setSetupChatBubbleAction(nullptr);
+        dressed.push_back(static_cast<int>(words.size()) + id);
+    });
+    area->SetDialogueBG(4);
+    EXPECT_THAT(dressed, ElementsAre(3, 5, static_cast<int>(words.size()) + 4));
+    EXPECT_FALSE(PmrGUILocator::setupChatBubbleAction());
+
     area->SetDialogueBG(6);
     EXPECT_EQ(area->chatBGID(), 6) << "without a hook the id is still kept";
-    EXPECT_THAT(dressed, ElementsAre(3, 5));
+    EXPECT_THAT(dressed, ElementsAre(3, 5, static_cast<int>(words.size()) + 4));
 }
 
 } // namespace

@@ -1,8 +1,10 @@
+#include "Base/Objects/Lifetime.h"
 #include "Engine/Canvas/Button.h"
 #include "Engine/Canvas/Dropdown.h"
 #include "Engine/Canvas/Toggle.h"
 #include "GUI/Runtime/Controls/PmrProgressbar.h"
 #include "GUI/Runtime/Images/PmrImage.h"
+#include "GUI/Runtime/ItemIcons/PmrItemIcon.h"
 #include "GUI/Runtime/Manager/PmrGUISettings.h"
 #include "GUI/Runtime/Sprites/PmrSpriteMaterialGroup.h"
 #include "GUI/Runtime/Styles/UIGraphicStyleStateBehaviour.h"
@@ -141,6 +143,38 @@ TEST_F(ChildSetters, ATextTakesAFontMaterialFromTheGroupAndAPmrImageFromItsOwnSe
     EXPECT_EQ(widget->GetChildPmrImage("Badge"), image);
 }
 
+TEST_F(ChildSetters, ADestroyedChildLeavesTheSettersThatTryFirstIdleAndAReplacedOneIsFoundAfresh)
+{
+    SetField(widget, "m_SpriteMaterial", SetOf("Own", {{"star", SpriteOf(40, 30)}}));
+    const Ref<SceneObject> old = AddImageChild("Slot");
+    old->AddComponent<PmrItemIcon>();
+    old->AddComponent<Button>();
+    old->AddComponent<InputField>();
+    ASSERT_TRUE(widget->GetChildItemIcon("Slot"));
+    ASSERT_TRUE(widget->GetChildImage("Slot"));
+    Destroy(old);
+    StepFrame();
+
+    const LogCapture log;
+    EXPECT_FALSE(widget->GetChildItemIcon("Slot")) << "the cached icon is gone, and reads as none";
+    EXPECT_FALSE(widget->GetChildImage("Slot"));
+    widget->SetButtonClick("Slot", [] {});
+    widget->SetChildInputField("Slot", "typed");
+    widget->SetChildInputFieldOnValidateInput("Slot", [](const std::string&, int, char32_t c) { return c; });
+    widget->SetChildTextMaterialGroup("Slot", "", "star");
+    widget->SetChildSpriteMaterial("Slot", 0, 0, false);
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+    EXPECT_THROW(widget->SetChildButtonOnClick("Slot", [] {}), Error);
+
+    const Ref<SceneObject> replacement = SceneObject::Create("Slot2", widget->transform());
+    const auto image = replacement->AddComponent<Image>();
+    const auto icon = replacement->AddComponent<PmrItemIcon>();
+    widget->SetChildTransform("Slot", replacement->transform());
+    EXPECT_EQ(widget->GetChildItemIcon("Slot"), icon);
+    widget->SetChildSpriteMaterial("Slot", 0, 0, true);
+    EXPECT_EQ(image->rectTransform()->sizeDelta, Vector2(40, 30));
+}
+
 TEST_F(ChildSetters, ControlsGainListenersAndKeepTheirEarlierOnes)
 {
     std::vector<std::string> heard;
@@ -229,6 +263,19 @@ TEST_F(ChildSetters, InputFieldsPreferTheMeshTextFieldAndJoinValidators)
     mesh->Append("!x");
     EXPECT_EQ(mesh->text(), "hi?x") << "both run; the last one's character is used";
     EXPECT_THAT(calls, ElementsAre("first 2", "second", "first 3", "second"));
+
+    // A validator whose object is gone is passed over: the last one still there answers.
+    struct Censor : Object
+    {
+        char32_t Validate(const std::string&, int, char32_t) { return U'*'; }
+    };
+    const auto censor = New<Censor>();
+    widget->SetChildInputFieldOnValidateInput("Chat", Bind(censor, &Censor::Validate));
+    mesh->Append("a");
+    EXPECT_EQ(mesh->text(), "hi?x*");
+    Lifetime::MarkDestroyed(*censor);
+    mesh->Append("!");
+    EXPECT_EQ(mesh->text(), "hi?x*?") << "not dropped for want of an answer";
 
     widget->SetChildInputFieldOnSubmit("Chat", [&calls](std::string text) { calls.push_back("submit " + text); });
     widget->SetChildInputFieldOnValueChanged("Chat", [&calls](std::string text) { calls.push_back("value " + text); });
