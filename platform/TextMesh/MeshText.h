@@ -164,6 +164,12 @@ private:
     void CloseLink();
     /// Lays the parsed items out in `info` for lines at most `wrapWidth` wide; returns the widest line.
     float Layout(MeshTextInfo& info, float wrapWidth, Rect area) const;
+    /// The layout from the top left, placing each line as it is broken off.
+    float PlaceWhileBreaking(MeshTextInfo& info, float wrapWidth, Rect area) const;
+    /// Any other layout: the lines first, then, with the height and the widths known, their characters.
+    float BreakThenPlace(MeshTextInfo& info, float wrapWidth, Rect area) const;
+    /// The links of the parse into the tables, with room for the font's material.
+    void CopyLinks(MeshTextInfo& info) const;
     Rect Area() const;
     void GenerateMesh();
     void EnsureParsed();

@@ -139,6 +139,71 @@ TEST_F(MeshTextLayout, AlignsEachLineAndTheBlockInTheRectangle)
     }
 }
 
+TEST_F(MeshTextLayout, FromTheTopLeftLinesBreakAndFillAsTheyDoCentredButForWhereTheyStart)
+{
+    // Left and top alignment places each line as it breaks; centred, the lines are broken first. Both must agree.
+    const char* const texts[] = {
+        "ab cd ef gh ij",
+        "abcdefghijklmnop qr",
+        "你好世界 ab你好",
+        "one\ntwo  three\n",
+        "\n\nab",
+        "a<space=25>b cd<voffset=5>ef</voffset> <color=#FF0000>gh</color> <link=x>ij kl</link>",
+        "   ",
+        "",
+    };
+    for (const char* const markup : texts)
+    {
+        const auto left = AddText(markup, {60, 200});
+        left->setAlignment(TextAlignment::TopLeft);
+        left->ForceMeshUpdate();
+        const auto centred = AddText(markup, {60, 200});
+        centred->setAlignment(TextAlignment::Top);
+        centred->ForceMeshUpdate();
+        const MeshTextInfo& a = left->textInfo();
+        const MeshTextInfo& b = centred->textInfo();
+        ASSERT_EQ(a.characterCount, b.characterCount) << markup;
+        ASSERT_EQ(a.lineCount, b.lineCount) << markup;
+        EXPECT_EQ(a.linkCount, b.linkCount) << markup;
+        for (int line = 0; line < a.lineCount; ++line)
+        {
+            const MeshTextLineInfo& x = a.lineInfo[line];
+            const MeshTextLineInfo& y = b.lineInfo[line];
+            EXPECT_EQ(x.firstCharacterIndex, y.firstCharacterIndex) << markup << " line " << line;
+            EXPECT_EQ(x.lastCharacterIndex, y.lastCharacterIndex) << markup << " line " << line;
+            EXPECT_EQ(x.characterCount, y.characterCount) << markup << " line " << line;
+            EXPECT_EQ(x.visibleCharacterCount, y.visibleCharacterCount) << markup << " line " << line;
+            EXPECT_EQ(x.width, y.width) << markup << " line " << line;
+            EXPECT_EQ(x.ascender, y.ascender) << markup << " line " << line;
+            EXPECT_EQ(x.descender, y.descender) << markup << " line " << line;
+            EXPECT_EQ(x.baseline, y.baseline) << markup << " line " << line;
+            EXPECT_EQ(x.lineHeight, y.lineHeight) << markup << " line " << line;
+        }
+        for (int i = 0; i < a.characterCount; ++i)
+        {
+            const MeshTextCharacterInfo& x = a.characterInfo[i];
+            const MeshTextCharacterInfo& y = b.characterInfo[i];
+            ASSERT_GE(x.lineNumber, 0);
+            ASSERT_LT(x.lineNumber, a.lineCount);
+            // Whole units, so that the shift of a centred line is exact.
+            const float shift = (60 - a.lineInfo[x.lineNumber].width) * 0.5f;
+            const std::string what = std::string(markup) + " character " + std::to_string(i);
+            EXPECT_EQ(x.character, y.character) << what;
+            EXPECT_EQ(x.index, y.index) << what;
+            EXPECT_EQ(x.lineNumber, y.lineNumber) << what;
+            EXPECT_EQ(x.isVisible, y.isVisible) << what;
+            EXPECT_EQ(x.color, y.color) << what;
+            EXPECT_EQ(x.bottomLeft + Vector3(shift, 0, 0), y.bottomLeft) << what;
+            EXPECT_EQ(x.topRight + Vector3(shift, 0, 0), y.topRight) << what;
+            EXPECT_EQ(x.topLeft.y, y.topLeft.y) << what;
+            EXPECT_EQ(x.bottomRight.y, y.bottomRight.y) << what;
+            EXPECT_EQ(x.origin + shift, y.origin) << what;
+            EXPECT_EQ(x.xAdvance + shift, y.xAdvance) << what;
+            EXPECT_EQ(x.baseLine, y.baseLine) << what;
+        }
+    }
+}
+
 TEST_F(MeshTextLayout, ReadsColourSpaceBreakAndVerticalOffsetTagsAndShowsOthersAsText)
 {
     const auto text = AddText("<color=#FF0000>a</color>b<space=15>c<br>d<voffset=5>e</voffset>f", {200, 100});
