@@ -678,7 +678,8 @@ float MeshText::PlaceWhileBreaking(MeshTextInfo& info, float wrapWidth, Rect are
     int visible = 0;
     int charactersAtBreak = 0; ///< The characters written up to and with `lastBreak`.
     int visibleAtBreak = 0;
-    const auto closeLine = [&](int end, int lineVisible, float width) {
+    // Inlined, so that the walk keeps its state in registers.
+    const auto closeLine = [&](int end, int lineVisible, float width) __attribute__((always_inline)) {
         if (static_cast<std::size_t>(place.line) >= info.lineInfo.size())
         {
             info.lineInfo.emplace_back();
@@ -1026,14 +1027,19 @@ namespace
     }
     if (white)
     {
-        // By fours of a fixed count, which become plain stores; a count known only now would become a call.
+        // In counts fixed here, which become plain stores; a count known only when running would become a call.
+        constexpr Color32 k_White{255, 255, 255, 255};
         Color32* const colors = mesh.colors32.data() + first;
-        for (int quad = 0; quad < count; quad += 4)
+        colors[0] = k_White;
+        colors[1] = k_White;
+        colors[2] = k_White;
+        colors[3] = k_White;
+        if (isVolumetric)
         {
-            for (int v = 0; v < 4; ++v)
-            {
-                colors[quad + v] = Color32{255, 255, 255, 255};
-            }
+            colors[4] = k_White;
+            colors[5] = k_White;
+            colors[6] = k_White;
+            colors[7] = k_White;
         }
     }
     mesh.vertexCount = first + count;
