@@ -1194,7 +1194,9 @@ void MeshText::UpdateGeometry(int index)
     const MeshTextMeshInfo& buffers = info.meshInfo[index];
     const auto count = static_cast<std::ptrdiff_t>(buffers.vertexCount);
     Mesh& target = *m_SubMeshes[index];
-    target.setVertices(std::vector<Vector3>(buffers.vertices.begin(), buffers.vertices.begin() + count));
+    // Through a buffer kept for the purpose, which the mesh trades for its own: once warm, nothing is allocated.
+    m_VertexScratch.assign(buffers.vertices.begin(), buffers.vertices.begin() + count);
+    target.SwapVertices(m_VertexScratch);
     target.uvs[0].assign(buffers.uvs0.begin(), buffers.uvs0.begin() + count);
     target.uvs[1].assign(buffers.uvs2.begin(), buffers.uvs2.begin() + count);
     target.normals.assign(buffers.normals.begin(), buffers.normals.begin() + count);

@@ -226,6 +226,7 @@ private:
     MeshTextInfo m_MeasureInfo;
     mutable std::vector<LineRange> m_LineRanges;
     std::vector<Ref<Mesh>> m_SubMeshes;
+    std::vector<Vector3> m_VertexScratch; ///< What a sub-mesh last gave up for new vertices.
     Event<> m_DirtyVertices;
     Event<> m_DirtyLayout;
 };

@@ -1,6 +1,7 @@
 #include "Base/Errors.h"
 #include "Base/Text/Unicode.h"
 #include "Engine/Rendering/Mesh.h"
+#include "TestSupport/AllocationCounter.h"
 #include "TestSupport/CanvasStage.h"
 #include "TextMesh/MeshText.h"
 #include "TextMesh/MeshTextSettings.h"
@@ -415,6 +416,18 @@ TEST_F(MeshTextLayout, HandsEachMaterialsBuffersToItsMesh)
     EXPECT_EQ(mesh->uvs[0].size(), 8u);
     EXPECT_THROW(text->UpdateGeometry(1), RangeError);
     EXPECT_THROW(text->subMesh(-1), RangeError);
+
+    // Handed again, the same text reuses every buffer, and the mesh takes the new vertices and their bounds.
+    text->setText("c d");
+    text->ForceMeshUpdate();
+    text->UpdateGeometry(0);
+    const AllocationCounter allocations;
+    text->ForceMeshUpdate();
+    text->UpdateGeometry(0);
+    EXPECT_EQ(allocations.count(), 0u);
+    EXPECT_EQ(mesh->vertices(), std::vector<Vector3>(text->textInfo().meshInfo[0].vertices.begin(),
+                                                     text->textInfo().meshInfo[0].vertices.begin() + 8));
+    EXPECT_EQ(mesh->bounds().min(), text->textInfo().characterInfo[0].bottomLeft);
 }
 
 TEST(MeshTextMeasure, MeasuresMarkupWithoutAComponent)
