@@ -370,6 +370,20 @@ void HorizontalOrVerticalLayoutGroup::SetLayoutVertical()
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical)
 {
+    // Made once for each axis, so that which of each pair of fields is meant is settled when compiling.
+    if (axis == 0)
+    {
+        CalcAlongAxisOf<0>(isVertical);
+    }
+    else
+    {
+        CalcAlongAxisOf<1>(isVertical);
+    }
+}
+
+template <int axis>
+void HorizontalOrVerticalLayoutGroup::CalcAlongAxisOf(bool isVertical)
+{
     const float combinedPadding = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
     const bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
     const bool useScale = axis == 0 ? childScaleWidth : childScaleHeight;
@@ -426,6 +440,19 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical)
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical)
+{
+    if (axis == 0)
+    {
+        SetChildrenAlongAxisOf<0>(isVertical);
+    }
+    else
+    {
+        SetChildrenAlongAxisOf<1>(isVertical);
+    }
+}
+
+template <int axis>
+void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxisOf(bool isVertical)
 {
     const float size = On(rectTransform()->rect().size(), axis);
     const bool controlSize = axis == 0 ? childControlWidth : childControlHeight;

@@ -184,6 +184,10 @@ protected:
     void SetChildrenAlongAxis(int axis, bool isVertical);
 
 private:
+    template <int axis>
+    void CalcAlongAxisOf(bool isVertical);
+    template <int axis>
+    void SetChildrenAlongAxisOf(bool isVertical);
     /// Of child `index` of `m_RectChildren`, with `isGood` as `AreRectChildLookupsGood` answered.
     void GetChildSizes(std::size_t index, bool isGood, int axis, bool controlSize, bool childForceExpand, float& min,
                        float& preferred, float& flexible) const;
