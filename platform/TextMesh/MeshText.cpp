@@ -316,7 +316,7 @@ void MeshText::EnsureParsed()
 
 void MeshText::Parse()
 {
-    m_Items.clear();
+    m_ItemCount = 0;
     m_ColorStack.clear();
     m_OpenStyles.clear();
     m_ParsedLinkCount = 0;
@@ -344,6 +344,18 @@ void MeshText::Parse()
     CloseLink();
 }
 
+MeshText::Item* MeshText::AppendItems(std::size_t count)
+{
+    const std::size_t needed = m_ItemCount + count;
+    if (needed > m_Items.size())
+    {
+        m_Items.resize(std::max(needed, m_Items.size() * 2));
+    }
+    Item* const items = m_Items.data() + m_ItemCount;
+    m_ItemCount = needed;
+    return items;
+}
+
 // Inlined into the parse of each plain character, which it is most of the work of.
 [[gnu::always_inline]] inline void MeshText::AddCharacter(char32_t character, int sourceIndex)
 {
@@ -351,7 +363,7 @@ void MeshText::Parse()
     const int columns = ColumnsOf(character);
     const bool ownColor = !m_ColorStack.empty();
     // Written in place, whole: an item put together on the stack and copied in stalls on the copy.
-    Item& item = m_Items.emplace_back();
+    Item& item = *AppendItems(1);
     item = {.character = character,
             .sourceIndex = sourceIndex,
             .advance = m_ParseColumn * static_cast<float>(columns),
@@ -391,10 +403,8 @@ std::size_t MeshText::AddPlainRun(std::string_view markup, std::size_t position,
         ++end;
     }
     const std::size_t count = end - position;
-    const std::size_t first = m_Items.size();
-    m_Items.resize(first + count);
     // Everything the run shares is read once: stores of the items' bytes could alias the members.
-    Item* const items = m_Items.data() + first;
+    Item* const items = AppendItems(count);
     const char* const bytes = markup.data() + position;
     const float column = m_ParseColumn;
     const float voffset = m_VOffset;
@@ -504,8 +514,8 @@ bool MeshText::ParseTag(std::string_view tag, int sourceIndex, int depth)
         {
             return false;
         }
-        m_Items.push_back(
-            {.character = 0, .sourceIndex = sourceIndex, .advance = *length, .voffset = m_VOffset, .gap = true});
+        *AppendItems(1) = {
+            .character = 0, .sourceIndex = sourceIndex, .advance = *length, .voffset = m_VOffset, .gap = true};
         return true;
     }
     if (EqualsAsciiNoCase(name, "voffset"))
@@ -655,7 +665,7 @@ float MeshText::PlaceWhileBreaking(MeshTextInfo& info, float wrapWidth, Rect are
 {
     const float size = fontSize();
     const float lineHeight = size + m_LineSpacing;
-    const int itemCount = static_cast<int>(m_Items.size());
+    const int itemCount = static_cast<int>(m_ItemCount);
     const Item* const items = m_Items.data();
     info.characterCount = m_ParsedCharacters;
     info.characterInfo.resize(static_cast<std::size_t>(m_ParsedCharacters));
@@ -755,7 +765,7 @@ float MeshText::BreakThenPlace(MeshTextInfo& info, float wrapWidth, Rect area) c
 {
     const float size = fontSize();
     const float lineHeight = size + m_LineSpacing;
-    const int itemCount = static_cast<int>(m_Items.size());
+    const int itemCount = static_cast<int>(m_ItemCount);
     // Read once: the tables' byte-sized fields could alias the members, which would be read again after each.
     const Item* const items = m_Items.data();
 

@@ -159,6 +159,8 @@ private:
     void ParseMarkup(std::string_view markup, int sourceBase, int depth);
     bool ParseTag(std::string_view tag, int sourceIndex, int depth);
     void AddCharacter(char32_t character, int sourceIndex);
+    /// Room for that many more items after the parse's, counted in; their contents are left to the caller.
+    Item* AppendItems(std::size_t count);
     /// Adds the characters from `position` up to the next tag or character beyond ASCII; gives where it stopped.
     std::size_t AddPlainRun(std::string_view markup, std::size_t position, int sourceIndex);
     void CloseLink();
@@ -204,7 +206,9 @@ private:
         int last = -1;
         float width = 0.0f; ///< Trailing white space left out.
     };
+    /// Room for the items of a parse, kept from one to the next; the first `m_ItemCount` are the last parse's.
     std::vector<Item> m_Items;
+    std::size_t m_ItemCount = 0;
     std::vector<Color32> m_ColorStack;
     std::vector<MeshTextLinkInfo> m_ParsedLinks;
     struct OpenStyle
