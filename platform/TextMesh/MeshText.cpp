@@ -316,7 +316,7 @@ void MeshText::EnsureParsed()
 
 void MeshText::Parse()
 {
-    m_Items.clear();
+    m_ItemCount = 0;
     m_ColorStack.clear();
     m_OpenStyles.clear();
     m_ParsedLinkCount = 0;
@@ -344,6 +344,18 @@ void MeshText::Parse()
     CloseLink();
 }
 
+MeshText::Item* MeshText::AppendItems(std::size_t count)
+{
+    const std::size_t needed = m_ItemCount + count;
+    if (needed > m_Items.size())
+    {
+        m_Items.resize(std::max(needed, m_Items.size() * 2));
+    }
+    Item* const items = m_Items.data() + m_ItemCount;
+    m_ItemCount = needed;
+    return items;
+}
+
 // Inlined into the parse of each plain character, which it is most of the work of.
 [[gnu::always_inline]] inline void MeshText::AddCharacter(char32_t character, int sourceIndex)
 {
@@ -351,7 +363,7 @@ void MeshText::Parse()
     const int columns = ColumnsOf(character);
     const bool ownColor = !m_ColorStack.empty();
     // Written in place, whole: an item put together on the stack and copied in stalls on the copy.
-    Item& item = m_Items.emplace_back();
+    Item& item = *AppendItems(1);
     item = {.character = character,
             .sourceIndex = sourceIndex,
             .advance = m_ParseColumn * static_cast<float>(columns),
@@ -391,10 +403,8 @@ std::size_t MeshText::AddPlainRun(std::string_view markup, std::size_t position,
         ++end;
     }
     const std::size_t count = end - position;
-    const std::size_t first = m_Items.size();
-    m_Items.resize(first + count);
     // Everything the run shares is read once: stores of the items' bytes could alias the members.
-    Item* const items = m_Items.data() + first;
+    Item* const items = AppendItems(count);
     const char* const bytes = markup.data() + position;
     const float column = m_ParseColumn;
     const float voffset = m_VOffset;
@@ -504,8 +514,8 @@ bool MeshText::ParseTag(std::string_view tag, int sourceIndex, int depth)
         {
             return false;
         }
-        m_Items.push_back(
-            {.character = 0, .sourceIndex = sourceIndex, .advance = *length, .voffset = m_VOffset, .gap = true});
+        *AppendItems(1) = {
+            .character = 0, .sourceIndex = sourceIndex, .advance = *length, .voffset = m_VOffset, .gap = true};
         return true;
     }
     if (EqualsAsciiNoCase(name, "voffset"))
@@ -580,11 +590,182 @@ void MeshText::CloseLink()
 
 // Layout.
 
+namespace
+{
+
+/// Where the characters of one line go: the pen's start, the top of the glyph boxes, and the line's number.
+struct LinePlace
+{
+    float top = 0.0f;
+    float size = 0.0f;
+    float baselineDrop = 0.0f;
+    int line = 0;
+    Color32 baseColor;
+};
+
+/// Writes the character an item makes with its left edge at `x`; gives whether it is visible.
+template <class ParsedItem>
+[[gnu::always_inline]] inline bool PlaceCharacter(MeshTextCharacterInfo& target, const ParsedItem& item, float x,
+                                                  const LinePlace& place)
+{
+    const float glyphTop = place.top + item.voffset;
+    const float glyphBottom = glyphTop - place.size;
+    const float right = x + item.advance;
+    const bool isVisible = item.advance > 0 && !item.white;
+    target = {.character = item.character,
+              .index = item.sourceIndex,
+              .bottomLeft = {x, glyphBottom, 0.0f},
+              .topLeft = {x, glyphTop, 0.0f},
+              .topRight = {right, glyphTop, 0.0f},
+              .bottomRight = {right, glyphBottom, 0.0f},
+              .origin = x,
+              .xAdvance = right,
+              .ascender = glyphTop,
+              .descender = glyphBottom,
+              .baseLine = glyphTop - place.baselineDrop,
+              .lineNumber = place.line,
+              .isVisible = isVisible,
+              .color = item.ownColor ? item.color : place.baseColor,
+              .materialReferenceIndex = 0,
+              .vertexIndex = 0};
+    return isVisible;
+}
+
+/// Fills in a line's entry.
+void DescribeLine(MeshTextLineInfo& lineInfo, const LinePlace& place, float lineHeight, int firstCharacter, int end,
+                  int visible, float width)
+{
+    lineInfo = {};
+    lineInfo.firstCharacterIndex = firstCharacter;
+    lineInfo.lastCharacterIndex = end > firstCharacter ? end - 1 : -1;
+    lineInfo.characterCount = end - firstCharacter;
+    lineInfo.visibleCharacterCount = visible;
+    lineInfo.width = width;
+    lineInfo.ascender = place.top;
+    lineInfo.descender = place.top - place.size;
+    lineInfo.baseline = place.top - place.size * k_BaselineShare;
+    lineInfo.lineHeight = lineHeight;
+}
+
+} // namespace
+
 float MeshText::Layout(MeshTextInfo& info, float wrapWidth, Rect area) const
+{
+    const auto flags = static_cast<std::int32_t>(m_Alignment);
+    const bool isLeft = (flags & (2 | 4 | 32)) == 0;
+    const bool isTop = (flags & 1024) == 0 && (flags & 256) != 0;
+    // From the top left every line starts where it is known before the text is broken, so both happen in one walk.
+    const float widest =
+        isLeft && isTop ? PlaceWhileBreaking(info, wrapWidth, area) : BreakThenPlace(info, wrapWidth, area);
+    CopyLinks(info);
+    return widest;
+}
+
+float MeshText::PlaceWhileBreaking(MeshTextInfo& info, float wrapWidth, Rect area) const
 {
     const float size = fontSize();
     const float lineHeight = size + m_LineSpacing;
-    const int itemCount = static_cast<int>(m_Items.size());
+    const int itemCount = static_cast<int>(m_ItemCount);
+    const Item* const items = m_Items.data();
+    info.characterCount = m_ParsedCharacters;
+    info.characterInfo.resize(static_cast<std::size_t>(m_ParsedCharacters));
+    MeshTextCharacterInfo* const characters = info.characterInfo.data();
+    const float left = area.xMin();
+    const float top = area.yMax();
+    LinePlace place{
+        .top = top, .size = size, .baselineDrop = size * k_BaselineShare, .line = 0, .baseColor = Color32(color)};
+    float widest = 0.0f;
+    // Each line is written as its items come; a break goes back to where the line ends, and what follows it is
+    // written again on the next line.
+    int lineStart = 0;
+    int lastBreak = -1;
+    float pen = 0.0f;
+    float inked = 0.0f;        ///< The pen after the line's last item that is not white space.
+    float inkedAtBreak = 0.0f; ///< The same at `lastBreak`.
+    float x = left;
+    int characterIndex = 0;
+    int firstCharacter = 0;
+    int visible = 0;
+    int charactersAtBreak = 0; ///< The characters written up to and with `lastBreak`.
+    int visibleAtBreak = 0;
+    // Inlined, so that the walk keeps its state in registers.
+    const auto closeLine = [&](int end, int lineVisible, float width) __attribute__((always_inline)) {
+        if (static_cast<std::size_t>(place.line) >= info.lineInfo.size())
+        {
+            info.lineInfo.emplace_back();
+        }
+        DescribeLine(info.lineInfo[place.line], place, lineHeight, firstCharacter, end, lineVisible, width);
+        widest = std::max(widest, width);
+        ++place.line;
+        place.top = top - static_cast<float>(place.line) * lineHeight;
+        firstCharacter = end;
+        characterIndex = end;
+        visible = 0;
+        lastBreak = -1;
+        pen = 0.0f;
+        inked = 0.0f;
+        x = left;
+    };
+    for (int index = 0; index < itemCount; ++index)
+    {
+        const Item& item = items[index];
+        if (item.character == U'\n')
+        {
+            visible += PlaceCharacter(characters[characterIndex], item, x, place) ? 1 : 0;
+            ++characterIndex;
+            lineStart = index + 1;
+            closeLine(characterIndex, visible, inked);
+            continue;
+        }
+        // Without a branch on white space, which follows no pattern a predictor could learn.
+        const bool white = item.white;
+        const float next = pen + item.advance;
+        if ((!white & (index > lineStart) & (next > wrapWidth)) != 0) [[unlikely]]
+        {
+            int end = item.wide ? index - 1 : lastBreak;
+            float width = item.wide ? inked : inkedAtBreak;
+            int lineEnd = item.wide ? characterIndex : charactersAtBreak;
+            int lineVisible = item.wide ? visible : visibleAtBreak;
+            if (end < lineStart)
+            {
+                end = index - 1;
+                width = inked;
+                lineEnd = characterIndex;
+                lineVisible = visible;
+            }
+            lineStart = end + 1;
+            index = end;
+            closeLine(lineEnd, lineVisible, width);
+            continue;
+        }
+        pen = next;
+        inked = white ? inked : pen;
+        if (!item.gap)
+        {
+            visible += PlaceCharacter(characters[characterIndex], item, x, place) ? 1 : 0;
+            ++characterIndex;
+        }
+        x += item.advance;
+        const bool canBreak = white | item.wide;
+        lastBreak = canBreak ? index : lastBreak;
+        inkedAtBreak = canBreak ? inked : inkedAtBreak;
+        charactersAtBreak = canBreak ? characterIndex : charactersAtBreak;
+        visibleAtBreak = canBreak ? visible : visibleAtBreak;
+    }
+    if (lineStart < itemCount || (itemCount > 0 && items[itemCount - 1].character == U'\n'))
+    {
+        closeLine(characterIndex, visible, inked);
+    }
+    info.lineCount = place.line;
+    info.lineInfo.resize(static_cast<std::size_t>(place.line));
+    return widest;
+}
+
+float MeshText::BreakThenPlace(MeshTextInfo& info, float wrapWidth, Rect area) const
+{
+    const float size = fontSize();
+    const float lineHeight = size + m_LineSpacing;
+    const int itemCount = static_cast<int>(m_ItemCount);
     // Read once: the tables' byte-sized fields could alias the members, which would be read again after each.
     const Item* const items = m_Items.data();
 
@@ -675,55 +856,32 @@ float MeshText::Layout(MeshTextInfo& info, float wrapWidth, Rect area) const
         {
             x = area.xMin() + (area.width - width) * 0.5f;
         }
-        const float lineTop = top - static_cast<float>(line) * lineHeight;
-        MeshTextLineInfo& lineInfo = info.lineInfo[line];
-        lineInfo = {};
-        lineInfo.firstCharacterIndex = characterIndex;
-        lineInfo.width = width;
-        lineInfo.ascender = lineTop;
-        lineInfo.descender = lineTop - size;
-        lineInfo.baseline = lineTop - size * k_BaselineShare;
-        lineInfo.lineHeight = lineHeight;
+        const LinePlace place{.top = top - static_cast<float>(line) * lineHeight,
+                              .size = size,
+                              .baselineDrop = size * k_BaselineShare,
+                              .line = line,
+                              .baseColor = baseColor};
         // Counted in locals: the table's entries could alias the line's, which would keep them in memory.
         const int firstCharacter = characterIndex;
         int visible = 0;
         MeshTextCharacterInfo* const characters = info.characterInfo.data();
-        const float baselineDrop = size * k_BaselineShare;
         for (int index = range.first; index <= range.last; ++index)
         {
             const Item& item = items[index];
             if (!item.gap)
             {
-                const float glyphTop = lineTop + item.voffset;
-                const float glyphBottom = glyphTop - size;
-                const float right = x + item.advance;
-                const bool isVisible = item.advance > 0 && !item.white;
-                characters[characterIndex] = {.character = item.character,
-                                              .index = item.sourceIndex,
-                                              .bottomLeft = {x, glyphBottom, 0.0f},
-                                              .topLeft = {x, glyphTop, 0.0f},
-                                              .topRight = {right, glyphTop, 0.0f},
-                                              .bottomRight = {right, glyphBottom, 0.0f},
-                                              .origin = x,
-                                              .xAdvance = right,
-                                              .ascender = glyphTop,
-                                              .descender = glyphBottom,
-                                              .baseLine = glyphTop - baselineDrop,
-                                              .lineNumber = line,
-                                              .isVisible = isVisible,
-                                              .color = item.ownColor ? item.color : baseColor,
-                                              .materialReferenceIndex = 0,
-                                              .vertexIndex = 0};
-                visible += isVisible ? 1 : 0;
+                visible += PlaceCharacter(characters[characterIndex], item, x, place) ? 1 : 0;
                 ++characterIndex;
             }
             x += item.advance;
         }
-        lineInfo.characterCount = characterIndex - firstCharacter;
-        lineInfo.lastCharacterIndex = characterIndex > firstCharacter ? characterIndex - 1 : -1;
-        lineInfo.visibleCharacterCount = visible;
+        DescribeLine(info.lineInfo[line], place, lineHeight, firstCharacter, characterIndex, visible, width);
     }
+    return widest;
+}
 
+void MeshText::CopyLinks(MeshTextInfo& info) const
+{
     info.linkCount = m_ParsedLinkCount;
     info.linkInfo.resize(static_cast<std::size_t>(m_ParsedLinkCount));
     for (int link = 0; link < m_ParsedLinkCount; ++link)
@@ -739,7 +897,6 @@ float MeshText::Layout(MeshTextInfo& info, float wrapWidth, Rect area) const
     {
         info.meshInfo.emplace_back();
     }
-    return widest;
 }
 
 float MeshText::WrapWidth() const
@@ -880,7 +1037,20 @@ namespace
     }
     if (white)
     {
-        std::fill_n(mesh.colors32.data() + first, count, Color32{255, 255, 255, 255});
+        // In counts fixed here, which become plain stores; a count known only when running would become a call.
+        constexpr Color32 k_White{255, 255, 255, 255};
+        Color32* const colors = mesh.colors32.data() + first;
+        colors[0] = k_White;
+        colors[1] = k_White;
+        colors[2] = k_White;
+        colors[3] = k_White;
+        if (isVolumetric)
+        {
+            colors[4] = k_White;
+            colors[5] = k_White;
+            colors[6] = k_White;
+            colors[7] = k_White;
+        }
     }
     mesh.vertexCount = first + count;
     return {&mesh, count};
@@ -1034,7 +1204,9 @@ void MeshText::UpdateGeometry(int index)
     const MeshTextMeshInfo& buffers = info.meshInfo[index];
     const auto count = static_cast<std::ptrdiff_t>(buffers.vertexCount);
     Mesh& target = *m_SubMeshes[index];
-    target.setVertices(std::vector<Vector3>(buffers.vertices.begin(), buffers.vertices.begin() + count));
+    // Through a buffer kept for the purpose, which the mesh trades for its own: once warm, nothing is allocated.
+    m_VertexScratch.assign(buffers.vertices.begin(), buffers.vertices.begin() + count);
+    target.SwapVertices(m_VertexScratch);
     target.uvs[0].assign(buffers.uvs0.begin(), buffers.uvs0.begin() + count);
     target.uvs[1].assign(buffers.uvs2.begin(), buffers.uvs2.begin() + count);
     target.normals.assign(buffers.normals.begin(), buffers.normals.begin() + count);

@@ -159,11 +159,19 @@ private:
     void ParseMarkup(std::string_view markup, int sourceBase, int depth);
     bool ParseTag(std::string_view tag, int sourceIndex, int depth);
     void AddCharacter(char32_t character, int sourceIndex);
+    /// Room for that many more items after the parse's, counted in; their contents are left to the caller.
+    Item* AppendItems(std::size_t count);
     /// Adds the characters from `position` up to the next tag or character beyond ASCII; gives where it stopped.
     std::size_t AddPlainRun(std::string_view markup, std::size_t position, int sourceIndex);
     void CloseLink();
     /// Lays the parsed items out in `info` for lines at most `wrapWidth` wide; returns the widest line.
     float Layout(MeshTextInfo& info, float wrapWidth, Rect area) const;
+    /// The layout from the top left, placing each line as it is broken off.
+    float PlaceWhileBreaking(MeshTextInfo& info, float wrapWidth, Rect area) const;
+    /// Any other layout: the lines first, then, with the height and the widths known, their characters.
+    float BreakThenPlace(MeshTextInfo& info, float wrapWidth, Rect area) const;
+    /// The links of the parse into the tables, with room for the font's material.
+    void CopyLinks(MeshTextInfo& info) const;
     Rect Area() const;
     void GenerateMesh();
     void EnsureParsed();
@@ -198,7 +206,9 @@ private:
         int last = -1;
         float width = 0.0f; ///< Trailing white space left out.
     };
+    /// Room for the items of a parse, kept from one to the next; the first `m_ItemCount` are the last parse's.
     std::vector<Item> m_Items;
+    std::size_t m_ItemCount = 0;
     std::vector<Color32> m_ColorStack;
     std::vector<MeshTextLinkInfo> m_ParsedLinks;
     struct OpenStyle
@@ -220,6 +230,7 @@ private:
     MeshTextInfo m_MeasureInfo;
     mutable std::vector<LineRange> m_LineRanges;
     std::vector<Ref<Mesh>> m_SubMeshes;
+    std::vector<Vector3> m_VertexScratch; ///< What a sub-mesh last gave up for new vertices.
     Event<> m_DirtyVertices;
     Event<> m_DirtyLayout;
 };

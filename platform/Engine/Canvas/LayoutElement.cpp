@@ -52,31 +52,99 @@ bool IsLive(const Component& component, std::uint8_t roles)
     return (roles & k_IsBehaviour) == 0 || static_cast<const Behaviour&>(component).isActiveAndEnabled();
 }
 
+namespace
+{
+
+/// Collects the live layout components and the rect-transform children of the object.
+void Make(LayoutLookup& lookup, const RectTransform& rect, const SceneObject& object)
+{
+    lookup.components.clear();
+    lookup.children.clear();
+    lookup.liveRoles = 0;
+    lookup.childRoles = 0;
+    const std::vector<Ref<Component>>& components = object.components();
+    for (std::size_t slot = 0; slot < components.size(); ++slot)
+    {
+        Component& component = *components[slot];
+        const std::uint8_t roles = RolesOf(component);
+        if ((roles & ~k_IsBehaviour) == 0 || !IsLive(component, roles))
+        {
+            continue;
+        }
+        LayoutLookup::Entry& entry = lookup.components.emplace_back();
+        entry.component = &component;
+        entry.roles = roles;
+        entry.slot = static_cast<std::uint32_t>(slot);
+        entry.element = (roles & k_IsLayoutElement) != 0 ? dynamic_cast<ILayoutElement*>(&component) : nullptr;
+        entry.controller = (roles & k_IsLayoutController) != 0 ? dynamic_cast<ILayoutController*>(&component) : nullptr;
+        entry.group = (roles & k_IsLayoutGroup) != 0 ? dynamic_cast<ILayoutGroup*>(&component) : nullptr;
+        entry.ignorer = (roles & k_IsLayoutIgnorer) != 0 ? dynamic_cast<ILayoutIgnorer*>(&component) : nullptr;
+        entry.settings = (roles & k_IsLayoutSettings) != 0 ? static_cast<const LayoutElement*>(&component) : nullptr;
+        lookup.liveRoles |= roles;
+    }
+    const std::vector<Ref<Transform>>& children = rect.children();
+    for (std::size_t slot = 0; slot < children.size(); ++slot)
+    {
+        if (auto* const child = dynamic_cast<RectTransform*>(children[slot].Get()))
+        {
+            const LayoutLookup& own = LookUp(*child);
+            const bool isActive = child->sceneObject()->activeInHierarchy();
+            const LayoutElement* const onlySettings =
+                own.components.size() == 1 && own.components[0].roles == (k_IsBehaviour | k_IsLayoutSettings)
+                    ? own.components[0].settings
+                    : nullptr;
+            lookup.children.push_back({child, &own, onlySettings, static_cast<std::uint32_t>(slot), isActive});
+            lookup.childRoles |= isActive ? own.liveRoles : 0;
+        }
+    }
+    lookup.owner = &object;
+    lookup.version = object.structureVersion();
+    lookup.isMade = true;
+}
+
+} // namespace
+
+} // namespace LayoutUtility
+
+const LayoutLookup& LayoutUtility::LookUp(const RectTransform& rect)
+{
+    LayoutLookup& lookup = rect.m_LayoutLookup;
+    const SceneObject& object = *rect.sceneObject();
+    if (!lookup.isMade || lookup.owner != &object || lookup.version != object.structureVersion())
+    {
+        Make(lookup, rect, object);
+    }
+    return lookup;
+}
+
+namespace LayoutUtility
+{
+
 float GetLayoutProperty(const RectTransform& rect, float (ILayoutElement::*property)() const,
                         float LayoutElement::* field, float fallback)
 {
     float result = fallback;
     int priority = std::numeric_limits<int>::min();
-    for (const Ref<Component>& component : rect.sceneObject()->components())
+    // By index: a getter that changed the object would have the lookup made again.
+    const std::vector<LayoutLookup::Entry>& entries = LookUp(rect).components;
+    for (std::size_t i = 0; i < entries.size(); ++i)
     {
-        const std::uint8_t roles = RolesOf(*component);
-        if ((roles & (k_IsLayoutElement | k_IsLayoutSettings)) == 0 || !IsLive(*component, roles))
+        const LayoutLookup::Entry entry = entries[i];
+        if ((entry.roles & (k_IsLayoutElement | k_IsLayoutSettings)) == 0)
         {
             continue;
         }
         float value = -1;
         int elementPriority = 0;
-        if ((roles & k_IsLayoutElement) != 0)
+        if (entry.element != nullptr)
         {
-            const auto* element = dynamic_cast<const ILayoutElement*>(component.Get());
-            value = (element->*property)();
-            elementPriority = element->layoutPriority();
+            value = (entry.element->*property)();
+            elementPriority = entry.element->layoutPriority();
         }
         else
         {
-            const auto* settings = static_cast<const LayoutElement*>(component.Get());
-            value = settings->*field;
-            elementPriority = settings->layoutPriority;
+            value = entry.settings->*field;
+            elementPriority = entry.settings->layoutPriority;
         }
         if (value < 0)
         {
@@ -97,50 +165,67 @@ float GetLayoutProperty(const RectTransform& rect, float (ILayoutElement::*prope
 
 void GetSizes(const RectTransform& rect, int axis, float& min, float& preferred, float& flexible)
 {
-    float values[3] = {0, 0, 0};
-    int priorities[3] = {std::numeric_limits<int>::min(), std::numeric_limits<int>::min(),
-                         std::numeric_limits<int>::min()};
-    for (const Ref<Component>& component : rect.sceneObject()->components())
+    GetSizes(LookUp(rect), axis, min, preferred, flexible);
+}
+
+namespace
+{
+
+/// Takes a given size into the result of its kind: a higher priority replaces it, an equal one keeps the larger.
+[[gnu::always_inline]] inline void Merge(float given, int priority, float& value, int& best)
+{
+    if (given < 0)
     {
-        const std::uint8_t roles = RolesOf(*component);
-        if ((roles & (k_IsLayoutElement | k_IsLayoutSettings)) == 0 || !IsLive(*component, roles))
-        {
-            continue;
-        }
+        return;
+    }
+    if (priority > best)
+    {
+        value = given;
+        best = priority;
+    }
+    else if (priority == best)
+    {
+        value = std::max(value, given);
+    }
+}
+
+} // namespace
+
+void GetSizes(const LayoutLookup& lookup, int axis, float& min, float& preferred, float& flexible)
+{
+    constexpr int k_None = std::numeric_limits<int>::min();
+    float values[3] = {0, 0, 0};
+    int priorities[3] = {k_None, k_None, k_None};
+    // By index, reading each entry as it comes: a getter that changed the object would have the lookup made again.
+    const std::vector<LayoutLookup::Entry>& entries = lookup.components;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+    {
+        const std::uint8_t roles = entries[i].roles;
         float given[3];
         int priority = 0;
         if ((roles & k_IsLayoutSettings) != 0)
         {
-            const auto* settings = static_cast<const LayoutElement*>(component.Get());
+            const LayoutElement* const settings = entries[i].settings;
             given[0] = axis == 0 ? settings->minWidth : settings->minHeight;
             given[1] = axis == 0 ? settings->preferredWidth : settings->preferredHeight;
             given[2] = axis == 0 ? settings->flexibleWidth : settings->flexibleHeight;
             priority = settings->layoutPriority;
         }
-        else
+        else if ((roles & k_IsLayoutElement) != 0)
         {
-            const auto* element = dynamic_cast<const ILayoutElement*>(component.Get());
+            const ILayoutElement* const element = entries[i].element;
             given[0] = axis == 0 ? element->minWidth() : element->minHeight();
             given[1] = axis == 0 ? element->preferredWidth() : element->preferredHeight();
             given[2] = axis == 0 ? element->flexibleWidth() : element->flexibleHeight();
             priority = element->layoutPriority();
         }
-        for (int i = 0; i < 3; ++i)
+        else
         {
-            if (given[i] < 0)
-            {
-                continue;
-            }
-            if (priority > priorities[i])
-            {
-                values[i] = given[i];
-                priorities[i] = priority;
-            }
-            else if (priority == priorities[i])
-            {
-                values[i] = std::max(values[i], given[i]);
-            }
+            continue;
         }
+        Merge(given[0], priority, values[0], priorities[0]);
+        Merge(given[1], priority, values[1], priorities[1]);
+        Merge(given[2], priority, values[2], priorities[2]);
     }
     min = values[0];
     preferred = std::max(values[0], values[1]);
@@ -149,15 +234,21 @@ void GetSizes(const RectTransform& rect, int axis, float& min, float& preferred,
 
 bool IsIgnoringLayout(const RectTransform& rect)
 {
-    for (const Ref<Component>& component : rect.sceneObject()->components())
+    return IsIgnoringLayout(LookUp(rect));
+}
+
+bool IsIgnoringLayout(const LayoutLookup& lookup)
+{
+    if ((lookup.liveRoles & (k_IsLayoutIgnorer | k_IsLayoutSettings)) == 0)
     {
-        const std::uint8_t roles = RolesOf(*component);
-        if ((roles & (k_IsLayoutIgnorer | k_IsLayoutSettings)) == 0 || !IsLive(*component, roles))
-        {
-            continue;
-        }
-        if ((roles & k_IsLayoutSettings) != 0 ? static_cast<const LayoutElement*>(component.Get())->ignoreLayout
-                                              : dynamic_cast<const ILayoutIgnorer*>(component.Get())->ignoreLayout())
+        return false;
+    }
+    const std::vector<LayoutLookup::Entry>& entries = lookup.components;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+    {
+        const LayoutLookup::Entry& entry = entries[i];
+        if (entry.settings != nullptr ? entry.settings->ignoreLayout
+                                      : entry.ignorer != nullptr && entry.ignorer->ignoreLayout())
         {
             return true;
         }

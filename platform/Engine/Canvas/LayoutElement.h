@@ -72,6 +72,8 @@ float GetLayoutProperty(const RectTransform& rect, float (ILayoutElement::*prope
 /// The min (0 by default), preferred (at least the min) and flexible (0 by default) sizes on the axis, in one look at
 /// the object's components.
 void GetSizes(const RectTransform& rect, int axis, float& min, float& preferred, float& flexible);
+/// The same from a lookup that is known to be good.
+void GetSizes(const LayoutLookup& lookup, int axis, float& min, float& preferred, float& flexible);
 
 /// What a component is to the layout, as bits, found once for each class of component.
 enum LayoutRole : std::uint8_t
@@ -89,6 +91,7 @@ bool IsLive(const Component& component, std::uint8_t roles);
 
 /// Whether a live component on the object takes it out of layouts.
 bool IsIgnoringLayout(const RectTransform& rect);
+bool IsIgnoringLayout(const LayoutLookup& lookup);
 
 } // namespace LayoutUtility
 

@@ -2,6 +2,7 @@
 
 #include "Base/Numbers.h"
 #include "Base/Reflection/Reflect.h"
+#include "Engine/Canvas/CanvasGroup.h"
 #include "Engine/Canvas/LayoutRebuilder.h"
 #include "Engine/Maths/Maths.h"
 #include "Engine/Routines/Wait.h"
@@ -114,16 +115,48 @@ void LayoutGroup::setChildAlignment(TextAnchor value)
 
 void LayoutGroup::CalculateLayoutInputHorizontal()
 {
-    m_RectChildren.clear();
-    const std::vector<Ref<Transform>>& children = transform()->children();
-    for (const Ref<Transform>& child : children)
+    const LayoutLookup& lookup = LayoutUtility::LookUp(*rectTransform());
+    // Taken again only when it differs: mostly the same children take part, pass after pass.
+    std::size_t taking = 0;
+    bool isSame = true;
+    for (const LayoutLookup::Child& child : lookup.children)
     {
-        Ref<RectTransform> rect = child.As<RectTransform>();
-        if (rect && rect->sceneObject()->activeInHierarchy() && !LayoutUtility::IsIgnoringLayout(*rect))
+        if (!child.isActive || (child.onlySettings != nullptr ? child.onlySettings->ignoreLayout
+                                                              : LayoutUtility::IsIgnoringLayout(*child.lookup)))
         {
-            m_RectChildren.push_back(std::move(rect));
+            continue;
         }
+        // The taken children are held by `m_RectChildren`, so none of them can have made room for another.
+        if (isSame && (taking >= m_TakenChildren.size() || m_TakenChildren[taking].rect != child.rect))
+        {
+            isSame = false;
+            m_RectChildren.resize(taking);
+            m_TakenChildren.resize(taking);
+        }
+        if (isSame)
+        {
+            // The same child, whose components may have changed.
+            m_TakenChildren[taking] = child;
+        }
+        else
+        {
+            m_RectChildren.emplace_back(child.rect);
+            m_TakenChildren.push_back(child);
+        }
+        ++taking;
     }
+    if (isSame && taking != m_RectChildren.size())
+    {
+        m_RectChildren.resize(taking);
+        m_TakenChildren.resize(taking);
+    }
+    m_TakenChildrenVersion = lookup.version;
+}
+
+bool LayoutGroup::AreRectChildLookupsGood() const
+{
+    return m_TakenChildren.size() == m_RectChildren.size() &&
+           LayoutUtility::LookUp(*rectTransform()).version == m_TakenChildrenVersion;
 }
 
 void LayoutGroup::SetDirty()
@@ -182,6 +215,11 @@ bool LayoutGroup::isRootLayoutGroup() const
     if (!parent)
     {
         return true;
+    }
+    const auto* const container = dynamic_cast<const RectTransform*>(parent.Get());
+    if (container != nullptr)
+    {
+        return (LayoutUtility::LookUp(*container).liveRoles & LayoutUtility::k_IsLayoutGroup) == 0;
     }
     for (const Ref<Component>& component : parent->sceneObject()->components())
     {
@@ -298,19 +336,31 @@ void HorizontalOrVerticalLayoutGroup::SetLayoutVertical()
     SetChildrenAlongAxis(1, m_IsVertical);
 }
 
-void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, int axis, bool controlSize,
-                                                    bool childForceExpand, float& min, float& preferred,
-                                                    float& flexible) const
+// Inlined into the loops over the children, which it is most of the work of.
+[[gnu::always_inline]] inline void HorizontalOrVerticalLayoutGroup::GetChildSizes(std::size_t index, bool isGood,
+                                                                                  int axis, bool controlSize,
+                                                                                  bool childForceExpand, float& min,
+                                                                                  float& preferred,
+                                                                                  float& flexible) const
 {
     if (!controlSize)
     {
-        min = On(child.sizeDelta, axis);
+        min = On(RectChild(index, isGood).sizeDelta, axis);
         preferred = min;
         flexible = 0;
     }
+    else if (const LayoutElement* const settings = isGood ? TakenSettings(index) : nullptr;
+             settings != nullptr && settings->layoutPriority != std::numeric_limits<int>::min())
+    {
+        // What the look at all its components would give for that one element: its sizes, none below 0.
+        const auto given = [](float size) { return size < 0 ? 0.0f : size; };
+        min = given(axis == 0 ? settings->minWidth : settings->minHeight);
+        preferred = std::max(min, given(axis == 0 ? settings->preferredWidth : settings->preferredHeight));
+        flexible = given(axis == 0 ? settings->flexibleWidth : settings->flexibleHeight);
+    }
     else
     {
-        LayoutUtility::GetSizes(child, axis, min, preferred, flexible);
+        LayoutUtility::GetSizes(RectChildLookup(index, isGood), axis, min, preferred, flexible);
     }
     if (childForceExpand)
     {
@@ -319,6 +369,20 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, 
 }
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical)
+{
+    // Made once for each axis, so that which of each pair of fields is meant is settled when compiling.
+    if (axis == 0)
+    {
+        CalcAlongAxisOf<0>(isVertical);
+    }
+    else
+    {
+        CalcAlongAxisOf<1>(isVertical);
+    }
+}
+
+template <int axis>
+void HorizontalOrVerticalLayoutGroup::CalcAlongAxisOf(bool isVertical)
 {
     const float combinedPadding = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
     const bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
@@ -330,19 +394,25 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical)
     float totalFlexible = 0;
 
     const bool alongOtherAxis = isVertical != (axis == 1);
+    const std::size_t count = m_RectChildren.size();
     std::vector<Vector3>& sizes = m_ChildSizes[axis];
-    sizes.resize(m_RectChildren.size());
-    for (std::size_t i = 0; i < m_RectChildren.size(); ++i)
+    sizes.resize(count);
+    const bool isGood = AreRectChildLookupsGood();
+    // The sizes first, each child apart from the others; then the totals, in one chain of sums.
+    Vector3* const out = sizes.data();
+    for (std::size_t i = 0; i < count; ++i)
     {
-        const Ref<RectTransform>& child = m_RectChildren[i];
-        float min = 0;
-        float preferred = 0;
-        float flexible = 0;
-        GetChildSizes(*child, axis, controlSize, childForceExpand, min, preferred, flexible);
-        sizes[i] = {min, preferred, flexible};
+        GetChildSizes(i, isGood, axis, controlSize, childForceExpand, out[i].x, out[i].y, out[i].z);
+    }
+    const float gap = spacing;
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        float min = out[i].x;
+        float preferred = out[i].y;
+        float flexible = out[i].z;
         if (useScale)
         {
-            const float scale = On(child->localScale(), axis);
+            const float scale = On(RectChild(i, isGood).localScale(), axis);
             min *= scale;
             preferred *= scale;
             flexible *= scale;
@@ -355,8 +425,8 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical)
         }
         else
         {
-            totalMin += min + spacing;
-            totalPreferred += preferred + spacing;
+            totalMin += min + gap;
+            totalPreferred += preferred + gap;
             totalFlexible += flexible;
         }
     }
@@ -371,6 +441,19 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical)
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical)
 {
+    if (axis == 0)
+    {
+        SetChildrenAlongAxisOf<0>(isVertical);
+    }
+    else
+    {
+        SetChildrenAlongAxisOf<1>(isVertical);
+    }
+}
+
+template <int axis>
+void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxisOf(bool isVertical)
+{
     const float size = On(rectTransform()->rect().size(), axis);
     const bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
     const bool useScale = axis == 0 ? childScaleWidth : childScaleHeight;
@@ -382,35 +465,43 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const std::size_t count = m_RectChildren.size();
     // The sizes the inputs of this axis were worked out from, taken again when the children have changed since.
     std::vector<Vector3>& sizes = m_ChildSizes[axis];
+    const bool isGood = AreRectChildLookupsGood();
     if (sizes.size() != count)
     {
         sizes.resize(count);
         for (std::size_t i = 0; i < count; ++i)
         {
-            GetChildSizes(*m_RectChildren[i], axis, controlSize, childForceExpand, sizes[i].x, sizes[i].y, sizes[i].z);
+            GetChildSizes(i, isGood, axis, controlSize, childForceExpand, sizes[i].x, sizes[i].y, sizes[i].z);
         }
     }
+    // Read once: the stores to the children could alias the group's fields and the list's buffer.
+    const Vector3* const given = sizes.data();
+    const float gap = spacing;
+    const bool isReversed = reverseArrangement;
     if (alongOtherAxis)
     {
         const float innerSize = size - combinedPadding;
+        const float nearPadding = static_cast<float>(axis == 0 ? padding.left : padding.top);
         for (std::size_t i = 0; i < count; ++i)
         {
-            const Ref<RectTransform>& child = m_RectChildren[i];
-            const float min = sizes[i].x;
-            const float preferred = sizes[i].y;
-            const float flexible = sizes[i].z;
-            const float scaleFactor = useScale ? On(child->localScale(), axis) : 1.0f;
+            RectTransform& child = RectChild(i, isGood);
+            const float min = given[i].x;
+            const float preferred = given[i].y;
+            const float flexible = given[i].z;
+            const float scaleFactor = useScale ? On(child.localScale(), axis) : 1.0f;
 
             const float requiredSpace = std::clamp(innerSize, min, std::max(min, flexible > 0 ? size : preferred));
-            const float startOffset = GetStartOffset(axis, requiredSpace * scaleFactor);
+            // As `GetStartOffset` works it out.
+            const float startOffset =
+                nearPadding + (size - (requiredSpace * scaleFactor + combinedPadding)) * alignmentOnAxis;
             if (controlSize)
             {
-                SetChildAlongAxis(*child, axis, startOffset, requiredSpace, scaleFactor);
+                SetChildAlongAxis(child, axis, startOffset, requiredSpace, scaleFactor);
             }
             else
             {
-                const float offsetInCell = (requiredSpace - On(child->sizeDelta, axis)) * alignmentOnAxis;
-                SetChildAlongAxis(*child, axis, startOffset + offsetInCell, On(child->sizeDelta, axis), scaleFactor);
+                const float offsetInCell = (requiredSpace - On(child.sizeDelta, axis)) * alignmentOnAxis;
+                SetChildAlongAxis(child, axis, startOffset + offsetInCell, On(child.sizeDelta, axis), scaleFactor);
             }
         }
         return;
@@ -438,11 +529,11 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     }
     for (std::size_t i = 0; i < count; ++i)
     {
-        const std::size_t index = reverseArrangement ? count - 1 - i : i;
-        RectTransform& child = *m_RectChildren[index];
-        const float min = sizes[index].x;
-        const float preferred = sizes[index].y;
-        const float flexible = sizes[index].z;
+        const std::size_t index = isReversed ? count - 1 - i : i;
+        RectTransform& child = RectChild(index, isGood);
+        const float min = given[index].x;
+        const float preferred = given[index].y;
+        const float flexible = given[index].z;
         const float scaleFactor = useScale ? On(child.localScale(), axis) : 1.0f;
 
         float childSize = min + (preferred - min) * minMaxLerp;
@@ -457,7 +548,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
             const float offsetInCell = (childSize - own) * alignmentOnAxis;
             SetChildAlongAxis(child, axis, pos + offsetInCell, own, scaleFactor);
         }
-        pos += childSize * scaleFactor + spacing;
+        pos += childSize * scaleFactor + gap;
     }
 }
 

@@ -110,6 +110,21 @@ protected:
     static void SetChildAlongAxis(RectTransform& rect, int axis, float pos, float scaleFactor = 1.0f);
     static void SetChildAlongAxis(RectTransform& rect, int axis, float pos, float size, float scaleFactor);
 
+    /// Child `index` of `m_RectChildren` and its lookup: as taken with it when `isGood`, else through its reference and
+    /// looked up again.
+    RectTransform& RectChild(std::size_t index, bool isGood) const
+    {
+        return isGood ? *m_TakenChildren[index].rect : *m_RectChildren[index];
+    }
+    const LayoutLookup& RectChildLookup(std::size_t index, bool isGood) const
+    {
+        return isGood ? *m_TakenChildren[index].lookup : LayoutUtility::LookUp(*m_RectChildren[index]);
+    }
+    /// The child's one `LayoutElement`, when that is all it has for layouts, as taken with it; only while good.
+    const LayoutElement* TakenSettings(std::size_t index) const { return m_TakenChildren[index].onlySettings; }
+    /// Whether the lookups taken with the children are still good: nothing of the group or its children has changed.
+    bool AreRectChildLookupsGood() const;
+
     std::vector<Ref<RectTransform>> m_RectChildren;
 
 private:
@@ -120,7 +135,9 @@ private:
     Routine DelayedSetDirty();
 
     mutable Ref<RectTransform> m_Rect;
-    Vector2 m_LastSize{-1, -1}; ///< Negative until first seen.
+    Vector2 m_LastSize{-1, -1};                       ///< Negative until first seen.
+    std::vector<LayoutLookup::Child> m_TakenChildren; ///< Beside `m_RectChildren`.
+    std::uint64_t m_TakenChildrenVersion = 0;         ///< The group's structure version they were taken at.
 
     Vector2 m_TotalMinSize;
     Vector2 m_TotalPreferredSize;
@@ -167,7 +184,12 @@ protected:
     void SetChildrenAlongAxis(int axis, bool isVertical);
 
 private:
-    void GetChildSizes(const RectTransform& child, int axis, bool controlSize, bool childForceExpand, float& min,
+    template <int axis>
+    void CalcAlongAxisOf(bool isVertical);
+    template <int axis>
+    void SetChildrenAlongAxisOf(bool isVertical);
+    /// Of child `index` of `m_RectChildren`, with `isGood` as `AreRectChildLookupsGood` answered.
+    void GetChildSizes(std::size_t index, bool isGood, int axis, bool controlSize, bool childForceExpand, float& min,
                        float& preferred, float& flexible) const;
 
     bool m_IsVertical;

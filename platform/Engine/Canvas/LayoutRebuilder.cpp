@@ -49,33 +49,106 @@ constexpr std::uint8_t RoleOf()
 }
 
 template <class T>
-bool HasLive(const SceneObject& object)
+bool HasLive(const RectTransform& rect)
 {
-    for (const Ref<Component>& component : object.components())
-    {
-        const std::uint8_t roles = LayoutUtility::RolesOf(*component);
-        if ((roles & RoleOf<T>()) != 0 && LayoutUtility::IsLive(*component, roles))
-        {
-            return true;
-        }
-    }
-    return false;
+    return (LayoutUtility::LookUp(rect).liveRoles & RoleOf<T>()) != 0;
 }
 
-template <class T, class Call>
-void ForEachLive(const SceneObject& object, Call call)
+template <class T>
+T* CastOf(const LayoutLookup::Entry& entry)
 {
-    // By index: a call may add components.
+    if constexpr (std::is_same_v<T, ILayoutElement>)
+    {
+        return entry.element;
+    }
+    else if constexpr (std::is_same_v<T, ILayoutGroup>)
+    {
+        return entry.group;
+    }
+    else
+    {
+        return entry.controller;
+    }
+}
+
+/// Calls `call` with each live component of the role, in order. While the calls leave the object as it was, from its
+/// lookup; after one that changes it, on from the live list, by index, as a call may add or remove components.
+template <class T, std::uint8_t Skipped = 0, class Call>
+void ForEachLive(const RectTransform& rect, Call call)
+{
+    const SceneObject& object = *rect.sceneObject();
+    const LayoutLookup& lookup = LayoutUtility::LookUp(rect);
+    const std::uint64_t version = lookup.version;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < lookup.components.size(); ++i)
+    {
+        const LayoutLookup::Entry& entry = lookup.components[i];
+        if ((entry.roles & RoleOf<T>()) == 0 || (entry.roles & Skipped) != 0)
+        {
+            continue;
+        }
+        next = entry.slot + 1;
+        const Ref<Component> component(entry.component);
+        if (component)
+        {
+            call(*CastOf<T>(entry));
+        }
+        if (object.structureVersion() != version)
+        {
+            break;
+        }
+    }
+    if (object.structureVersion() == version)
+    {
+        return;
+    }
     const std::vector<Ref<Component>>& components = object.components();
-    for (std::size_t i = 0; i < components.size(); ++i)
+    for (std::size_t i = next; i < components.size(); ++i)
     {
         const std::uint8_t roles = LayoutUtility::RolesOf(*components[i]);
-        if ((roles & RoleOf<T>()) == 0 || !LayoutUtility::IsLive(*components[i], roles))
+        if ((roles & RoleOf<T>()) == 0 || (roles & Skipped) != 0 || !LayoutUtility::IsLive(*components[i], roles))
         {
             continue;
         }
         const Ref<Component> component = components[i];
         call(*dynamic_cast<T*>(component.Get()));
+    }
+}
+
+/// Calls `call` with each child that is a rect transform, in order; as `ForEachLive`, on from the live list once a
+/// call has changed the children.
+template <class Call>
+void ForEachRectChild(const RectTransform& rect, Call call)
+{
+    const SceneObject& object = *rect.sceneObject();
+    const LayoutLookup& lookup = LayoutUtility::LookUp(rect);
+    const std::uint64_t version = lookup.version;
+    std::size_t next = rect.children().size();
+    for (std::size_t i = 0; i < lookup.children.size(); ++i)
+    {
+        const LayoutLookup::Child child = lookup.children[i];
+        const Ref<RectTransform> held(child.rect);
+        if (held)
+        {
+            call(*held);
+        }
+        if (object.structureVersion() != version)
+        {
+            next = child.slot + 1;
+            break;
+        }
+    }
+    if (object.structureVersion() == version)
+    {
+        return;
+    }
+    const std::vector<Ref<Transform>>& children = rect.children();
+    for (std::size_t i = next; i < children.size(); ++i)
+    {
+        if (const Ref<RectTransform> child = children[i].As<RectTransform>())
+        {
+            call(*child);
+        }
     }
 }
 
@@ -87,48 +160,38 @@ void CalculateInputs(const RectTransform& rect, void (ILayoutElement::*calculate
     {
         return;
     }
-    if (HasLive<ILayoutGroup>(object))
+    // Into the children only when one of them has something to work out: an element, or a group of its own.
+    const LayoutLookup& lookup = LayoutUtility::LookUp(rect);
+    if ((lookup.liveRoles & LayoutUtility::k_IsLayoutGroup) != 0 &&
+        (lookup.childRoles & (LayoutUtility::k_IsLayoutElement | LayoutUtility::k_IsLayoutGroup)) != 0)
     {
-        const std::vector<Ref<Transform>>& children = rect.children();
-        for (std::size_t i = 0; i < children.size(); ++i)
-        {
-            if (const Ref<RectTransform> child = children[i].As<RectTransform>())
-            {
-                CalculateInputs(*child, calculate);
-            }
-        }
+        ForEachRectChild(rect, [calculate](const RectTransform& child) { CalculateInputs(child, calculate); });
     }
-    ForEachLive<ILayoutElement>(object, [calculate](ILayoutElement& element) { (element.*calculate)(); });
+    ForEachLive<ILayoutElement>(rect, [calculate](ILayoutElement& element) { (element.*calculate)(); });
 }
 
 /// Parents first: the object's own size before the placement of its children.
 void ControlLayout(const RectTransform& rect, void (ILayoutController::*control)())
 {
     const SceneObject& object = *rect.sceneObject();
-    if (!object.activeInHierarchy() || !HasLive<ILayoutController>(object))
+    if (!object.activeInHierarchy() || !HasLive<ILayoutController>(rect))
     {
         return;
     }
-    ForEachLive<ILayoutController>(object, [control](ILayoutController& controller) {
-        if (!dynamic_cast<ILayoutGroup*>(&controller))
-        {
-            (controller.*control)();
-        }
-    });
-    ForEachLive<ILayoutGroup>(object, [control](ILayoutGroup& group) { (group.*control)(); });
-    const std::vector<Ref<Transform>>& children = rect.children();
-    for (std::size_t i = 0; i < children.size(); ++i)
+    ForEachLive<ILayoutController, LayoutUtility::k_IsLayoutGroup>(
+        rect, [control](ILayoutController& controller) { (controller.*control)(); });
+    ForEachLive<ILayoutGroup>(rect, [control](ILayoutGroup& group) { (group.*control)(); });
+    // Looked up again: the calls may have changed the children. Only a child with a controller of its own has more to
+    // place.
+    if ((LayoutUtility::LookUp(rect).childRoles & LayoutUtility::k_IsLayoutController) != 0)
     {
-        if (const Ref<RectTransform> child = children[i].As<RectTransform>())
-        {
-            ControlLayout(*child, control);
-        }
+        ForEachRectChild(rect, [control](const RectTransform& child) { ControlLayout(child, control); });
     }
 }
 
-bool IsLayoutRootCandidate(const Transform& transform)
+bool IsLayoutRootCandidate(const RectTransform& rect)
 {
-    return HasLive<ILayoutGroup>(*transform.sceneObject());
+    return HasLive<ILayoutGroup>(rect);
 }
 
 } // namespace
@@ -150,7 +213,7 @@ void CanvasUpdateRegistry::MarkLayoutForRebuild(const Ref<RectTransform>& rect)
         return;
     }
     Ref<RectTransform> root = rect;
-    const bool controlsItself = HasLive<ILayoutController>(*rect->sceneObject());
+    const bool controlsItself = HasLive<ILayoutController>(*rect);
     for (Ref<RectTransform> parent = rect->parent().As<RectTransform>(); parent && IsLayoutRootCandidate(*parent);
          parent = parent->parent().As<RectTransform>())
     {

@@ -25,6 +25,13 @@ public:
     const std::vector<Vector3>& vertices() const { return m_Vertices; }
     /// Also fits `bounds` to them.
     void setVertices(std::vector<Vector3> vertices);
+    /// Trades its vertices for the caller's and fits `bounds` to the new ones, so that a caller that fills them again
+    /// and again keeps reusing both buffers.
+    void SwapVertices(std::vector<Vector3>& vertices)
+    {
+        m_Vertices.swap(vertices);
+        m_Bounds = BoundsOfPoints(m_Vertices);
+    }
     int vertexCount() const { return static_cast<int>(m_Vertices.size()); }
 
     const Bounds& bounds() const { return m_Bounds; }

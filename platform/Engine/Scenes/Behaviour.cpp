@@ -145,6 +145,10 @@ void Behaviour::SetLive(bool isLive)
     {
         return;
     }
+    if (SceneObject* const object = sceneObject().Get())
+    {
+        object->NoteStructureChanged();
+    }
     if (isLive)
     {
         BehaviourPasses::Enqueue(*this);

@@ -40,6 +40,7 @@ void Component::DestroyNow()
     if (m_SceneObject)
     {
         std::erase(m_SceneObject->m_Components, this);
+        m_SceneObject->NoteStructureChanged();
     }
 }
 

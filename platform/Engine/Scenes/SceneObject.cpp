@@ -129,6 +129,7 @@ void SceneObject::Adopt(Component& component)
     }
 
     component.m_SceneObject = this;
+    NoteStructureChanged();
     if (transform != nullptr && m_Transform)
     {
         const Ref<Transform> former = std::exchange(m_Transform, transform);
@@ -173,9 +174,22 @@ void SceneObject::UpdateActiveFlags(bool isParentActive, Detail::ComponentBatch&
         return;
     }
     changed.Add(*this);
+    NoteStructureChanged();
     for (const Ref<Transform>& child : m_Transform->children())
     {
         child->sceneObject()->UpdateActiveFlags(isActive, changed);
+    }
+}
+
+void SceneObject::NoteStructureChanged()
+{
+    ++m_StructureVersion;
+    if (m_Transform && m_Transform->m_Parent)
+    {
+        if (SceneObject* const parent = m_Transform->m_Parent->sceneObject().Get())
+        {
+            ++parent->m_StructureVersion;
+        }
     }
 }
 

@@ -62,11 +62,18 @@ public:
 
     void OnAfterDeserialize();
 
+    /// Grows whenever something changes which of its components are live or what its children are: a component added
+    /// or removed, a behaviour enabled or disabled, the object activated or deactivated, a child added, removed or
+    /// moved; and whenever one of these happens to one of its children. A cache of what was found among its components,
+    /// its children and theirs is good while this stays the same.
+    std::uint64_t structureVersion() const { return m_StructureVersion; }
+
 protected:
     SceneObject& hostObject() const override { return const_cast<SceneObject&>(*this); }
     void DestroyNow() override;
 
 private:
+    friend class Behaviour;
     friend class Component;
     friend class HierarchyBuilder;
     friend class SceneElement;
@@ -81,6 +88,8 @@ private:
     /// Answers whether any hook ran.
     bool EndLifecycles();
     void MarkTreeDestroyed();
+    /// Counts a change in its structure version and in its parent's.
+    void NoteStructureChanged();
 
     std::string m_Name;
     std::string m_Tag{k_Untagged};
@@ -91,6 +100,7 @@ private:
     bool m_IsBeingDestroyed = false;
     Ref<Transform> m_Transform;
     std::vector<Ref<Component>> m_Components;
+    std::uint64_t m_StructureVersion = 0;
 };
 
 } // namespace Engine

@@ -332,6 +332,7 @@ int Transform::GetSiblingIndex() const
 void Transform::SetSiblingIndex(int index)
 {
     siblings().Move(*this, static_cast<std::size_t>(index));
+    NoteChildrenChanged();
     if (m_Parent)
     {
         m_Parent->NotifyChildrenListeners();
@@ -355,6 +356,7 @@ void Transform::Link(const Ref<Transform>& parent, const Ref<Scene>& scene)
     m_Parent = parent.Get();
     m_Scene = parent ? nullptr : scene;
     siblings().Append(*this);
+    NoteChildrenChanged();
 }
 
 void Transform::Unlink()
@@ -363,6 +365,7 @@ void Transform::Unlink()
     if (m_Parent || m_Scene)
     {
         siblings().Remove(*this);
+        NoteChildrenChanged();
     }
     m_Parent = nullptr;
     m_Scene = nullptr;
@@ -384,6 +387,17 @@ void Transform::TakeOver(Transform& former)
     // The children kept poses under the former transform, which may have placed them differently.
     ForgetWorldPoseOfSubtree();
     former.ForgetWorldPoseOfSubtree();
+}
+
+void Transform::NoteChildrenChanged() const
+{
+    if (m_Parent)
+    {
+        if (SceneObject* const object = m_Parent->sceneObject().Get())
+        {
+            object->NoteStructureChanged();
+        }
+    }
 }
 
 void Transform::NotifyChildrenListeners() const

@@ -125,6 +125,8 @@ private:
     void Unlink();
     void TakeOver(Transform& former);
     void NotifyChildrenListeners() const;
+    /// Counts a change of the parent's children in the parent object's structure version.
+    void NoteChildrenChanged() const;
 
     /// Whether world values may be kept: not for a transform whose local values depend on more than its fields, such
     /// as one placed by layout, nor below one (its parent then never keeps any).

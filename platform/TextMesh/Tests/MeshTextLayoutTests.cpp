@@ -1,6 +1,7 @@
 #include "Base/Errors.h"
 #include "Base/Text/Unicode.h"
 #include "Engine/Rendering/Mesh.h"
+#include "TestSupport/AllocationCounter.h"
 #include "TestSupport/CanvasStage.h"
 #include "TextMesh/MeshText.h"
 #include "TextMesh/MeshTextSettings.h"
@@ -136,6 +137,71 @@ TEST_F(MeshTextLayout, AlignsEachLineAndTheBlockInTheRectangle)
         EXPECT_EQ(info.characterInfo[6].origin, c.secondLineX);
         EXPECT_EQ(info.characterInfo[0].topLeft.y, c.firstLineTop);
         EXPECT_EQ(info.lineInfo[1].ascender, c.firstLineTop - 20);
+    }
+}
+
+TEST_F(MeshTextLayout, FromTheTopLeftLinesBreakAndFillAsTheyDoCentredButForWhereTheyStart)
+{
+    // Left and top alignment places each line as it breaks; centred, the lines are broken first. Both must agree.
+    const char* const texts[] = {
+        "ab cd ef gh ij",
+        "abcdefghijklmnop qr",
+        "你好世界 ab你好",
+        "one\ntwo  three\n",
+        "\n\nab",
+        "a<space=25>b cd<voffset=5>ef</voffset> <color=#FF0000>gh</color> <link=x>ij kl</link>",
+        "   ",
+        "",
+    };
+    for (const char* const markup : texts)
+    {
+        const auto left = AddText(markup, {60, 200});
+        left->setAlignment(TextAlignment::TopLeft);
+        left->ForceMeshUpdate();
+        const auto centred = AddText(markup, {60, 200});
+        centred->setAlignment(TextAlignment::Top);
+        centred->ForceMeshUpdate();
+        const MeshTextInfo& a = left->textInfo();
+        const MeshTextInfo& b = centred->textInfo();
+        ASSERT_EQ(a.characterCount, b.characterCount) << markup;
+        ASSERT_EQ(a.lineCount, b.lineCount) << markup;
+        EXPECT_EQ(a.linkCount, b.linkCount) << markup;
+        for (int line = 0; line < a.lineCount; ++line)
+        {
+            const MeshTextLineInfo& x = a.lineInfo[line];
+            const MeshTextLineInfo& y = b.lineInfo[line];
+            EXPECT_EQ(x.firstCharacterIndex, y.firstCharacterIndex) << markup << " line " << line;
+            EXPECT_EQ(x.lastCharacterIndex, y.lastCharacterIndex) << markup << " line " << line;
+            EXPECT_EQ(x.characterCount, y.characterCount) << markup << " line " << line;
+            EXPECT_EQ(x.visibleCharacterCount, y.visibleCharacterCount) << markup << " line " << line;
+            EXPECT_EQ(x.width, y.width) << markup << " line " << line;
+            EXPECT_EQ(x.ascender, y.ascender) << markup << " line " << line;
+            EXPECT_EQ(x.descender, y.descender) << markup << " line " << line;
+            EXPECT_EQ(x.baseline, y.baseline) << markup << " line " << line;
+            EXPECT_EQ(x.lineHeight, y.lineHeight) << markup << " line " << line;
+        }
+        for (int i = 0; i < a.characterCount; ++i)
+        {
+            const MeshTextCharacterInfo& x = a.characterInfo[i];
+            const MeshTextCharacterInfo& y = b.characterInfo[i];
+            ASSERT_GE(x.lineNumber, 0);
+            ASSERT_LT(x.lineNumber, a.lineCount);
+            // Whole units, so that the shift of a centred line is exact.
+            const float shift = (60 - a.lineInfo[x.lineNumber].width) * 0.5f;
+            const std::string what = std::string(markup) + " character " + std::to_string(i);
+            EXPECT_EQ(x.character, y.character) << what;
+            EXPECT_EQ(x.index, y.index) << what;
+            EXPECT_EQ(x.lineNumber, y.lineNumber) << what;
+            EXPECT_EQ(x.isVisible, y.isVisible) << what;
+            EXPECT_EQ(x.color, y.color) << what;
+            EXPECT_EQ(x.bottomLeft + Vector3(shift, 0, 0), y.bottomLeft) << what;
+            EXPECT_EQ(x.topRight + Vector3(shift, 0, 0), y.topRight) << what;
+            EXPECT_EQ(x.topLeft.y, y.topLeft.y) << what;
+            EXPECT_EQ(x.bottomRight.y, y.bottomRight.y) << what;
+            EXPECT_EQ(x.origin + shift, y.origin) << what;
+            EXPECT_EQ(x.xAdvance + shift, y.xAdvance) << what;
+            EXPECT_EQ(x.baseLine, y.baseLine) << what;
+        }
     }
 }
 
@@ -350,6 +416,18 @@ TEST_F(MeshTextLayout, HandsEachMaterialsBuffersToItsMesh)
     EXPECT_EQ(mesh->uvs[0].size(), 8u);
     EXPECT_THROW(text->UpdateGeometry(1), RangeError);
     EXPECT_THROW(text->subMesh(-1), RangeError);
+
+    // Handed again, the same text reuses every buffer, and the mesh takes the new vertices and their bounds.
+    text->setText("c d");
+    text->ForceMeshUpdate();
+    text->UpdateGeometry(0);
+    const AllocationCounter allocations;
+    text->ForceMeshUpdate();
+    text->UpdateGeometry(0);
+    EXPECT_EQ(allocations.count(), 0u);
+    EXPECT_EQ(mesh->vertices(), std::vector<Vector3>(text->textInfo().meshInfo[0].vertices.begin(),
+                                                     text->textInfo().meshInfo[0].vertices.begin() + 8));
+    EXPECT_EQ(mesh->bounds().min(), text->textInfo().characterInfo[0].bottomLeft);
 }
 
 TEST(MeshTextMeasure, MeasuresMarkupWithoutAComponent)

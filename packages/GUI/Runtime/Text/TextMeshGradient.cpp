@@ -12,23 +12,40 @@ namespace Palomir
 namespace
 {
 
-/// A colour as bytes, exactly as the colour's own conversion makes them (clamped, scaled by 255, rounded half to
-/// even), without the two calls a channel that it costs there: it runs four times for each corner of a text.
-std::uint8_t ChannelByte(float channel)
+using Lanes = float __attribute__((vector_size(16)));
+using WholeLanes = std::int32_t __attribute__((vector_size(16)));
+using ByteLanes = std::uint8_t __attribute__((vector_size(4)));
+static_assert(sizeof(Color) == sizeof(Lanes) && sizeof(Color32) == sizeof(ByteLanes));
+
+Lanes LanesOf(const Color& color)
 {
-    const float scaled = Maths::Clamp01(channel) * 255.0f;
-    if (scaled != scaled)
-    {
-        return 0;
-    }
-    // Adding 2^23 and taking it away again rounds a value of 0 to 255 to a whole number, halves to even.
-    constexpr float k_Shift = 8388608.0f;
-    return static_cast<std::uint8_t>(static_cast<int>((scaled + k_Shift) - k_Shift));
+    Lanes lanes;
+    std::memcpy(&lanes, &color, sizeof lanes);
+    return lanes;
 }
 
-Color32 ToBytes(const Color& color)
+/// A colour as bytes, exactly as the colour's own conversion makes them (clamped, scaled by 255, rounded half to
+/// even, a NaN as 0), all four channels at once: it runs twice for each character of a text.
+Color32 ToBytes(Lanes channels)
 {
-    return {ChannelByte(color.r), ChannelByte(color.g), ChannelByte(color.b), ChannelByte(color.a)};
+    constexpr Lanes k_Zero{0.0f, 0.0f, 0.0f, 0.0f};
+    constexpr Lanes k_One{1.0f, 1.0f, 1.0f, 1.0f};
+    // Between a NaN and a number these take the number, so a NaN channel becomes 0.
+    const Lanes clamped = __builtin_elementwise_min(__builtin_elementwise_max(channels, k_Zero), k_One);
+    const Lanes scaled = clamped * 255.0f;
+    // Adding 2^23 and taking it away again rounds a value of 0 to 255 to a whole number, halves to even.
+    constexpr float k_Shift = 8388608.0f;
+    const Lanes rounded = (scaled + k_Shift) - k_Shift;
+    const ByteLanes bytes = __builtin_convertvector(__builtin_convertvector(rounded, WholeLanes), ByteLanes);
+    Color32 result;
+    std::memcpy(&result, &bytes, sizeof result);
+    return result;
+}
+
+/// The bytes of the component-wise product of two colours.
+Color32 ProductBytes(const Color& left, const Color& right)
+{
+    return ToBytes(LanesOf(left) * LanesOf(right));
 }
 
 } // namespace
@@ -152,7 +169,7 @@ void TextMeshGradient::WriteColors(MeshTextInfo& info, int i, int index_X4)
             const Color h1 = horizontalGradient.Evaluate(1);
             const Color v0 = verticalGradient.Evaluate(0);
             const Color v1 = verticalGradient.Evaluate(1);
-            m_QuadColors = {ToBytes(h0 * v0), ToBytes(h0 * v1), ToBytes(h1 * v1), ToBytes(h1 * v0)};
+            m_QuadColors = {ProductBytes(h0, v0), ProductBytes(h0, v1), ProductBytes(h1, v1), ProductBytes(h1, v0)};
         }
         std::copy(m_QuadColors.begin(), m_QuadColors.end(), mesh.colors32.begin() + index_X4);
         return;
@@ -178,8 +195,9 @@ void TextMeshGradient::WriteColors(MeshTextInfo& info, int i, int index_X4)
     // Corners run bottom-left, top-left, top-right, bottom-right: two places across and two up. Along a line the
     // places up stay, and a character's left edge is mostly where the one before it ended: those are kept.
     const TextExtents extents{.top = m_YTop, .bottom = m_YBottom, .left = m_XLeft, .right = m_XRight};
-    const Vector3 bottomLeft = mesh.vertices[index_X4];
-    const Vector3 topRight = mesh.vertices[index_X4 + 2];
+    // The corners the geometry has just copied into the vertices.
+    const Vector3 bottomLeft = character.bottomLeft;
+    const Vector3 topRight = character.topRight;
     Color32* const colors = mesh.colors32.data() + index_X4;
     const bool sameLine = m_LastEdge.valid && m_LastEdge.bottomY == bottomLeft.y && m_LastEdge.topY == topRight.y;
     if (!sameLine)
@@ -199,12 +217,12 @@ void TextMeshGradient::WriteColors(MeshTextInfo& info, int i, int index_X4)
     else
     {
         const Color left = SampleAcross(extents, bottomLeft.x);
-        colors[0] = ToBytes(left * bottom);
-        colors[1] = ToBytes(left * top);
+        colors[0] = ProductBytes(left, bottom);
+        colors[1] = ProductBytes(left, top);
     }
     const Color right = SampleAcross(extents, topRight.x);
-    const Color32 rightTop = ToBytes(right * top);
-    const Color32 rightBottom = ToBytes(right * bottom);
+    const Color32 rightTop = ProductBytes(right, top);
+    const Color32 rightBottom = ProductBytes(right, bottom);
     colors[2] = rightTop;
     colors[3] = rightBottom;
     m_LastEdge.x = topRight.x;

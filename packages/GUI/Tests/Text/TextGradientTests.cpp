@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace Palomir
 {
 namespace
@@ -67,6 +69,36 @@ TEST_F(TextGradients, PerQuadEveryCharacterRunsTheWholeHorizontalGradient)
     gradient->verticalGradient = TwoColours(Color::black, Color::white);
     EXPECT_EQ(Filled().colors32[0], Color32(0, 0, 0, 255));
     EXPECT_EQ(Filled().colors32[2], k_Blue);
+}
+
+TEST_F(TextGradients, CornerColoursBecomeBytesAsColoursDoBeyondTheRangeHalfwayAndForNaN)
+{
+    const auto gradient = AddText<TextMeshGradient>("a");
+    text->sceneObject()->SetActive(true);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct
+    {
+        Color horizontal;
+        Color vertical;
+    } cases[] = {
+        {Color(2.0f, -1.0f, 0.5f, 1.0f), Color::white},
+        {Color(1.0f / 510, 3.0f / 510, 5.0f / 510, 509.0f / 510), Color::white},
+        {Color(0.3f, 0.6f, 0.9f, 0.7f), Color(0.5f, 0.25f, 0.75f, 1.0f)},
+        {Color(nan, 0.2f, -0.0f, 1.0f), Color(1.0f, nan, 1.0f, 1.0f)},
+        {Color(1e30f, -1e30f, 0.999f, 0.001f), Color::white},
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index)
+    {
+        const auto& sample = cases[index];
+        gradient->horizontalGradient = TwoColours(sample.horizontal, sample.horizontal);
+        gradient->verticalGradient = TwoColours(sample.vertical, sample.vertical);
+        const Color32 expected(gradient->horizontalGradient.Evaluate(0) * gradient->verticalGradient.Evaluate(0));
+        const MeshTextMeshInfo& mesh = Filled();
+        for (int corner = 0; corner < 4; ++corner)
+        {
+            EXPECT_EQ(mesh.colors32[corner], expected) << "case " << index << ", corner " << corner;
+        }
+    }
 }
 
 TEST_F(TextGradients, AcrossTheTextTheEndsTakeTheGradientsEndsAndReenablingMeasuresAgain)

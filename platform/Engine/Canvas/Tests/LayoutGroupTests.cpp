@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -186,6 +187,88 @@ TEST_F(LayoutGroups, UncontrolledChildrenKeepTheirSizesAndAreAlignedScaledAndRev
     EXPECT_FLOAT_EQ(group->preferredWidth(), 200);
     ExpectBox(*a, {50, 40, 50, 20}, "a beside a scaled b");
     EXPECT_FLOAT_EQ(b->anchoredPosition.x, 110 + 70 * 0.5f * 2);
+}
+
+/// The children a group laid out, in order, each as "name:top+height".
+std::string Column(const LayoutGroup& group)
+{
+    std::string text;
+    for (const Ref<RectTransform>& child : group.rectChildren())
+    {
+        const Box box = FromTopLeft(*child);
+        text += (text.empty() ? "" : " ") + child->name() + ":" + std::to_string(static_cast<int>(box.top)) + "+" +
+                std::to_string(static_cast<int>(box.height));
+    }
+    return text;
+}
+
+TEST_F(LayoutGroups, APassSeesEveryChangeToTheChildrenAndTheirComponentsSinceTheLast)
+{
+    const Ref<VerticalLayoutGroup> group = AddGroup<VerticalLayoutGroup>({100, 300});
+    group->childForceExpandHeight = false;
+    const auto child = [&](const std::string& name, float height) {
+        const Ref<RectTransform> rect = AddChild(*group);
+        rect->sceneObject()->setName(name);
+        if (height > 0)
+        {
+            AddElement(*rect, height, height);
+        }
+        return rect;
+    };
+    const Ref<RectTransform> a = child("a", 10);
+    const Ref<RectTransform> b = child("b", 20);
+    const Ref<RectTransform> c = child("c", 30);
+    const Ref<RectTransform> d = child("d", 0);
+    Ref<RectTransform> e;
+    const auto elementOf = [](const RectTransform& rect) { return rect.sceneObject()->GetComponent<LayoutElement>(); };
+
+    const struct
+    {
+        const char* change;
+        std::function<void()> make;
+        const char* column;
+    } steps[] = {
+        {"nothing", [] {}, "a:0+10 b:10+20 c:30+30 d:60+0"},
+        {"an element added", [&] { AddElement(*d, 40, 40); }, "a:0+10 b:10+20 c:30+30 d:60+40"},
+        {"an element disabled", [&] { elementOf(*b)->setEnabled(false); }, "a:0+10 b:10+0 c:10+30 d:40+40"},
+        {"an element enabled", [&] { elementOf(*b)->setEnabled(true); }, "a:0+10 b:10+20 c:30+30 d:60+40"},
+        {"an element removed", [&] { DestroyImmediate(elementOf(*d)); }, "a:0+10 b:10+20 c:30+30 d:60+0"},
+        {"an element's field set", [&] { elementOf(*a)->preferredHeight = 15; }, "a:0+15 b:15+20 c:35+30 d:65+0"},
+        {"a child moved", [&] { c->SetSiblingIndex(0); }, "c:0+30 a:30+15 b:45+20 d:65+0"},
+        {"a child deactivated", [&] { a->sceneObject()->SetActive(false); }, "c:0+30 b:30+20 d:50+0"},
+        {"a child activated", [&] { a->sceneObject()->SetActive(true); }, "c:0+30 a:30+15 b:45+20 d:65+0"},
+        {"a child ignored", [&] { elementOf(*a)->ignoreLayout = true; }, "c:0+30 b:30+20 d:50+0"},
+        {"a child added", [&] { e = child("e", 5); }, "c:0+30 b:30+20 d:50+0 e:50+5"},
+        {"a child destroyed", [&] { DestroyImmediate(b->sceneObject()); }, "c:0+30 d:30+0 e:30+5"},
+        {"a child taken away", [&] { d->SetParent(canvas->transform(), false); }, "c:0+30 e:30+5"},
+    };
+    for (const auto& step : steps)
+    {
+        // Laid out once before the change, so that what the pass found before is at hand when it changes.
+        CanvasUpdateRegistry::ForceRebuildLayoutImmediate(group->rectTransform());
+        step.make();
+        CanvasUpdateRegistry::ForceRebuildLayoutImmediate(group->rectTransform());
+        EXPECT_EQ(Column(*group), step.column) << step.change;
+    }
+}
+
+TEST_F(LayoutGroups, AChildThatBecomesAGroupIsLaidOutInsideTheColumn)
+{
+    const Ref<VerticalLayoutGroup> group = AddGroup<VerticalLayoutGroup>({100, 300});
+    group->childForceExpandHeight = false;
+    const Ref<RectTransform> row = AddChild(*group);
+    AddElement(*AddChild(*row->sceneObject()->transform()), 25, 25);
+    CanvasUpdateRegistry::ForceRebuildLayoutImmediate(group->rectTransform());
+    EXPECT_EQ(FromTopLeft(*row).height, 0);
+
+    const Ref<VerticalLayoutGroup> inner = row->sceneObject()->AddComponent<VerticalLayoutGroup>();
+    inner->childForceExpandHeight = false;
+    CanvasUpdateRegistry::ForceRebuildLayoutImmediate(group->rectTransform());
+    EXPECT_EQ(FromTopLeft(*row).height, 25);
+
+    inner->setEnabled(false);
+    CanvasUpdateRegistry::ForceRebuildLayoutImmediate(group->rectTransform());
+    EXPECT_EQ(FromTopLeft(*row).height, 0);
 }
 
 TEST_F(LayoutGroups, AGridFillsFixedCellsFromItsStartCornerAlongItsStartAxis)
