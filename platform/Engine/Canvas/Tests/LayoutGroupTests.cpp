@@ -220,6 +220,8 @@ TEST_F(LayoutGroups, APassSeesEveryChangeToTheChildrenAndTheirComponentsSinceThe
     const Ref<RectTransform> c = child("c", 30);
     const Ref<RectTransform> d = child("d", 0);
     Ref<RectTransform> e;
+    // Under the column from the start, but with a plain transform, which a layout passes over until it is made a rect.
+    const Ref<SceneObject> plain = SceneObject::Create("p", group->transform());
     const auto elementOf = [](const RectTransform& rect) { return rect.sceneObject()->GetComponent<LayoutElement>(); };
 
     const struct
@@ -241,6 +243,10 @@ TEST_F(LayoutGroups, APassSeesEveryChangeToTheChildrenAndTheirComponentsSinceThe
         {"a child added", [&] { e = child("e", 5); }, "c:0+30 b:30+20 d:50+0 e:50+5"},
         {"a child destroyed", [&] { DestroyImmediate(b->sceneObject()); }, "c:0+30 d:30+0 e:30+5"},
         {"a child taken away", [&] { d->SetParent(canvas->transform(), false); }, "c:0+30 e:30+5"},
+        {"a child brought in", [&] { d->SetParent(group->transform(), false); }, "c:0+30 e:30+5 d:35+0"},
+        // With no behaviour of its own, only its activity tells the column.
+        {"a bare child deactivated", [&] { d->sceneObject()->SetActive(false); }, "c:0+30 e:30+5"},
+        {"a plain child made a rect", [&] { plain->AddComponent<RectTransform>(); }, "c:0+30 p:30+0 e:30+5"},
     };
     for (const auto& step : steps)
     {
