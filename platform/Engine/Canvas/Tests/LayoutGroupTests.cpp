@@ -202,6 +202,19 @@ std::string Column(const LayoutGroup& group)
     return text;
 }
 
+/// Takes its object out of layouts for as long as it is on it: a component that is no behaviour, so always live.
+class Excluder : public Component, public ILayoutIgnorer
+{
+    PMR_DESCRIBED;
+
+public:
+    bool ignoreLayout() const override { return true; }
+};
+
+PMR_REFLECT(Excluder, Component, ILayoutIgnorer)
+{
+}
+
 TEST_F(LayoutGroups, APassSeesEveryChangeToTheChildrenAndTheirComponentsSinceTheLast)
 {
     const Ref<VerticalLayoutGroup> group = AddGroup<VerticalLayoutGroup>({100, 300});
@@ -247,6 +260,9 @@ TEST_F(LayoutGroups, APassSeesEveryChangeToTheChildrenAndTheirComponentsSinceThe
         // With no behaviour of its own, only its activity tells the column.
         {"a bare child deactivated", [&] { d->sceneObject()->SetActive(false); }, "c:0+30 e:30+5"},
         {"a plain child made a rect", [&] { plain->AddComponent<RectTransform>(); }, "c:0+30 p:30+0 e:30+5"},
+        {"an ignorer that is no behaviour added", [&] { c->sceneObject()->AddComponent<Excluder>(); }, "p:0+0 e:0+5"},
+        {"that ignorer removed", [&] { DestroyImmediate(c->sceneObject()->GetComponent<Excluder>()); },
+         "c:0+30 p:30+0 e:30+5"},
     };
     for (const auto& step : steps)
     {
