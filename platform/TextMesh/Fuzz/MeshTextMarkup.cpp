@@ -52,6 +52,39 @@ void CheckTables(const MeshText& text)
     Require(info.meshInfo[0].vertices.size() >= static_cast<std::size_t>(visible) * 4);
 }
 
+bool Same(float a, float b)
+{
+    return a == b || (a != a && b != b);
+}
+
+/// From the top left and from the top right a text breaks into the same lines, and its characters differ only across.
+void CheckLeftAgreesWithRight(MeshText& text)
+{
+    text.setAlignment(TextAlignment::TopLeft);
+    text.ForceMeshUpdate(false, true);
+    const MeshTextInfo left = text.textInfo();
+    text.setAlignment(TextAlignment::TopRight);
+    text.ForceMeshUpdate(false, true);
+    const MeshTextInfo& right = text.textInfo();
+    Require(left.characterCount == right.characterCount && left.lineCount == right.lineCount);
+    for (int line = 0; line < left.lineCount; ++line)
+    {
+        const MeshTextLineInfo& a = left.lineInfo[line];
+        const MeshTextLineInfo& b = right.lineInfo[line];
+        Require(a.firstCharacterIndex == b.firstCharacterIndex && a.characterCount == b.characterCount);
+        Require(a.visibleCharacterCount == b.visibleCharacterCount && Same(a.width, b.width));
+        Require(Same(a.ascender, b.ascender) && Same(a.descender, b.descender) && Same(a.baseline, b.baseline));
+    }
+    for (int i = 0; i < left.characterCount; ++i)
+    {
+        const MeshTextCharacterInfo& a = left.characterInfo[i];
+        const MeshTextCharacterInfo& b = right.characterInfo[i];
+        Require(a.character == b.character && a.index == b.index && a.lineNumber == b.lineNumber);
+        Require(a.isVisible == b.isVisible && a.color == b.color);
+        Require(Same(a.topLeft.y, b.topLeft.y) && Same(a.bottomLeft.y, b.bottomLeft.y) && Same(a.baseLine, b.baseLine));
+    }
+}
+
 struct Stage
 {
     Stage()
@@ -100,5 +133,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     Require(text->preferredWidth() >= 0 && text->preferredHeight() >= 0);
     text->UpdateGeometry(0);
+    CheckLeftAgreesWithRight(*text);
     return 0;
 }

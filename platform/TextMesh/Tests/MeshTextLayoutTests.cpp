@@ -205,6 +205,39 @@ TEST_F(MeshTextLayout, FromTheTopLeftLinesBreakAndFillAsTheyDoCentredButForWhere
     }
 }
 
+TEST_F(MeshTextLayout, ATextMadeShorterLaysOutAsOneThatWasNeverLonger)
+{
+    // The room of the longer parse stays; only the new text's items may be laid out, on either way of placing.
+    for (const TextAlignment alignment : {TextAlignment::TopLeft, TextAlignment::Top})
+    {
+        const auto reused =
+            AddText("<color=#00FF00>a much longer text</color> that wraps over several lines", {60, 200});
+        reused->setAlignment(alignment);
+        reused->ForceMeshUpdate();
+        reused->setText("ab cd");
+        reused->ForceMeshUpdate();
+        const auto fresh = AddText("ab cd", {60, 200});
+        fresh->setAlignment(alignment);
+        fresh->ForceMeshUpdate();
+        const MeshTextInfo& a = reused->textInfo();
+        const MeshTextInfo& b = fresh->textInfo();
+        ASSERT_EQ(a.characterCount, b.characterCount);
+        ASSERT_EQ(a.lineCount, b.lineCount);
+        for (int line = 0; line < a.lineCount; ++line)
+        {
+            EXPECT_EQ(a.lineInfo[line].characterCount, b.lineInfo[line].characterCount) << line;
+            EXPECT_EQ(a.lineInfo[line].width, b.lineInfo[line].width) << line;
+        }
+        for (int i = 0; i < a.characterCount; ++i)
+        {
+            EXPECT_EQ(a.characterInfo[i].character, b.characterInfo[i].character) << i;
+            EXPECT_EQ(a.characterInfo[i].color, b.characterInfo[i].color) << i;
+            EXPECT_EQ(a.characterInfo[i].bottomLeft, b.characterInfo[i].bottomLeft) << i;
+            EXPECT_EQ(a.characterInfo[i].topRight, b.characterInfo[i].topRight) << i;
+        }
+    }
+}
+
 TEST_F(MeshTextLayout, ReadsColourSpaceBreakAndVerticalOffsetTagsAndShowsOthersAsText)
 {
     const auto text = AddText("<color=#FF0000>a</color>b<space=15>c<br>d<voffset=5>e</voffset>f", {200, 100});

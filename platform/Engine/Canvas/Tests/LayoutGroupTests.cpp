@@ -9,6 +9,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Engine
@@ -202,6 +203,19 @@ std::string Column(const LayoutGroup& group)
     return text;
 }
 
+/// Takes its object out of layouts for as long as it is on it: a component that is no behaviour, so always live.
+class Excluder : public Component, public ILayoutIgnorer
+{
+    PMR_DESCRIBED;
+
+public:
+    bool ignoreLayout() const override { return true; }
+};
+
+PMR_REFLECT(Excluder, Component, ILayoutIgnorer)
+{
+}
+
 TEST_F(LayoutGroups, APassSeesEveryChangeToTheChildrenAndTheirComponentsSinceTheLast)
 {
     const Ref<VerticalLayoutGroup> group = AddGroup<VerticalLayoutGroup>({100, 300});
@@ -220,6 +234,8 @@ TEST_F(LayoutGroups, APassSeesEveryChangeToTheChildrenAndTheirComponentsSinceThe
     const Ref<RectTransform> c = child("c", 30);
     const Ref<RectTransform> d = child("d", 0);
     Ref<RectTransform> e;
+    // Under the column from the start, but with a plain transform, which a layout passes over until it is made a rect.
+    const Ref<SceneObject> plain = SceneObject::Create("p", group->transform());
     const auto elementOf = [](const RectTransform& rect) { return rect.sceneObject()->GetComponent<LayoutElement>(); };
 
     const struct
@@ -241,6 +257,13 @@ TEST_F(LayoutGroups, APassSeesEveryChangeToTheChildrenAndTheirComponentsSinceThe
         {"a child added", [&] { e = child("e", 5); }, "c:0+30 b:30+20 d:50+0 e:50+5"},
         {"a child destroyed", [&] { DestroyImmediate(b->sceneObject()); }, "c:0+30 d:30+0 e:30+5"},
         {"a child taken away", [&] { d->SetParent(canvas->transform(), false); }, "c:0+30 e:30+5"},
+        {"a child brought in", [&] { d->SetParent(group->transform(), false); }, "c:0+30 e:30+5 d:35+0"},
+        // With no behaviour of its own, only its activity tells the column.
+        {"a bare child deactivated", [&] { d->sceneObject()->SetActive(false); }, "c:0+30 e:30+5"},
+        {"a plain child made a rect", [&] { plain->AddComponent<RectTransform>(); }, "c:0+30 p:30+0 e:30+5"},
+        {"an ignorer that is no behaviour added", [&] { c->sceneObject()->AddComponent<Excluder>(); }, "p:0+0 e:0+5"},
+        {"that ignorer removed", [&] { DestroyImmediate(c->sceneObject()->GetComponent<Excluder>()); },
+         "c:0+30 p:30+0 e:30+5"},
     };
     for (const auto& step : steps)
     {
@@ -250,6 +273,73 @@ TEST_F(LayoutGroups, APassSeesEveryChangeToTheChildrenAndTheirComponentsSinceThe
         CanvasUpdateRegistry::ForceRebuildLayoutImmediate(group->rectTransform());
         EXPECT_EQ(Column(*group), step.column) << step.change;
     }
+}
+
+/// Runs what it is given when asked for its inputs or told to place: a child that changes the column mid-pass.
+class Meddler : public Behaviour, public ILayoutElement, public ILayoutController
+{
+    PMR_DESCRIBED;
+
+public:
+    void CalculateLayoutInputHorizontal() override { Run(onInput); }
+    void CalculateLayoutInputVertical() override {}
+    float minWidth() const override { return -1; }
+    float preferredWidth() const override { return -1; }
+    float flexibleWidth() const override { return -1; }
+    float minHeight() const override { return -1; }
+    float preferredHeight() const override { return -1; }
+    float flexibleHeight() const override { return -1; }
+    int layoutPriority() const override { return 0; }
+    void SetLayoutHorizontal() override { Run(onPlace); }
+    void SetLayoutVertical() override {}
+
+    std::function<void()> onInput;
+    std::function<void()> onPlace;
+
+private:
+    static void Run(std::function<void()>& call)
+    {
+        if (const std::function<void()> once = std::exchange(call, nullptr))
+        {
+            once();
+        }
+    }
+};
+
+PMR_REFLECT(Meddler, Behaviour, ILayoutElement, ILayoutController)
+{
+}
+
+TEST_F(LayoutGroups, AChildThatChangesTheColumnDuringAPassLeavesTheNextPassRight)
+{
+    const Ref<VerticalLayoutGroup> group = AddGroup<VerticalLayoutGroup>({100, 300});
+    group->childForceExpandHeight = false;
+    std::vector<Ref<RectTransform>> rows;
+    for (const char* const name : {"a", "b", "c"})
+    {
+        rows.push_back(AddChild(*group));
+        rows.back()->sceneObject()->setName(name);
+        AddElement(*rows.back(), 10, 10);
+    }
+    const Ref<Meddler> meddler = rows[0]->sceneObject()->AddComponent<Meddler>();
+    CanvasUpdateRegistry::ForceRebuildLayoutImmediate(group->rectTransform());
+    ASSERT_EQ(Column(*group), "a:0+10 b:10+10 c:20+10");
+
+    // Asked for its inputs, the first row destroys the next, which the walk over the rows has still to come to.
+    meddler->onInput = [&] { DestroyImmediate(rows[1]->sceneObject()); };
+    CanvasUpdateRegistry::ForceRebuildLayoutImmediate(group->rectTransform());
+    EXPECT_EQ(Column(*group), "a:0+10 c:10+10");
+
+    // Told to place, it deactivates the last row and brings in a new one, with an element of its own.
+    meddler->onPlace = [&] {
+        rows[2]->sceneObject()->SetActive(false);
+        const Ref<RectTransform> d = AddChild(*group);
+        d->sceneObject()->setName("d");
+        AddElement(*d, 5, 5);
+    };
+    CanvasUpdateRegistry::ForceRebuildLayoutImmediate(group->rectTransform());
+    CanvasUpdateRegistry::ForceRebuildLayoutImmediate(group->rectTransform());
+    EXPECT_EQ(Column(*group), "a:0+10 d:10+5");
 }
 
 TEST_F(LayoutGroups, AChildThatBecomesAGroupIsLaidOutInsideTheColumn)
