@@ -6,6 +6,7 @@
 #include "SceneSystem/Runtime/TerrainSupport/TerrainGlobals.h"
 #include "SceneSystem/Runtime/TerrainSupport/VegetationSystem/DefaultCullingGroupSystem.h"
 #include "SceneSystem/Tests/TerrainSupport/GrassFixture.h"
+#include "TestSupport/AllocationCounter.h"
 #include "TestSupport/Authoring.h"
 #include "TestSupport/Frames.h"
 #include "TestSupport/LogCapture.h"
@@ -291,6 +292,30 @@ TEST(InstancingCommandBuffer, ARecordedDrawKeepsWhatItRecordedUntilTheListIsClea
     list->Clear();
     list->AddMatrix4x4(at(6));
     EXPECT_EQ(list->instancingBufferList[0]->matrix4x4Array().data(), array);
+
+    // Something that keeps the last recording, as a camera keeps the draws it executed, costs the buffer one spare
+    // array: once warm, rebuilding and recording again allocate nothing, and each recording shows its own matrices.
+    std::vector<RenderCommand> held;
+    for (int round = 0; round < 6; ++round)
+    {
+        if (round > 0)
+        {
+            EXPECT_THAT(held[0].instanceMatrices(), ElementsAre(at(round - 1), at(round)));
+        }
+        const AllocationCounter allocations;
+        list->Clear();
+        list->AddMatrix4x4(at(round));
+        list->AddMatrix4x4(at(round + 1));
+        list->CommandBufferDrawMeshInstanced();
+        held = list->commandBuffer->commands();
+        const size_t allocated = allocations.count();
+        ASSERT_EQ(held.size(), 1U);
+        EXPECT_THAT(held[0].instanceMatrices(), ElementsAre(at(round), at(round + 1)));
+        if (round > 2)
+        {
+            EXPECT_EQ(allocated, 0U) << "round " << round;
+        }
+    }
 }
 
 TEST(InstancingCommandBuffer, ACompactInstanceTurnsOnlyAboutTheVerticalAxis)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 namespace Terrain::VegetationSystem
 {
@@ -47,8 +48,19 @@ void InstancingBuffer::Unshare()
 {
     if (m_Matrix4x4Array.use_count() > 1)
     {
-        // A recorded draw still shows these matrices: it keeps them, and this buffer goes on in a copy.
-        m_Matrix4x4Array = std::make_shared<std::vector<Matrix4x4>>(*m_Matrix4x4Array);
+        // A recorded draw still shows these matrices: it keeps them, and this buffer goes on in a copy of the ones
+        // that count, in the spare array when nothing holds that any more.
+        if (m_SpareArray && m_SpareArray.use_count() == 1)
+        {
+            std::vector<Matrix4x4>& spare = *m_SpareArray;
+            spare.resize(m_Matrix4x4Array->size()); // Within its capacity once it has been as long.
+            std::copy_n(m_Matrix4x4Array->begin(), m_InstanceCount, spare.begin());
+            std::swap(m_Matrix4x4Array, m_SpareArray);
+        }
+        else
+        {
+            m_SpareArray = std::exchange(m_Matrix4x4Array, std::make_shared<std::vector<Matrix4x4>>(*m_Matrix4x4Array));
+        }
     }
     m_Shared = false;
     m_Data = m_Matrix4x4Array->data();

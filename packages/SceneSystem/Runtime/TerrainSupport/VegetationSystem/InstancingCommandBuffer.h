@@ -90,6 +90,9 @@ private:
     static inline Matrix4x4 s_SharedMat; ///< Scratch space for the matrix of a compact instance.
 
     std::shared_ptr<std::vector<Matrix4x4>> m_Matrix4x4Array;
+    /// The array that a recorded draw held when the buffer last had to move on; once let go it takes the next move, so
+    /// a camera that keeps the last frame's draws costs no allocation per rebuild.
+    std::shared_ptr<std::vector<Matrix4x4>> m_SpareArray;
     bool m_Shared = false;       ///< Handed to a recorded draw since the last write.
     Matrix4x4* m_Data = nullptr; ///< The array's storage.
     int m_Capacity = 0;          ///< Where the one-store path ends: the array's length, at most 1020.
