@@ -1,5 +1,6 @@
 #include "Engine/Rendering/CommandBuffer.h"
 
+#include "Base/Errors.h"
 #include "Base/Objects/Lifetime.h"
 #include "Base/Reflection/Reflect.h"
 
@@ -57,6 +58,21 @@ void CommandBuffer::DrawMeshInstanced(const Ref<Mesh>& mesh, const Ref<Material>
     }
     command.matrices.assign(matrices.begin(), matrices.end());
     command.count = static_cast<int>(matrices.size());
+}
+
+void CommandBuffer::DrawMeshInstanced(const Ref<Mesh>& mesh, const Ref<Material>& material, int pass,
+                                      std::shared_ptr<const std::vector<Matrix4x4>> matrices, int count)
+{
+    if (!matrices || count < 0 || static_cast<size_t>(count) > matrices->size())
+    {
+        throw ArgumentError("CommandBuffer.DrawMeshInstanced: the count exceeds the shared matrices");
+    }
+    RenderCommand& command = Add(RenderCommandKind::DrawMeshInstanced);
+    command.mesh = mesh;
+    command.material = material;
+    command.pass = pass;
+    command.sharedMatrices = std::move(matrices);
+    command.count = count;
 }
 
 void CommandBuffer::DrawMeshInstanced(const Ref<Mesh>& mesh, int submeshIndex, const Ref<Material>& material, int pass,

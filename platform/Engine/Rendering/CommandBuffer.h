@@ -6,6 +6,8 @@
 #include "Engine/Rendering/Mesh.h"
 #include "Engine/Rendering/Texture.h"
 
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,8 @@ struct RenderCommand
     Vector4 rect;         ///< What `ReadPixels` reads: x, y, width and height.
     Matrix4x4 projection; ///< Of `SetViewProjectionMatrices` and of `DrawShadows`.
     std::vector<Matrix4x4> matrices;
+    /// An instanced draw's array kept by reference in place of `matrices`; its first `count` entries are drawn.
+    std::shared_ptr<const std::vector<Matrix4x4>> sharedMatrices;
     Ref<Texture> source;      ///< A blit's source, a global texture; the target that pixels are read from.
     Ref<Texture> destination; ///< A blit's destination, the render target (empty for the camera's own), the target
                               ///< drawn into; the texture that read pixels go to.
@@ -65,6 +69,16 @@ struct RenderCommand
     int layer = 0;
     bool castShadows = true;
     bool receiveShadows = true;
+
+    /// The matrices of an instanced draw, whichever way it holds them.
+    std::span<const Matrix4x4> instanceMatrices() const
+    {
+        if (sharedMatrices)
+        {
+            return std::span(*sharedMatrices).first(static_cast<size_t>(count));
+        }
+        return matrices;
+    }
 };
 
 /// A list of rendering commands that a pass or a camera executes. Executing applies the global values and keywords
@@ -84,6 +98,11 @@ public:
     /// The same for one part of the mesh, with values that stand in for the material's (empty for none).
     void DrawMeshInstanced(const Ref<Mesh>& mesh, int submeshIndex, const Ref<Material>& material, int pass,
                            std::span<const Matrix4x4> matrices, const Ref<MaterialPropertyBlock>& properties);
+    /// The same, keeping the first `count` matrices of the array by reference rather than copying them: the caller
+    /// must leave those entries as they are while the command stands (until `Clear`), copying the array before it
+    /// writes into it again if the array is still shared.
+    void DrawMeshInstanced(const Ref<Mesh>& mesh, const Ref<Material>& material, int pass,
+                           std::shared_ptr<const std::vector<Matrix4x4>> matrices, int count);
     void DrawProcedural(const Matrix4x4& matrix, const Ref<Material>& material, int pass, int vertexCount);
     /// The shadow casters of a light, seen through a view and a projection, of the rendering layers of the mask (kept
     /// in `id`).

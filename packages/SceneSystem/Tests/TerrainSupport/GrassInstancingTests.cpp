@@ -6,6 +6,7 @@
 #include "SceneSystem/Runtime/TerrainSupport/TerrainGlobals.h"
 #include "SceneSystem/Runtime/TerrainSupport/VegetationSystem/DefaultCullingGroupSystem.h"
 #include "SceneSystem/Tests/TerrainSupport/GrassFixture.h"
+#include "TestSupport/AllocationCounter.h"
 #include "TestSupport/Authoring.h"
 #include "TestSupport/Frames.h"
 #include "TestSupport/LogCapture.h"
@@ -256,6 +257,65 @@ TEST(InstancingCommandBuffer, ChainsBuffersOf1020AndAClearKeepsThem)
     EXPECT_FALSE(buffer->AddMatrix4x4(Matrix4x4::identity));
     EXPECT_FALSE(buffer->AddVegetationTransfrom({}));
     EXPECT_EQ(buffer->instanceCount(), 1020);
+}
+
+TEST(InstancingCommandBuffer, ARecordedDrawKeepsWhatItRecordedUntilTheListIsCleared)
+{
+    const auto list = InstancingCommandBuffer::Get(New<Mesh>(), GrassMaterial("m"), 0, "list");
+    const auto at = [](int x) { return Matrix4x4::Translate({static_cast<float>(x), 0, 0}); };
+    for (int i = 0; i < 3; ++i)
+    {
+        list->AddMatrix4x4(at(i));
+    }
+    list->CommandBufferDrawMeshInstanced();
+    ASSERT_EQ(list->commandBuffer->commands().size(), 1U);
+    EXPECT_THAT(list->commandBuffer->commands()[0].instanceMatrices(), ElementsAre(at(0), at(1), at(2)));
+
+    // Written again without a clear, in place and through the slots of a walk: the recorded draw is left as it was.
+    list->instancingBufferList[0]->setInstanceCount(0);
+    list->AddMatrix4x4(at(7));
+    list->FreeSlots()[0] = at(8);
+    list->FillSlots(1);
+    EXPECT_THAT(list->commandBuffer->commands()[0].instanceMatrices(), ElementsAre(at(0), at(1), at(2)));
+    EXPECT_THAT(std::span(list->instancingBufferList[0]->matrix4x4Array()).first(2), ElementsAre(at(7), at(8)));
+
+    // A clear lets the next recording show the new matrices, and the buffer writes its own array again.
+    list->Clear();
+    const Matrix4x4* array = list->instancingBufferList[0]->matrix4x4Array().data();
+    list->CommandBufferDrawMeshInstanced();
+    EXPECT_TRUE(list->commandBuffer->commands().empty());
+    list->Clear();
+    list->AddMatrix4x4(at(5));
+    list->CommandBufferDrawMeshInstanced();
+    ASSERT_EQ(list->commandBuffer->commands().size(), 1U);
+    EXPECT_THAT(list->commandBuffer->commands()[0].instanceMatrices(), ElementsAre(at(5)));
+    list->Clear();
+    list->AddMatrix4x4(at(6));
+    EXPECT_EQ(list->instancingBufferList[0]->matrix4x4Array().data(), array);
+
+    // Something that keeps the last recording, as a camera keeps the draws it executed, costs the buffer one spare
+    // array: once warm, rebuilding and recording again allocate nothing, and each recording shows its own matrices.
+    std::vector<RenderCommand> held;
+    for (int round = 0; round < 6; ++round)
+    {
+        if (round > 0)
+        {
+            EXPECT_THAT(held[0].instanceMatrices(), ElementsAre(at(round - 1), at(round)));
+        }
+        const AllocationCounter allocations;
+        list->Clear();
+        list->AddMatrix4x4(at(round));
+        list->AddMatrix4x4(at(round + 1));
+        list->CommandBufferDrawMeshInstanced();
+        held = list->commandBuffer->commands();
+        const size_t allocated = allocations.count();
+        ASSERT_EQ(held.size(), 1U);
+        EXPECT_THAT(held[0].instanceMatrices(), ElementsAre(at(round), at(round + 1)));
+        if (round > 2)
+        {
+            EXPECT_EQ(allocated, 0U) << "round " << round;
+        }
+    }
 }
 
 TEST(InstancingCommandBuffer, ACompactInstanceTurnsOnlyAboutTheVerticalAxis)

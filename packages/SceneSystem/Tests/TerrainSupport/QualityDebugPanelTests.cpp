@@ -167,17 +167,21 @@ TEST(TerrainQualitySettingsUIBehaviour, ShowingGatedValuesNeverWritesThemBack)
     const Ref<TerrainQualitySettings> level = Level("Full");
     level->setEnablePostEffect(true);
     level->setFarClipPlanePercent(1.0f);
+    Terrain::VegetationSystem::Tests::MapCamera();
+    Panel panel;
+    StepFrames(2);
+    EXPECT_FLOAT_EQ(panel.sliders[FarClip]->value(), 1.0f);
+    EXPECT_TRUE(panel.toggles[0]->isOn());
+
+    // A hot device gates both while the panel shows them, wired; another edit applies and refreshes the panel.
     const auto hot = New<TerrainTemperatureSettings>();
     hot->enablePostEffect = false;
     hot->farClipPlanePercent = 0.5f;
     TerrainQualityGlobalSettings::SetTemperatureSettings(hot, 1);
-    Terrain::VegetationSystem::Tests::MapCamera();
-    Panel panel;
+    panel.sliders[Fog]->setValue(3.0f);
     StepFrames(2);
     EXPECT_FLOAT_EQ(panel.sliders[FarClip]->value(), 0.5f);
     EXPECT_FALSE(panel.toggles[0]->isOn());
-    panel.sliders[Fog]->setValue(3.0f); // Another edit applies and refreshes the panel.
-    StepFrames(2);
 
     // Back to a temperature that allows everything: the level's own values are still there.
     TerrainQualityGlobalSettings::SetTemperatureSettings(New<TerrainTemperatureSettings>(), 0);

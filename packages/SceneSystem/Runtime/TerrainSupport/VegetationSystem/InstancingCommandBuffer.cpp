@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 namespace Terrain::VegetationSystem
 {
@@ -37,10 +38,33 @@ std::span<const Matrix4x4> Filled(const InstancingBuffer& buffer)
 
 } // namespace
 
-InstancingBuffer::InstancingBuffer() : m_Matrix4x4Array(baseInstanceCount)
+InstancingBuffer::InstancingBuffer() : m_Matrix4x4Array(std::make_shared<std::vector<Matrix4x4>>(baseInstanceCount))
 {
-    m_Data = m_Matrix4x4Array.data();
+    m_Data = m_Matrix4x4Array->data();
     m_Capacity = baseInstanceCount;
+}
+
+void InstancingBuffer::Unshare()
+{
+    if (m_Matrix4x4Array.use_count() > 1)
+    {
+        // A recorded draw still shows these matrices: it keeps them, and this buffer goes on in a copy of the ones
+        // that count, in the spare array when nothing holds that any more.
+        if (m_SpareArray && m_SpareArray.use_count() == 1)
+        {
+            std::vector<Matrix4x4>& spare = *m_SpareArray;
+            spare.resize(m_Matrix4x4Array->size()); // Within its capacity once it has been as long.
+            std::copy_n(m_Matrix4x4Array->begin(), m_InstanceCount, spare.begin());
+            std::swap(m_Matrix4x4Array, m_SpareArray);
+        }
+        else
+        {
+            m_SpareArray = std::exchange(m_Matrix4x4Array, std::make_shared<std::vector<Matrix4x4>>(*m_Matrix4x4Array));
+        }
+    }
+    m_Shared = false;
+    m_Data = m_Matrix4x4Array->data();
+    m_Capacity = std::min(static_cast<int>(m_Matrix4x4Array->size()), maxInstanceCount);
 }
 
 bool InstancingBuffer::AddVegetationTransfrom(const VegetationTransfrom& transform)
@@ -59,7 +83,11 @@ bool InstancingBuffer::AddVegetationTransfrom(const VegetationTransfrom& transfo
 
 void InstancingBuffer::AddMatrix4x4ForIndirect(const Matrix4x4& matrix)
 {
-    if (m_InstanceCount >= static_cast<int>(m_Matrix4x4Array.size()))
+    if (m_Shared)
+    {
+        Unshare();
+    }
+    if (m_InstanceCount >= static_cast<int>(m_Matrix4x4Array->size()))
     {
         Grow(std::max(2 * m_InstanceCount, 1));
     }
@@ -69,9 +97,9 @@ void InstancingBuffer::AddMatrix4x4ForIndirect(const Matrix4x4& matrix)
 
 void InstancingBuffer::Grow(int length)
 {
-    m_Matrix4x4Array.resize(static_cast<size_t>(std::max(length, m_InstanceCount + 1)));
-    m_Data = m_Matrix4x4Array.data();
-    m_Capacity = std::min(static_cast<int>(m_Matrix4x4Array.size()), maxInstanceCount);
+    m_Matrix4x4Array->resize(static_cast<size_t>(std::max(length, m_InstanceCount + 1)));
+    m_Data = m_Matrix4x4Array->data();
+    m_Capacity = std::min(static_cast<int>(m_Matrix4x4Array->size()), maxInstanceCount);
 }
 
 Ref<InstancingCommandBuffer> InstancingCommandBuffer::Get(const Ref<Mesh>& mesh, const Ref<Material>& material,
@@ -233,10 +261,17 @@ void InstancingCommandBuffer::CommandBufferDrawMeshInstanced()
     {
         return;
     }
-    ForEachFilledBuffer([&](const InstancingBuffer& buffer) {
-        commandBuffer->DrawMeshInstanced(instanceMesh, instanceMaterial, k_AllPasses, Filled(buffer));
+    // The command keeps the buffer's array rather than a copy; the buffer copies it before writing while it is held.
+    for (const Ref<InstancingBuffer>& buffer : instancingBufferList)
+    {
+        if (buffer->instanceCount() == 0)
+        {
+            break;
+        }
+        commandBuffer->DrawMeshInstanced(instanceMesh, instanceMaterial, k_AllPasses, buffer->Share(),
+                                         buffer->instanceCount());
         ++commandBufferDrawMeshInstancedCount;
-    });
+    }
 }
 
 void InstancingCommandBuffer::CommandBufferDrawMesh()

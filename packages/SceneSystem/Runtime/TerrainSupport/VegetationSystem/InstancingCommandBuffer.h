@@ -5,6 +5,7 @@
 #include "SceneSystem/Runtime/TerrainSupport/VegetationSystem/GrassTrunkData.h"
 
 #include <algorithm>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -43,7 +44,11 @@ public:
     /// Appends, growing the array to twice the count, at most 1020; the caller keeps the count below that.
     void AddMatrix4x4_Internal(const Matrix4x4& matrix)
     {
-        if (m_InstanceCount >= static_cast<int>(m_Matrix4x4Array.size()))
+        if (m_Shared)
+        {
+            Unshare();
+        }
+        if (m_InstanceCount >= static_cast<int>(m_Matrix4x4Array->size()))
         {
             Grow(std::min(2 * m_InstanceCount, maxInstanceCount));
         }
@@ -54,22 +59,41 @@ public:
     void AddMatrix4x4ForIndirect(const Matrix4x4& matrix);
 
     /// The slots from the count up to the array's present length, at most 1020.
-    std::span<Matrix4x4> FreeSlots() const
+    std::span<Matrix4x4> FreeSlots()
     {
+        if (m_Shared)
+        {
+            Unshare();
+        }
         return {m_Data + m_InstanceCount, static_cast<size_t>(std::max(m_Capacity - m_InstanceCount, 0))};
     }
 
+    /// The array for a recorded draw to keep by reference. While a recorded draw holds it, the next write copies it
+    /// first, so what was recorded never changes; once the draws are cleared the array is written in place again.
+    std::shared_ptr<const std::vector<Matrix4x4>> Share()
+    {
+        m_Shared = true;
+        m_Capacity = 0; // Sends the next write through `Unshare`.
+        return m_Matrix4x4Array;
+    }
+
     /// Only the first `instanceCount` entries count.
-    const std::vector<Matrix4x4>& matrix4x4Array() const { return m_Matrix4x4Array; }
+    const std::vector<Matrix4x4>& matrix4x4Array() const { return *m_Matrix4x4Array; }
     int instanceCount() const { return m_InstanceCount; }
     void setInstanceCount(int value) { m_InstanceCount = value; }
 
 private:
     void Grow(int length);
+    /// Copies the array when a recorded draw still holds it, and opens the one-store path again.
+    void Unshare();
 
     static inline Matrix4x4 s_SharedMat; ///< Scratch space for the matrix of a compact instance.
 
-    std::vector<Matrix4x4> m_Matrix4x4Array;
+    std::shared_ptr<std::vector<Matrix4x4>> m_Matrix4x4Array;
+    /// The array that a recorded draw held when the buffer last had to move on; once let go it takes the next move, so
+    /// a camera that keeps the last frame's draws costs no allocation per rebuild.
+    std::shared_ptr<std::vector<Matrix4x4>> m_SpareArray;
+    bool m_Shared = false;       ///< Handed to a recorded draw since the last write.
     Matrix4x4* m_Data = nullptr; ///< The array's storage.
     int m_Capacity = 0;          ///< Where the one-store path ends: the array's length, at most 1020.
     int m_InstanceCount = 0;
@@ -114,7 +138,7 @@ public:
     /// For appending many at once: the free slots of the buffer being filled, up to its array's present length. Fill
     /// some from the front, count them with `FillSlots` before anything else touches the list, and append the next
     /// with `AddMatrix4x4`, which grows or chains.
-    std::span<Matrix4x4> FreeSlots() const { return m_Filling->FreeSlots(); }
+    std::span<Matrix4x4> FreeSlots() { return m_Filling->FreeSlots(); }
     void FillSlots(int count) { m_Filling->setInstanceCount(m_Filling->instanceCount() + count); }
 
     /// In safe mode: fails, logging once, for a dead list, and fails and dies for a missing mesh or material.
