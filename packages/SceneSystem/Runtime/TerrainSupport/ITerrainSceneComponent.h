@@ -2,6 +2,7 @@
 
 #include "Base/Objects/Object.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Scenes/Behaviour.h"
 #include "Engine/Scenes/SceneObject.h"
 
 #include <string>
@@ -45,6 +46,26 @@ class ITerrainSceneExportListener : public virtual ITerrainSceneComponent
 public:
     virtual void OnBeforeSceneExport() = 0;
     virtual void OnAfterSceneExport() = 0;
+};
+
+/// A loaded and export listener that is a behaviour: its name and object are the behaviour's, its load order is its
+/// class's `k_LoadOrder`, and its on switch and once-flag are fields, which each class reflects under its own names.
+template <class Self, class BehaviourBase = Behaviour>
+class TerrainSceneListenerBehaviour : public BehaviourBase,
+                                      public ITerrainSceneLoadedListener,
+                                      public ITerrainSceneExportListener
+{
+public:
+    const std::string& name() const override { return BehaviourBase::name(); }
+    int loadOrder() const override { return Self::k_LoadOrder; }
+    bool isOn() const override { return m_On; }
+    const Ref<SceneObject>& sceneObject() const override { return BehaviourBase::sceneObject(); }
+    bool isAfterSceneLoaded() const override { return m_IsAfterSceneLoaded; }
+    void setIsAfterSceneLoaded(bool value) override { m_IsAfterSceneLoaded = value; }
+
+protected:
+    bool m_IsAfterSceneLoaded = false;
+    bool m_On = true;
 };
 
 } // namespace Palomir::SceneSystem::TerrainSupport

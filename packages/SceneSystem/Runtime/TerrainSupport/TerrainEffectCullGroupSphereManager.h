@@ -16,21 +16,12 @@ namespace Palomir::SceneSystem::TerrainSupport
 /// the main camera: each change of a sphere's visibility or distance band switches its record's effects. The bands
 /// are `m_Distances` scaled by the quality level's `cullGroupDistanceScale`, and follow quality changes. Without
 /// records or without a camera nothing is culled and the effects keep the state the scene gave them.
-class TerrainEffectCullGroupSphereManager : public Behaviour,
-                                            public ITerrainSceneLoadedListener,
-                                            public ITerrainSceneExportListener
+class TerrainEffectCullGroupSphereManager : public TerrainSceneListenerBehaviour<TerrainEffectCullGroupSphereManager>
 {
     PMR_DESCRIBED;
 
 public:
     static constexpr int k_LoadOrder = 1000;
-
-    const std::string& name() const override { return Behaviour::name(); }
-    int loadOrder() const override { return k_LoadOrder; }
-    bool isOn() const override { return m_On; }
-    const Ref<SceneObject>& sceneObject() const override { return Behaviour::sceneObject(); }
-    bool isAfterSceneLoaded() const override { return m_IsAfterSceneLoaded; }
-    void setIsAfterSceneLoaded(bool value) override { m_IsAfterSceneLoaded = value; }
 
     /// Builds the culling group over the records, replacing any earlier one; the argument is not used.
     void OnAfterSceneLoaded(bool isRuntimeScene) override;
@@ -84,8 +75,6 @@ private:
     std::vector<float> m_RuntimeDistances;
     Ref<CullingGroup> m_CullingGroup;
     bool m_ListenQualitySettingsChange = false;
-    bool m_IsAfterSceneLoaded = false;
-    bool m_On = true;
     bool m_IsQuitted = false;
 };
 

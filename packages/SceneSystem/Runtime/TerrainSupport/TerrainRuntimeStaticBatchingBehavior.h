@@ -61,9 +61,8 @@ private:
 
 /// The group of a map that is merged when the map has loaded: everything below it in one call, or each direct child
 /// on its own when `combineInMaterialGroup`.
-class TerrainRuntimeStaticBatchingBehaviorGroup : public Behaviour,
-                                                  public ITerrainSceneLoadedListener,
-                                                  public ITerrainSceneExportListener
+class TerrainRuntimeStaticBatchingBehaviorGroup
+    : public TerrainSceneListenerBehaviour<TerrainRuntimeStaticBatchingBehaviorGroup>
 {
     PMR_DESCRIBED;
 
@@ -76,12 +75,6 @@ public:
 
     static constexpr int k_LoadOrder = 1000;
 
-    const std::string& name() const override { return Behaviour::name(); }
-    int loadOrder() const override { return k_LoadOrder; }
-    bool isOn() const override { return m_On; }
-    const Ref<SceneObject>& sceneObject() const override { return Behaviour::sceneObject(); }
-    bool isAfterSceneLoaded() const override { return m_IsAfterSceneLoaded; }
-    void setIsAfterSceneLoaded(bool value) override { m_IsAfterSceneLoaded = value; }
     void SetCullingGroupCamera(const Ref<Camera>& camera) override;
     void OnAfterSceneLoaded(bool isRuntimeScene) override;
     void OnBeforeSceneExport() override;
@@ -101,8 +94,6 @@ public:
 private:
     Ref<SceneObject> m_AutoDetectRoot; ///< For the build tools.
     int m_IgnorLayerMask = 0;          ///< For the build tools.
-    bool m_IsAfterSceneLoaded = false;
-    bool m_On = true;
 };
 
 /// Content that the build tools batch ahead of time; nothing reads it at run time.

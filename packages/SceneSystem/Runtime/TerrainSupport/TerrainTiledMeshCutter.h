@@ -14,7 +14,7 @@ namespace Palomir::SceneSystem::TerrainSupport
 ///
 /// The tiles and their records go index for index; surplus entries of the longer list are passed over, and a tile
 /// without a mesh filter keeps no mesh to free.
-class TerrainTiledMeshCutter : public Behaviour, public ITerrainSceneLoadedListener, public ITerrainSceneExportListener
+class TerrainTiledMeshCutter : public TerrainSceneListenerBehaviour<TerrainTiledMeshCutter>
 {
     PMR_DESCRIBED;
 
@@ -28,12 +28,6 @@ public:
 
     static constexpr int k_LoadOrder = 1000;
 
-    const std::string& name() const override { return Behaviour::name(); }
-    int loadOrder() const override { return k_LoadOrder; }
-    bool isOn() const override { return m_On; }
-    const Ref<SceneObject>& sceneObject() const override { return Behaviour::sceneObject(); }
-    bool isAfterSceneLoaded() const override { return m_IsAfterSceneLoaded; }
-    void setIsAfterSceneLoaded(bool value) override { m_IsAfterSceneLoaded = value; }
     void SetCullingGroupCamera(const Ref<Camera>& camera) override;
     /// Outside a run-time scene the tile meshes are kept after merging.
     void OnAfterSceneLoaded(bool isRuntimeScene) override;
@@ -51,8 +45,6 @@ public:
 private:
     std::vector<Ref<MeshRenderer>> m_TiledMeshRenderers;
     std::vector<LightmapData> m_TiledMeshRenderersLightMapData;
-    bool m_IsAfterSceneLoaded = false;
-    bool m_On = true;
 };
 
 } // namespace Palomir::SceneSystem::TerrainSupport

@@ -28,21 +28,13 @@ namespace Palomir::SceneSystem::TerrainSupport
 /// The first scene-loaded listener of a map, on its grass object: it hands the map's grass profile to the
 /// `GrassSystemInstancingBuffer` beside it. A profile whose trunk file cannot be read raises to the listener walk.
 /// The generation options are the editor's and bind nothing at run time.
-class TerrainGenerateGrassInstancingSystem : public TerrainNodeSortBase,
-                                             public ITerrainSceneLoadedListener,
-                                             public ITerrainSceneExportListener
+class TerrainGenerateGrassInstancingSystem
+    : public TerrainSceneListenerBehaviour<TerrainGenerateGrassInstancingSystem, TerrainNodeSortBase>
 {
     PMR_DESCRIBED;
 
 public:
     static constexpr int k_LoadOrder = 100;
-
-    const std::string& name() const override { return Behaviour::name(); }
-    int loadOrder() const override { return k_LoadOrder; }
-    bool isOn() const override { return m_On; }
-    const Ref<SceneObject>& sceneObject() const override { return Behaviour::sceneObject(); }
-    bool isAfterSceneLoaded() const override { return m_IsAfterSceneLoaded; }
-    void setIsAfterSceneLoaded(bool value) override { m_IsAfterSceneLoaded = value; }
 
     /// Gives the grass component the profile's settings and trunks; outside a run-time scene it also deactivates the
     /// authored grass renderers, so that only the instanced grass shows. Nothing without a profile or a component.
@@ -72,9 +64,7 @@ public:
 private:
     std::vector<Ref<SceneObject>> m_GrassRoots;
     bool m_ShowGrass = true;
-    bool m_IsAfterSceneLoaded = false;
     bool m_IsRuntimeScene = false;
-    bool m_On = true;
     std::vector<std::vector<BoundingSphereData>> m_MergeTempPass; ///< Editor working storage.
     Ref<TerrainGenerateGrassInstancingSystemSettings> m_GenerateGrassInstancingSystemSettings;
 };
