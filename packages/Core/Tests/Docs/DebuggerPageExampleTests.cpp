@@ -1,3 +1,4 @@
+#include "Base/Objects/Lifetime.h"
 #include "Base/Reflection/Reflect.h"
 #include "Core/Runtime/ReflectionDebugger/Debugger.h"
 
