@@ -53,6 +53,8 @@ private:
             ShowCamera();
             co_await WaitSeconds(m_WatchSeconds / 2.0f);
         }
+        // The player's clock follows wall time, so on a slow device the miller may still be on his way.
+        co_await WaitUntil(Bind(this, &Village::IsMillerHome));
         const auto watches = New<FMTUserContext>();
         watches->userInt = m_WatchCount;
         EngineLog::Info(New<FMTParser>(m_Text)->Parse(m_Dawn, "Village", watches));
@@ -102,11 +104,15 @@ private:
         hero->GetBehaviour<Villager>()->SetOut(hero, "");
     }
 
-    void OnMillerSpawned(const Ref<PooledAsset>& miller, const Value&) const
+    void OnMillerSpawned(const Ref<PooledAsset>& miller, const Value&)
     {
         EngineLog::Info("The miller takes the path to the well");
+        m_Miller = miller;
         miller->GetBehaviour<Villager>()->SetOut(miller, "");
     }
+
+    /// He goes back to the pool once he has reached the end of his path.
+    bool IsMillerHome() const { return m_Miller && !m_Miller->isSpawned(); }
 
     void OnSentrySpawned(const Ref<PooledAsset>& sentry, const Value& post) const
     {
@@ -138,6 +144,7 @@ private:
     float m_WatchSeconds = 1.0f;
     std::string m_Dawn; ///< Said at the end, in the formatting language.
     Ref<LocalFMT> m_Text;
+    Ref<PooledAsset> m_Miller;
 };
 
 PMR_REFLECT(Village, Behaviour)
