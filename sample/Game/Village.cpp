@@ -1,9 +1,11 @@
+#include "Archery.h"
 #include "Base/Reflection/Reflect.h"
 #include "Base/Text/Strings.h"
 #include "Core/Runtime/CameraRig/RigMapCamera.h"
 #include "Engine/Application/Application.h"
 #include "Engine/Log/EngineLog.h"
 #include "Engine/Objects/Asset.h"
+#include "MailWindow.h"
 #include "PoolSystem/Runtime/Loading/AssetPoolLoader.h"
 #include "SceneSystem/Runtime/Navigation/NavMeshDynamicBuilder.h"
 #include "TextSystem/Runtime/FMT/FMTObjectPatternParser.h"
@@ -17,8 +19,8 @@ namespace Sample
 using namespace Palomir;
 
 /// The whole game: it reads out the news, sends the hero out with the map camera behind him, lays the village's paths
-/// and sends the miller along them, posts a few watches of sentries one after another, says how the night went and
-/// quits.
+/// and sends the miller along them, posts a few watches of sentries one after another, and once the miller is home, the
+/// arrow has landed and the letters are read, says how the night went and quits.
 class Village : public Behaviour
 {
     PMR_DESCRIBED;
@@ -53,16 +55,17 @@ private:
             ShowCamera();
             co_await WaitSeconds(m_WatchSeconds / 2.0f);
         }
-        // The player's clock follows wall time, so on a slow device the miller may still be on his way.
-        co_await WaitUntil(Bind(this, &Village::IsMillerHome));
+        // The player's clock follows wall time, so on a slow device the miller, the arrow or the letters may still be
+        // on their way when the watches are over.
+        co_await WaitUntil(Bind(this, &Village::IsQuiet));
         const auto watches = New<FMTUserContext>();
         watches->userInt = m_WatchCount;
         EngineLog::Info(New<FMTParser>(m_Text)->Parse(m_Dawn, "Village", watches));
         Application::Quit();
     }
 
-    /// The village's own formatter: the group "Village" answers `|watches|` and `|posts|`, and every other token goes
-    /// to the global formatter.
+    /// The village's own formatter: the group "Village" answers `|watches|` and `|posts|`, and the global formatter's
+    /// own group "Village", when the text settings give it one, answers the other tokens.
     void SetUpDawnText()
     {
         const auto group = New<FMTObjectPatternParser>("Village");
@@ -111,8 +114,9 @@ private:
         miller->GetBehaviour<Villager>()->SetOut(miller, "");
     }
 
-    /// He goes back to the pool once he has reached the end of his path.
-    bool IsMillerHome() const { return m_Miller && !m_Miller->isSpawned(); }
+    /// Once the miller has reached the end of his path he goes back to the pool; the arrow and the letters are the
+    /// archer's and the mail window's.
+    bool IsQuiet() const { return m_Miller && !m_Miller->isSpawned() && IsTheShotOver() && MailWindow::isRead(); }
 
     void OnSentrySpawned(const Ref<PooledAsset>& sentry, const Value& post) const
     {
