@@ -85,7 +85,10 @@ play_damaged() {
     ((code != 0 && code != 124)) || fail "the player should have exited with an error, not $code."
     grep -q "Cannot open the scene 'Assets/Village/Village.scene'" "$WORK/errors" ||
         fail "the player did not say why: $(<"$WORK/errors")"
-    echo "== The player has exited with $code: $(grep -m 1 'Cannot open the scene' "$WORK/errors")"
+    (($(grep -c 'assetPath=Assets/Village/Village.scene' "$WORK/errors") == 1)) ||
+        fail "the player should have said why once: $(<"$WORK/errors")"
+    echo "== The player has exited with $code, saying:"
+    cat "$WORK/errors"
 }
 
 start_server

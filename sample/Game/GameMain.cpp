@@ -40,23 +40,21 @@ private:
         const auto context = New<DefaultSceneLoadProcedureContext>();
         context->setSceneAssetPath(std::string(k_FirstScene));
         const auto loader = New<DefaultSceneLoader>();
-        std::string error;
+        std::string raised;
         try
         {
             co_await loader->LoadAsync(context, nullptr, false);
         }
-        catch (const Error& raised) // a procedure that raises ends the load here
+        catch (const Error& error) // a procedure that raises ends the load here, and leaves saying why to its caller
         {
-            error = raised.what();
+            raised = error.what();
         }
         const Ref<ISceneLoadProcedureContextProgress>& progress = context->progress();
         if (!progress || !progress->isDone())
         {
-            if (error.empty() && progress)
-            {
-                error = progress->error();
-            }
-            EngineLog::Error(Format("Cannot open the scene '{0}': {1}", k_FirstScene, error));
+            // An error that a procedure reported, the loader has printed already.
+            EngineLog::Error(raised.empty() ? Format("Cannot open the scene '{0}'", k_FirstScene)
+                                            : Format("Cannot open the scene '{0}': {1}", k_FirstScene, raised));
             Application::Quit(EXIT_FAILURE);
             co_return;
         }
