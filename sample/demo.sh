@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Publishes the sample on a loopback server and plays it three times: newly installed, again, and after an update.
+# Publishes the sample on a loopback server and plays it four times: newly installed, again, after an update, and with
+# a damaged scene that the server cannot replace. Each play must print what the game is expected to say.
 #
 # Usage: demo.sh <folder>, where <folder>/bin has Palomir's apps and <folder>/sample is the sample's build folder.
 set -euo pipefail
@@ -44,13 +45,25 @@ publish() {
     echo "{ \"cdnVersion\": \"$1\" }" >"$WORK/server/entry.json"
 }
 
+# What every clean play must print: the map and its paths, the mail window, the arrow and the last line.
+readonly EXPECTED_LINES=(
+    "The miller reaches (8.00, 10.00)"
+    "Letters from the village: the red dot says 3 unread, 1,207 letters kept"
+    "hits the target at (0.0, 1.0, 8.0)"
+    "The night is over after 2 watches at the quiet gate and the quiet mill"
+)
+
 # play <title> <how many bundles it should fetch>
 play() {
     printf '\n== %s\n' "$1"
     : >"$WORK/requests"
     timeout --foreground 120 "$BUILD/bin/palomir-player" --app "$WORK/app" --data "$WORK/data" \
-        </dev/null 2>"$WORK/errors" || echo "The player has exited with $?." >>"$WORK/errors"
+        </dev/null 2>"$WORK/errors" | tee "$WORK/output" || echo "The player has exited with $?." >>"$WORK/errors"
     [[ ! -s $WORK/errors ]] || fail "$(<"$WORK/errors")"
+    local line
+    for line in "${EXPECTED_LINES[@]}"; do
+        grep -qF "$line" "$WORK/output" || fail "the game did not say \"$line\"."
+    done
 
     local fetched
     fetched=$(grep -c 'GET .*\.bundle' "$WORK/requests" || true)
@@ -72,7 +85,10 @@ play_damaged() {
     ((code != 0 && code != 124)) || fail "the player should have exited with an error, not $code."
     grep -q "Cannot open the scene 'Assets/Village/Village.scene'" "$WORK/errors" ||
         fail "the player did not say why: $(<"$WORK/errors")"
-    echo "== The player has exited with $code: $(grep -m 1 'Cannot open the scene' "$WORK/errors")"
+    (($(grep -c 'assetPath=Assets/Village/Village.scene' "$WORK/errors") == 1)) ||
+        fail "the player should have said why once: $(<"$WORK/errors")"
+    echo "== The player has exited with $code, saying:"
+    cat "$WORK/errors"
 }
 
 start_server
@@ -92,3 +108,6 @@ echo "The wolves have gone back to the hills." >"$WORK/content/Assets/Village/Ne
 publish 1.1
 play "After an update it downloads only what has changed" 1
 play_damaged "A damaged scene that the server cannot replace ends the game with its error"
+
+echo
+echo "The demo has passed: four plays, each as expected."

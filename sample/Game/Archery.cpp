@@ -1,3 +1,5 @@
+#include "Archery.h"
+
 #include "Base/Reflection/Reflect.h"
 #include "EffectSystem/Runtime/Ballistics/EffectBallisticsService.h"
 #include "EffectSystem/Runtime/Manager/EffectSystemLocator.h"
@@ -12,6 +14,18 @@ namespace Sample
 
 using namespace Palomir;
 using namespace Palomir::EffectSystem;
+
+namespace
+{
+
+bool s_IsShotOver = false;
+
+} // namespace
+
+bool IsTheShotOver()
+{
+    return s_IsShotOver;
+}
 
 /// The arrow's configuration: one template, played at every level of detail.
 class ArrowInfo : public IEffectInfo
@@ -75,6 +89,7 @@ private:
         if (!ballistics->GetConfig(m_Ballistics, config))
         {
             EngineLog::Error(Format("No ballistics config {0}", m_Ballistics));
+            s_IsShotOver = true;
             co_return;
         }
 
@@ -86,6 +101,7 @@ private:
         Ref<EffectObject> arrow;
         if (!m_Manager->PlayEffect(arrow, request, m_From))
         {
+            s_IsShotOver = true;
             co_return;
         }
         const Ref<EffectMovementGenericBehaviour> flight = arrow->GetEffectMovementGenericBehaviour();
@@ -94,7 +110,10 @@ private:
         arc->middleControlPoints = {Vector3(0, 0.5f, 0.5f)};
         spline->setPathData(arc);
         const int handle = arrow->handle();
-        arrow->onDestroyEffectAction = [](int ended) { EngineLog::Info(Format("Arrow {0} ends", ended)); };
+        arrow->onDestroyEffectAction = [](int ended) {
+            EngineLog::Info(Format("Arrow {0} ends", ended));
+            s_IsShotOver = true;
+        };
         flight->onCollision = [handle, paths = config->CurveCount](Vector3, Vector3 hit) {
             EngineLog::Info(Format("Arrow {0} ({1} path) hits the target at ({2:F1}, {3:F1}, {4:F1})", handle, paths,
                                    hit.x, hit.y, hit.z));

@@ -8,6 +8,7 @@
 #include "Engine/Log/EngineLog.h"
 #include "MailWindow.h"
 #include "PoolSystem/Runtime/SpawnPools/SpawnPoolCreator.h"
+#include "SceneSystem/Runtime/SceneLoad/DefaultSceneLoader.h"
 
 #include <cstdlib>
 
@@ -32,14 +33,28 @@ public:
 private:
     static constexpr std::string_view k_FirstScene = "Assets/Village/Village.scene";
 
-    /// A game that cannot show its first scene says why and ends, rather than wait for ever.
+    /// Loads the village as the main map. A game that cannot show its first scene says why and ends, rather than wait
+    /// for ever.
     static Routine OpenFirstScene()
     {
-        const auto scene = AssetPackageInterface::currentPackage()->LoadSceneAsync(std::string(k_FirstScene));
-        co_await scene;
-        if (!scene->hasSucceeded())
+        const auto context = New<DefaultSceneLoadProcedureContext>();
+        context->setSceneAssetPath(std::string(k_FirstScene));
+        const auto loader = New<DefaultSceneLoader>();
+        std::string raised;
+        try
         {
-            EngineLog::Error(Format("Cannot open the scene '{0}': {1}", k_FirstScene, scene->lastError()));
+            co_await loader->LoadAsync(context, nullptr, false);
+        }
+        catch (const Error& error) // a procedure that raises ends the load here, and leaves saying why to its caller
+        {
+            raised = error.what();
+        }
+        const Ref<ISceneLoadProcedureContextProgress>& progress = context->progress();
+        if (!progress || !progress->isDone())
+        {
+            // An error that a procedure reported, the loader has printed already.
+            EngineLog::Error(raised.empty() ? Format("Cannot open the scene '{0}'", k_FirstScene)
+                                            : Format("Cannot open the scene '{0}': {1}", k_FirstScene, raised));
             Application::Quit(EXIT_FAILURE);
             co_return;
         }

@@ -33,6 +33,7 @@ void MailWindow::Open()
             if (!window)
             {
                 EngineLog::Error(Format("Cannot open the mail window '{0}'", k_TemplatePath));
+                s_IsRead = true;
                 return;
             }
             OnLoaded(window);
@@ -62,6 +63,7 @@ void MailWindow::OnLoaded(const Ref<PmrWidgetBase>& window)
     PmrDataSourceServiceLocator::redDotDataService()->Set(k_UnreadKey, 3);
     PmrDataSourceServiceLocator::SetGlobalData(k_LettersKey, 1207);
     Report(window);
+    s_IsRead = true;
 }
 
 void MailWindow::Report(const Ref<PmrWidgetBase>& window)

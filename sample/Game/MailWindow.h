@@ -14,11 +14,15 @@ public:
 
     /// Installs the framework's data services and starts loading the window.
     static void Open();
+    /// Whether the window has told what it says, or has failed to open.
+    static bool isRead() { return s_IsRead; }
 
 private:
     static void OnLoaded(const Engine::Ref<Palomir::PmrWidgetBase>& window);
     /// Writes what the window's labels say.
     static void Report(const Engine::Ref<Palomir::PmrWidgetBase>& window);
+
+    static inline bool s_IsRead = false;
 };
 
 } // namespace Sample

@@ -19,6 +19,8 @@ PMR_REFLECT(Villager, Behaviour)
     PMR_FIELD(m_Tree);
     PMR_FIELD(m_Story);
     PMR_FIELD(m_Speed);
+    PMR_FIELD(m_WalksToDestination);
+    PMR_FIELD(m_Destination);
     PMR_FIELD(m_Nodes);
 }
 
@@ -123,13 +125,47 @@ void Villager::StartDuty()
     {
         m_Story->Play();
     }
+    if (m_WalksToDestination)
+    {
+        if (!m_Path)
+        {
+            m_Path = New<NavMeshPathEx>();
+        }
+        // The first corner is where he stands; the next one is the first to walk to.
+        m_Path->FindPath(m_Actor->GetLocation(), m_Destination, false);
+        m_IsOnHisWay = m_Path->MoveToNextNode(m_Corner);
+        EngineLog::Info(Format("{0} has a path of {1} corners", m_Title, m_Path->corners().size()));
+        m_Actor->FaceTo(m_Corner);
+    }
 }
 
 bool Villager::UpdateDuty(float time, float deltaTime)
 {
     const bool treeRuns = !m_Tree.empty() && TreeRunner()->OnUpdate(time, deltaTime) == PmrRunningState::Running;
     const bool storyRuns = m_Story && m_Story->PlayState == PmrAnimatorPlayState::Playing;
-    return treeRuns || storyRuns;
+    const bool walks = m_IsOnHisWay && FollowPath(deltaTime);
+    return treeRuns || storyRuns || walks;
+}
+
+bool Villager::FollowPath(float deltaTime)
+{
+    const Vector3 at = m_Actor->GetLocation();
+    const Vector3 toCorner(m_Corner.x - at.x, 0.0f, m_Corner.z - at.z);
+    if (toCorner.magnitude() > m_Speed * deltaTime)
+    {
+        return true;
+    }
+    // Within a step of the corner: he stands on it, and turns to the next.
+    m_Actor->SetPosXYZ(Vector3(m_Corner.x, at.y, m_Corner.z));
+    const Vector3 corner = m_Corner;
+    m_IsOnHisWay = m_Path->MoveToNextNode(m_Corner);
+    EngineLog::Info(
+        Format("{0} {1} ({2:F2}, {3:F2})", m_Title, m_IsOnHisWay ? "passes" : "reaches", corner.x, corner.z));
+    if (m_IsOnHisWay)
+    {
+        m_Actor->FaceTo(m_Corner);
+    }
+    return m_IsOnHisWay;
 }
 
 void Villager::EndDuty()
