@@ -158,6 +158,29 @@ TEST_F(BuiltInGroups, SetATextComponentNowOrLater)
     EXPECT_EQ(wrap->targetText->text(), "[2]");
 }
 
+TEST_F(BuiltInGroups, ALaterTextOutlivesItsWrapButNotItsComponentsObject)
+{
+    GlobalFMT::Instance()->setDefaultSytleName("Text");
+    const auto wrapOn = [&](const Ref<MeshText>& target) {
+        const Ref<FMTContextTextComponentWrap> wrap = New<FMTContextTextComponentWrap>();
+        wrap->targetText = target;
+        wrap->setCurrentFMT(parser);
+        wrap->SetText(0.25f, "|b(late)|");
+        return wrap;
+    };
+    const Ref<MeshText> dropped = SceneObject::Create()->AddComponent<MeshText>();
+    const Ref<MeshText> hidden = SceneObject::Create()->AddComponent<MeshText>();
+    // The caller lets go of the first wrap at once; the delayed text must not go with it.
+    wrapOn(dropped);
+    const Ref<FMTContextTextComponentWrap> kept = wrapOn(hidden);
+    TestSupport::StepSeconds(0.1f);
+    hidden->sceneObject()->SetActive(false);
+    hidden->sceneObject()->SetActive(true);
+    TestSupport::StepSeconds(0.4f);
+    EXPECT_EQ(dropped->text(), "[late]");
+    EXPECT_EQ(hidden->text(), "") << "deactivated during the delay";
+}
+
 TEST(BuiltInGroupsWithoutSettings, StopAtTheFirstMissingGroup)
 {
     EXPECT_THROW(FMTParserRegister::RegisterDefaultParsers(), KeyError);
