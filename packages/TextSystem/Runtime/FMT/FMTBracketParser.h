@@ -1,7 +1,9 @@
 #pragma once
 
-#include "Base/Collections/HashMap.h"
 #include "TextSystem/Runtime/FMT/FMTParser.h"
+
+#include <string>
+#include <vector>
 
 namespace Engine
 {
@@ -101,15 +103,27 @@ public:
     void ParseAndWriteTo(MeshText& textComponent) { m_Parser->ParseAndWriteTo(m_CurrentFormat, textComponent); }
 
     void OnTokenRead(std::string_view key, TextBuilder& builder) override;
-    void Clear() { m_ReplaceDictionary.clear(); }
+    void Clear() { m_ReplaceCount = 0; }
     void Test() {}
 
     const Ref<FMTBracketParser>& parser() const { return m_Parser; }
 
 private:
+    struct Replacement
+    {
+        std::string key;
+        std::string text;
+    };
+
+    /// The entry of `key` among the set ones, or none.
+    Replacement* FindReplacement(std::string_view key);
+
     Ref<FMTBracketParser> m_Parser = New<FMTBracketParser>();
     std::string m_CurrentFormat;
-    HashMap<std::string, std::string> m_ReplaceDictionary;
+    /// The table, in the order its keys were first set: a text holds a handful of placeholders, so a look-up walks
+    /// them. Emptying keeps the entries' strings, so that the next format fills them again without allocating.
+    std::vector<Replacement> m_ReplaceDictionary;
+    std::size_t m_ReplaceCount = 0; ///< The entries in use, from the front.
 };
 
 /// One replacer, for chained calls: `replacer->SetFormat("{a}{b}").Set("a", "1").Set("b", "2").ToString()`.
