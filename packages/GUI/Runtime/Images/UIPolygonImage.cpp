@@ -272,12 +272,30 @@ std::pair<Vector2, Vector2> UIPolygonImage::GetOutlineCorners(Vector2 previous, 
 Vector2 UIPolygonImage::PointAt(int index, float unitRadius, float extraRadius) const
 {
     const float radius = unitRadius * verticesDistance[static_cast<std::size_t>(index)] + extraRadius;
-    const float angle = (degress * static_cast<float>(index) + rot) * k_DegreesToRadians;
-    return {radius * Elementary::Cos(angle), radius * Elementary::Sin(angle)};
+    const Vector2 direction = m_CornerDirections[static_cast<std::size_t>(index)];
+    return {radius * direction.x, radius * direction.y};
+}
+
+void UIPolygonImage::RefreshCornerDirections()
+{
+    const std::size_t count = verticesDistance.size();
+    if (m_CornerDirections.size() == count && m_CornerDirectionsDegrees == degress && m_CornerDirectionsRotation == rot)
+    {
+        return;
+    }
+    m_CornerDirections.resize(count);
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        const float angle = (degress * static_cast<float>(i) + rot) * k_DegreesToRadians;
+        m_CornerDirections[i] = {Elementary::Cos(angle), Elementary::Sin(angle)};
+    }
+    m_CornerDirectionsDegrees = degress;
+    m_CornerDirectionsRotation = rot;
 }
 
 float UIPolygonImage::ComputePoints()
 {
+    RefreshCornerDirections();
     const float unitRadius = -(rt->pivot.x * Size());
     m_Points.resize(verticesDistance.size());
     for (std::size_t i = 0; i < verticesDistance.size(); ++i)

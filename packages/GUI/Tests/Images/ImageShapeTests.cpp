@@ -1,5 +1,6 @@
 #include "Engine/Application/Application.h"
 #include "Engine/Canvas/Canvas.h"
+#include "Engine/Maths/Elementary.h"
 #include "GUI/Runtime/Images/PmrDiggingHolesImage.h"
 #include "GUI/Runtime/Images/PmrImageMirror.h"
 #include "GUI/Runtime/Images/PmrPolygonImage.h"
@@ -141,6 +142,35 @@ TEST_F(ImageShapes, PolygonPropertiesClampAndMarkTheMesh)
     SetField(polygon, "verticesDistance", std::vector<float>{1, 1});
     polygon->SetVerticesDirty();
     EXPECT_EQ(polygon->GetMesh().currentVertCount(), 4); // The raw image's quad.
+}
+
+TEST_F(ImageShapes, APolygonsCornersFollowItsSidesAndRotationFromOneRebuildToTheNext)
+{
+    const auto polygon = AddShape<UIPolygonImage>({100, 100});
+    polygon->drawPolygonMeshMode = DrawPolygonMeshMode::eTransparentFill;
+    struct Step
+    {
+        int sides;
+        float rotation;
+    };
+    // The same polygon rebuilt after each change: no corner may keep the direction of an earlier shape.
+    const Step steps[] = {{4, 0}, {4, 90}, {6, 90}, {6, 30}, {5, 30}, {5, 30}};
+    for (const auto [sides, rotation] : steps)
+    {
+        polygon->DrawPolygon(std::vector<float>(static_cast<std::size_t>(sides), 0.8f), rotation);
+        const VertexHelper& mesh = polygon->GetMesh();
+        ASSERT_EQ(mesh.currentVertCount(), 1 + sides);
+        for (int i = 0; i < sides; ++i)
+        {
+            // The bits of the cosine and sine of the corner's angle, times the radius −(pivot × size) × distance.
+            const float angle = (360.0f / static_cast<float>(sides) * static_cast<float>(i) + rotation) *
+                                (3.14159265358979323846f / 180.0f);
+            const float radius = -50.0f * 0.8f;
+            const Vector3 position = mesh.vertices()[static_cast<std::size_t>(i + 1)].position;
+            EXPECT_EQ(position.x, radius * Elementary::Cos(angle)) << sides << " sides at " << rotation << ", " << i;
+            EXPECT_EQ(position.y, radius * Elementary::Sin(angle)) << sides << " sides at " << rotation << ", " << i;
+        }
+    }
 }
 
 TEST_F(ImageShapes, AMirroredSimpleImageDrawsItsHalfAndTheMirrorOfIt)
