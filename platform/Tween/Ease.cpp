@@ -69,7 +69,7 @@ struct ElasticSwing
     }
 
     /// The swing's decay after the start of the "out" form. It is not the rising swing turned about: with an amplitude
-    /// above 1 the phase moves the other way, and the first overshoot is the larger one.
+    /// above 1 its phase is taken off instead of added, so that its first swing overshoots further.
     float Falling(float time) const
     {
         const float angle = time * 2.0f * Maths::Pi / period - phase;
