@@ -3,7 +3,9 @@
 #include "Base/Reflection/Reflect.h"
 #include "Engine/Maths/Elementary.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace Palomir
 {
@@ -279,7 +281,13 @@ Vector2 UIPolygonImage::PointAt(int index, float unitRadius, float extraRadius) 
 void UIPolygonImage::RefreshCornerDirections()
 {
     const std::size_t count = verticesDistance.size();
-    if (m_CornerDirections.size() == count && m_CornerDirectionsDegrees == degress && m_CornerDirectionsRotation == rot)
+    // The angles are compared by their bits: a NaN keeps its directions too, and a zero of the other sign, which can
+    // give a corner's sine the other sign, does not.
+    const auto sameBits = [](float a, float b) {
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    };
+    if (m_CornerDirections.size() == count && sameBits(m_CornerDirectionsDegrees, degress) &&
+        sameBits(m_CornerDirectionsRotation, rot))
     {
         return;
     }

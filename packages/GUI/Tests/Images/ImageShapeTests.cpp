@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace Palomir
 {
@@ -152,23 +154,32 @@ TEST_F(ImageShapes, APolygonsCornersFollowItsSidesAndRotationFromOneRebuildToThe
     {
         int sides;
         float rotation;
+        float authoredDegrees; ///< 0 keeps the angle that the side count gives.
     };
-    // The same polygon rebuilt after each change: no corner may keep the direction of an earlier shape.
-    const Step steps[] = {{4, 0}, {4, 90}, {6, 90}, {6, 30}, {5, 30}, {5, 30}};
-    for (const auto [sides, rotation] : steps)
+    // The same polygon rebuilt after each change: no corner may keep the direction of an earlier shape, down to the
+    // sign of a zero (an authored angle below 0 turns a rotation of -0 into a first corner at -0 degrees).
+    const Step steps[] = {{4, 0, 0},   {4, 90, 0},      {6, 90, 0},  {6, 30, 0},  {5, 30, 0},  {5, 30, 0},
+                          {4, 0, -90}, {4, -0.0f, -90}, {4, 0, -90}, {4, NAN, 0}, {4, NAN, 0}, {4, 0, 0}};
+    for (const auto [sides, rotation, authoredDegrees] : steps)
     {
         polygon->DrawPolygon(std::vector<float>(static_cast<std::size_t>(sides), 0.8f), rotation);
+        const float degrees = authoredDegrees != 0 ? authoredDegrees : 360.0f / static_cast<float>(sides);
+        SetField(polygon, "degress", degrees);
+        polygon->SetVerticesDirty();
         const VertexHelper& mesh = polygon->GetMesh();
         ASSERT_EQ(mesh.currentVertCount(), 1 + sides);
         for (int i = 0; i < sides; ++i)
         {
             // The bits of the cosine and sine of the corner's angle, times the radius −(pivot × size) × distance.
-            const float angle = (360.0f / static_cast<float>(sides) * static_cast<float>(i) + rotation) *
-                                (3.14159265358979323846f / 180.0f);
+            const float angle = (degrees * static_cast<float>(i) + rotation) * (3.14159265358979323846f / 180.0f);
             const float radius = -50.0f * 0.8f;
             const Vector3 position = mesh.vertices()[static_cast<std::size_t>(i + 1)].position;
-            EXPECT_EQ(position.x, radius * Elementary::Cos(angle)) << sides << " sides at " << rotation << ", " << i;
-            EXPECT_EQ(position.y, radius * Elementary::Sin(angle)) << sides << " sides at " << rotation << ", " << i;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(position.x),
+                      std::bit_cast<std::uint32_t>(radius * Elementary::Cos(angle)))
+                << sides << " sides at " << rotation << " by " << degrees << ", " << i;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(position.y),
+                      std::bit_cast<std::uint32_t>(radius * Elementary::Sin(angle)))
+                << sides << " sides at " << rotation << " by " << degrees << ", " << i;
         }
     }
 }
