@@ -65,6 +65,14 @@ struct PlainTimer
     float passed = 0.0f;
 };
 
+/// The frames that the plain timers share, as the players share their asset.
+class PlainAnimation : public virtual Object
+{
+public:
+    std::vector<Ref<Sprite>> sprites = MakeSprites();
+    std::vector<float> durations = std::vector<float>(sprites.size(), k_AnimationFrameSeconds);
+};
+
 /// The plainest behaviour that follows the players' rule: it adds the frame's time, and at the end of a frame's
 /// duration shows the next sprite on its image. What the row's reference gives the engine to run.
 class PlainSpriteTimer : public Behaviour
@@ -72,20 +80,19 @@ class PlainSpriteTimer : public Behaviour
     PMR_DESCRIBED;
 
 public:
-    const std::vector<Ref<Sprite>>* sprites = nullptr;
-    const std::vector<float>* durations = nullptr;
-    Image* image = nullptr;
+    Ref<PlainAnimation> animation;
+    Ref<Image> image;
 
 protected:
     void Update() override
     {
         m_Timer.passed += Time::deltaTime();
-        if (m_Timer.passed < (*durations)[static_cast<std::size_t>(m_Timer.frame)])
+        if (m_Timer.passed < animation->durations[static_cast<std::size_t>(m_Timer.frame)])
         {
             return;
         }
         m_Timer.frame = (m_Timer.frame + 1) % k_FrameCount;
-        image->setOverrideSprite((*sprites)[static_cast<std::size_t>(m_Timer.frame)]);
+        image->setOverrideSprite(animation->sprites[static_cast<std::size_t>(m_Timer.frame)]);
         m_Timer.passed = 0;
     }
 
@@ -101,19 +108,17 @@ PMR_REFLECT(PlainSpriteTimer, Behaviour)
 /// the behaviours and its canvas work on the swapped images are in both sides, so the ratio is the players' own cost.
 void PlainTimerBehavioursFrame(benchmark::State& state)
 {
-    const std::vector<Ref<Sprite>> sprites = MakeSprites();
-    const std::vector<float> durations(sprites.size(), k_AnimationFrameSeconds);
+    const Ref<PlainAnimation> animation = New<PlainAnimation>();
     const auto canvas = SceneObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
     for (int i = 0; i < k_PlayerCount; ++i)
     {
         const auto object = SceneObject::Create("Player", canvas->transform());
         const Ref<Image> image = object->AddComponent<Image>();
-        image->setOverrideSprite(sprites[0]);
+        image->setOverrideSprite(animation->sprites[0]);
         const Ref<PlainSpriteTimer> timer = object->AddComponent<PlainSpriteTimer>();
-        timer->sprites = &sprites;
-        timer->durations = &durations;
-        timer->image = image.Get();
+        timer->animation = animation;
+        timer->image = image;
     }
     FrameLoop::Step(k_FrameSeconds);
     for (auto _ : state)
