@@ -131,32 +131,26 @@ TEST(Placeholders, TheReplacersTableAnswersAsAPlainMapThroughAnyRunOfSetsClearsA
     const Ref<FMTBracketParser> plain = New<FMTBracketParser>();
     plain->tokenReader = reader;
     std::string current;
-    for (int step = 0; step < 5000; ++step)
+    for (int step = 0; step < 20000; ++step)
     {
-        switch (pick(7))
+        // Mostly sets, so that tables of a few keys and of dozens both come up.
+        const std::size_t action = pick(24);
+        if (action == 0)
         {
-        case 0:
             current = format();
             replacer->SetFormat_Internal(current);
             reader->table.clear();
-            break;
-        case 1:
-        case 2:
-        {
-            const std::string& k = key();
-            const std::string_view v = value();
-            replacer->Set(k, v);
-            reader->table.insert_or_assign(k, std::string(v));
-            break;
         }
-        case 3:
+        else if (action == 1)
+        {
             replacer->Clear();
             reader->table.clear();
-            break;
-        case 4:
+        }
+        else if (action < 5)
+        {
             ASSERT_EQ(replacer->Parse(), plain->Parse(current)) << "step " << step << ": " << current;
-            break;
-        default:
+        }
+        else if (action == 5)
         {
             current = format();
             const std::string& k1 = key();
@@ -167,6 +161,16 @@ TEST(Placeholders, TheReplacersTableAnswersAsAPlainMapThroughAnyRunOfSetsClearsA
             reader->table.insert_or_assign(k2, std::string(v2));
             ASSERT_EQ(replacer->Parse(current, k1, v1, k2, v2), plain->Parse(current)) << "step " << step;
         }
+        else
+        {
+            // Now and then a burst, which takes the table past the handful of keys a text usually has.
+            for (std::size_t count = pick(8) == 0 ? 24 : 1; count > 0; --count)
+            {
+                const std::string& k = key();
+                const std::string_view v = value();
+                replacer->Set(k, v);
+                reader->table.insert_or_assign(k, std::string(v));
+            }
         }
     }
 }

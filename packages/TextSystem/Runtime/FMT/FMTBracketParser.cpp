@@ -174,8 +174,22 @@ void FMTBracketReplacer::SetFormat_Internal(std::string_view fmt)
     m_CurrentFormat.assign(fmt);
 }
 
+void FMTBracketReplacer::Clear()
+{
+    m_ReplaceCount = 0;
+    if (!m_ReplaceIndex.empty())
+    {
+        m_ReplaceIndex.clear();
+    }
+}
+
 FMTBracketReplacer::Replacement* FMTBracketReplacer::FindReplacement(std::string_view key)
 {
+    if (m_ReplaceCount > k_WalkedReplacements)
+    {
+        const std::size_t* index = m_ReplaceIndex.Find(key);
+        return index ? &m_ReplaceDictionary[*index] : nullptr;
+    }
     for (std::size_t i = 0; i < m_ReplaceCount; ++i)
     {
         if (m_ReplaceDictionary[i].key == key)
@@ -200,6 +214,17 @@ void FMTBracketReplacer::Set(std::string_view key, std::string_view value)
     Replacement& added = m_ReplaceDictionary[m_ReplaceCount++];
     added.key.assign(key);
     added.text.assign(value);
+    if (m_ReplaceCount == k_WalkedReplacements + 1)
+    {
+        for (std::size_t i = 0; i < m_ReplaceCount; ++i)
+        {
+            m_ReplaceIndex.TryAdd(m_ReplaceDictionary[i].key, i);
+        }
+    }
+    else if (m_ReplaceCount > k_WalkedReplacements + 1)
+    {
+        m_ReplaceIndex.TryAdd(added.key, m_ReplaceCount - 1);
+    }
 }
 
 void FMTBracketReplacer::Set(std::string_view key1, std::string_view value1, std::string_view key2,
