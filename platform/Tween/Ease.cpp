@@ -15,7 +15,8 @@ PMR_REFLECT_ENUM(Ease, Unset, Linear, InSine, OutSine, InOutSine, InQuad, OutQua
 
 namespace
 {
-// Each family is written once, as its "in" form; Out and InOut mirror it.
+// Each family is written once, as its "in" form, and Out and InOut mirror it; the elastic curves, whose out form is
+// not the mirror of their in form, are written out.
 
 template <int Exponent>
 float Power(float time, EaseShape shape)
@@ -50,28 +51,64 @@ float Back(float time, EaseShape shape)
     return time * time * (time + shape.overshootOrAmplitude * (time - 1.0f));
 }
 
-float ElasticSwing(float time, EaseShape shape, float usualPeriod)
+/// The elastic curves' amplitude, 1 or more, their period, and the phase at which the swing meets 0 or 1.
+struct ElasticSwing
 {
-    const float amplitude = std::max(shape.overshootOrAmplitude, 1.0f);
-    const float period = shape.period != 0.0f ? shape.period : usualPeriod;
-    const float phase = (1.0f - time) * 2.0f * Maths::Pi / period + Elementary::Asin(1.0f / amplitude);
-    return time == 1.0f ? 1.0f : amplitude * Expo(time, shape) * Elementary::Sin(phase);
-}
+    ElasticSwing(EaseShape shape, float usualPeriod)
+        : amplitude(std::max(shape.overshootOrAmplitude, 1.0f)),
+          period(shape.period != 0.0f ? shape.period : usualPeriod),
+          phase(Elementary::Asin(1.0f / amplitude))
+    {
+    }
+
+    /// The swing's growth towards the end of the "in" form, `time` in [0, 1].
+    float Rising(float time) const
+    {
+        const float angle = (1.0f - time) * 2.0f * Maths::Pi / period + phase;
+        return amplitude * Elementary::Exp2(10.0f * (time - 1.0f)) * Elementary::Sin(angle);
+    }
+
+    /// The swing's decay after the start of the "out" form. It is not the rising swing turned about: with an amplitude
+    /// above 1 its phase is taken off instead of added, so that its first swing overshoots further.
+    float Falling(float time) const
+    {
+        const float angle = time * 2.0f * Maths::Pi / period - phase;
+        return amplitude * Elementary::Exp2(-10.0f * time) * Elementary::Sin(angle);
+    }
+
+    float amplitude;
+    float period; ///< Of one swing, as a fraction of the time.
+    float phase;
+};
+
+constexpr float k_ElasticPeriod = 0.3f;
+/// The in-out form's halves are wider than the one-sided forms, to make up for their half height.
+constexpr float k_InOutElasticPeriod = 0.45f;
 
 float Elastic(float time, EaseShape shape)
 {
-    return ElasticSwing(time, shape, 0.3f);
+    return time == 0.0f ? 0.0f : time == 1.0f ? 1.0f : ElasticSwing(shape, k_ElasticPeriod).Rising(time);
 }
 
-// The two halves of InOutBack and InOutElastic are wider than the one-sided forms, to make up for their half height.
+float OutElastic(float time, EaseShape shape)
+{
+    return time == 0.0f ? 0.0f : time == 1.0f ? 1.0f : 1.0f + ElasticSwing(shape, k_ElasticPeriod).Falling(time);
+}
+
+float InOutElastic(float time, EaseShape shape)
+{
+    if (time == 0.0f || time == 1.0f)
+    {
+        return time;
+    }
+    const ElasticSwing swing(shape, k_InOutElasticPeriod);
+    return time < 0.5f ? swing.Rising(2.0f * time) / 2.0f : 1.0f + swing.Falling(2.0f * time - 1.0f) / 2.0f;
+}
+
+// The two halves of InOutBack are wider than the one-sided forms, to make up for their half height.
 float WideBack(float time, EaseShape shape)
 {
     return Back(time, {shape.overshootOrAmplitude * 1.525f});
-}
-
-float WideElastic(float time, EaseShape shape)
-{
-    return ElasticSwing(time, shape, 0.45f);
 }
 
 /// Four parabolic arcs, each twice as wide as the one before; the last is cut off at its peak.
@@ -119,7 +156,7 @@ constexpr EaseFunction EaseFunctions[] = {
     Power<5>, Out<Power<5>>, InOut<Power<5>>,
     Expo,     Out<Expo>,     InOut<Expo>,
     Circ,     Out<Circ>,     InOut<Circ>,
-    Elastic,  Out<Elastic>,  InOut<WideElastic>,
+    Elastic,  OutElastic,    InOutElastic,
     Back,     Out<Back>,     InOut<WideBack>,
     Bounce,   Out<Bounce>,   InOut<Bounce>,
     Flash<Power<1>>, Flash<Power<2>>, Flash<Out<Power<2>>>, Flash<InOut<Power<2>>>,

@@ -1,6 +1,7 @@
 #include "BenchmarkSupport/Compare.h"
 #include "Engine/Canvas/Canvas.h"
 #include "Engine/Frame/FrameLoop.h"
+#include "Engine/Frame/Time.h"
 #include "Engine/Scenes/Scene.h"
 #include "GUI/Runtime/Animations/PmrSpriteAnimationPlayer.h"
 #include "GUI/Runtime/Images/UIPolygonImage.h"
@@ -62,34 +63,74 @@ struct PlainTimer
 {
     int frame = 0;
     float passed = 0.0f;
-    Ref<Sprite> shown;
 };
 
-void PlainFrameTimers(benchmark::State& state)
+/// The frames that the plain timers share, as the players share their asset.
+class PlainAnimation : public virtual Object
 {
-    const std::vector<Ref<Sprite>> sprites = MakeSprites();
-    const std::vector<float> durations(sprites.size(), k_AnimationFrameSeconds);
-    std::vector<PlainTimer> timers(k_PlayerCount);
-    for (auto _ : state)
+public:
+    std::vector<Ref<Sprite>> sprites = MakeSprites();
+    std::vector<float> durations = std::vector<float>(sprites.size(), k_AnimationFrameSeconds);
+};
+
+/// The plainest behaviour that follows the players' rule: it adds the frame's time, and at the end of a frame's
+/// duration shows the next sprite on its image. What the row's reference gives the engine to run.
+class PlainSpriteTimer : public Behaviour
+{
+    PMR_DESCRIBED;
+
+public:
+    Ref<PlainAnimation> animation;
+    Ref<Image> image;
+
+protected:
+    void Update() override
     {
-        for (PlainTimer& timer : timers)
+        m_Timer.passed += Time::deltaTime();
+        if (m_Timer.passed < animation->durations[static_cast<std::size_t>(m_Timer.frame)])
         {
-            timer.passed += k_FrameSeconds;
-            if (timer.passed < durations[static_cast<std::size_t>(timer.frame)])
-            {
-                continue;
-            }
-            timer.frame = (timer.frame + 1) % k_FrameCount;
-            timer.shown = sprites[static_cast<std::size_t>(timer.frame)];
-            timer.passed = 0;
+            return;
         }
-        benchmark::DoNotOptimize(timers.data());
-        benchmark::ClobberMemory();
+        m_Timer.frame = (m_Timer.frame + 1) % k_FrameCount;
+        image->setOverrideSprite(animation->sprites[static_cast<std::size_t>(m_Timer.frame)]);
+        m_Timer.passed = 0;
     }
+
+private:
+    PlainTimer m_Timer;
+};
+
+PMR_REFLECT(PlainSpriteTimer, Behaviour)
+{
 }
 
-PMR_COMPARE("Sprites/OneFrameOf1000SpritePlayers", SpritePlayerFrame, PlainFrameTimers,
-            {.maxRatio = 3, .allocates = false});
+/// The engine's frame over 1,000 images on a canvas, each swapped by a plain timer behaviour: the engine's dispatch of
+/// the behaviours and its canvas work on the swapped images are in both sides, so the ratio is the players' own cost.
+void PlainTimerBehavioursFrame(benchmark::State& state)
+{
+    const Ref<PlainAnimation> animation = New<PlainAnimation>();
+    const auto canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    for (int i = 0; i < k_PlayerCount; ++i)
+    {
+        const auto object = SceneObject::Create("Player", canvas->transform());
+        const Ref<Image> image = object->AddComponent<Image>();
+        image->setOverrideSprite(animation->sprites[0]);
+        const Ref<PlainSpriteTimer> timer = object->AddComponent<PlainSpriteTimer>();
+        timer->animation = animation;
+        timer->image = image;
+    }
+    FrameLoop::Step(k_FrameSeconds);
+    for (auto _ : state)
+    {
+        FrameLoop::Step(k_FrameSeconds);
+    }
+    DestroyImmediate(canvas);
+    FrameLoop::Step(k_FrameSeconds);
+}
+
+PMR_COMPARE("Sprites/OneFrameOf1000SpritePlayers", SpritePlayerFrame, PlainTimerBehavioursFrame,
+            {.maxRatio = 1.5, .allocates = false});
 
 constexpr int k_Sides = 12;
 constexpr float k_LineRadio = 2.0f;

@@ -34,6 +34,50 @@ void FormatNamedArguments(benchmark::State& state)
     }
 }
 
+/// A line of a battle report, with its three values as the game code passes them: already texts.
+constexpr std::string_view k_Report = "{attacker} hits {target} for {damage} damage";
+
+void ReplaceTwoKeysOfAReport(benchmark::State& state)
+{
+    const Ref<FMTBracketReplacer> replacer = New<FMTBracketReplacer>();
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(replacer->Parse(k_Greeting, "name", "Ann", "count", "12"));
+        benchmark::DoNotOptimize(replacer->Parse(k_Report, "attacker", "Ann", "target", "the wolf"));
+    }
+}
+
+/// The peer: {fmt}'s named arguments, parsed from the same runtime texts.
+void FmtTwoNamedArguments(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(
+            fmt::format(fmt::runtime(k_Greeting), fmt::arg("name", "Ann"), fmt::arg("count", "12")));
+        // {fmt} refuses a name it is not given, where ours leaves nothing: the third is given, as empty.
+        benchmark::DoNotOptimize(fmt::format(fmt::runtime(k_Report), fmt::arg("attacker", "Ann"),
+                                             fmt::arg("target", "the wolf"), fmt::arg("damage", "")));
+    }
+}
+
+void ReplaceThreeKeys(benchmark::State& state)
+{
+    const Ref<FMTBracketReplacer> replacer = New<FMTBracketReplacer>();
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(replacer->Parse(k_Report, "attacker", "Ann", "target", "the wolf", "damage", "125"));
+    }
+}
+
+void FmtThreeNamedArguments(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(fmt::format(fmt::runtime(k_Report), fmt::arg("attacker", "Ann"),
+                                             fmt::arg("target", "the wolf"), fmt::arg("damage", "125")));
+    }
+}
+
 /// 120 bytes with three tokens.
 constexpr std::string_view k_Story = "The |a(brave)| knight rode past the |b(old)| mill, then far into the |c(dark)| "
                                      "wood where no one had ever gone before us";
@@ -156,6 +200,9 @@ void FlatMapLookups(benchmark::State& state)
 }
 
 PMR_COMPARE("Placeholders/TwoKeys", ReplaceTwoKeys, FormatNamedArguments, {.maxRatio = 2});
+// Against {fmt}'s runtime named arguments on the same texts and values.
+PMR_COMPARE("Placeholders/TwoKeysBesideFmt", ReplaceTwoKeysOfAReport, FmtTwoNamedArguments, {.maxRatio = 1.2});
+PMR_COMPARE("Placeholders/ThreeKeysBesideFmt", ReplaceThreeKeys, FmtThreeNamedArguments, {.maxRatio = 1.2});
 PMR_COMPARE("Tokens/ThreeEmbraced", TokenPass, PlainTokenLoop, {.maxRatio = 3});
 PMR_COMPARE("Database/ThousandFreshInts", DatabaseLookups, FlatMapLookups, {.maxRatio = 2, .allocates = false});
 

@@ -158,6 +158,59 @@ TEST_F(BuiltInGroups, SetATextComponentNowOrLater)
     EXPECT_EQ(wrap->targetText->text(), "[2]");
 }
 
+TEST_F(BuiltInGroups, ALaterTextOutlivesItsWrapButNotItsComponentsObject)
+{
+    GlobalFMT::Instance()->setDefaultSytleName("Text");
+    const auto wrapOn = [&](const Ref<MeshText>& target) {
+        const Ref<FMTContextTextComponentWrap> wrap = New<FMTContextTextComponentWrap>();
+        wrap->targetText = target;
+        wrap->setCurrentFMT(parser);
+        wrap->SetText(0.25f, "|b(late)|");
+        return wrap;
+    };
+    const Ref<MeshText> dropped = SceneObject::Create()->AddComponent<MeshText>();
+    const Ref<MeshText> hidden = SceneObject::Create()->AddComponent<MeshText>();
+    // The caller lets go of the first wrap at once; the delayed text must not go with it.
+    wrapOn(dropped);
+    const Ref<FMTContextTextComponentWrap> kept = wrapOn(hidden);
+    TestSupport::StepSeconds(0.1f);
+    hidden->sceneObject()->SetActive(false);
+    hidden->sceneObject()->SetActive(true);
+    TestSupport::StepSeconds(0.4f);
+    EXPECT_EQ(dropped->text(), "[late]");
+    EXPECT_EQ(hidden->text(), "") << "deactivated during the delay";
+}
+
+TEST_F(BuiltInGroups, EachLaterTextIsWrittenOnceAtItsTimeAndNeverOnADestroyedComponent)
+{
+    GlobalFMT::Instance()->setDefaultSytleName("Text");
+    const Ref<FMTContextTextComponentWrap> wrap = New<FMTContextTextComponentWrap>();
+    wrap->targetText = SceneObject::Create()->AddComponent<MeshText>();
+    wrap->setCurrentFMT(parser);
+    wrap->SetText(0.5f, "|b(2)|");
+    wrap->SetText(0.25f, "|b(1)|");
+    TestSupport::StepSeconds(0.3f);
+    EXPECT_EQ(wrap->targetText->text(), "[1]");
+    TestSupport::StepSeconds(0.3f);
+    EXPECT_EQ(wrap->targetText->text(), "[2]");
+    wrap->targetText->setText("mine");
+    TestSupport::StepSeconds(1.0f);
+    EXPECT_EQ(wrap->targetText->text(), "mine") << "a routine that wrote its text is over";
+
+    // Destroyed during the delay, with the caller's wrap dropped: nothing is written and nothing is left behind.
+    Ref<MeshText> gone = SceneObject::Create()->AddComponent<MeshText>();
+    {
+        const Ref<FMTContextTextComponentWrap> dropped = New<FMTContextTextComponentWrap>();
+        dropped->targetText = gone;
+        dropped->setCurrentFMT(parser);
+        dropped->SetText(0.25f, "|b(late)|");
+    }
+    TestSupport::StepSeconds(0.1f);
+    Destroy(gone->sceneObject());
+    TestSupport::StepSeconds(0.5f);
+    EXPECT_FALSE(gone);
+}
+
 TEST(BuiltInGroupsWithoutSettings, StopAtTheFirstMissingGroup)
 {
     EXPECT_THROW(FMTParserRegister::RegisterDefaultParsers(), KeyError);

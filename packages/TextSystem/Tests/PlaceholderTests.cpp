@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
+
 namespace Palomir
 {
 namespace
@@ -82,6 +85,94 @@ TEST(Placeholders, KeepTheLastValueOfAKeyAndForgetTheTableOnANewFormat)
     EXPECT_EQ(replacer->Parse(), "32");
     EXPECT_EQ(replacer->SetFormat("{a}{b}").Set("b", "4").ToString(), "4");
     EXPECT_EQ(replacer->Parse("{k}", "k", "v"), "v");
+}
+
+/// Reads keys from a plain map: what the replacer's table must answer, however it keeps its entries.
+class MapReader : public IFMTBracketParserTokenReader
+{
+public:
+    void OnTokenRead(std::string_view key, TextBuilder& builder) override
+    {
+        if (const auto found = table.find(std::string(key)); found != table.end())
+        {
+            builder.Append(found->second);
+        }
+    }
+
+    std::map<std::string, std::string> table;
+};
+
+TEST(Placeholders, TheReplacersTableAnswersAsAPlainMapThroughAnyRunOfSetsClearsAndFormats)
+{
+    // Keys that differ only by case, the empty key, keys with blanks and bars, and more keys than a text usually has.
+    std::vector<std::string> keys = {"", "a", "A", "ab", "aB", "name", "Name", "x y", "|"};
+    for (int i = 0; i < 40; ++i)
+    {
+        keys.push_back("k" + std::to_string(i));
+    }
+    const std::string_view values[] = {"", "1", "Ann", "{a}", "|b|", "a much longer value than the others"};
+    std::mt19937 random(26);
+    const auto pick = [&](std::size_t count) { return static_cast<std::size_t>(random() % count); };
+    // Mostly the first few keys, so that keys are often set twice and formats often find them.
+    const auto key = [&]() -> const std::string& { return keys[pick(2) == 0 ? pick(keys.size()) : pick(6)]; };
+    const auto value = [&] { return values[pick(std::size(values))]; };
+    const auto format = [&] {
+        std::string text;
+        for (std::size_t piece = pick(6); piece > 0; --piece)
+        {
+            const std::size_t kind = pick(5);
+            text += kind < 3 ? "{" + key() + "}" : kind == 3 ? std::string("-") : std::string(1, "{}|"[pick(3)]);
+        }
+        return text;
+    };
+
+    const Ref<FMTBracketReplacer> replacer = New<FMTBracketReplacer>();
+    const Ref<MapReader> reader = New<MapReader>();
+    const Ref<FMTBracketParser> plain = New<FMTBracketParser>();
+    plain->tokenReader = reader;
+    std::string current;
+    for (int step = 0; step < 20000; ++step)
+    {
+        // Mostly sets, so that tables of a few keys and of dozens both come up.
+        const std::size_t action = pick(24);
+        if (action == 0)
+        {
+            current = format();
+            replacer->SetFormat_Internal(current);
+            reader->table.clear();
+        }
+        else if (action == 1)
+        {
+            replacer->Clear();
+            reader->table.clear();
+        }
+        else if (action < 5)
+        {
+            ASSERT_EQ(replacer->Parse(), plain->Parse(current)) << "step " << step << ": " << current;
+        }
+        else if (action == 5)
+        {
+            current = format();
+            const std::string& k1 = key();
+            const std::string_view v1 = value();
+            const std::string& k2 = key();
+            const std::string_view v2 = value();
+            reader->table = {{k1, std::string(v1)}};
+            reader->table.insert_or_assign(k2, std::string(v2));
+            ASSERT_EQ(replacer->Parse(current, k1, v1, k2, v2), plain->Parse(current)) << "step " << step;
+        }
+        else
+        {
+            // Now and then a burst, which takes the table past the handful of keys a text usually has.
+            for (std::size_t count = pick(8) == 0 ? 24 : 1; count > 0; --count)
+            {
+                const std::string& k = key();
+                const std::string_view v = value();
+                replacer->Set(k, v);
+                reader->table.insert_or_assign(k, std::string(v));
+            }
+        }
+    }
 }
 
 TEST(Placeholders, RunTheTokenPassOnlyForTwoBarsOrMore)

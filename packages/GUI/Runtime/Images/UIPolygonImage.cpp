@@ -3,7 +3,9 @@
 #include "Base/Reflection/Reflect.h"
 #include "Engine/Maths/Elementary.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace Palomir
 {
@@ -272,12 +274,36 @@ std::pair<Vector2, Vector2> UIPolygonImage::GetOutlineCorners(Vector2 previous, 
 Vector2 UIPolygonImage::PointAt(int index, float unitRadius, float extraRadius) const
 {
     const float radius = unitRadius * verticesDistance[static_cast<std::size_t>(index)] + extraRadius;
-    const float angle = (degress * static_cast<float>(index) + rot) * k_DegreesToRadians;
-    return {radius * Elementary::Cos(angle), radius * Elementary::Sin(angle)};
+    const Vector2 direction = m_CornerDirections[static_cast<std::size_t>(index)];
+    return {radius * direction.x, radius * direction.y};
+}
+
+void UIPolygonImage::RefreshCornerDirections()
+{
+    const std::size_t count = verticesDistance.size();
+    // The angles are compared by their bits: a NaN keeps its directions too, and a zero of the other sign, which can
+    // give a corner's sine the other sign, does not.
+    const auto sameBits = [](float a, float b) {
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    };
+    if (m_CornerDirections.size() == count && sameBits(m_CornerDirectionsDegrees, degress) &&
+        sameBits(m_CornerDirectionsRotation, rot))
+    {
+        return;
+    }
+    m_CornerDirections.resize(count);
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        const float angle = (degress * static_cast<float>(i) + rot) * k_DegreesToRadians;
+        m_CornerDirections[i] = {Elementary::Cos(angle), Elementary::Sin(angle)};
+    }
+    m_CornerDirectionsDegrees = degress;
+    m_CornerDirectionsRotation = rot;
 }
 
 float UIPolygonImage::ComputePoints()
 {
+    RefreshCornerDirections();
     const float unitRadius = -(rt->pivot.x * Size());
     m_Points.resize(verticesDistance.size());
     for (std::size_t i = 0; i < verticesDistance.size(); ++i)

@@ -73,7 +73,10 @@ protected:
     void OnPopulateMesh(VertexHelper& mesh) override;
 
 private:
+    /// The corner `index` at `unitRadius` times its distance, plus `extraRadius`, along its kept direction.
     Vector2 PointAt(int index, float unitRadius, float extraRadius) const;
+    /// Works the corners' directions out again when the side count, the angle between them or the rotation changed.
+    void RefreshCornerDirections();
     /// Fills `m_Points` with the polygon's vertices, and answers the radius of distance 1 (negative).
     float ComputePoints();
     void PopulateSolid(VertexHelper& mesh);
@@ -92,6 +95,11 @@ private:
     Ref<RectTransform> rt;
     std::array<UIVertex, 4> vbo{};
     std::vector<Vector2> m_Points; ///< The vertices of the rebuild in progress.
+    /// The unit direction of each corner, kept from one rebuild to the next since its cosine and sine are most of a
+    /// rebuild's cost; `m_CornerDirectionsDegrees` and `m_CornerDirectionsRotation` are the angles they were made for.
+    std::vector<Vector2> m_CornerDirections;
+    float m_CornerDirectionsDegrees = 0.0f;
+    float m_CornerDirectionsRotation = 0.0f;
 };
 
 } // namespace Palomir

@@ -353,6 +353,9 @@ void UICurveFadeAndTranslation::OnRecycle(UITransitionBehaviour&)
 {
     m_RectTransform = nullptr;
     m_CanvasGroup = nullptr;
+    // Whether or not it ever updated, a runner that has been in the pool is no longer new: its next behaviour's
+    // element may stand anywhere, and only the behaviour's own base position says where the play starts.
+    m_IsNew = false;
 }
 
 // Type 7.

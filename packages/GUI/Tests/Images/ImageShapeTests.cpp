@@ -1,5 +1,6 @@
 #include "Engine/Application/Application.h"
 #include "Engine/Canvas/Canvas.h"
+#include "Engine/Maths/Elementary.h"
 #include "GUI/Runtime/Images/PmrDiggingHolesImage.h"
 #include "GUI/Runtime/Images/PmrImageMirror.h"
 #include "GUI/Runtime/Images/PmrPolygonImage.h"
@@ -9,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace Palomir
 {
@@ -141,6 +144,44 @@ TEST_F(ImageShapes, PolygonPropertiesClampAndMarkTheMesh)
     SetField(polygon, "verticesDistance", std::vector<float>{1, 1});
     polygon->SetVerticesDirty();
     EXPECT_EQ(polygon->GetMesh().currentVertCount(), 4); // The raw image's quad.
+}
+
+TEST_F(ImageShapes, APolygonsCornersFollowItsSidesAndRotationFromOneRebuildToTheNext)
+{
+    const auto polygon = AddShape<UIPolygonImage>({100, 100});
+    polygon->drawPolygonMeshMode = DrawPolygonMeshMode::eTransparentFill;
+    struct Step
+    {
+        int sides;
+        float rotation;
+        float authoredDegrees; ///< 0 keeps the angle that the side count gives.
+    };
+    // The same polygon rebuilt after each change: no corner may keep the direction of an earlier shape, down to the
+    // sign of a zero (an authored angle below 0 turns a rotation of -0 into a first corner at -0 degrees).
+    const Step steps[] = {{4, 0, 0},   {4, 90, 0},      {6, 90, 0},  {6, 30, 0},  {5, 30, 0},  {5, 30, 0},
+                          {4, 0, -90}, {4, -0.0f, -90}, {4, 0, -90}, {4, NAN, 0}, {4, NAN, 0}, {4, 0, 0}};
+    for (const auto [sides, rotation, authoredDegrees] : steps)
+    {
+        polygon->DrawPolygon(std::vector<float>(static_cast<std::size_t>(sides), 0.8f), rotation);
+        const float degrees = authoredDegrees != 0 ? authoredDegrees : 360.0f / static_cast<float>(sides);
+        SetField(polygon, "degress", degrees);
+        polygon->SetVerticesDirty();
+        const VertexHelper& mesh = polygon->GetMesh();
+        ASSERT_EQ(mesh.currentVertCount(), 1 + sides);
+        for (int i = 0; i < sides; ++i)
+        {
+            // The bits of the cosine and sine of the corner's angle, times the radius −(pivot × size) × distance.
+            const float angle = (degrees * static_cast<float>(i) + rotation) * (3.14159265358979323846f / 180.0f);
+            const float radius = -50.0f * 0.8f;
+            const Vector3 position = mesh.vertices()[static_cast<std::size_t>(i + 1)].position;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(position.x),
+                      std::bit_cast<std::uint32_t>(radius * Elementary::Cos(angle)))
+                << sides << " sides at " << rotation << " by " << degrees << ", " << i;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(position.y),
+                      std::bit_cast<std::uint32_t>(radius * Elementary::Sin(angle)))
+                << sides << " sides at " << rotation << " by " << degrees << ", " << i;
+        }
+    }
 }
 
 TEST_F(ImageShapes, AMirroredSimpleImageDrawsItsHalfAndTheMirrorOfIt)

@@ -373,6 +373,29 @@ TEST(UITransitions, RunnersArePooledByTypeAndFindTheirComponentsAnew)
     EXPECT_EQ(same.children[0]->transform()->localScale(), Vector3::zero);
 }
 
+TEST(UITransitions, AFadeAndTranslationRunnerFromThePoolStartsFromItsBehavioursBase)
+{
+    const Ref<UICurveTransitionConfig> config = LinearConfig(TransitionType::FadeAndTranslation);
+    config->enableHorizontal = true;
+    Ref<UITransitionRunner> pooled;
+    {
+        // Made, and given back before it ever updated.
+        TransitionStage stage(config);
+        stage.Wake();
+        pooled = stage.transition->runner();
+        DestroyImmediate(stage.object);
+    }
+    ASSERT_EQ(UITransitionRunner::pooledCount(), 1u);
+    TransitionStage stage(config);
+    stage.Wake();
+    ASSERT_EQ(stage.transition->runner(), pooled);
+    const Ref<RectTransform> rect = stage.object->transform().Cast<RectTransform>();
+    rect->anchoredPosition = {40, 0};
+    stage.transition->setNormalizedTime(0.5f);
+    // From the base (0, 0) by half of the width of 200, not from where the element stood.
+    EXPECT_EQ(rect->anchoredPosition, Vector2(100, 0));
+}
+
 TEST(UITransitions, NoConfigOrATypeWithoutARunnerDoesNothing)
 {
     TransitionStage none(LinearConfig(TransitionType::None), 1);

@@ -170,18 +170,61 @@ void FMTBracketReplacer::SetFormat_Internal(std::string_view fmt)
     {
         throw InvalidOperationError("The format cannot change while it is being parsed");
     }
-    m_ReplaceDictionary.clear();
+    Clear();
     m_CurrentFormat.assign(fmt);
+}
+
+void FMTBracketReplacer::Clear()
+{
+    m_ReplaceCount = 0;
+    if (!m_ReplaceIndex.empty())
+    {
+        m_ReplaceIndex.clear();
+    }
+}
+
+FMTBracketReplacer::Replacement* FMTBracketReplacer::FindReplacement(std::string_view key)
+{
+    if (m_ReplaceCount > k_WalkedReplacements)
+    {
+        const std::size_t* index = m_ReplaceIndex.Find(key);
+        return index ? &m_ReplaceDictionary[*index] : nullptr;
+    }
+    for (std::size_t i = 0; i < m_ReplaceCount; ++i)
+    {
+        if (m_ReplaceDictionary[i].key == key)
+        {
+            return &m_ReplaceDictionary[i];
+        }
+    }
+    return nullptr;
 }
 
 void FMTBracketReplacer::Set(std::string_view key, std::string_view value)
 {
-    if (std::string* present = m_ReplaceDictionary.Find(key))
+    if (Replacement* present = FindReplacement(key))
     {
-        present->assign(value);
+        present->text.assign(value);
         return;
     }
-    m_ReplaceDictionary.TryAdd(std::string(key), std::string(value));
+    if (m_ReplaceCount == m_ReplaceDictionary.size())
+    {
+        m_ReplaceDictionary.emplace_back();
+    }
+    Replacement& added = m_ReplaceDictionary[m_ReplaceCount++];
+    added.key.assign(key);
+    added.text.assign(value);
+    if (m_ReplaceCount == k_WalkedReplacements + 1)
+    {
+        for (std::size_t i = 0; i < m_ReplaceCount; ++i)
+        {
+            m_ReplaceIndex.TryAdd(m_ReplaceDictionary[i].key, i);
+        }
+    }
+    else if (m_ReplaceCount > k_WalkedReplacements + 1)
+    {
+        m_ReplaceIndex.TryAdd(added.key, m_ReplaceCount - 1);
+    }
 }
 
 void FMTBracketReplacer::Set(std::string_view key1, std::string_view value1, std::string_view key2,
@@ -201,9 +244,9 @@ void FMTBracketReplacer::Set(std::string_view key1, std::string_view value1, std
 
 void FMTBracketReplacer::OnTokenRead(std::string_view key, TextBuilder& builder)
 {
-    if (const std::string* text = m_ReplaceDictionary.Find(key))
+    if (const Replacement* replacement = FindReplacement(key))
     {
-        builder.Append(*text);
+        builder.Append(replacement->text);
     }
 }
 

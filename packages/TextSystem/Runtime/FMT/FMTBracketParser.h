@@ -3,6 +3,9 @@
 #include "Base/Collections/HashMap.h"
 #include "TextSystem/Runtime/FMT/FMTParser.h"
 
+#include <string>
+#include <vector>
+
 namespace Engine
 {
 class MeshText;
@@ -101,15 +104,32 @@ public:
     void ParseAndWriteTo(MeshText& textComponent) { m_Parser->ParseAndWriteTo(m_CurrentFormat, textComponent); }
 
     void OnTokenRead(std::string_view key, TextBuilder& builder) override;
-    void Clear() { m_ReplaceDictionary.clear(); }
+    void Clear();
     void Test() {}
 
     const Ref<FMTBracketParser>& parser() const { return m_Parser; }
 
 private:
+    struct Replacement
+    {
+        std::string key;
+        std::string text;
+    };
+
+    /// The entry of `key` among the set ones, or none.
+    Replacement* FindReplacement(std::string_view key);
+
+    /// Up to this many entries a look-up walks them; beyond, `m_ReplaceIndex` finds them, so that a large table is
+    /// not searched once for every key set and every placeholder read.
+    static constexpr std::size_t k_WalkedReplacements = 16;
+
     Ref<FMTBracketParser> m_Parser = New<FMTBracketParser>();
     std::string m_CurrentFormat;
-    HashMap<std::string, std::string> m_ReplaceDictionary;
+    /// The table, in the order its keys were first set: a text holds a handful of placeholders, so a look-up walks
+    /// them. Emptying keeps the entries' strings, so that the next format fills them again without allocating.
+    std::vector<Replacement> m_ReplaceDictionary;
+    std::size_t m_ReplaceCount = 0;                   ///< The entries in use, from the front.
+    HashMap<std::string, std::size_t> m_ReplaceIndex; ///< Each key's entry, while more than the walked ones are set.
 };
 
 /// One replacer, for chained calls: `replacer->SetFormat("{a}{b}").Set("a", "1").Set("b", "2").ToString()`.

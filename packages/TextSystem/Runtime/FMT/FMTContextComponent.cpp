@@ -1,6 +1,5 @@
 #include "TextSystem/Runtime/FMT/FMTContextComponent.h"
 
-#include "Core/Runtime/Routines/RoutineRunner.h"
 #include "Engine/Routines/Wait.h"
 #include "TextSystem/Runtime/FMT/FMTParser.h"
 
@@ -9,13 +8,12 @@ namespace Palomir
 namespace
 {
 
-Routine SetTextLater(Weak<FMTContextTextComponentWrap> wrap, float delay, std::string text)
+/// Holds the wrap until the text is written, so that a caller may drop it; runs on the target component, which stops
+/// it when its object is deactivated or the component destroyed.
+Routine SetTextLater(Ref<FMTContextTextComponentWrap> wrap, float delay, std::string text)
 {
     co_await WaitSeconds(delay);
-    if (const Ref<FMTContextTextComponentWrap> target = wrap.Lock(); target && target->targetText)
-    {
-        target->SetText(text);
-    }
+    wrap->SetText(text);
 }
 
 } // namespace
@@ -27,7 +25,7 @@ void FMTContextTextComponentWrap::SetText(std::string_view text)
 
 void FMTContextTextComponentWrap::SetText(float delay, std::string text)
 {
-    RoutineRunner::StartRoutine(SetTextLater(Weak<FMTContextTextComponentWrap>(this), delay, std::move(text)));
+    targetText->StartRoutine(SetTextLater(Ref<FMTContextTextComponentWrap>(this), delay, std::move(text)));
 }
 
 } // namespace Palomir

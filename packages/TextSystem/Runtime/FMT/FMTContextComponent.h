@@ -54,7 +54,9 @@ public:
     void setCurrentFMT(Ref<FMTParser> parser) override { m_CurrentFMT = std::move(parser); }
     /// The token pass of the text, with this wrap's user context, becomes the component's text.
     void SetText(std::string_view text) override;
-    /// The same after `delay` seconds of game time, unless the wrap or the component is gone by then.
+    /// The same after `delay` seconds of game time, through a routine on the target component: the wrap is kept until
+    /// then, and nothing is written once the component's object was deactivated or the component destroyed. On an
+    /// inactive object the routine does not start, and the engine logs that.
     void SetText(float delay, std::string text) override;
     /// Texts from configuration are the game code's; this does nothing.
     void SetTextFromConfig(float delay, int textType, int textID) override {}
