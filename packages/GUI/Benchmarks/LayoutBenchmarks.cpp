@@ -44,9 +44,9 @@ struct Column
             row->transform()->SetParent(root->transform(), false);
             const Ref<LayoutElement> element = row->AddComponent<LayoutElement>();
             const Sizes sizes = SizeOf(index);
-            element->minHeight = sizes.min;
-            element->preferredHeight = sizes.preferred;
-            element->flexibleHeight = sizes.flexible;
+            element->setMinHeight(sizes.min);
+            element->setPreferredHeight(sizes.preferred);
+            element->setFlexibleHeight(sizes.flexible);
             rows.push_back(RectTransform::Of(*row->transform()));
         }
     }

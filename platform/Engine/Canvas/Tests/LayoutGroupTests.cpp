@@ -2,13 +2,16 @@
 #include "Engine/Canvas/CanvasGroup.h"
 #include "Engine/Canvas/LayoutGroup.h"
 #include "Engine/Canvas/LayoutRebuilder.h"
+#include "Engine/Canvas/Text.h"
 #include "TestSupport/CanvasStage.h"
+#include "TestSupport/Frames.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -77,9 +80,9 @@ struct LayoutGroups : testing::Test, CanvasStage
                                          float flexibleHeight = -1)
     {
         const Ref<LayoutElement> element = rect.sceneObject()->AddComponent<LayoutElement>();
-        element->minHeight = minHeight;
-        element->preferredHeight = preferredHeight;
-        element->flexibleHeight = flexibleHeight;
+        element->setMinHeight(minHeight);
+        element->setPreferredHeight(preferredHeight);
+        element->setFlexibleHeight(flexibleHeight);
         return element;
     }
 };
@@ -99,7 +102,7 @@ TEST_F(LayoutGroups, AColumnGivesMinThenPreferredShareThenFlexibleSurplus)
     const Ref<RectTransform> hidden = AddChild(*group, {7, 7});
     hidden->sceneObject()->SetActive(false);
     const Ref<RectTransform> ignored = AddChild(*group, {9, 9});
-    AddElement(*ignored, 1, 1)->ignoreLayout = true;
+    AddElement(*ignored, 1, 1)->setIgnoreLayout(true);
 
     CanvasUpdateRegistry::ForceRebuildLayoutImmediate(group->rectTransform());
     // Along: min 20 + (20 + 10 + 30) + 2 * 4 = 88, preferred 20 + (40 + 30 + 30) + 8 = 128, flexible 1.
@@ -137,10 +140,10 @@ TEST_F(LayoutGroups, ARowSharesTheSurplusByFlexibleSizeWithForcedExpansionAsOne)
     const Ref<RectTransform> a = AddChild(*group);
     const Ref<RectTransform> b = AddChild(*group);
     const Ref<LayoutElement> first = a->sceneObject()->AddComponent<LayoutElement>();
-    first->preferredWidth = 100;
+    first->setPreferredWidth(100);
     const Ref<LayoutElement> second = b->sceneObject()->AddComponent<LayoutElement>();
-    second->preferredWidth = 100;
-    second->flexibleWidth = 3;
+    second->setPreferredWidth(100);
+    second->setFlexibleWidth(3);
 
     CanvasUpdateRegistry::ForceRebuildLayoutImmediate(group->rectTransform());
     EXPECT_FLOAT_EQ(group->flexibleWidth(), 4);
@@ -151,8 +154,8 @@ TEST_F(LayoutGroups, ARowSharesTheSurplusByFlexibleSizeWithForcedExpansionAsOne)
     // Without forced expansion only b is flexible; a higher-priority element on a overrides its preferred width.
     group->childForceExpandWidth = false;
     const Ref<LayoutElement> louder = a->sceneObject()->AddComponent<LayoutElement>();
-    louder->preferredWidth = 40;
-    louder->layoutPriority = 2;
+    louder->setPreferredWidth(40);
+    louder->setLayoutPriority(2);
     CanvasUpdateRegistry::ForceRebuildLayoutImmediate(group->rectTransform());
     ExpectBox(*a, {0, 0, 40, 0}, "loud a");
     ExpectBox(*b, {40, 0, 360, 0}, "b takes the rest");
@@ -249,11 +252,11 @@ TEST_F(LayoutGroups, APassSeesEveryChangeToTheChildrenAndTheirComponentsSinceThe
         {"an element disabled", [&] { elementOf(*b)->setEnabled(false); }, "a:0+10 b:10+0 c:10+30 d:40+40"},
         {"an element enabled", [&] { elementOf(*b)->setEnabled(true); }, "a:0+10 b:10+20 c:30+30 d:60+40"},
         {"an element removed", [&] { DestroyImmediate(elementOf(*d)); }, "a:0+10 b:10+20 c:30+30 d:60+0"},
-        {"an element's field set", [&] { elementOf(*a)->preferredHeight = 15; }, "a:0+15 b:15+20 c:35+30 d:65+0"},
+        {"an element's field set", [&] { elementOf(*a)->setPreferredHeight(15); }, "a:0+15 b:15+20 c:35+30 d:65+0"},
         {"a child moved", [&] { c->SetSiblingIndex(0); }, "c:0+30 a:30+15 b:45+20 d:65+0"},
         {"a child deactivated", [&] { a->sceneObject()->SetActive(false); }, "c:0+30 b:30+20 d:50+0"},
         {"a child activated", [&] { a->sceneObject()->SetActive(true); }, "c:0+30 a:30+15 b:45+20 d:65+0"},
-        {"a child ignored", [&] { elementOf(*a)->ignoreLayout = true; }, "c:0+30 b:30+20 d:50+0"},
+        {"a child ignored", [&] { elementOf(*a)->setIgnoreLayout(true); }, "c:0+30 b:30+20 d:50+0"},
         {"a child added", [&] { e = child("e", 5); }, "c:0+30 b:30+20 d:50+0 e:50+5"},
         {"a child destroyed", [&] { DestroyImmediate(b->sceneObject()); }, "c:0+30 d:30+0 e:30+5"},
         {"a child taken away", [&] { d->SetParent(canvas->transform(), false); }, "c:0+30 e:30+5"},
@@ -261,18 +264,116 @@ TEST_F(LayoutGroups, APassSeesEveryChangeToTheChildrenAndTheirComponentsSinceThe
         // With no behaviour of its own, only its activity tells the column.
         {"a bare child deactivated", [&] { d->sceneObject()->SetActive(false); }, "c:0+30 e:30+5"},
         {"a plain child made a rect", [&] { plain->AddComponent<RectTransform>(); }, "c:0+30 p:30+0 e:30+5"},
-        {"an ignorer that is no behaviour added", [&] { c->sceneObject()->AddComponent<Excluder>(); }, "p:0+0 e:0+5"},
-        {"that ignorer removed", [&] { DestroyImmediate(c->sceneObject()->GetComponent<Excluder>()); },
+        // A component that is no behaviour has no hook of its own to mark the layout with: its owner marks it.
+        {"an ignorer that is no behaviour added",
+         [&] {
+             c->sceneObject()->AddComponent<Excluder>();
+             CanvasUpdateRegistry::MarkLayoutForRebuild(c);
+         },
+         "p:0+0 e:0+5"},
+        {"that ignorer removed",
+         [&] {
+             DestroyImmediate(c->sceneObject()->GetComponent<Excluder>());
+             CanvasUpdateRegistry::MarkLayoutForRebuild(c);
+         },
          "c:0+30 p:30+0 e:30+5"},
     };
+    StepFrame();
     for (const auto& step : steps)
     {
-        // Laid out once before the change, so that what the pass found before is at hand when it changes.
-        CanvasUpdateRegistry::ForceRebuildLayoutImmediate(group->rectTransform());
+        // Through ordinary frames, so that a change which marks nothing for rebuilding shows the old column.
         step.make();
-        CanvasUpdateRegistry::ForceRebuildLayoutImmediate(group->rectTransform());
+        StepFrame();
         EXPECT_EQ(Column(*group), step.column) << step.change;
     }
+}
+
+TEST_F(LayoutGroups, EveryChangeToARowsSizesOrPresenceShowsInTheNextFrame)
+{
+    // Two rows of preferred height 40 in a column 300 tall that does not stretch them: the second row's centre is 60
+    // below the top.
+    const Ref<VerticalLayoutGroup> group = AddGroup<VerticalLayoutGroup>({100, 300});
+    group->childForceExpandHeight = false;
+    const Ref<RectTransform> first = AddChild(*group);
+    const Ref<RectTransform> second = AddChild(*group);
+    const Ref<LayoutElement> element = AddElement(*first, -1, 40);
+    AddElement(*second, -1, 40);
+    const auto secondRowY = [&] { return second->anchoredPosition.y; };
+    StepFrame();
+    ASSERT_FLOAT_EQ(secondRowY(), -60);
+
+    const struct
+    {
+        const char* change;
+        std::function<void()> make;
+        std::function<void()> undo;
+        float y;
+    } changes[] = {
+        {"its preferred height set", [&] { element->setPreferredHeight(90); }, [&] { element->setPreferredHeight(40); },
+         -110},
+        {"its min height set", [&] { element->setMinHeight(70); }, [&] { element->setMinHeight(-1); }, -90},
+        // The surplus of 220 goes to the one flexible row.
+        {"its flexible height set", [&] { element->setFlexibleHeight(1); }, [&] { element->setFlexibleHeight(-1); },
+         -280},
+        {"it ignores the layout", [&] { element->setIgnoreLayout(true); }, [&] { element->setIgnoreLayout(false); },
+         -20},
+        {"its element disabled", [&] { element->setEnabled(false); }, [&] { element->setEnabled(true); }, -20},
+        {"the first row deactivated", [&] { first->sceneObject()->SetActive(false); },
+         [&] { first->sceneObject()->SetActive(true); }, -20},
+        {"a louder element added",
+         [&] {
+             const Ref<LayoutElement> louder = first->sceneObject()->AddComponent<LayoutElement>();
+             louder->setPreferredHeight(10);
+             louder->setLayoutPriority(2);
+         },
+         [] {}, -30},
+        {"the louder element made quieter",
+         [&] { first->sceneObject()->GetComponents<LayoutElement>().back()->setLayoutPriority(0); }, [] {}, -60},
+        {"the first element destroyed", [&] { DestroyImmediate(element); }, [] {}, -30},
+    };
+    for (const auto& change : changes)
+    {
+        change.make();
+        StepFrame();
+        EXPECT_FLOAT_EQ(secondRowY(), change.y) << change.change;
+        change.undo();
+        StepFrame();
+    }
+}
+
+
+/// A measurer for the older text: a line of the font size for every character, so that the height tells the text.
+Vector2 MeasureALinePerCharacter(std::string_view markup, float fontSize, float)
+{
+    return {fontSize, fontSize * static_cast<float>(markup.size())};
+}
+
+TEST_F(LayoutGroups, ATextWhosePreferredSizeChangesMovesTheRowsAfterItInTheNextFrame)
+{
+    Text::SetPreferredSizeMeasurer(&MeasureALinePerCharacter);
+    const Ref<VerticalLayoutGroup> group = AddGroup<VerticalLayoutGroup>({100, 300});
+    group->childForceExpandHeight = false;
+    const Ref<Text> text = AddChild(*group)->sceneObject()->AddComponent<Text>();
+    text->setText("ab");
+    text->setFontSize(10);
+    const Ref<RectTransform> after = AddChild(*group);
+    AddElement(*after, -1, 40);
+    StepFrame();
+    ASSERT_FLOAT_EQ(after->anchoredPosition.y, -40);
+
+    text->setText("abcd");
+    StepFrame();
+    EXPECT_FLOAT_EQ(after->anchoredPosition.y, -60);
+    text->setFontSize(5);
+    StepFrame();
+    EXPECT_FLOAT_EQ(after->anchoredPosition.y, -40);
+    text->setEnabled(false);
+    StepFrame();
+    EXPECT_FLOAT_EQ(after->anchoredPosition.y, -20);
+    text->setEnabled(true);
+    StepFrame();
+    EXPECT_FLOAT_EQ(after->anchoredPosition.y, -40);
+    Text::SetPreferredSizeMeasurer(nullptr);
 }
 
 /// Runs what it is given when asked for its inputs or told to place: a child that changes the column mid-pass.
