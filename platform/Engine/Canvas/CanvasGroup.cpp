@@ -16,8 +16,8 @@ PMR_REFLECT(CanvasGroup, Behaviour)
 }
 
 // Stored under the names of its properties.
-#define PMR_LAYOUT_FIELD(name, field)                                                                  \
-    description.AddField(name, ::Engine::TypeOf<decltype(Self::field)>(), true, false,                \
+#define PMR_LAYOUT_FIELD(name, field)                                                  \
+    description.AddField(name, ::Engine::TypeOf<decltype(Self::field)>(), true, false, \
                          [](void* self) -> void* { return &static_cast<Self*>(self)->field; })
 
 PMR_REFLECT(LayoutElement, Behaviour)

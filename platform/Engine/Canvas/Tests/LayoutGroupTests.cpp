@@ -4,6 +4,7 @@
 #include "Engine/Canvas/LayoutRebuilder.h"
 #include "Engine/Canvas/Text.h"
 #include "TestSupport/CanvasStage.h"
+#include "TestSupport/FloatBits.h"
 #include "TestSupport/Frames.h"
 
 #include <gtest/gtest.h>
@@ -341,6 +342,170 @@ TEST_F(LayoutGroups, EveryChangeToARowsSizesOrPresenceShowsInTheNextFrame)
     }
 }
 
+/// The rows a column or a row of children is given under each of several settings, pinned as bits: a faster pass must
+/// place exactly as the plain one did.
+TEST_F(LayoutGroups, ColumnsAndRowsPlaceTheirChildrenToTheBitUnderEverySetting)
+{
+    struct Setting
+    {
+        const char* name;
+        bool isVertical;
+        std::function<void(HorizontalOrVerticalLayoutGroup&)> set;
+        Vector2 size;
+        const char* placed;
+    };
+    const auto plain = [](HorizontalOrVerticalLayoutGroup& group) {
+        group.padding = {3, 5, 7, 11};
+        group.spacing = 2.5f;
+        group.childForceExpandWidth = false;
+        group.childForceExpandHeight = false;
+    };
+    const Setting settings[] = {
+        {"a column, surplus shared by flexibility",
+         true,
+         plain,
+         {210.5f, 333.3f},
+         "42d08000 c25509f9 434a8000 42b909f9 | "
+         "41000000 c2d889f9 41200000 41480000 | "
+         "40400000 c2ea09f9 00000000 00000000 | "
+         "42d08000 c313d348 434a8000 4262725e | "
+         "42d08000 c37a7730 434a8000 430fab38"},
+        {"a column squeezed between min and preferred",
+         true,
+         plain,
+         {90.25f, 70.7f},
+         "42308000 c18694e1 42a48000 419d29c2 | "
+         "41000000 c205d0cb 41200000 4109df52 | "
+         "40400000 c2210cb6 00000000 00000000 | "
+         "42308000 c24507fe 42a48000 414fda3c | "
+         "42308000 c26be809 42a48000 3fb93104"},
+        {"a column below its min",
+         true,
+         plain,
+         {40, 20},
+         "41980000 c1400000 42000000 41200000 | "
+         "41000000 c1b00000 41200000 40a00000 | "
+         "40400000 c1d80000 00000000 00000000 | "
+         "41980000 c204999a 42000000 40e9999a | "
+         "41980000 c21d3333 42000000 00000000"},
+        {"a column centred, forced to expand",
+         true,
+         [&](HorizontalOrVerticalLayoutGroup& group) {
+             plain(group);
+             group.childAlignment = TextAnchor::MiddleCenter;
+             group.childForceExpandWidth = true;
+             group.childForceExpandHeight = true;
+         },
+         {123.4f, 456.7f},
+         "4272cccd c24c8312 42e6cccd 42b08312 | "
+         "4272cccd c305224e 42e6cccd 428d8312 | "
+         "4272cccd c34823d7 42e6cccd 42690625 | "
+         "4272cccd c3873916 42e6cccd 429ab646 | "
+         "4272cccd c3bd54bc 42e6cccd 43061375"},
+        {"a column that controls no size, lower right",
+         true,
+         [&](HorizontalOrVerticalLayoutGroup& group) {
+             plain(group);
+             group.childControlWidth = false;
+             group.childControlHeight = false;
+             group.childAlignment = TextAnchor::LowerRight;
+         },
+         {150, 400},
+         "42be0000 c3580000 42c80000 42c80000 | "
+         "42f88000 c38c0000 42260000 41b80000 | "
+         "43008000 c3974000 42040000 41880000 | "
+         "430b0000 c39f0000 41400000 41100000 | "
+         "430d0000 c3b28000 41000000 42800000"},
+        {"a column scaled and reversed, overlapping",
+         true,
+         [&](HorizontalOrVerticalLayoutGroup& group) {
+             plain(group);
+             group.spacing = -1.5f;
+             group.childScaleWidth = true;
+             group.childScaleHeight = true;
+             group.reverseArrangement = true;
+             group.childAlignment = TextAnchor::UpperRight;
+         },
+         {177.7f, 99.9f},
+         "42afb333 c28c3650 4329b333 421659f2 | "
+         "4327b333 c23a3fa8 41200000 41480000 | "
+         "432cb333 c2273fa8 00000000 00000000 | "
+         "4235b334 c209c505 4329b333 41bd38bd | "
+         "42afb333 c1884a62 4329b333 41a094c3"},
+        {"a row, surplus shared by flexibility",
+         false,
+         plain,
+         {333.3f, 210.5f},
+         "4244f209 c2ce8000 42b8f209 43408000 | "
+         "42cdf209 c1540000 41200000 41480000 | "
+         "42dcf209 c0e00000 00000000 00000000 | "
+         "430d2790 c2ce8000 4261745e 43408000 | "
+         "437a1174 c2ce8000 431c76b0 43408000"},
+        {"a row without flexibility, middle right",
+         false,
+         [&](HorizontalOrVerticalLayoutGroup& group) {
+             plain(group);
+             group.childAlignment = TextAnchor::MiddleRight;
+         },
+         {500, 60},
+         "428dc57c c1e00000 4307c57c 42280000 | "
+         "4312457c c1e00000 41200000 41480000 | "
+         "4319c57c c1e00000 00000000 00000000 | "
+         "4345715f c1e00000 42a4af8b 42280000 | "
+         "43b80750 c1e00000 437de2be 42280000"},
+        {"a row scaled, controlling heights only",
+         false,
+         [&](HorizontalOrVerticalLayoutGroup& group) {
+             plain(group);
+             group.childControlWidth = false;
+             group.childScaleWidth = true;
+             group.childScaleHeight = true;
+             group.childForceExpandHeight = true;
+         },
+         {260.1f, 80.3f},
+         "42540000 c218999a 42c80000 42793334 | "
+         "42fc8000 c218999a 42260000 42793334 | "
+         "431dc000 c28a999a 42040000 42793334 | "
+         "43318000 c1f2e667 41400000 42793334 | "
+         "43410000 c218999a 41000000 42793334"},
+    };
+    for (const Setting& setting : settings)
+    {
+        const Ref<HorizontalOrVerticalLayoutGroup> group =
+            setting.isVertical ? Ref<HorizontalOrVerticalLayoutGroup>(AddGroup<VerticalLayoutGroup>(setting.size))
+                               : Ref<HorizontalOrVerticalLayoutGroup>(AddGroup<HorizontalLayoutGroup>(setting.size));
+        setting.set(*group);
+        const auto row = [&](Vector2 ownSize, Vector2 scale, float min, float preferred, float flexible) {
+            const Ref<RectTransform> rect = AddChild(*group, ownSize);
+            rect->setLocalScale({scale.x, scale.y, 1});
+            if (min != 0 || preferred != 0 || flexible != 0)
+            {
+                const Ref<LayoutElement> element = rect->sceneObject()->AddComponent<LayoutElement>();
+                element->setMinWidth(min * 1.25f);
+                element->setMinHeight(min);
+                element->setPreferredWidth(preferred * 0.8f);
+                element->setPreferredHeight(preferred);
+                element->setFlexibleWidth(flexible * 0.5f);
+                element->setFlexibleHeight(flexible);
+            }
+            return rect;
+        };
+        const Ref<RectTransform> children[] = {
+            row({100, 100}, {1, 1}, 10, 30, 1), row({41.5f, 23}, {1, 1}, 5, 12.5f, -1),
+            row({33, 17}, {0.5f, 2}, 0, 0, 0),  row({12, 9}, {1.5f, 0.75f}, 7.3f, 19.1f, 0.6f),
+            row({8, 64}, {1, 1}, -1, 3, 2.25f),
+        };
+        StepFrame();
+        std::string placed;
+        for (const Ref<RectTransform>& child : children)
+        {
+            placed += (placed.empty() ? "" : " | ") + Bits({child->anchoredPosition.x, child->anchoredPosition.y,
+                                                            child->sizeDelta.x, child->sizeDelta.y});
+        }
+        EXPECT_EQ(placed, setting.placed) << setting.name;
+        DestroyImmediate(group->sceneObject());
+    }
+}
 
 /// A measurer for the older text: a line of the font size for every character, so that the height tells the text.
 Vector2 MeasureALinePerCharacter(std::string_view markup, float fontSize, float)
