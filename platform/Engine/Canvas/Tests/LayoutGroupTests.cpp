@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -495,14 +496,29 @@ TEST_F(LayoutGroups, ColumnsAndRowsPlaceTheirChildrenToTheBitUnderEverySetting)
             row({33, 17}, {0.5f, 2}, 0, 0, 0),  row({12, 9}, {1.5f, 0.75f}, 7.3f, 19.1f, 0.6f),
             row({8, 64}, {1, 1}, -1, 3, 2.25f),
         };
-        StepFrame();
-        std::string placed;
-        for (const Ref<RectTransform>& child : children)
-        {
-            placed += (placed.empty() ? "" : " | ") + Bits({child->anchoredPosition.x, child->anchoredPosition.y,
-                                                            child->sizeDelta.x, child->sizeDelta.y});
-        }
-        EXPECT_EQ(placed, setting.placed) << setting.name;
+        const auto placement = [&] {
+            StepFrame();
+            std::string placed;
+            for (const Ref<RectTransform>& child : children)
+            {
+                placed += (placed.empty() ? "" : " | ") + Bits({child->anchoredPosition.x, child->anchoredPosition.y,
+                                                                child->sizeDelta.x, child->sizeDelta.y});
+            }
+            return placed;
+        };
+        EXPECT_EQ(placement(), setting.placed) << setting.name;
+
+        // A child whose one layout component is a `LayoutElement` has its sizes read from the element's fields; that
+        // must place it as the look at all its components does, which a priority below every other forces without
+        // changing what it asks.
+        const Ref<LayoutElement> last = children[2]->sceneObject()->AddComponent<LayoutElement>();
+        last->setMinWidth(2);
+        last->setMinHeight(3.5f);
+        last->setPreferredHeight(6.25f);
+        last->setFlexibleWidth(0.75f);
+        const std::string kept = placement();
+        last->setLayoutPriority(std::numeric_limits<int>::min());
+        EXPECT_EQ(placement(), kept) << setting.name;
         DestroyImmediate(group->sceneObject());
     }
 }
