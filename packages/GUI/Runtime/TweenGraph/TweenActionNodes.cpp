@@ -717,7 +717,7 @@ Tween TextOf(const Ref<C>& component, auto read, auto write, auto make)
 }
 
 const auto k_TextString = [](Text& t) { return t.text; };
-const auto k_SetTextString = [](Text& t, std::string value) { t.text = std::move(value); };
+const auto k_SetTextString = [](Text& t, std::string value) { t.setText(std::move(value)); };
 const auto k_MeshString = [](MeshText& t) { return t.text(); };
 const auto k_SetMeshString = [](MeshText& t, std::string value) { t.setText(std::move(value)); };
 
