@@ -152,7 +152,7 @@ void TerrainQualitySettingsUIBehaviour::FlushInto(const Ref<Text>& text)
 {
     if (text)
     {
-        text->text = m_SB;
+        text->setText(m_SB);
     }
     m_SB.clear();
 }
