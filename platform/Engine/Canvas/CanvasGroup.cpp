@@ -84,6 +84,11 @@ void LayoutElement::setLayoutPriority(int value)
     Change(m_LayoutPriority, value);
 }
 
+void LayoutElement::OnAfterDeserialize() const
+{
+    SetDirty();
+}
+
 void LayoutElement::OnEnable()
 {
     SetDirty();

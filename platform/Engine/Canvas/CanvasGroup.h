@@ -46,6 +46,9 @@ public:
     int layoutPriority() const { return m_LayoutPriority; }
     void setLayoutPriority(int value);
 
+    /// Fields read from a document onto a live element mark the layout as the setters do.
+    void OnAfterDeserialize() const;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

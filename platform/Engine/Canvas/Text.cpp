@@ -46,6 +46,15 @@ void Text::setFontSize(int value)
     }
 }
 
+void Text::OnAfterDeserialize()
+{
+    if (isActiveAndEnabled())
+    {
+        SetVerticesDirty();
+        SetLayoutDirty();
+    }
+}
+
 void Text::OnEnable()
 {
     MaskableGraphic::OnEnable();

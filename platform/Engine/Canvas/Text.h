@@ -26,6 +26,9 @@ public:
     void setText(std::string value);
     void setFontSize(int value);
 
+    /// A text read from a document while live marks the layout around it as the setters do.
+    void OnAfterDeserialize();
+
     /// Measures markup at a font size, wrapped at a width: the preferred width and height.
     using Measurer = Vector2 (*)(std::string_view markup, float fontSize, float wrapWidth);
     /// The text library installs its measurer here; without one texts prefer no size.

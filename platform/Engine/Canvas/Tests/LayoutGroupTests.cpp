@@ -1,8 +1,10 @@
+#include "Base/Json/Json.h"
 #include "Base/Reflection/Reflect.h"
 #include "Engine/Canvas/CanvasGroup.h"
 #include "Engine/Canvas/LayoutGroup.h"
 #include "Engine/Canvas/LayoutRebuilder.h"
 #include "Engine/Canvas/Text.h"
+#include "TestSupport/AllocationCounter.h"
 #include "TestSupport/CanvasStage.h"
 #include "TestSupport/FloatBits.h"
 #include "TestSupport/Frames.h"
@@ -557,6 +559,30 @@ TEST_F(LayoutGroups, ATextWhosePreferredSizeChangesMovesTheRowsAfterItInTheNextF
     Text::SetPreferredSizeMeasurer(nullptr);
 }
 
+TEST_F(LayoutGroups, AnElementOrATextReadFromADocumentWhileLiveMovesTheRowsAfterItInTheNextFrame)
+{
+    Text::SetPreferredSizeMeasurer(&MeasureALinePerCharacter);
+    const Ref<VerticalLayoutGroup> group = AddGroup<VerticalLayoutGroup>({100, 300});
+    group->childForceExpandHeight = false;
+    const Ref<LayoutElement> element = AddElement(*AddChild(*group), -1, 40);
+    const Ref<Text> text = AddChild(*group)->sceneObject()->AddComponent<Text>();
+    text->setText("ab");
+    text->setFontSize(10);
+    const Ref<RectTransform> after = AddChild(*group);
+    AddElement(*after, -1, 40);
+    StepFrame();
+    // The last row's centre: 40 and 20 above it, and half its own 40.
+    ASSERT_FLOAT_EQ(after->anchoredPosition.y, -80);
+
+    Json::Overwrite(R"({"preferredHeight": 90})", *element);
+    StepFrame();
+    EXPECT_FLOAT_EQ(after->anchoredPosition.y, -130);
+    Json::Overwrite(R"({"text": "abcd"})", *text);
+    StepFrame();
+    EXPECT_FLOAT_EQ(after->anchoredPosition.y, -150);
+    Text::SetPreferredSizeMeasurer(nullptr);
+}
+
 /// Runs what it is given when asked for its inputs or told to place: a child that changes the column mid-pass.
 class Meddler : public Behaviour, public ILayoutElement, public ILayoutController
 {
@@ -573,10 +599,11 @@ public:
     float flexibleHeight() const override { return -1; }
     int layoutPriority() const override { return 0; }
     void SetLayoutHorizontal() override { Run(onPlace); }
-    void SetLayoutVertical() override {}
+    void SetLayoutVertical() override { Run(onPlaceDown); }
 
     std::function<void()> onInput;
     std::function<void()> onPlace;
+    std::function<void()> onPlaceDown;
 
 private:
     static void Run(std::function<void()>& call)
@@ -776,6 +803,61 @@ TEST_F(LayoutGroups, AnUpdateThatRaisesLeavesTheQueuesFreeForTheNext)
     CanvasUpdateRegistry::RegisterCanvasElementForGraphicRebuild(recorder);
     Canvas::ForceUpdateCanvases();
     EXPECT_EQ(recorder->heard, (std::vector<std::string>{"H*", "V", "3", "4", "done"}));
+}
+
+TEST_F(LayoutGroups, ASteadyColumnIsNotLaidOutAgainNorIsARowGivenTheSameSizes)
+{
+    const Ref<VerticalLayoutGroup> group = AddGroup<VerticalLayoutGroup>({100, 300});
+    const Ref<RectTransform> row = AddChild(*group);
+    const Ref<LayoutElement> element = AddElement(*row, 10, 40, 1);
+    const Ref<Recorder> recorder = row->sceneObject()->AddComponent<Recorder>();
+    StepFrames(2);
+    recorder->heard.clear();
+    {
+        const AllocationCounter allocations;
+        StepFrames(3);
+        EXPECT_EQ(allocations.count(), 0u);
+    }
+    element->setMinHeight(10);
+    element->setPreferredHeight(40);
+    element->setFlexibleHeight(1);
+    element->setIgnoreLayout(false);
+    element->setLayoutPriority(1);
+    row->sceneObject()->SetActive(true);
+    StepFrame();
+    EXPECT_TRUE(recorder->heard.empty());
+}
+
+TEST_F(LayoutGroups, AChangeMadeAfterTheColumnIsPlacedShowsInTheNextFrame)
+{
+    const Ref<VerticalLayoutGroup> group = AddGroup<VerticalLayoutGroup>({100, 300});
+    group->childForceExpandHeight = false;
+    const Ref<RectTransform> first = AddChild(*group);
+    const Ref<RectTransform> second = AddChild(*group);
+    const Ref<LayoutElement> element = AddElement(*first, -1, 40);
+    AddElement(*second, -1, 40);
+    // Told to place its own children once the column has placed its rows, which is too late for this pass.
+    const Ref<Meddler> meddler = second->sceneObject()->AddComponent<Meddler>();
+    StepFrame();
+    ASSERT_FLOAT_EQ(second->anchoredPosition.y, -60);
+
+    const struct
+    {
+        const char* change;
+        std::function<void()> make;
+        float y;
+    } changes[] = {
+        {"a row's size set", [&] { element->setPreferredHeight(90); }, -110},
+        {"a row deactivated", [&] { first->sceneObject()->SetActive(false); }, -20},
+        {"a row activated", [&] { first->sceneObject()->SetActive(true); }, -110},
+    };
+    for (const auto& change : changes)
+    {
+        meddler->onPlaceDown = change.make;
+        CanvasUpdateRegistry::MarkLayoutForRebuild(group->rectTransform());
+        StepFrames(2);
+        EXPECT_FLOAT_EQ(second->anchoredPosition.y, change.y) << change.change;
+    }
 }
 
 } // namespace
