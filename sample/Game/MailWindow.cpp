@@ -51,7 +51,7 @@ void MailWindow::OnLoaded(const Ref<PmrWidgetBase>& window)
     if (graph->GetNodeByID("count", node))
     {
         const Ref<Text> label = window->GetChildComponent<Text>("Count");
-        node.Cast<EngineEventStringNode>()->onEnterEvent += [label](std::string text) { label->text = text; };
+        node.Cast<EngineEventStringNode>()->onEnterEvent += [label](std::string text) { label->setText(text); };
     }
     graph->RebindDataSource();
 

@@ -18,21 +18,55 @@ public:
     bool ignoreParentGroups = false;
 };
 
-/// What a layout asks of an object's size. A value below 0 means the element asks nothing there. Changes take effect
-/// when the layout around the object is next rebuilt.
+/// What a layout asks of an object's size. A value below 0 means the element asks nothing there. Setting a new value,
+/// enabling and disabling mark the layout around the object for rebuilding, so the next frame's layout shows it.
 class LayoutElement : public Behaviour
 {
     PMR_DESCRIBED;
 
 public:
-    bool ignoreLayout = false;
-    float minWidth = -1.0f;
-    float minHeight = -1.0f;
-    float preferredWidth = -1.0f;
-    float preferredHeight = -1.0f;
-    float flexibleWidth = -1.0f; ///< A share of the space left over, relative to the other elements'.
-    float flexibleHeight = -1.0f;
-    int layoutPriority = 1; ///< Among the elements of one object, the highest priority that sets a size decides.
+    /// Takes the object out of its parent's layout.
+    bool ignoreLayout() const { return m_IgnoreLayout; }
+    void setIgnoreLayout(bool value);
+
+    float minWidth() const { return m_MinWidth; }
+    void setMinWidth(float value);
+    float minHeight() const { return m_MinHeight; }
+    void setMinHeight(float value);
+    float preferredWidth() const { return m_PreferredWidth; }
+    void setPreferredWidth(float value);
+    float preferredHeight() const { return m_PreferredHeight; }
+    void setPreferredHeight(float value);
+    /// A share of the space left over, relative to the other elements'.
+    float flexibleWidth() const { return m_FlexibleWidth; }
+    void setFlexibleWidth(float value);
+    float flexibleHeight() const { return m_FlexibleHeight; }
+    void setFlexibleHeight(float value);
+    /// Among the elements of one object, the highest priority that sets a size decides.
+    int layoutPriority() const { return m_LayoutPriority; }
+    void setLayoutPriority(int value);
+
+    /// Fields read from a document onto a live element mark the layout as the setters do.
+    void OnAfterDeserialize() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    template <class T>
+    void Change(T& field, T value);
+    /// Marks the layout of the outermost group around the object; nothing while the element is not live.
+    void SetDirty() const;
+
+    bool m_IgnoreLayout = false;
+    float m_MinWidth = -1.0f;
+    float m_MinHeight = -1.0f;
+    float m_PreferredWidth = -1.0f;
+    float m_PreferredHeight = -1.0f;
+    float m_FlexibleWidth = -1.0f;
+    float m_FlexibleHeight = -1.0f;
+    int m_LayoutPriority = 1;
 };
 
 } // namespace Engine

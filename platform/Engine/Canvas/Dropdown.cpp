@@ -78,7 +78,7 @@ void Dropdown::RefreshShownValue()
     const bool hasOption = m_Value >= 0 && m_Value < static_cast<int>(options.size());
     if (captionText)
     {
-        captionText->text = hasOption ? options[static_cast<std::size_t>(m_Value)].text : std::string();
+        captionText->setText(hasOption ? options[static_cast<std::size_t>(m_Value)].text : std::string());
     }
     if (captionImage)
     {

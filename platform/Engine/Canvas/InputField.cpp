@@ -152,7 +152,7 @@ void InputField::ShowText()
 {
     if (textComponent)
     {
-        textComponent->text = text();
+        textComponent->setText(text());
     }
 }
 

@@ -121,7 +121,7 @@ namespace LayoutUtility
 {
 
 float GetLayoutProperty(const RectTransform& rect, float (ILayoutElement::*property)() const,
-                        float LayoutElement::* field, float fallback)
+                        float (LayoutElement::*field)() const, float fallback)
 {
     float result = fallback;
     int priority = std::numeric_limits<int>::min();
@@ -143,8 +143,8 @@ float GetLayoutProperty(const RectTransform& rect, float (ILayoutElement::*prope
         }
         else
         {
-            value = entry.settings->*field;
-            elementPriority = entry.settings->layoutPriority;
+            value = (entry.settings->*field)();
+            elementPriority = entry.settings->layoutPriority();
         }
         if (value < 0)
         {
@@ -206,10 +206,10 @@ void GetSizes(const LayoutLookup& lookup, int axis, float& min, float& preferred
         if ((roles & k_IsLayoutSettings) != 0)
         {
             const LayoutElement* const settings = entries[i].settings;
-            given[0] = axis == 0 ? settings->minWidth : settings->minHeight;
-            given[1] = axis == 0 ? settings->preferredWidth : settings->preferredHeight;
-            given[2] = axis == 0 ? settings->flexibleWidth : settings->flexibleHeight;
-            priority = settings->layoutPriority;
+            given[0] = axis == 0 ? settings->minWidth() : settings->minHeight();
+            given[1] = axis == 0 ? settings->preferredWidth() : settings->preferredHeight();
+            given[2] = axis == 0 ? settings->flexibleWidth() : settings->flexibleHeight();
+            priority = settings->layoutPriority();
         }
         else if ((roles & k_IsLayoutElement) != 0)
         {
@@ -247,7 +247,7 @@ bool IsIgnoringLayout(const LayoutLookup& lookup)
     for (std::size_t i = 0; i < entries.size(); ++i)
     {
         const LayoutLookup::Entry& entry = entries[i];
-        if (entry.settings != nullptr ? entry.settings->ignoreLayout
+        if (entry.settings != nullptr ? entry.settings->ignoreLayout()
                                       : entry.ignorer != nullptr && entry.ignorer->ignoreLayout())
         {
             return true;

@@ -67,7 +67,7 @@ float GetFlexibleHeight(const RectTransform& rect);
 /// The value of the highest-priority live elements that give one (0 or more), the largest among equals; else
 /// `fallback`. A `LayoutElement` gives its field, at its priority.
 float GetLayoutProperty(const RectTransform& rect, float (ILayoutElement::*property)() const,
-                        float LayoutElement::* field, float fallback);
+                        float (LayoutElement::*field)() const, float fallback);
 
 /// The min (0 by default), preferred (at least the min) and flexible (0 by default) sizes on the axis, in one look at
 /// the object's components.

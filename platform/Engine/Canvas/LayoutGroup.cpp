@@ -121,7 +121,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal()
     bool isSame = true;
     for (const LayoutLookup::Child& child : lookup.children)
     {
-        if (!child.isActive || (child.onlySettings != nullptr ? child.onlySettings->ignoreLayout
+        if (!child.isActive || (child.onlySettings != nullptr ? child.onlySettings->ignoreLayout()
                                                               : LayoutUtility::IsIgnoringLayout(*child.lookup)))
         {
             continue;
@@ -350,13 +350,13 @@ void HorizontalOrVerticalLayoutGroup::SetLayoutVertical()
         flexible = 0;
     }
     else if (const LayoutElement* const settings = isGood ? TakenSettings(index) : nullptr;
-             settings != nullptr && settings->layoutPriority != std::numeric_limits<int>::min())
+             settings != nullptr && settings->layoutPriority() != std::numeric_limits<int>::min())
     {
         // What the look at all its components would give for that one element: its sizes, none below 0.
         const auto given = [](float size) { return size < 0 ? 0.0f : size; };
-        min = given(axis == 0 ? settings->minWidth : settings->minHeight);
-        preferred = std::max(min, given(axis == 0 ? settings->preferredWidth : settings->preferredHeight));
-        flexible = given(axis == 0 ? settings->flexibleWidth : settings->flexibleHeight);
+        min = given(axis == 0 ? settings->minWidth() : settings->minHeight());
+        preferred = std::max(min, given(axis == 0 ? settings->preferredWidth() : settings->preferredHeight()));
+        flexible = given(axis == 0 ? settings->flexibleWidth() : settings->flexibleHeight());
     }
     else
     {

@@ -1,7 +1,10 @@
 #include "Engine/Canvas/RectTransform.h"
 
 #include "Base/Reflection/Reflect.h"
+#include "Engine/Canvas/LayoutRebuilder.h"
 #include "Engine/Scenes/SceneObject.h"
+
+#include <utility>
 
 namespace Engine
 {
@@ -68,6 +71,21 @@ void RectTransform::Stretch()
     anchorMax = Vector2::one;
     anchoredPosition = Vector2::zero;
     sizeDelta = Vector2::zero;
+}
+
+void RectTransform::NotifyActivityChanged()
+{
+    // The layout around the object, not its own: a group that is enabled with its object decides for itself whether
+    // that lays its children out again.
+    CanvasUpdateRegistry::MarkLayoutForRebuild(parent().As<RectTransform>());
+}
+
+void RectTransform::SyncLifecycle()
+{
+    if (!std::exchange(m_HasJoined, true) && sceneObject()->activeInHierarchy())
+    {
+        CanvasUpdateRegistry::MarkLayoutForRebuild(parent().As<RectTransform>());
+    }
 }
 
 Rect RectTransform::GetAnchorBox() const

@@ -97,11 +97,17 @@ public:
 private:
     friend const LayoutLookup& LayoutUtility::LookUp(const RectTransform& rect);
 
+    /// Marks the layout that the object joins or leaves.
+    void NotifyActivityChanged() override;
+    /// Put on an object that is live already, as when a plain transform is replaced, it joins the layout around it.
+    void SyncLifecycle() override;
+
     /// In the parent's local space.
     Rect GetAnchorBox() const;
     Vector2 GetAnchorPoint() const;
 
     mutable LayoutLookup m_LayoutLookup; ///< Run-time state: not cloned.
+    bool m_HasJoined = false;            ///< Whether it has been told of its object's state once.
 };
 
 } // namespace Engine

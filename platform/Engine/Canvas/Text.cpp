@@ -1,6 +1,9 @@
 #include "Engine/Canvas/Text.h"
 
 #include "Base/Reflection/Reflect.h"
+#include "Engine/Canvas/LayoutRebuilder.h"
+
+#include <utility>
 
 namespace Engine
 {
@@ -21,6 +24,55 @@ Text::Measurer s_Measurer = nullptr;
 void Text::SetPreferredSizeMeasurer(Measurer measurer)
 {
     s_Measurer = measurer;
+}
+
+void Text::setText(std::string value)
+{
+    if (value != text)
+    {
+        text = std::move(value);
+        SetVerticesDirty();
+        SetLayoutDirty();
+    }
+}
+
+void Text::setFontSize(int value)
+{
+    if (value != fontSize)
+    {
+        fontSize = value;
+        SetVerticesDirty();
+        SetLayoutDirty();
+    }
+}
+
+void Text::OnAfterDeserialize()
+{
+    if (isActiveAndEnabled())
+    {
+        SetVerticesDirty();
+        SetLayoutDirty();
+    }
+}
+
+void Text::OnEnable()
+{
+    MaskableGraphic::OnEnable();
+    SetLayoutDirty();
+}
+
+void Text::OnDisable()
+{
+    MaskableGraphic::OnDisable();
+    CanvasUpdateRegistry::MarkLayoutForRebuild(transform().As<RectTransform>());
+}
+
+void Text::SetLayoutDirty() const
+{
+    if (isActiveAndEnabled())
+    {
+        CanvasUpdateRegistry::MarkLayoutForRebuild(transform().As<RectTransform>());
+    }
 }
 
 float Text::preferredWidth() const

@@ -12,6 +12,9 @@ namespace Engine
 /// The canvas's older text graphic, kept as state: its text, with the colour and material every graphic has. Nothing
 /// is drawn. As a layout element it prefers the size its text is measured at: the widest line unwrapped, and the height
 /// wrapped in its rectangle's width.
+///
+/// The fields may be set directly; the setters also mark the mesh and the layout around the text for rebuilding when
+/// the value is new, as enabling and disabling the text mark that layout.
 class Text : public MaskableGraphic, public ILayoutElement
 {
     PMR_DESCRIBED;
@@ -19,6 +22,12 @@ class Text : public MaskableGraphic, public ILayoutElement
 public:
     std::string text;
     int fontSize = 14; ///< In units of layout.
+
+    void setText(std::string value);
+    void setFontSize(int value);
+
+    /// A text read from a document while live marks the layout around it as the setters do.
+    void OnAfterDeserialize();
 
     /// Measures markup at a font size, wrapped at a width: the preferred width and height.
     using Measurer = Vector2 (*)(std::string_view markup, float fontSize, float wrapWidth);
@@ -34,6 +43,14 @@ public:
     float preferredHeight() const override;
     float flexibleHeight() const override { return -1; }
     int layoutPriority() const override { return 0; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    /// Its preferred size may have changed.
+    void SetLayoutDirty() const;
 };
 
 } // namespace Engine

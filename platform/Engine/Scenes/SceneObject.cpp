@@ -100,9 +100,17 @@ bool SceneObject::isTemplate() const
 
 void SceneObject::SetActive(bool active)
 {
-    if (std::exchange(m_IsActive, active) != active)
+    if (std::exchange(m_IsActive, active) == active)
     {
-        RefreshActive();
+        return;
+    }
+    const bool wasActive = m_IsActiveInHierarchy;
+    RefreshActive();
+    if (!isDestroyed() && m_IsActiveInHierarchy != wasActive)
+    {
+        // Held over the call: the transform's listeners may replace it.
+        const Ref<Transform> transform = m_Transform;
+        transform->NotifyActivityChanged();
     }
 }
 

@@ -125,6 +125,9 @@ private:
     void Unlink();
     void TakeOver(Transform& former);
     void NotifyChildrenListeners() const;
+    /// Told after the hooks of a change of its object's activity in the hierarchy that the object's own switch made:
+    /// for the object switched, not for those below it, whose parents changed with them.
+    virtual void NotifyActivityChanged() {}
     /// Counts a change of the parent's children in the parent object's structure version.
     void NoteChildrenChanged() const;
 

@@ -47,7 +47,7 @@ void PmrRedDot::SetText(std::string_view text)
 {
     if (redDotValueText)
     {
-        redDotValueText->text = text;
+        redDotValueText->setText(std::string(text));
     }
     if (redDotValueTextMeshText && redDotValueTextMeshText->text() != text)
     {

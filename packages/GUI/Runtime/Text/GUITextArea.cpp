@@ -62,7 +62,7 @@ void GUITextArea::SetText(std::string str)
         return;
     }
     mText = std::move(str);
-    mTextComp->text = mText;
+    mTextComp->setText(mText);
     m_Dirty = true;
 }
 

@@ -717,7 +717,7 @@ Tween TextOf(const Ref<C>& component, auto read, auto write, auto make)
 }
 
 const auto k_TextString = [](Text& t) { return t.text; };
-const auto k_SetTextString = [](Text& t, std::string value) { t.text = std::move(value); };
+const auto k_SetTextString = [](Text& t, std::string value) { t.setText(std::move(value)); };
 const auto k_MeshString = [](MeshText& t) { return t.text(); };
 const auto k_SetMeshString = [](MeshText& t, std::string value) { t.setText(std::move(value)); };
 
@@ -895,25 +895,39 @@ void ImageDOGradientColor::SetToEndValue(const Ref<TweenGraphTarget>& target)
 namespace
 {
 
-template <float LayoutElement::* Width, float LayoutElement::* Height>
+/// One pair of an element's sizes, read and set through its properties so that a change marks the layout.
+template <float (LayoutElement::*GetWidth)() const, void (LayoutElement::*SetWidth)(float),
+          float (LayoutElement::*GetHeight)() const, void (LayoutElement::*SetHeight)(float)>
+struct LayoutSizes
+{
+    static Vector2 Get(const LayoutElement& e) { return {(e.*GetWidth)(), (e.*GetHeight)()}; }
+    static void Set(LayoutElement& e, Vector2 v)
+    {
+        (e.*SetWidth)(v.x);
+        (e.*SetHeight)(v.y);
+    }
+};
+using FlexibleSizes = LayoutSizes<&LayoutElement::flexibleWidth, &LayoutElement::setFlexibleWidth,
+                                  &LayoutElement::flexibleHeight, &LayoutElement::setFlexibleHeight>;
+using MinSizes = LayoutSizes<&LayoutElement::minWidth, &LayoutElement::setMinWidth, &LayoutElement::minHeight,
+                             &LayoutElement::setMinHeight>;
+using PreferredSizes = LayoutSizes<&LayoutElement::preferredWidth, &LayoutElement::setPreferredWidth,
+                                   &LayoutElement::preferredHeight, &LayoutElement::setPreferredHeight>;
+
+template <class Sizes>
 Tween LayoutSize(const Ref<LayoutElement>& element, Vector2 endValue, float duration, bool snapping)
 {
     return ValueTween<Vector2>(
-        element, [](LayoutElement& e) { return Vector2(e.*Width, e.*Height); },
-        [](LayoutElement& e, Vector2 v) {
-            e.*Width = v.x;
-            e.*Height = v.y;
-        },
+        element, [](LayoutElement& e) { return Sizes::Get(e); }, [](LayoutElement& e, Vector2 v) { Sizes::Set(e, v); },
         endValue, duration, snapping);
 }
 
-template <float LayoutElement::* Width, float LayoutElement::* Height>
+template <class Sizes>
 void SetLayoutSize(const Ref<TweenGraphTarget>& target, Vector2 endValue)
 {
     if (const Ref<LayoutElement> element = target ? target->layoutElement() : nullptr)
     {
-        (*element).*Width = endValue.x;
-        (*element).*Height = endValue.y;
+        Sizes::Set(*element, endValue);
     }
 }
 
@@ -921,35 +935,32 @@ void SetLayoutSize(const Ref<TweenGraphTarget>& target, Vector2 endValue)
 
 Tween LayoutElementDOFlexibleSize::VisitSelf(Tween, TweenGraph&, const Ref<TweenGraphTarget>& target)
 {
-    return LayoutSize<&LayoutElement::flexibleWidth, &LayoutElement::flexibleHeight>(target->layoutElement(), endValue,
-                                                                                     duration, snapping);
+    return LayoutSize<FlexibleSizes>(target->layoutElement(), endValue, duration, snapping);
 }
 
 void LayoutElementDOFlexibleSize::SetToEndValue(const Ref<TweenGraphTarget>& target)
 {
-    SetLayoutSize<&LayoutElement::flexibleWidth, &LayoutElement::flexibleHeight>(target, endValue);
+    SetLayoutSize<FlexibleSizes>(target, endValue);
 }
 
 Tween LayoutElementDOMinSize::VisitSelf(Tween, TweenGraph&, const Ref<TweenGraphTarget>& target)
 {
-    return LayoutSize<&LayoutElement::minWidth, &LayoutElement::minHeight>(target->layoutElement(), endValue, duration,
-                                                                           snapping);
+    return LayoutSize<MinSizes>(target->layoutElement(), endValue, duration, snapping);
 }
 
 void LayoutElementDOMinSize::SetToEndValue(const Ref<TweenGraphTarget>& target)
 {
-    SetLayoutSize<&LayoutElement::minWidth, &LayoutElement::minHeight>(target, endValue);
+    SetLayoutSize<MinSizes>(target, endValue);
 }
 
 Tween LayoutElementDOPreferredSize::VisitSelf(Tween, TweenGraph&, const Ref<TweenGraphTarget>& target)
 {
-    return LayoutSize<&LayoutElement::preferredWidth, &LayoutElement::preferredHeight>(target->layoutElement(),
-                                                                                       endValue, duration, snapping);
+    return LayoutSize<PreferredSizes>(target->layoutElement(), endValue, duration, snapping);
 }
 
 void LayoutElementDOPreferredSize::SetToEndValue(const Ref<TweenGraphTarget>& target)
 {
-    SetLayoutSize<&LayoutElement::preferredWidth, &LayoutElement::preferredHeight>(target, endValue);
+    SetLayoutSize<PreferredSizes>(target, endValue);
 }
 
 // Materials.

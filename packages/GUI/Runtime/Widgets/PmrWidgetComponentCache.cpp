@@ -161,7 +161,7 @@ void PmrWidgetComponentCache::SetChildText(IPmrWidget& owner, std::string_view n
     }
     else if (const Ref<Text> legacy = record.text())
     {
-        legacy->text = text;
+        legacy->setText(std::string(text));
     }
 }
 

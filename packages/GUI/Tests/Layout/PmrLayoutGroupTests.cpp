@@ -40,7 +40,7 @@ struct PmrLayoutGroups : testing::Test, CanvasStage
         object->transform()->SetParent(group.transform(), false);
         const Ref<RectTransform> rect = RectTransform::Of(*object->transform());
         rect->pivot = {0, 1};
-        object->AddComponent<LayoutElement>()->preferredHeight = height;
+        object->AddComponent<LayoutElement>()->setPreferredHeight(height);
         return rect;
     }
 };

@@ -152,7 +152,7 @@ void TerrainQualitySettingsUIBehaviour::FlushInto(const Ref<Text>& text)
 {
     if (text)
     {
-        text->text = m_SB;
+        text->setText(m_SB);
     }
     m_SB.clear();
 }
@@ -174,7 +174,7 @@ void TerrainQualitySettingsUIBehaviour::UpdateSliderText(const Ref<Slider>& slid
     const Ref<Transform> child = slider ? slider->transform()->Find("Text") : nullptr;
     if (const Ref<Text> text = child ? child->GetComponent<Text>() : nullptr)
     {
-        text->text = OneDecimal(slider->value());
+        text->setText(OneDecimal(slider->value()));
     }
 }
 

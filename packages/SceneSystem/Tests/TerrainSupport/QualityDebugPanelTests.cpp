@@ -1,4 +1,6 @@
+#include "Engine/Canvas/Canvas.h"
 #include "Engine/Canvas/CanvasGroup.h"
+#include "Engine/Canvas/LayoutGroup.h"
 #include "Engine/Canvas/Slider.h"
 #include "Engine/Canvas/Text.h"
 #include "Engine/Canvas/Toggle.h"
@@ -203,6 +205,39 @@ TEST(TerrainQualitySettingsUIBehaviour, TheCanvasGroupsAlphaShowsOrHidesTheRoot)
     panel.group->alpha = 0.01f;
     StepFrame();
     EXPECT_TRUE(panel.root->activeSelf());
+}
+
+/// A line of the font size for every byte, so that a longer text asks for more height.
+Vector2 MeasureALinePerByte(std::string_view markup, float fontSize, float)
+{
+    return {fontSize, fontSize * static_cast<float>(markup.size())};
+}
+
+TEST(TerrainQualitySettingsUIBehaviour, ARowLaidOutByAGroupFollowsItsNewDescriptionInTheNextFrame)
+{
+    Text::SetPreferredSizeMeasurer(&MeasureALinePerByte);
+    const Ref<Canvas> canvas = SceneObject::Create("Canvas")->AddComponent<Canvas>();
+    Level("High");
+    const Ref<Camera> camera = Terrain::VegetationSystem::Tests::MapCamera();
+    camera->farClipPlane = 321;
+    Panel panel;
+    const Ref<VerticalLayoutGroup> row =
+        panel.descs[FarClip]->transform()->parent()->sceneObject()->AddComponent<VerticalLayoutGroup>();
+    row->rectTransform()->sizeDelta = {100, 10000};
+    row->childForceExpandHeight = false;
+    const Ref<RectTransform> desc = panel.descs[FarClip]->rectTransform();
+    const float lineHeight = static_cast<float>(panel.descs[FarClip]->fontSize);
+    StepFrames(2);
+    ASSERT_EQ(panel.descs[FarClip]->text, "MapCamera.farClipPlane=321");
+    EXPECT_FLOAT_EQ(desc->sizeDelta.y, 26 * lineHeight);
+
+    camera->farClipPlane = 54321;
+    panel.panel->RefreshUI();
+    // Refreshed late in one frame, laid out by the next.
+    StepFrames(2);
+    ASSERT_EQ(panel.descs[FarClip]->text, "MapCamera.farClipPlane=54321");
+    EXPECT_FLOAT_EQ(desc->sizeDelta.y, 28 * lineHeight);
+    Text::SetPreferredSizeMeasurer(nullptr);
 }
 
 } // namespace

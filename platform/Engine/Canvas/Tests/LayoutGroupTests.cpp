@@ -1,14 +1,21 @@
+#include "Base/Json/Json.h"
 #include "Base/Reflection/Reflect.h"
 #include "Engine/Canvas/CanvasGroup.h"
 #include "Engine/Canvas/LayoutGroup.h"
 #include "Engine/Canvas/LayoutRebuilder.h"
+#include "Engine/Canvas/Text.h"
+#include "TestSupport/AllocationCounter.h"
 #include "TestSupport/CanvasStage.h"
+#include "TestSupport/FloatBits.h"
+#include "TestSupport/Frames.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -77,9 +84,9 @@ struct LayoutGroups : testing::Test, CanvasStage
                                          float flexibleHeight = -1)
     {
         const Ref<LayoutElement> element = rect.sceneObject()->AddComponent<LayoutElement>();
-        element->minHeight = minHeight;
-        element->preferredHeight = preferredHeight;
-        element->flexibleHeight = flexibleHeight;
+        element->setMinHeight(minHeight);
+        element->setPreferredHeight(preferredHeight);
+        element->setFlexibleHeight(flexibleHeight);
         return element;
     }
 };
@@ -99,7 +106,7 @@ TEST_F(LayoutGroups, AColumnGivesMinThenPreferredShareThenFlexibleSurplus)
     const Ref<RectTransform> hidden = AddChild(*group, {7, 7});
     hidden->sceneObject()->SetActive(false);
     const Ref<RectTransform> ignored = AddChild(*group, {9, 9});
-    AddElement(*ignored, 1, 1)->ignoreLayout = true;
+    AddElement(*ignored, 1, 1)->setIgnoreLayout(true);
 
     CanvasUpdateRegistry::ForceRebuildLayoutImmediate(group->rectTransform());
     // Along: min 20 + (20 + 10 + 30) + 2 * 4 = 88, preferred 20 + (40 + 30 + 30) + 8 = 128, flexible 1.
@@ -137,10 +144,10 @@ TEST_F(LayoutGroups, ARowSharesTheSurplusByFlexibleSizeWithForcedExpansionAsOne)
     const Ref<RectTransform> a = AddChild(*group);
     const Ref<RectTransform> b = AddChild(*group);
     const Ref<LayoutElement> first = a->sceneObject()->AddComponent<LayoutElement>();
-    first->preferredWidth = 100;
+    first->setPreferredWidth(100);
     const Ref<LayoutElement> second = b->sceneObject()->AddComponent<LayoutElement>();
-    second->preferredWidth = 100;
-    second->flexibleWidth = 3;
+    second->setPreferredWidth(100);
+    second->setFlexibleWidth(3);
 
     CanvasUpdateRegistry::ForceRebuildLayoutImmediate(group->rectTransform());
     EXPECT_FLOAT_EQ(group->flexibleWidth(), 4);
@@ -151,8 +158,8 @@ TEST_F(LayoutGroups, ARowSharesTheSurplusByFlexibleSizeWithForcedExpansionAsOne)
     // Without forced expansion only b is flexible; a higher-priority element on a overrides its preferred width.
     group->childForceExpandWidth = false;
     const Ref<LayoutElement> louder = a->sceneObject()->AddComponent<LayoutElement>();
-    louder->preferredWidth = 40;
-    louder->layoutPriority = 2;
+    louder->setPreferredWidth(40);
+    louder->setLayoutPriority(2);
     CanvasUpdateRegistry::ForceRebuildLayoutImmediate(group->rectTransform());
     ExpectBox(*a, {0, 0, 40, 0}, "loud a");
     ExpectBox(*b, {40, 0, 360, 0}, "b takes the rest");
@@ -249,11 +256,11 @@ TEST_F(LayoutGroups, APassSeesEveryChangeToTheChildrenAndTheirComponentsSinceThe
         {"an element disabled", [&] { elementOf(*b)->setEnabled(false); }, "a:0+10 b:10+0 c:10+30 d:40+40"},
         {"an element enabled", [&] { elementOf(*b)->setEnabled(true); }, "a:0+10 b:10+20 c:30+30 d:60+40"},
         {"an element removed", [&] { DestroyImmediate(elementOf(*d)); }, "a:0+10 b:10+20 c:30+30 d:60+0"},
-        {"an element's field set", [&] { elementOf(*a)->preferredHeight = 15; }, "a:0+15 b:15+20 c:35+30 d:65+0"},
+        {"an element's field set", [&] { elementOf(*a)->setPreferredHeight(15); }, "a:0+15 b:15+20 c:35+30 d:65+0"},
         {"a child moved", [&] { c->SetSiblingIndex(0); }, "c:0+30 a:30+15 b:45+20 d:65+0"},
         {"a child deactivated", [&] { a->sceneObject()->SetActive(false); }, "c:0+30 b:30+20 d:50+0"},
         {"a child activated", [&] { a->sceneObject()->SetActive(true); }, "c:0+30 a:30+15 b:45+20 d:65+0"},
-        {"a child ignored", [&] { elementOf(*a)->ignoreLayout = true; }, "c:0+30 b:30+20 d:50+0"},
+        {"a child ignored", [&] { elementOf(*a)->setIgnoreLayout(true); }, "c:0+30 b:30+20 d:50+0"},
         {"a child added", [&] { e = child("e", 5); }, "c:0+30 b:30+20 d:50+0 e:50+5"},
         {"a child destroyed", [&] { DestroyImmediate(b->sceneObject()); }, "c:0+30 d:30+0 e:30+5"},
         {"a child taken away", [&] { d->SetParent(canvas->transform(), false); }, "c:0+30 e:30+5"},
@@ -261,18 +268,319 @@ TEST_F(LayoutGroups, APassSeesEveryChangeToTheChildrenAndTheirComponentsSinceThe
         // With no behaviour of its own, only its activity tells the column.
         {"a bare child deactivated", [&] { d->sceneObject()->SetActive(false); }, "c:0+30 e:30+5"},
         {"a plain child made a rect", [&] { plain->AddComponent<RectTransform>(); }, "c:0+30 p:30+0 e:30+5"},
-        {"an ignorer that is no behaviour added", [&] { c->sceneObject()->AddComponent<Excluder>(); }, "p:0+0 e:0+5"},
-        {"that ignorer removed", [&] { DestroyImmediate(c->sceneObject()->GetComponent<Excluder>()); },
+        // A component that is no behaviour has no hook of its own to mark the layout with: its owner marks it.
+        {"an ignorer that is no behaviour added",
+         [&] {
+             c->sceneObject()->AddComponent<Excluder>();
+             CanvasUpdateRegistry::MarkLayoutForRebuild(c);
+         },
+         "p:0+0 e:0+5"},
+        {"that ignorer removed",
+         [&] {
+             DestroyImmediate(c->sceneObject()->GetComponent<Excluder>());
+             CanvasUpdateRegistry::MarkLayoutForRebuild(c);
+         },
          "c:0+30 p:30+0 e:30+5"},
     };
+    StepFrame();
     for (const auto& step : steps)
     {
-        // Laid out once before the change, so that what the pass found before is at hand when it changes.
-        CanvasUpdateRegistry::ForceRebuildLayoutImmediate(group->rectTransform());
+        // Through ordinary frames, so that a change which marks nothing for rebuilding shows the old column.
         step.make();
-        CanvasUpdateRegistry::ForceRebuildLayoutImmediate(group->rectTransform());
+        StepFrame();
         EXPECT_EQ(Column(*group), step.column) << step.change;
     }
+}
+
+TEST_F(LayoutGroups, EveryChangeToARowsSizesOrPresenceShowsInTheNextFrame)
+{
+    // Two rows of preferred height 40 in a column 300 tall that does not stretch them: the second row's centre is 60
+    // below the top.
+    const Ref<VerticalLayoutGroup> group = AddGroup<VerticalLayoutGroup>({100, 300});
+    group->childForceExpandHeight = false;
+    const Ref<RectTransform> first = AddChild(*group);
+    const Ref<RectTransform> second = AddChild(*group);
+    const Ref<LayoutElement> element = AddElement(*first, -1, 40);
+    AddElement(*second, -1, 40);
+    const auto secondRowY = [&] { return second->anchoredPosition.y; };
+    StepFrame();
+    ASSERT_FLOAT_EQ(secondRowY(), -60);
+
+    const struct
+    {
+        const char* change;
+        std::function<void()> make;
+        std::function<void()> undo;
+        float y;
+    } changes[] = {
+        {"its preferred height set", [&] { element->setPreferredHeight(90); }, [&] { element->setPreferredHeight(40); },
+         -110},
+        {"its min height set", [&] { element->setMinHeight(70); }, [&] { element->setMinHeight(-1); }, -90},
+        // The surplus of 220 goes to the one flexible row.
+        {"its flexible height set", [&] { element->setFlexibleHeight(1); }, [&] { element->setFlexibleHeight(-1); },
+         -280},
+        {"it ignores the layout", [&] { element->setIgnoreLayout(true); }, [&] { element->setIgnoreLayout(false); },
+         -20},
+        {"its element disabled", [&] { element->setEnabled(false); }, [&] { element->setEnabled(true); }, -20},
+        {"the first row deactivated", [&] { first->sceneObject()->SetActive(false); },
+         [&] { first->sceneObject()->SetActive(true); }, -20},
+        {"a louder element added",
+         [&] {
+             const Ref<LayoutElement> louder = first->sceneObject()->AddComponent<LayoutElement>();
+             louder->setPreferredHeight(10);
+             louder->setLayoutPriority(2);
+         },
+         [] {}, -30},
+        {"the louder element made quieter",
+         [&] { first->sceneObject()->GetComponents<LayoutElement>().back()->setLayoutPriority(0); }, [] {}, -60},
+        {"the first element destroyed", [&] { DestroyImmediate(element); }, [] {}, -30},
+    };
+    for (const auto& change : changes)
+    {
+        change.make();
+        StepFrame();
+        EXPECT_FLOAT_EQ(secondRowY(), change.y) << change.change;
+        change.undo();
+        StepFrame();
+    }
+}
+
+/// The rows a column or a row of children is given under each of several settings, pinned as bits: a faster pass must
+/// place exactly as the plain one did.
+TEST_F(LayoutGroups, ColumnsAndRowsPlaceTheirChildrenToTheBitUnderEverySetting)
+{
+    struct Setting
+    {
+        const char* name;
+        bool isVertical;
+        std::function<void(HorizontalOrVerticalLayoutGroup&)> set;
+        Vector2 size;
+        const char* placed;
+    };
+    const auto plain = [](HorizontalOrVerticalLayoutGroup& group) {
+        group.padding = {3, 5, 7, 11};
+        group.spacing = 2.5f;
+        group.childForceExpandWidth = false;
+        group.childForceExpandHeight = false;
+    };
+    const Setting settings[] = {
+        {"a column, surplus shared by flexibility",
+         true,
+         plain,
+         {210.5f, 333.3f},
+         "42d08000 c25509f9 434a8000 42b909f9 | "
+         "41000000 c2d889f9 41200000 41480000 | "
+         "40400000 c2ea09f9 00000000 00000000 | "
+         "42d08000 c313d348 434a8000 4262725e | "
+         "42d08000 c37a7730 434a8000 430fab38"},
+        {"a column squeezed between min and preferred",
+         true,
+         plain,
+         {90.25f, 70.7f},
+         "42308000 c18694e1 42a48000 419d29c2 | "
+         "41000000 c205d0cb 41200000 4109df52 | "
+         "40400000 c2210cb6 00000000 00000000 | "
+         "42308000 c24507fe 42a48000 414fda3c | "
+         "42308000 c26be809 42a48000 3fb93104"},
+        {"a column below its min",
+         true,
+         plain,
+         {40, 20},
+         "41980000 c1400000 42000000 41200000 | "
+         "41000000 c1b00000 41200000 40a00000 | "
+         "40400000 c1d80000 00000000 00000000 | "
+         "41980000 c204999a 42000000 40e9999a | "
+         "41980000 c21d3333 42000000 00000000"},
+        {"a column centred, forced to expand",
+         true,
+         [&](HorizontalOrVerticalLayoutGroup& group) {
+             plain(group);
+             group.childAlignment = TextAnchor::MiddleCenter;
+             group.childForceExpandWidth = true;
+             group.childForceExpandHeight = true;
+         },
+         {123.4f, 456.7f},
+         "4272cccd c24c8312 42e6cccd 42b08312 | "
+         "4272cccd c305224e 42e6cccd 428d8312 | "
+         "4272cccd c34823d7 42e6cccd 42690625 | "
+         "4272cccd c3873916 42e6cccd 429ab646 | "
+         "4272cccd c3bd54bc 42e6cccd 43061375"},
+        {"a column that controls no size, lower right",
+         true,
+         [&](HorizontalOrVerticalLayoutGroup& group) {
+             plain(group);
+             group.childControlWidth = false;
+             group.childControlHeight = false;
+             group.childAlignment = TextAnchor::LowerRight;
+         },
+         {150, 400},
+         "42be0000 c3580000 42c80000 42c80000 | "
+         "42f88000 c38c0000 42260000 41b80000 | "
+         "43008000 c3974000 42040000 41880000 | "
+         "430b0000 c39f0000 41400000 41100000 | "
+         "430d0000 c3b28000 41000000 42800000"},
+        {"a column scaled and reversed, overlapping",
+         true,
+         [&](HorizontalOrVerticalLayoutGroup& group) {
+             plain(group);
+             group.spacing = -1.5f;
+             group.childScaleWidth = true;
+             group.childScaleHeight = true;
+             group.reverseArrangement = true;
+             group.childAlignment = TextAnchor::UpperRight;
+         },
+         {177.7f, 99.9f},
+         "42afb333 c28c3650 4329b333 421659f2 | "
+         "4327b333 c23a3fa8 41200000 41480000 | "
+         "432cb333 c2273fa8 00000000 00000000 | "
+         "4235b334 c209c505 4329b333 41bd38bd | "
+         "42afb333 c1884a62 4329b333 41a094c3"},
+        {"a row, surplus shared by flexibility",
+         false,
+         plain,
+         {333.3f, 210.5f},
+         "4244f209 c2ce8000 42b8f209 43408000 | "
+         "42cdf209 c1540000 41200000 41480000 | "
+         "42dcf209 c0e00000 00000000 00000000 | "
+         "430d2790 c2ce8000 4261745e 43408000 | "
+         "437a1174 c2ce8000 431c76b0 43408000"},
+        {"a row without flexibility, middle right",
+         false,
+         [&](HorizontalOrVerticalLayoutGroup& group) {
+             plain(group);
+             group.childAlignment = TextAnchor::MiddleRight;
+         },
+         {500, 60},
+         "428dc57c c1e00000 4307c57c 42280000 | "
+         "4312457c c1e00000 41200000 41480000 | "
+         "4319c57c c1e00000 00000000 00000000 | "
+         "4345715f c1e00000 42a4af8b 42280000 | "
+         "43b80750 c1e00000 437de2be 42280000"},
+        {"a row scaled, controlling heights only",
+         false,
+         [&](HorizontalOrVerticalLayoutGroup& group) {
+             plain(group);
+             group.childControlWidth = false;
+             group.childScaleWidth = true;
+             group.childScaleHeight = true;
+             group.childForceExpandHeight = true;
+         },
+         {260.1f, 80.3f},
+         "42540000 c218999a 42c80000 42793334 | "
+         "42fc8000 c218999a 42260000 42793334 | "
+         "431dc000 c28a999a 42040000 42793334 | "
+         "43318000 c1f2e667 41400000 42793334 | "
+         "43410000 c218999a 41000000 42793334"},
+    };
+    for (const Setting& setting : settings)
+    {
+        const Ref<HorizontalOrVerticalLayoutGroup> group =
+            setting.isVertical ? Ref<HorizontalOrVerticalLayoutGroup>(AddGroup<VerticalLayoutGroup>(setting.size))
+                               : Ref<HorizontalOrVerticalLayoutGroup>(AddGroup<HorizontalLayoutGroup>(setting.size));
+        setting.set(*group);
+        const auto row = [&](Vector2 ownSize, Vector2 scale, float min, float preferred, float flexible) {
+            const Ref<RectTransform> rect = AddChild(*group, ownSize);
+            rect->setLocalScale({scale.x, scale.y, 1});
+            if (min != 0 || preferred != 0 || flexible != 0)
+            {
+                const Ref<LayoutElement> element = rect->sceneObject()->AddComponent<LayoutElement>();
+                element->setMinWidth(min * 1.25f);
+                element->setMinHeight(min);
+                element->setPreferredWidth(preferred * 0.8f);
+                element->setPreferredHeight(preferred);
+                element->setFlexibleWidth(flexible * 0.5f);
+                element->setFlexibleHeight(flexible);
+            }
+            return rect;
+        };
+        const Ref<RectTransform> children[] = {
+            row({100, 100}, {1, 1}, 10, 30, 1), row({41.5f, 23}, {1, 1}, 5, 12.5f, -1),
+            row({33, 17}, {0.5f, 2}, 0, 0, 0),  row({12, 9}, {1.5f, 0.75f}, 7.3f, 19.1f, 0.6f),
+            row({8, 64}, {1, 1}, -1, 3, 2.25f),
+        };
+        const auto placement = [&] {
+            StepFrame();
+            std::string placed;
+            for (const Ref<RectTransform>& child : children)
+            {
+                placed += (placed.empty() ? "" : " | ") + Bits({child->anchoredPosition.x, child->anchoredPosition.y,
+                                                                child->sizeDelta.x, child->sizeDelta.y});
+            }
+            return placed;
+        };
+        EXPECT_EQ(placement(), setting.placed) << setting.name;
+
+        // A child whose one layout component is a `LayoutElement` has its sizes read from the element's fields; that
+        // must place it as the look at all its components does, which a priority below every other forces without
+        // changing what it asks.
+        const Ref<LayoutElement> last = children[2]->sceneObject()->AddComponent<LayoutElement>();
+        last->setMinWidth(2);
+        last->setMinHeight(3.5f);
+        last->setPreferredHeight(6.25f);
+        last->setFlexibleWidth(0.75f);
+        const std::string kept = placement();
+        last->setLayoutPriority(std::numeric_limits<int>::min());
+        EXPECT_EQ(placement(), kept) << setting.name;
+        DestroyImmediate(group->sceneObject());
+    }
+}
+
+/// A measurer for the older text: a line of the font size for every character, so that the height tells the text.
+Vector2 MeasureALinePerCharacter(std::string_view markup, float fontSize, float)
+{
+    return {fontSize, fontSize * static_cast<float>(markup.size())};
+}
+
+TEST_F(LayoutGroups, ATextWhosePreferredSizeChangesMovesTheRowsAfterItInTheNextFrame)
+{
+    Text::SetPreferredSizeMeasurer(&MeasureALinePerCharacter);
+    const Ref<VerticalLayoutGroup> group = AddGroup<VerticalLayoutGroup>({100, 300});
+    group->childForceExpandHeight = false;
+    const Ref<Text> text = AddChild(*group)->sceneObject()->AddComponent<Text>();
+    text->setText("ab");
+    text->setFontSize(10);
+    const Ref<RectTransform> after = AddChild(*group);
+    AddElement(*after, -1, 40);
+    StepFrame();
+    ASSERT_FLOAT_EQ(after->anchoredPosition.y, -40);
+
+    text->setText("abcd");
+    StepFrame();
+    EXPECT_FLOAT_EQ(after->anchoredPosition.y, -60);
+    text->setFontSize(5);
+    StepFrame();
+    EXPECT_FLOAT_EQ(after->anchoredPosition.y, -40);
+    text->setEnabled(false);
+    StepFrame();
+    EXPECT_FLOAT_EQ(after->anchoredPosition.y, -20);
+    text->setEnabled(true);
+    StepFrame();
+    EXPECT_FLOAT_EQ(after->anchoredPosition.y, -40);
+    Text::SetPreferredSizeMeasurer(nullptr);
+}
+
+TEST_F(LayoutGroups, AnElementOrATextReadFromADocumentWhileLiveMovesTheRowsAfterItInTheNextFrame)
+{
+    Text::SetPreferredSizeMeasurer(&MeasureALinePerCharacter);
+    const Ref<VerticalLayoutGroup> group = AddGroup<VerticalLayoutGroup>({100, 300});
+    group->childForceExpandHeight = false;
+    const Ref<LayoutElement> element = AddElement(*AddChild(*group), -1, 40);
+    const Ref<Text> text = AddChild(*group)->sceneObject()->AddComponent<Text>();
+    text->setText("ab");
+    text->setFontSize(10);
+    const Ref<RectTransform> after = AddChild(*group);
+    AddElement(*after, -1, 40);
+    StepFrame();
+    // The last row's centre: 40 and 20 above it, and half its own 40.
+    ASSERT_FLOAT_EQ(after->anchoredPosition.y, -80);
+
+    Json::Overwrite(R"({"preferredHeight": 90})", *element);
+    StepFrame();
+    EXPECT_FLOAT_EQ(after->anchoredPosition.y, -130);
+    Json::Overwrite(R"({"text": "abcd"})", *text);
+    StepFrame();
+    EXPECT_FLOAT_EQ(after->anchoredPosition.y, -150);
+    Text::SetPreferredSizeMeasurer(nullptr);
 }
 
 /// Runs what it is given when asked for its inputs or told to place: a child that changes the column mid-pass.
@@ -291,10 +599,11 @@ public:
     float flexibleHeight() const override { return -1; }
     int layoutPriority() const override { return 0; }
     void SetLayoutHorizontal() override { Run(onPlace); }
-    void SetLayoutVertical() override {}
+    void SetLayoutVertical() override { Run(onPlaceDown); }
 
     std::function<void()> onInput;
     std::function<void()> onPlace;
+    std::function<void()> onPlaceDown;
 
 private:
     static void Run(std::function<void()>& call)
@@ -494,6 +803,61 @@ TEST_F(LayoutGroups, AnUpdateThatRaisesLeavesTheQueuesFreeForTheNext)
     CanvasUpdateRegistry::RegisterCanvasElementForGraphicRebuild(recorder);
     Canvas::ForceUpdateCanvases();
     EXPECT_EQ(recorder->heard, (std::vector<std::string>{"H*", "V", "3", "4", "done"}));
+}
+
+TEST_F(LayoutGroups, ASteadyColumnIsNotLaidOutAgainNorIsARowGivenTheSameSizes)
+{
+    const Ref<VerticalLayoutGroup> group = AddGroup<VerticalLayoutGroup>({100, 300});
+    const Ref<RectTransform> row = AddChild(*group);
+    const Ref<LayoutElement> element = AddElement(*row, 10, 40, 1);
+    const Ref<Recorder> recorder = row->sceneObject()->AddComponent<Recorder>();
+    StepFrames(2);
+    recorder->heard.clear();
+    {
+        const AllocationCounter allocations;
+        StepFrames(3);
+        EXPECT_EQ(allocations.count(), 0u);
+    }
+    element->setMinHeight(10);
+    element->setPreferredHeight(40);
+    element->setFlexibleHeight(1);
+    element->setIgnoreLayout(false);
+    element->setLayoutPriority(1);
+    row->sceneObject()->SetActive(true);
+    StepFrame();
+    EXPECT_TRUE(recorder->heard.empty());
+}
+
+TEST_F(LayoutGroups, AChangeMadeAfterTheColumnIsPlacedShowsInTheNextFrame)
+{
+    const Ref<VerticalLayoutGroup> group = AddGroup<VerticalLayoutGroup>({100, 300});
+    group->childForceExpandHeight = false;
+    const Ref<RectTransform> first = AddChild(*group);
+    const Ref<RectTransform> second = AddChild(*group);
+    const Ref<LayoutElement> element = AddElement(*first, -1, 40);
+    AddElement(*second, -1, 40);
+    // Told to place its own children once the column has placed its rows, which is too late for this pass.
+    const Ref<Meddler> meddler = second->sceneObject()->AddComponent<Meddler>();
+    StepFrame();
+    ASSERT_FLOAT_EQ(second->anchoredPosition.y, -60);
+
+    const struct
+    {
+        const char* change;
+        std::function<void()> make;
+        float y;
+    } changes[] = {
+        {"a row's size set", [&] { element->setPreferredHeight(90); }, -110},
+        {"a row deactivated", [&] { first->sceneObject()->SetActive(false); }, -20},
+        {"a row activated", [&] { first->sceneObject()->SetActive(true); }, -110},
+    };
+    for (const auto& change : changes)
+    {
+        meddler->onPlaceDown = change.make;
+        CanvasUpdateRegistry::MarkLayoutForRebuild(group->rectTransform());
+        StepFrames(2);
+        EXPECT_FLOAT_EQ(second->anchoredPosition.y, change.y) << change.change;
+    }
 }
 
 } // namespace
