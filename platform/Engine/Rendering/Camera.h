@@ -194,7 +194,6 @@ protected:
 
 private:
     friend class RenderPipeline;
-
     friend class LODGroup;
 
     /// The view's width and height in world units at a distance, from the lens settings.

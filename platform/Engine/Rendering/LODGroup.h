@@ -16,12 +16,13 @@ struct LOD
     std::vector<Ref<Renderer>> renderers;
 };
 
-/// Switches between sets of renderers by how large the object looks. In every camera's turn, while the group is
-/// active and enabled, it covers its world size over the view's height at its distance (the orthographic size's
-/// double for an orthographic camera), times `QualitySettings::lodBias`. The first level whose transition height that
-/// reaches is chosen, or none when the object is smaller than the last level's; a level finer than
-/// `QualitySettings::maximumLODLevel` gives way to that one (or to the coarsest, for a group with fewer levels). Only
-/// the chosen level's renderers pass that camera's culling; renderers of no level are culled as any other.
+/// Switches between sets of renderers by how large the object looks. In every camera's turn, while the group is active
+/// and enabled, it measures how much of the view's height it covers: its world size over the view's height at its
+/// distance from the eye (twice the orthographic size for an orthographic camera), times `QualitySettings::lodBias`.
+/// The first level whose transition height that reaches is chosen, or none when the object is smaller than the last
+/// level's; a level finer than `QualitySettings::maximumLODLevel` gives way to that one (or to the coarsest, for a
+/// group with fewer levels). Only the chosen level's renderers pass that camera's culling; renderers of no level are
+/// culled as any other.
 class LODGroup : public EngineComponent
 {
 public:
