@@ -345,6 +345,12 @@ Vector3 Camera::eyePosition() const
                                  : transform()->position();
 }
 
+Vector3 Camera::viewForward() const
+{
+    return m_WorldToCameraMatrix ? m_WorldToCameraMatrix->inverse().MultiplyVector(Vector3::back).normalized()
+                                 : transform()->forward();
+}
+
 Vector3 Camera::WorldToLocalPoint(Vector3 point) const
 {
     if (!m_WorldToCameraMatrix)

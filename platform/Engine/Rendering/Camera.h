@@ -202,6 +202,9 @@ private:
     float ViewHeightAt(float distance) const;
     /// Where the eye is: the transform's position, or where a world-to-camera matrix that was set puts it.
     Vector3 eyePosition() const;
+    /// The world direction the eye looks along, of length 1: the transform's forward axis, or the one of a
+    /// world-to-camera matrix that was set.
+    Vector3 viewForward() const;
 
     // The point mappings go through the camera's own space: x to the right, y up and z the distance in front. Each
     // step uses the matrix that was set, or else the transform or the lens settings as they always did.

@@ -140,7 +140,10 @@ bool IsDrawnBy(const Camera& camera, const Renderer& renderer)
     return material && !material->GetTag(camera.replacementTag()).empty();
 }
 
-bool IsWithinLayerDistance(const Camera& camera, const Renderer& renderer, const Bounds& bounds)
+/// `eye` and `forward` are where the camera's culling looks from and along, which a view that was set may put elsewhere
+/// than the transform.
+bool IsWithinLayerDistance(const Camera& camera, Vector3 eye, Vector3 forward, const Renderer& renderer,
+                           const Bounds& bounds)
 {
     const size_t layer = renderer.sceneObject()->layer();
     const float distance = layer < camera.layerCullDistances.size() ? camera.layerCullDistances[layer] : 0.0f;
@@ -150,10 +153,9 @@ bool IsWithinLayerDistance(const Camera& camera, const Renderer& renderer, const
     }
     if (camera.layerCullSpherical)
     {
-        return bounds.SqrDistance(camera.transform()->position()) <= distance * distance;
+        return bounds.SqrDistance(eye) <= distance * distance;
     }
-    const Vector3 forward = camera.transform()->forward();
-    const Plane farPlane(-forward, camera.transform()->position() + forward * distance);
+    const Plane farPlane(-forward, eye + forward * distance);
     return TestPlanesAABB({&farPlane, 1}, bounds);
 }
 
@@ -274,6 +276,8 @@ void RenderPipeline::Cull(const Ref<Camera>& cameraRef, bool manual, RenderingDa
     const FrustumPlanes frustum = camera.frustumPlanes();
     CullingResults& results = renderingData.cullResults;
     results = {};
+    const Vector3 eye = camera.eyePosition();
+    const Vector3 forward = camera.viewForward();
     const int turn = ++GetState().cullCount;
     const int frame = Time::frameCount();
     LODGroup::live().ForEach<LODGroup>([&](LODGroup& group) { group.ChooseFor(camera, turn); });
@@ -285,7 +289,7 @@ void RenderPipeline::Cull(const Ref<Camera>& cameraRef, bool manual, RenderingDa
             return;
         }
         const Bounds bounds = renderer.bounds();
-        if (!TestPlanesAABB(frustum, bounds) || !IsWithinLayerDistance(camera, renderer, bounds))
+        if (!TestPlanesAABB(frustum, bounds) || !IsWithinLayerDistance(camera, eye, forward, renderer, bounds))
         {
             return;
         }

@@ -55,6 +55,32 @@ TEST(Cameras, CullWithTheMatricesTheyWereGivenUntilReset)
     EXPECT_EQ(camera->aspect(), ownAspect);
 }
 
+TEST(Cameras, MeasureLayerCullDistancesFromTheEyeOfAViewThatWasSet)
+{
+    // At the origin facing +z, but told that the eye stands 100 behind it: a line 20 ahead of the transform is 120
+    // from the eye, beyond its layer's 50.
+    const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->layerCullDistances[3] = 50;
+    const auto line = SceneObject::Create()->AddComponent<LineRenderer>();
+    line->sceneObject()->setLayer(3);
+    line->positions = {{0, 0, 20}};
+    const auto log = line->AddComponent<DrawLog>();
+    for (const bool isSpherical : {false, true})
+    {
+        camera->layerCullSpherical = isSpherical;
+        EXPECT_EQ(DrawsInOneFrame(log), 1) << "spherical " << isSpherical;
+        camera->setWorldToCameraMatrix(Matrix4x4::Scale({1.0f, 1.0f, -1.0f}) *
+                                       Matrix4x4::Translate({0.0f, 0.0f, 100.0f}));
+        EXPECT_EQ(DrawsInOneFrame(log), 0) << "spherical " << isSpherical;
+        // Turned around and moved to stand 30 beyond the line, looking back at it.
+        camera->setWorldToCameraMatrix(Matrix4x4::Scale({1.0f, 1.0f, -1.0f}) *
+                                       Matrix4x4::Rotate(Quaternion::Euler(0, 180, 0)) *
+                                       Matrix4x4::Translate({0.0f, 0.0f, -50.0f}));
+        EXPECT_EQ(DrawsInOneFrame(log), 1) << "spherical " << isSpherical;
+        camera->ResetWorldToCameraMatrix();
+    }
+}
+
 TEST(Cameras, AnObliqueNearPlaneClipsWhatLiesBeforeItAndKeepsTheFarPlane)
 {
     const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
