@@ -129,6 +129,28 @@ TEST(LevelsOfDetail, AnOrthographicCameraGoesByItsSizeAtAnyDistance)
     EXPECT_EQ(levels.DrawnLevel(*camera), 0);
 }
 
+TEST(LevelsOfDetail, ACameraGivenMatricesMeasuresWithThem)
+{
+    const ThreeLevels levels;
+    const auto camera = CameraAt(2); // Its own lens and place would give 0.866, level 0.
+    // The eye 8 behind the origin through a lens of 90 degrees: 16 high there, 0.125.
+    camera->setWorldToCameraMatrix(Matrix4x4::Scale({1, 1, -1}) * Matrix4x4::Translate({0, 0, 8}));
+    camera->setProjectionMatrix(Matrix4x4::Perspective(90, 1, 0.3f, 100));
+    StepFrame();
+    EXPECT_EQ(levels.DrawnLevel(*camera), 2);
+    // An orthographic projection 8 high at any distance: 0.25.
+    camera->setProjectionMatrix(Matrix4x4::Ortho(-6, 6, -4, 4, 0.3f, 100));
+    StepFrame();
+    EXPECT_EQ(levels.DrawnLevel(*camera), 2);
+    camera->setProjectionMatrix(Matrix4x4::Ortho(-3, 3, -1.5f, 1.5f, 0.3f, 100)); // 3 high: 0.667.
+    StepFrame();
+    EXPECT_EQ(levels.DrawnLevel(*camera), 0);
+    camera->ResetProjectionMatrix();
+    camera->ResetWorldToCameraMatrix();
+    StepFrame();
+    EXPECT_EQ(levels.DrawnLevel(*camera), 0);
+}
+
 TEST(LevelsOfDetail, EachCameraChoosesForItself)
 {
     const ThreeLevels levels;
