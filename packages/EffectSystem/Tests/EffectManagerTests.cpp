@@ -292,6 +292,47 @@ TEST_F(EffectManagers, LetADestroyCallbackDuringThePollStopEverything)
     EXPECT_EQ(stage.manager->effectObjectCount(), 0);
 }
 
+TEST_F(EffectManagers, FindAndTimeTheirEffectsThroughStopsFromTheFrontAndFromBetween)
+{
+    // Lifetimes grow with the handle, so that the poll ends the survivors in play order.
+    const auto play = [this](int lifetimeMs) {
+        stage.Play(stage.Request(2, lifetimeMs))->onDestroyEffectAction = [this](int handle) {
+            stopped.push_back(handle);
+        };
+    };
+    for (int handle = 1; handle <= 12; ++handle)
+    {
+        play(1000 + 10 * handle);
+    }
+    for (int handle = 1; handle <= 7; ++handle)
+    {
+        stage.manager->StopEffect(handle); // The seventh closes the holes at the front.
+    }
+    for (int handle = 13; handle <= 15; ++handle)
+    {
+        play(1000 + 10 * handle);
+    }
+    for (const int handle : {9, 11, 13, 14, 15})
+    {
+        stage.manager->StopEffect(handle); // The fifth closes holes between the survivors, which move.
+    }
+    play(10);
+    Ref<EffectObject> found;
+    for (int handle = 1; handle <= 16; ++handle)
+    {
+        const bool isLive = handle == 8 || handle == 10 || handle == 12 || handle == 16;
+        EXPECT_EQ(stage.manager->FindEffect(handle, found), isLive) << handle;
+        EXPECT_EQ(isLive, found && found->handle() == handle) << handle;
+    }
+    EXPECT_EQ(stage.manager->effectObjectCount(), 4);
+    EXPECT_EQ(stage.manager->delayDestroyCount(), 4);
+    stage.RunFor(0.12f);
+    stage.RunFor(1.2f);
+    EXPECT_THAT(stopped, ElementsAre(1, 2, 3, 4, 5, 6, 7, 9, 11, 13, 14, 15, 16, 8, 10, 12));
+    EXPECT_EQ(stage.manager->effectObjectCount(), 0);
+    EXPECT_EQ(stage.manager->delayDestroyCount(), 0);
+}
+
 TEST_F(EffectManagers, RefuseToStartOrTimeAnAllocatedEffectThatHasStoppedSince)
 {
     Ref<EffectObject> allocated;

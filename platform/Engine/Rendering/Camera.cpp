@@ -8,6 +8,8 @@
 #include "Engine/Maths/Elementary.h"
 #include "Engine/Rendering/RenderPipeline.h"
 
+#include <cmath>
+
 namespace Engine
 {
 
@@ -196,14 +198,13 @@ Vector4 Camera::CameraSpacePlane(Vector3 point, Vector3 normal, float sideSign) 
 
 Vector3 Camera::WorldToViewportPoint(Vector3 point) const
 {
-    const Vector3 local = transform()->InverseTransformDirection(point - transform()->position());
-    return Vector3(Divide(local.xy(), ViewSizeAt(local.z)) + k_ViewportCenter, local.z);
+    const Vector3 local = WorldToLocalPoint(point);
+    return Vector3(LocalToViewportPoint(local), local.z);
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 point) const
 {
-    const Vector3 local(Vector2::Scale(point.xy() - k_ViewportCenter, ViewSizeAt(point.z)), point.z);
-    return transform()->position() + transform()->TransformDirection(local);
+    return LocalToWorldPoint(ViewportToLocalPoint(point));
 }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 point) const
@@ -230,6 +231,12 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 point) const
 
 Ray Camera::ViewportPointToRay(Vector2 point) const
 {
+    if (m_WorldToCameraMatrix || m_ProjectionMatrix)
+    {
+        // Along the line of sight through the point, whatever the matrices make of it.
+        const Vector3 origin = ViewportToWorldPoint(Vector3(point, nearClipPlane));
+        return {origin, ViewportToWorldPoint(Vector3(point, nearClipPlane + 1.0f)) - origin};
+    }
     const Vector2 slope = orthographic ? Vector2::zero : Vector2::Scale(point - k_ViewportCenter, ViewSizeAt(1.0f));
     return {ViewportToWorldPoint(Vector3(point, nearClipPlane)), transform()->TransformDirection(Vector3(slope, 1.0f))};
 }
@@ -316,6 +323,87 @@ Vector2 Camera::ViewSizeAt(float distance) const
     const float halfHeight =
         orthographic ? orthographicSize : distance * Elementary::Tan(fieldOfView * 0.5f * Maths::Deg2Rad);
     return Vector2(aspect(), 1.0f) * (2.0f * halfHeight);
+}
+
+float Camera::ViewHeightAt(float distance) const
+{
+    if (!m_ProjectionMatrix)
+    {
+        return ViewSizeAt(distance).y;
+    }
+    // The second row scales y into [-1, 1]: by 1 / half the height, and by the distance as well where w is the
+    // distance, as in a perspective.
+    const Matrix4x4& projection = *m_ProjectionMatrix;
+    const float halfHeight = projection.m11 != 0.0f ? 1.0f / std::abs(projection.m11) : 0.0f;
+    const bool isPerspective = projection.m32 != 0.0f;
+    return 2.0f * halfHeight * (isPerspective ? distance : 1.0f);
+}
+
+Vector3 Camera::eyePosition() const
+{
+    return m_WorldToCameraMatrix ? m_WorldToCameraMatrix->inverse().MultiplyPoint3x4(Vector3::zero)
+                                 : transform()->position();
+}
+
+Vector3 Camera::viewForward() const
+{
+    return m_WorldToCameraMatrix ? m_WorldToCameraMatrix->inverse().MultiplyVector(Vector3::back).normalized()
+                                 : transform()->forward();
+}
+
+Vector3 Camera::WorldToLocalPoint(Vector3 point) const
+{
+    if (!m_WorldToCameraMatrix)
+    {
+        return transform()->InverseTransformDirection(point - transform()->position());
+    }
+    const Vector3 view = m_WorldToCameraMatrix->MultiplyPoint3x4(point);
+    return {view.x, view.y, -view.z};
+}
+
+Vector3 Camera::LocalToWorldPoint(Vector3 local) const
+{
+    if (!m_WorldToCameraMatrix)
+    {
+        return transform()->position() + transform()->TransformDirection(local);
+    }
+    return m_WorldToCameraMatrix->inverse().MultiplyPoint3x4({local.x, local.y, -local.z});
+}
+
+Vector2 Camera::LocalToViewportPoint(Vector3 local) const
+{
+    if (!m_ProjectionMatrix)
+    {
+        return Divide(local.xy(), ViewSizeAt(local.z)) + k_ViewportCenter;
+    }
+    const Vector4 clip = *m_ProjectionMatrix * Vector4(local.x, local.y, -local.z, 1.0f);
+    // A point in the eye's own plane has no place in the view; it goes to the centre, as with the lens settings.
+    const Vector2 device = clip.w != 0.0f ? Vector2(clip.x, clip.y) / clip.w : Vector2::zero;
+    return device * 0.5f + k_ViewportCenter;
+}
+
+Vector3 Camera::ViewportToLocalPoint(Vector3 point) const
+{
+    if (!m_ProjectionMatrix)
+    {
+        return Vector3(Vector2::Scale(point.xy() - k_ViewportCenter, ViewSizeAt(point.z)), point.z);
+    }
+    // With view z fixed at -distance, x and y solve row 0 = device x * row 3 and row 1 = device y * row 3. The depth
+    // row, which an oblique near plane changes, plays no part.
+    const Matrix4x4& projection = *m_ProjectionMatrix;
+    const Vector2 device = (point.xy() - k_ViewportCenter) * 2.0f;
+    const Vector4 w = projection.GetRow(3);
+    const Vector4 a = projection.GetRow(0) - w * device.x;
+    const Vector4 b = projection.GetRow(1) - w * device.y;
+    const float viewZ = -point.z;
+    const float aRest = -(a.z * viewZ + a.w);
+    const float bRest = -(b.z * viewZ + b.w);
+    const float determinant = a.x * b.y - a.y * b.x;
+    if (determinant == 0.0f)
+    {
+        return {0.0f, 0.0f, point.z};
+    }
+    return {(aRest * b.y - a.y * bRest) / determinant, (a.x * bRest - aRest * b.x) / determinant, point.z};
 }
 
 } // namespace Engine

@@ -194,9 +194,25 @@ protected:
 
 private:
     friend class RenderPipeline;
+    friend class LODGroup;
 
-    /// The view's width and height in world units at a distance.
+    /// The view's width and height in world units at a distance, from the lens settings.
     Vector2 ViewSizeAt(float distance) const;
+    /// The view's height in world units at a distance, from the projection that is in use.
+    float ViewHeightAt(float distance) const;
+    /// Where the eye is: the transform's position, or where a world-to-camera matrix that was set puts it.
+    Vector3 eyePosition() const;
+    /// The world direction the eye looks along, of length 1: the transform's forward axis, or the one of a
+    /// world-to-camera matrix that was set.
+    Vector3 viewForward() const;
+
+    // The point mappings go through the camera's own space: x to the right, y up and z the distance in front. Each
+    // step uses the matrix that was set, or else the transform or the lens settings as they always did.
+    Vector3 WorldToLocalPoint(Vector3 point) const;
+    Vector3 LocalToWorldPoint(Vector3 local) const;
+    Vector2 LocalToViewportPoint(Vector3 local) const;
+    /// The point of the camera's space at distance `point.z` that the viewport point lands on.
+    Vector3 ViewportToLocalPoint(Vector3 point) const;
 
     Ref<RenderTexture> m_Image;                     ///< What post-processing reads; made when first asked for.
     std::optional<Matrix4x4> m_WorldToCameraMatrix; ///< Set explicitly; otherwise from the transform.

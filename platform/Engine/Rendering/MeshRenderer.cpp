@@ -21,13 +21,16 @@ PMR_REFLECT(SkinnedMeshRenderer, Renderer)
 
 Bounds MeshRenderer::localBounds() const
 {
-    Ref<MeshFilter> filter = m_Filter.Lock();
-    if (!filter || filter->sceneObject() != sceneObject())
+    // Read through plain pointers: culling asks every renderer for its bounds in every camera's turn.
+    const MeshFilter* filter = m_Filter.Get();
+    if (filter == nullptr || filter->sceneObject() != sceneObject())
     {
-        filter = GetComponent<MeshFilter>();
-        m_Filter = filter;
+        const Ref<MeshFilter> found = GetComponent<MeshFilter>();
+        m_Filter = found;
+        filter = found.Get();
     }
-    return filter && filter->sharedMesh ? filter->sharedMesh->bounds() : Bounds();
+    const Mesh* mesh = filter != nullptr ? filter->sharedMesh.Get() : nullptr;
+    return mesh != nullptr ? mesh->bounds() : Bounds();
 }
 
 void SkinnedMeshRenderer::BakeMesh(Mesh& mesh) const

@@ -3,8 +3,8 @@
 namespace Engine
 {
 
-/// The device-wide quality switches that renders read. They are state: no level of detail is switched and no light is
-/// counted here, but whoever lowers them for one render (a reflection, say) must put them back.
+/// The device-wide quality switches that renders read. `LODGroup` chooses its levels by the first two in every
+/// camera's turn; no light is counted here. Whoever lowers them for one render (a reflection, say) must put them back.
 class QualitySettings
 {
 public:

@@ -6,6 +6,7 @@
 #include "Engine/Frame/Time.h"
 #include "Engine/Rendering/CullingGroup.h"
 #include "Engine/Rendering/Graphics.h"
+#include "Engine/Rendering/LODGroup.h"
 #include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/PipelineCameraData.h"
 #include "Engine/Rendering/RenderSettings.h"
@@ -49,6 +50,8 @@ struct PipelineState
     std::size_t turnDepth = 0;
     /// The renderers whose passes are running: one cannot serve a second camera until its passes are over.
     std::vector<const ScriptableRenderer*> busyRenderers;
+    /// Counts the turns that have culled, so that a level of detail chosen for one is known from one of another.
+    int cullCount = 0;
 };
 
 PipelineState& GetState()
@@ -137,7 +140,10 @@ bool IsDrawnBy(const Camera& camera, const Renderer& renderer)
     return material && !material->GetTag(camera.replacementTag()).empty();
 }
 
-bool IsWithinLayerDistance(const Camera& camera, Renderer& renderer)
+/// `eye` and `forward` are where the camera's culling looks from and along, which a view that was set may put elsewhere
+/// than the transform.
+bool IsWithinLayerDistance(const Camera& camera, Vector3 eye, Vector3 forward, const Renderer& renderer,
+                           const Bounds& bounds)
 {
     const size_t layer = renderer.sceneObject()->layer();
     const float distance = layer < camera.layerCullDistances.size() ? camera.layerCullDistances[layer] : 0.0f;
@@ -147,11 +153,10 @@ bool IsWithinLayerDistance(const Camera& camera, Renderer& renderer)
     }
     if (camera.layerCullSpherical)
     {
-        return renderer.bounds().SqrDistance(camera.transform()->position()) <= distance * distance;
+        return bounds.SqrDistance(eye) <= distance * distance;
     }
-    const Vector3 forward = camera.transform()->forward();
-    const Plane farPlane(-forward, camera.transform()->position() + forward * distance);
-    return TestPlanesAABB({&farPlane, 1}, renderer.bounds());
+    const Plane farPlane(-forward, eye + forward * distance);
+    return TestPlanesAABB({&farPlane, 1}, bounds);
 }
 
 } // namespace
@@ -188,8 +193,13 @@ void RenderPipeline::RenderFrame()
     }
     Graphics::buffer().Clear();
     Graphics::immediateBuffer().Clear();
-    Renderer::live().ForEach<Renderer>([](Renderer& renderer) {
-        if (renderer.m_LastSeenFrame != Time::frameCount())
+    if (Renderer::AllVisibleWereSeen())
+    {
+        return;
+    }
+    const int frame = Time::frameCount();
+    Renderer::live().ForEach<Renderer>([frame](Renderer& renderer) {
+        if (renderer.m_LastSeenFrame != frame)
         {
             renderer.SetVisible(false);
         }
@@ -266,10 +276,20 @@ void RenderPipeline::Cull(const Ref<Camera>& cameraRef, bool manual, RenderingDa
     const FrustumPlanes frustum = camera.frustumPlanes();
     CullingResults& results = renderingData.cullResults;
     results = {};
+    const Vector3 eye = camera.eyePosition();
+    const Vector3 forward = camera.viewForward();
+    const int turn = ++GetState().cullCount;
+    const int frame = Time::frameCount();
+    LODGroup::live().ForEach<LODGroup>([&](LODGroup& group) { group.ChooseFor(camera, turn); });
     Renderer::live().ForEach<Renderer>([&](Renderer& renderer) {
         // A renderer's receiver may have ended the camera's turn.
         if (!CanGoOn(cameraRef, manual) || !Layers::IsInMask(renderer.sceneObject()->layer(), camera.cullingMask) ||
-            !TestPlanesAABB(frustum, renderer.bounds()) || !IsWithinLayerDistance(camera, renderer))
+            (renderer.m_LODGroup && !IsInChosenLevel(renderer, camera, turn)))
+        {
+            return;
+        }
+        const Bounds bounds = renderer.bounds();
+        if (!TestPlanesAABB(frustum, bounds) || !IsWithinLayerDistance(camera, eye, forward, renderer, bounds))
         {
             return;
         }
@@ -277,15 +297,15 @@ void RenderPipeline::Cull(const Ref<Camera>& cameraRef, bool manual, RenderingDa
         {
             if (results.hasShadowCasters)
             {
-                results.shadowCasterBounds.Encapsulate(renderer.bounds());
+                results.shadowCasterBounds.Encapsulate(bounds);
             }
             else
             {
-                results.shadowCasterBounds = renderer.bounds();
+                results.shadowCasterBounds = bounds;
                 results.hasShadowCasters = true;
             }
         }
-        renderer.m_LastSeenFrame = Time::frameCount();
+        renderer.MarkSeen(frame);
         renderer.SetVisible(true);
         if (renderer.isActiveAndEnabled() && IsDrawnBy(camera, renderer))
         {
@@ -300,6 +320,24 @@ void RenderPipeline::Cull(const Ref<Camera>& cameraRef, bool manual, RenderingDa
     {
         CullingGroup::EvaluateFor(camera);
     }
+}
+
+// A turn inside this one (a mirror's, from a will-render message) chooses for its own camera, which makes this turn
+// choose again when it meets the group's next renderer.
+bool RenderPipeline::IsInChosenLevel(Renderer& renderer, const Camera& camera, int turn)
+{
+    LODGroup* group = renderer.m_LODGroup.Get();
+    if (group != nullptr && group->isActiveAndEnabled() && renderer.m_LODTurn != turn)
+    {
+        group->ChooseFor(camera, turn);
+    }
+    if (group == nullptr || !group->isActiveAndEnabled() || renderer.m_LODTurn != turn)
+    {
+        // The group is gone or off, or no longer lists the renderer.
+        renderer.m_LODGroup = nullptr;
+        return true;
+    }
+    return renderer.m_IsInChosenLOD;
 }
 
 bool RenderPipeline::RunRendererPasses(const Ref<Camera>& camera, RenderingData& renderingData)

@@ -7,6 +7,7 @@ namespace Engine
 {
 
 class Camera;
+class Renderer;
 struct RenderingData;
 
 /// The settings of a render pipeline; its class tells which kind of pipeline runs.
@@ -47,6 +48,9 @@ private:
     static void RenderTurn(const Ref<Camera>& camera, bool manual);
     static void RenderCamera(const Ref<Camera>& camera, bool manual, RenderingData& renderingData);
     static void Cull(const Ref<Camera>& camera, bool manual, RenderingData& renderingData);
+    /// Whether the level-of-detail group of the renderer, if it still lists it and is live, draws it in the camera's
+    /// turn `turn`.
+    static bool IsInChosenLevel(Renderer& renderer, const Camera& camera, int turn);
     /// Pass collection, pass set-up and the passes of the camera's renderer, when the pipeline has renderers.
     /// False when there is no renderer (or it is busy), which leaves the camera's own buffers to the caller.
     static bool RunRendererPasses(const Ref<Camera>& camera, RenderingData& renderingData);

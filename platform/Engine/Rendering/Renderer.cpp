@@ -5,6 +5,7 @@
 #include "Base/Collections/Lists.h"
 #include "Base/Objects/Lifetime.h"
 #include "Base/Reflection/Reflect.h"
+#include "Engine/Frame/Time.h"
 
 #include <typeinfo>
 #include <utility>
@@ -51,11 +52,33 @@ bool IsReceiverClass(const Component& component)
     return isReceiver;
 }
 
+/// How many renderers are visible, and how many of those a camera saw in `frame`: when the two are equal, the frame's
+/// end has nothing to turn invisible and need not look at every renderer.
+struct VisibilityCounts
+{
+    int visible = 0;
+    int seenVisible = 0;
+    int frame = -1;
+};
+
+/// The counts, begun anew for a new frame, in which no renderer has been seen yet.
+VisibilityCounts& CountsNow()
+{
+    auto& counts = Immortal<VisibilityCounts, Renderer>();
+    const int frame = Time::frameCount();
+    if (counts.frame != frame)
+    {
+        counts.frame = frame;
+        counts.seenVisible = 0;
+    }
+    return counts;
+}
+
 } // namespace
 
 Bounds Renderer::bounds() const
 {
-    return localBounds().Transformed(transform()->localToWorldMatrix());
+    return localBounds().Transformed(sceneObject()->transform()->localToWorldMatrix());
 }
 
 Ref<Material> Renderer::sharedMaterial() const
@@ -173,9 +196,37 @@ void Renderer::SetVisible(bool isVisible)
 {
     if (std::exchange(m_IsVisible, isVisible) != isVisible)
     {
+        // Counted before the messages, which may change it again.
+        VisibilityCounts& counts = CountsNow();
+        const int change = isVisible ? 1 : -1;
+        counts.visible += change;
+        if (m_LastSeenFrame == counts.frame)
+        {
+            counts.seenVisible += change;
+        }
         const auto message = isVisible ? &IRendererReceiver::OnBecomeVisible : &IRendererReceiver::OnBecomeInvisible;
         Send<IRendererReceiver>(std::mem_fn(message));
     }
+}
+
+void Renderer::MarkSeen(int frame)
+{
+    if (m_LastSeenFrame == frame)
+    {
+        return;
+    }
+    VisibilityCounts& counts = CountsNow();
+    m_LastSeenFrame = frame;
+    if (m_IsVisible && frame == counts.frame)
+    {
+        ++counts.seenVisible;
+    }
+}
+
+bool Renderer::AllVisibleWereSeen()
+{
+    const VisibilityCounts& counts = CountsNow();
+    return counts.seenVisible == counts.visible;
 }
 
 std::string Renderer::sortingLayerName() const

@@ -12,6 +12,8 @@
 namespace Engine
 {
 
+class LODGroup;
+
 /// Whether a renderer casts shadows, and whether it is drawn otherwise.
 enum class ShadowCastingMode
 {
@@ -86,11 +88,17 @@ protected:
 
 private:
     friend class RenderPipeline;
+    friend class LODGroup;
 
     static LiveComponents& live();
 
     void MakeOwn(Ref<Material>& material);
     void SetVisible(bool isVisible);
+    /// Notes that a camera saw it in this frame.
+    void MarkSeen(int frame);
+    /// Whether every visible renderer has been seen in this frame, which leaves none for the frame's end to turn
+    /// invisible. It may answer false when that is not so, never true.
+    static bool AllVisibleWereSeen();
     /// Tells the receivers beside it that a camera is about to draw it. Most renderers have none, which is known
     /// from their components' classes without a cast.
     void SendBeforeObjectRender();
@@ -103,6 +111,11 @@ private:
     ShaderProperties m_BlockValues;
     bool m_IsVisible = false;
     int m_LastSeenFrame = 0;
+
+    // Set by the level-of-detail group that lists it, when it chooses a level for a camera's turn.
+    Weak<LODGroup> m_LODGroup;   ///< Empty for a renderer of no group, which culling then asks nothing more.
+    int m_LODTurn = 0;           ///< The turn for which `m_IsInChosenLOD` holds.
+    bool m_IsInChosenLOD = true; ///< Whether the chosen level lists it.
 };
 
 } // namespace Engine

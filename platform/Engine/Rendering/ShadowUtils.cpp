@@ -20,10 +20,14 @@ Vector2 CascadeRange(int index, int count, Vector3 ratios)
     return {begin, end};
 }
 
+/// The nearest whole texel: the centre moves by at most half of one.
 float SnapToTexel(float value, float texel)
 {
-    return std::floor(value / texel) * texel;
+    return std::floor(value / texel + 0.5f) * texel;
 }
+
+/// Texels a side below which a map is too small to snap: the margin would be the whole map.
+constexpr int k_SmallestSnappedResolution = 3;
 
 } // namespace
 
@@ -63,15 +67,23 @@ bool ShadowUtils::ComputeDirectionalShadowMatricesAndCullingPrimitives(const Cam
         return false;
     }
     const Quaternion rotation = light.transform()->rotation();
-    const float texel = 2.0f * radius / static_cast<float>(resolution);
-    Vector3 local = Quaternion::Inverse(rotation) * centre;
-    local.x = SnapToTexel(local.x, texel);
-    local.y = SnapToTexel(local.y, texel);
-    centre = rotation * local;
+    // The box is wider than the sphere by one of its own texels, t = 2 half / resolution with half = radius + t, so
+    // that the slice stays inside it however the snapping moves the centre.
+    float half = radius;
+    if (resolution >= k_SmallestSnappedResolution)
+    {
+        const float texels = static_cast<float>(resolution);
+        half = radius * texels / (texels - 2.0f);
+        const float texel = 2.0f * half / texels;
+        Vector3 local = Quaternion::Inverse(rotation) * centre;
+        local.x = SnapToTexel(local.x, texel);
+        local.y = SnapToTexel(local.y, texel);
+        centre = rotation * local;
+    }
     const Vector3 eye = centre - (rotation * Vector3::forward) * (radius + nearPlane);
     view = Matrix4x4::Scale({1.0f, 1.0f, -1.0f}) * Matrix4x4::Rotate(Quaternion::Inverse(rotation)) *
            Matrix4x4::Translate(-eye);
-    projection = Matrix4x4::Ortho(-radius, radius, -radius, radius, nearPlane, nearPlane + 2.0f * radius);
+    projection = Matrix4x4::Ortho(-half, half, -half, half, nearPlane, nearPlane + 2.0f * radius);
     split.cullingSphere = Vector4(centre, radius);
     split.shadowCascadeBlendCullingFactor = 1.0f;
     return true;

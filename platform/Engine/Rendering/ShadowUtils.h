@@ -11,8 +11,10 @@ class ShadowUtils
 {
 public:
     /// Fits one cascade of the camera's view, up to the shadow distance, into the light's view: a sphere around the
-    /// cascade's slice of the frustum, with its centre snapped to whole texels so that the shadow does not shimmer.
-    /// False when there is nothing to fit (no extent, no resolution, no camera).
+    /// cascade's slice of the frustum, with its centre snapped to the nearest whole texel so that the shadow does not
+    /// shimmer, in a box one texel wider than the sphere on every side so that the snapping leaves no corner of the
+    /// slice outside. The slice is where the camera's point mappings put it, matrices that were set included. False
+    /// when there is nothing to fit (no extent, no resolution, no camera).
     static bool ComputeDirectionalShadowMatricesAndCullingPrimitives(const CameraData& camera, const Light& light,
                                                                      int cascadeIndex, int cascadeCount,
                                                                      Vector3 splitRatios, int resolution,

@@ -12,7 +12,9 @@ class EffectObject;
 
 /// The live effects by handle, in the order they were played (ascending handles, since handles only grow). A look-up,
 /// an add and a removal cost a hash probe; a removal leaves a hole that a later compaction closes, so a long run of
-/// stops costs no more per stop than a short one, and a warm table allocates nothing.
+/// stops costs no more per stop than a short one, and a warm table allocates nothing. The index keeps places counted
+/// from the first entry ever added, so that a compaction which drops holes from the front (the oldest effects stopped
+/// first, the usual case) moves no place in the index.
 class EffectObjectTable
 {
 public:
@@ -50,8 +52,9 @@ private:
     void Compact();
 
     std::vector<Entry> m_Entries;
-    HashMap<int, std::size_t> m_Index; ///< Handle to its place in `m_Entries`.
+    HashMap<int, std::size_t> m_Index; ///< Handle to its place in `m_Entries` plus `m_Dropped`.
     std::size_t m_Holes = 0;
+    std::size_t m_Dropped = 0; ///< How many entries compactions have dropped from the front since the last clear.
 };
 
 } // namespace Palomir::EffectSystem

@@ -529,6 +529,7 @@ void PmrEffectManagerAbstract::StopAllEffect()
     m_DelayClocks.clear();
     m_DelayDestroyIndex.clear();
     m_DelayDestroyHoles = 0;
+    m_DelayDestroyDropped = 0;
     m_OwnClockEntries = 0;
 }
 
@@ -740,12 +741,12 @@ void PmrEffectManagerAbstract::AddDelayDestroy(const Ref<EffectObject>& effect, 
     std::size_t place = m_DelayDestroyEffectObjects.size();
     if (const std::size_t* found = m_DelayDestroyIndex.Find(handle))
     {
-        place = *found;
+        place = *found - m_DelayDestroyDropped;
         m_DelayDestroyEffectObjects[place] = std::move(entry);
     }
     else
     {
-        m_DelayDestroyIndex.insert_or_assign(handle, place);
+        m_DelayDestroyIndex.insert_or_assign(handle, place + m_DelayDestroyDropped);
         m_DelayDestroyEffectObjects.push_back(std::move(entry));
         m_DelayStarts.push_back(0.0f);
         m_DelayDelays.push_back(0.0f);
@@ -756,9 +757,10 @@ void PmrEffectManagerAbstract::AddDelayDestroy(const Ref<EffectObject>& effect, 
 
 void PmrEffectManagerAbstract::OnEffectLifeStartChanged(const Ref<EffectObject>& effect)
 {
-    if (const std::size_t* place = m_DelayDestroyIndex.Find(effect->handle()))
+    if (const std::size_t* found = m_DelayDestroyIndex.Find(effect->handle()))
     {
-        SetDelayEntry(*place, *effect, m_DelayDestroyEffectObjects[*place].m_Delay);
+        const std::size_t place = *found - m_DelayDestroyDropped;
+        SetDelayEntry(place, *effect, m_DelayDestroyEffectObjects[place].m_Delay);
     }
 }
 
@@ -769,7 +771,7 @@ void PmrEffectManagerAbstract::RemoveDelayDestroy(int handle)
     {
         return;
     }
-    const std::size_t place = *found;
+    const std::size_t place = *found - m_DelayDestroyDropped;
     m_DelayDestroyIndex.erase(handle);
     // Dropped after the entry is a hole, since the effect's end may come back here.
     const Ref<EffectObject> target = m_DelayDestroyEffectObjects[place].m_Target;
@@ -845,10 +847,17 @@ void PmrEffectManagerAbstract::PollDelayDestroy()
     }
 }
 
+// As in the live table: the holes before the first entry are dropped by counting them, and only entries behind a later
+// hole move in the index.
 void PmrEffectManagerAbstract::CompactDelayDestroy()
 {
+    std::size_t leading = 0;
+    while (leading < m_DelayDestroyEffectObjects.size() && m_DelayDestroyEffectObjects[leading].m_Handle == 0)
+    {
+        ++leading;
+    }
     std::size_t kept = 0;
-    for (std::size_t index = 0; index < m_DelayDestroyEffectObjects.size(); ++index)
+    for (std::size_t index = leading; index < m_DelayDestroyEffectObjects.size(); ++index)
     {
         if (m_DelayDestroyEffectObjects[index].m_Handle == 0)
         {
@@ -860,7 +869,11 @@ void PmrEffectManagerAbstract::CompactDelayDestroy()
             m_DelayStarts[kept] = m_DelayStarts[index];
             m_DelayDelays[kept] = m_DelayDelays[index];
             m_DelayClocks[kept] = m_DelayClocks[index];
-            m_DelayDestroyIndex.insert_or_assign(m_DelayDestroyEffectObjects[kept].m_Handle, kept);
+            if (kept + leading != index)
+            {
+                m_DelayDestroyIndex.insert_or_assign(m_DelayDestroyEffectObjects[kept].m_Handle,
+                                                     kept + leading + m_DelayDestroyDropped);
+            }
         }
         ++kept;
     }
@@ -868,6 +881,7 @@ void PmrEffectManagerAbstract::CompactDelayDestroy()
     m_DelayStarts.resize(kept);
     m_DelayDelays.resize(kept);
     m_DelayClocks.resize(kept);
+    m_DelayDestroyDropped += leading;
     m_DelayDestroyHoles = 0;
 }
 

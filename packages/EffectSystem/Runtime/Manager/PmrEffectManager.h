@@ -149,12 +149,14 @@ private:
     std::vector<float> m_DelayDelays;
     std::vector<const IPmrTime*> m_DelayClocks;    ///< Held by the effect, which the entry holds.
     int m_OwnClockEntries = 0;                     ///< Live entries whose effect has a clock other than the engine's.
-    HashMap<int, std::size_t> m_DelayDestroyIndex; ///< Handle to its entry's place in the list.
+    HashMap<int, std::size_t> m_DelayDestroyIndex; ///< Handle to its entry's place in the list plus the dropped count.
     bool m_IsInDelayStopEffectUpdate = false;      ///< Never set.
     float m_DelayStopUpdateTimePass = 0.0f;
     int m_EffectGlobalHandle = 0;
     Ref<Transform> m_ThisTransform;
     std::size_t m_DelayDestroyHoles = 0;
+    std::size_t m_DelayDestroyDropped =
+        0; ///< Entries that compactions dropped from the list's front since it was cleared.
     bool m_IsPolling = false;
 };
 

@@ -1,4 +1,6 @@
 #include "Engine/Rendering/GL.h"
+#include "Engine/Rendering/LODGroup.h"
+#include "Engine/Rendering/LineRenderer.h"
 #include "Engine/Rendering/PipelineCameraData.h"
 #include "Engine/Rendering/QualitySettings.h"
 #include "Engine/Rendering/RenderPipeline.h"
@@ -124,6 +126,34 @@ TEST_F(PlanarReflectionScene, RendersTheMirroredViewOnceALateFrameWithTheEngineL
     StepFrame();
     EXPECT_EQ(seen.turns, 2);
     EXPECT_EQ(reflection->reflectionTexture(), texture);
+}
+
+TEST_F(PlanarReflectionScene, TheLoweredLevelOfDetailDrawsFewerRenderersInTheReflection)
+{
+    // A group on the water where the main camera looks, 36 ahead: four units tall, it covers 0.096 of the view there,
+    // 0.19 with the bias of 2, which draws its finest level of three renderers; the reflection draws its second.
+    const Vector3 onWater = main->ViewportToWorldPoint({0.5f, 0.5f, 36});
+    const auto group = SceneObject::Create("Rock")->AddComponent<LODGroup>();
+    group->transform()->setPosition({onWater.x, 2.5f, onWater.z});
+    group->size = 4;
+    std::vector<Ref<Renderer>> fine;
+    for (int part = 0; part < 3; ++part)
+    {
+        const auto renderer = SceneObject::Create("Part", group->transform())->AddComponent<LineRenderer>();
+        renderer->positions = {group->transform()->position()};
+        fine.push_back(renderer);
+    }
+    const auto coarse = SceneObject::Create("Coarse", group->transform())->AddComponent<LineRenderer>();
+    coarse->positions = {group->transform()->position()};
+    group->lods = {{0.1f, fine}, {0.01f, {coarse}}};
+    StepFrame();
+
+    const Ref<Camera> mirrored = reflection->reflectionCamera();
+    ASSERT_TRUE(mirrored);
+    EXPECT_THAT(main->drawnRenderers(), testing::IsSupersetOf(fine));
+    EXPECT_THAT(main->drawnRenderers(), testing::Not(testing::Contains(Ref<Renderer>(coarse))));
+    EXPECT_THAT(mirrored->drawnRenderers(), testing::ElementsAre(Ref<Renderer>(coarse)));
+    EXPECT_LT(mirrored->drawnRenderers().size(), main->drawnRenderers().size());
 }
 
 TEST_F(PlanarReflectionScene, ASteadyFrameAllocatesNothing)

@@ -94,9 +94,14 @@ TEST_F(ShaderFeatures, GiveEachCameraItsOwnHorizontalBillboardNormal)
     EXPECT_THAT(ShaderVarFeature::BillboardNormalOf(AddCamera("Ahead", Quaternion::identity)->worldToCameraMatrix()),
                 IsNear(Vector4(0, 0, -1, 0)));
     const auto down = AddCamera("Down", Quaternion::Euler(90, 0, 0));
-    const Vector4 fromAbove = ShaderVarFeature::BillboardNormalOf(down->worldToCameraMatrix());
-    EXPECT_NEAR(fromAbove.y, 0, 1e-6f) << "looking straight down, a camera axis stands in and the normal is horizontal";
-    EXPECT_NEAR(fromAbove.magnitude(), 1, 1e-5f);
+    EXPECT_EQ(ShaderVarFeature::BillboardNormalOf(down->worldToCameraMatrix()), Vector4(0, 0, -1, 0))
+        << "looking straight down, the camera's right axis stands in";
+    for (const float pitch : {89.999f, 89.9999f})
+    {
+        down->transform()->setRotation(Quaternion::Euler(pitch, 0, 0));
+        EXPECT_THAT(ShaderVarFeature::BillboardNormalOf(down->worldToCameraMatrix()), IsNear(Vector4(0, 0, -1, 0)))
+            << "no flip at " << pitch << " degrees";
+    }
     Matrix4x4 straightDown = Matrix4x4::identity;
     straightDown.SetRow(1, {0, 0, 1, 0});
     straightDown.SetRow(2, {0, 1, 0, 0});

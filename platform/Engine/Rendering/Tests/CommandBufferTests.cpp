@@ -4,6 +4,10 @@
 #include "Engine/Rendering/RendererFeatures.h"
 #include "Engine/Rendering/ShadowUtils.h"
 #include "TestSupport/Frames.h"
+#include "TestSupport/MathsMatchers.h"
+
+#include <array>
+#include <random>
 
 #include <gmock/gmock.h>
 
@@ -140,10 +144,12 @@ TEST(ShadowFit, FitsTheViewInASphereSnappedToTexelsTheSameWayEveryTime)
     {
         EXPECT_LE((camera->ViewportToWorldPoint(Vector3(corner, 40)) - centre).magnitude(), radius * 1.01f);
     }
-    EXPECT_EQ(projection, Matrix4x4::Ortho(-radius, radius, -radius, radius, 0.2f, 0.2f + 2 * radius));
+    // The box is wider than the sphere by the one texel that snapping may move the centre.
+    const float half = radius * 1024 / 1022;
+    EXPECT_EQ(projection, Matrix4x4::Ortho(-half, half, -half, half, 0.2f, 0.2f + 2 * radius));
     const Vector3 inView = view.MultiplyPoint3x4(centre);
     EXPECT_NEAR(inView.z, -(radius + 0.2f), 1e-3f) << "the sphere lies in front of the near plane";
-    const float texel = 2 * radius / 1024;
+    const float texel = 2 * half / 1024;
     const Vector3 local = Quaternion::Inverse(light->transform()->rotation()) * centre;
     EXPECT_NEAR(std::remainder(local.x, texel), 0, 1e-3f * texel + 1e-5f);
 
@@ -158,6 +164,89 @@ TEST(ShadowFit, FitsTheViewInASphereSnappedToTexelsTheSameWayEveryTime)
         << "no resolution, no fit";
     EXPECT_EQ(ShadowUtils::GetMaxTileResolutionInAtlas(2048, 1024, 2), 1024);
     EXPECT_EQ(ShadowUtils::GetMaxTileResolutionInAtlas(2048, 2048, 4), 1024);
+}
+
+/// Where cascade `index` of `count` begins and ends, in distances from the camera.
+Vector2 SliceOf(const Camera& camera, int index, int count, Vector3 ratios, float shadowDistance)
+{
+    const float farthest = std::min(shadowDistance, camera.farClipPlane);
+    const std::array<float, 5> splits{0, ratios.x, ratios.y, ratios.z, 1};
+    const float begin = std::max(camera.nearClipPlane, splits[static_cast<std::size_t>(index)] * farthest);
+    const float end =
+        std::max(begin, (index == count - 1 ? 1.0f : splits[static_cast<std::size_t>(index + 1)]) * farthest);
+    return {begin, end};
+}
+
+TEST(ShadowFit, EveryCornerOfTheSliceStaysInTheBoxAfterSnapping)
+{
+    const auto camera = AddCamera("Main");
+    const auto light = SceneObject::Create("Sun")->AddComponent<Light>();
+    std::mt19937 random(2024);
+    const auto uniform = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    const Vector3 ratios(0.067f, 0.2f, 0.467f);
+    int corners = 0;
+    int outside = 0;
+    float worstTexels = 0;
+    for (int trial = 0; trial < 10'000; ++trial)
+    {
+        camera->transform()->SetPositionAndRotation(
+            {uniform(-500, 500), uniform(-50, 200), uniform(-500, 500)},
+            Quaternion::Euler(uniform(-89, 89), uniform(-180, 180), uniform(-30, 30)));
+        camera->fieldOfView = uniform(20, 100);
+        camera->nearClipPlane = uniform(0.05f, 2);
+        camera->farClipPlane = uniform(50, 1000);
+        camera->setAspect(uniform(0.5f, 2.5f));
+        light->transform()->setRotation(Quaternion::Euler(uniform(10, 90), uniform(-180, 180), 0));
+        const int resolution = 256 << (trial % 5);
+        const int count = 1 + trial % 4;
+        const int index = (trial / 4) % count;
+        const float shadowDistance = uniform(10, 150);
+        Matrix4x4 view;
+        Matrix4x4 projection;
+        ShadowSplitData split;
+        ASSERT_TRUE(ShadowUtils::ComputeDirectionalShadowMatricesAndCullingPrimitives(
+            {.camera = camera}, *light, index, count, ratios, resolution, 0.2f, shadowDistance, view, projection,
+            split));
+        const Vector2 slice = SliceOf(*camera, index, count, ratios, shadowDistance);
+        const float halfWidth = 1 / projection.m00;
+        const float texel = 2 * halfWidth / static_cast<float>(resolution);
+        for (const float distance : {slice.x, slice.y})
+        {
+            for (const Vector2 corner : {Vector2(0, 0), Vector2(1, 0), Vector2(0, 1), Vector2(1, 1)})
+            {
+                const Vector3 inLight = view.MultiplyPoint3x4(camera->ViewportToWorldPoint(Vector3(corner, distance)));
+                const float beyond = std::max(std::abs(inLight.x), std::abs(inLight.y)) - halfWidth;
+                ++corners;
+                outside += beyond > 0 ? 1 : 0;
+                worstTexels = std::max(worstTexels, beyond / texel);
+                EXPECT_LE(-inLight.z, 0.2f + 2 * split.cullingSphere.w + 1e-3f);
+            }
+        }
+    }
+    EXPECT_EQ(corners, 80'000);
+    EXPECT_EQ(outside, 0) << "the worst lies " << worstTexels << " texels outside";
+}
+
+TEST(ShadowFit, FollowsTheMatricesThatTheCameraWasGiven)
+{
+    const auto model = AddCamera("Model");
+    model->transform()->SetPositionAndRotation({3, 10, -7}, Quaternion::Euler(35, 20, 0));
+    const auto told = AddCamera("Told");
+    told->transform()->SetPositionAndRotation({-40, 3, 60}, Quaternion::Euler(0, 200, 0));
+    told->setWorldToCameraMatrix(model->worldToCameraMatrix());
+    const auto light = SceneObject::Create("Sun")->AddComponent<Light>();
+    light->transform()->setRotation(Quaternion::Euler(50, -30, 0));
+    const auto fit = [&](const Ref<Camera>& camera) {
+        Matrix4x4 view;
+        Matrix4x4 projection;
+        ShadowSplitData split;
+        EXPECT_TRUE(ShadowUtils::ComputeDirectionalShadowMatricesAndCullingPrimitives(
+            {.camera = camera}, *light, 0, 1, {1, 0, 0}, 1024, 0.2f, 40, view, projection, split));
+        return split.cullingSphere;
+    };
+    EXPECT_THAT(fit(told), IsNear(fit(model), 1e-3f));
 }
 
 TEST(RenderTextureHandles, AreMadeAnewOnlyWhenWhatTheyAreChanges)

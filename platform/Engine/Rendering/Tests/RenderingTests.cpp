@@ -132,6 +132,42 @@ TEST(RenderPass, CullsByFrustumAndLayerWithoutAllocating)
     EXPECT_EQ(step(), "invisible ");
 }
 
+/// Switches its renderer off when a camera is about to draw it, once armed.
+struct SwitchOffWhenDrawn : Component, IRendererReceiver
+{
+    void OnBeforeObjectRender() override
+    {
+        if (armed)
+        {
+            GetComponent<LineRenderer>()->setEnabled(false);
+        }
+    }
+
+    bool armed = false;
+};
+
+TEST(RenderPass, TurnsInvisibleWhatNoCameraSawWhileAnotherWasSeenAndSwitchedOff)
+{
+    AddCamera();
+    const auto seen = SceneObject::Create("Seen")->AddComponent<LineRenderer>();
+    seen->positions = {{0, 0, 10}};
+    const auto switcher = seen->AddComponent<SwitchOffWhenDrawn>();
+    const auto unseen = SceneObject::Create("Unseen")->AddComponent<LineRenderer>();
+    unseen->positions = {{1, 0, 10}};
+    const auto log = unseen->AddComponent<VisibilityLog>();
+    StepFrame();
+    StepFrame(); // A frame in which every visible renderer is seen again.
+    EXPECT_EQ(std::exchange(log->text, {}), "visible draw draw ");
+
+    // As many renderers seen as were visible, but the one seen is no longer visible and the other was not seen.
+    switcher->armed = true;
+    unseen->positions = {{0, 0, -10}};
+    StepFrame();
+    EXPECT_FALSE(seen->isVisible());
+    EXPECT_FALSE(unseen->isVisible());
+    EXPECT_EQ(log->text, "invisible ");
+}
+
 TEST(RenderPass, TellsAReceiverAddedToARendererThatWasDrawnWithoutOne)
 {
     AddCamera();

@@ -24,20 +24,17 @@ PMR_REFLECT(ShaderVarFeature, ScriptableRendererFeature)
 namespace
 {
 
+/// A length at most this is taken for zero, both where an axis gives way to the camera's own and where a result
+/// is normalised. One threshold for both keeps a vector too short to normalise from becoming zero: a camera looking
+/// straight down has a cross product of about 1e-7 that normalising would lose.
 constexpr float k_NormaliseEpsilon = 1e-5f;
-constexpr float k_ApproximatelyZero = 8.0f * Maths::Epsilon;
 constexpr Vector3 k_WorldUp{0.0f, 1.0f, 0.0f};
-
-Vector3 NormalisedOrZero(Vector3 v)
-{
-    const float length = v.magnitude();
-    return length > k_NormaliseEpsilon ? v / length : Vector3::zero;
-}
 
 /// The vector normalised, or the fallback when it is approximately zero.
 Vector3 NormalisedOr(Vector3 v, Vector3 fallback)
 {
-    return v.sqrMagnitude() < k_ApproximatelyZero ? fallback : NormalisedOrZero(v);
+    const float length = v.magnitude();
+    return length > k_NormaliseEpsilon ? v / length : fallback;
 }
 
 Vector3 AxisOfRow(const Matrix4x4& matrix, int row)
