@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <limits>
 #include <vector>
@@ -653,6 +654,10 @@ template <class ParsedItem>
     const float glyphBottom = glyphTop - place.size;
     const float right = x + item.advance;
     const bool isVisible = item.advance > 0 && !item.white();
+    // Chosen by a mask: a select between the item's colour and the line's keeps the line's in memory.
+    const std::uint32_t own = 0u - static_cast<std::uint32_t>(item.ownColor());
+    const auto color = std::bit_cast<Color32>((std::bit_cast<std::uint32_t>(item.color) & own) |
+                                              (std::bit_cast<std::uint32_t>(place.baseColor) & ~own));
     target = {.character = item.character,
               .index = item.sourceIndex,
               .bottomLeft = {x, glyphBottom, 0.0f},
@@ -666,7 +671,7 @@ template <class ParsedItem>
               .baseLine = glyphTop - place.baselineDrop,
               .lineNumber = place.line,
               .isVisible = isVisible,
-              .color = item.ownColor() ? item.color : place.baseColor,
+              .color = color,
               .materialReferenceIndex = 0,
               .vertexIndex = 0};
     return isVisible;
