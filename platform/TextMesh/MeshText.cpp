@@ -364,6 +364,28 @@ MeshText::Item* MeshText::AppendItems(std::size_t count)
     return items;
 }
 
+namespace
+{
+
+/// Whether a line may end after `before`, the item before a wide character or glue: the break before a wide character
+/// is kept on the item before it, so that the line breaking knows one kind of place only. Glue holds the character
+/// before it, but not white space: a line may still end after an ordinary space, so that what the glue holds starts
+/// the next line whole. Out of line, as it is seldom called and would crowd the parse of each character.
+template <class ParsedItem>
+[[gnu::noinline]] void MarkBreakBefore(ParsedItem& before, bool glue)
+{
+    if (!glue)
+    {
+        before.flags |= ParsedItem::k_BreakAfter;
+    }
+    else if (!before.white())
+    {
+        before.flags &= static_cast<std::uint8_t>(~ParsedItem::k_BreakAfter);
+    }
+}
+
+} // namespace
+
 // Inlined into the parse of each plain character, which it is most of the work of.
 [[gnu::always_inline]] inline void MeshText::AddCharacter(char32_t character, int sourceIndex)
 {
@@ -373,8 +395,8 @@ MeshText::Item* MeshText::AppendItems(std::size_t count)
     const bool wide = columns >= 2 && character != U'\t';
     const bool white = IsWhite(character);
     const bool glue = character >= 0xA0 && IsGlue(character);
-    Item* const previous = m_ItemCount > 0 ? &m_Items[m_ItemCount - 1] : nullptr;
-    const bool afterGlue = previous != nullptr && previous->glue();
+    // A line may end before a wide character as well as after it, unless glue holds it there.
+    const bool breaksBefore = wide && !(m_ItemCount > 0 && m_Items[m_ItemCount - 1].glue());
     // Written in place, whole: an item put together on the stack and copied in stalls on the copy.
     Item& item = *AppendItems(1);
     item = {.character = character,
@@ -383,13 +405,12 @@ MeshText::Item* MeshText::AppendItems(std::size_t count)
             .voffset = m_VOffset,
             .color = ownColor ? m_ColorStack.back() : Color32{255, 255, 255, 255},
             .flags = static_cast<std::uint8_t>((white ? Item::k_White : 0) | (ownColor ? Item::k_OwnColor : 0) |
-                                               (wide && !afterGlue ? Item::k_BreakBefore : 0) |
                                                ((white || wide) && !glue ? Item::k_BreakAfter : 0) |
                                                (glue ? Item::k_Glue : 0))};
-    if (glue && m_ItemCount > 1)
+    if ((breaksBefore || glue) && m_ItemCount > 1) [[unlikely]]
     {
         // Taken after the append, which may have moved the items.
-        m_Items[m_ItemCount - 2].flags &= static_cast<std::uint8_t>(~Item::k_BreakAfter);
+        MarkBreakBefore(m_Items[m_ItemCount - 2], glue);
     }
     if (m_OpenLink >= 0)
     {
@@ -705,8 +726,8 @@ struct BrokenLine
 };
 
 /// Breaks off the line that starts at item `first`: at a newline, or where an item that is not white space would pass
-/// `wrapWidth`, after the last place the line may end (before that item when it may start a line itself), or inside a
-/// word that has no such place. White space hangs past the edge.
+/// `wrapWidth`, after the last item that the line may end with, or inside a word that has no such item. White space
+/// hangs past the edge.
 template <class ParsedItem>
 [[gnu::always_inline]] inline BrokenLine BreakLine(const ParsedItem* items, int itemCount, int first, float wrapWidth)
 {
@@ -726,8 +747,8 @@ template <class ParsedItem>
         const float next = pen + item.advance;
         if ((!white & (index > first) & (next > wrapWidth)) != 0) [[unlikely]]
         {
-            int end = item.breakBefore() ? index - 1 : lastBreak;
-            float width = item.breakBefore() ? inked : inkedAtBreak;
+            int end = lastBreak;
+            float width = inkedAtBreak;
             if (end < first)
             {
                 end = index - 1;

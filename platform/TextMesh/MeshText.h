@@ -20,8 +20,9 @@ struct MeshTextStyle;
 /// by hand: a character advances `fontSize` / 2 per column of its display width (so a Latin letter half the size, a
 /// Chinese character the whole size), its glyph box is `fontSize` high, and a line is `fontSize` + `lineSpacing` high.
 /// Lines wrap in the rectangle after white space, before and after wide characters, or, for a word wider than the
-/// line, inside it. The no-break spaces (U+00A0, U+2007, U+202F) and the word joiner (U+2060) offer no break on either
-/// side; the spaces still take their width.
+/// line, inside it. The no-break spaces (U+00A0, U+2007, U+202F) and the word joiner (U+2060) hold the characters on
+/// both sides on one line, though a line may still end at an ordinary space before them; the spaces still take their
+/// width, as white space.
 ///
 /// With rich text on it reads the tags "<link=id>", "<space=n>", "<voffset=n>", "<br>", "<style=name>", "<color=c>"
 /// and their closing forms (lengths as layout units, or with "em" as font sizes); any other tag is shown as text.
@@ -201,19 +202,17 @@ private:
         /// The item's kind, in one byte that a plain character's parse writes with one store.
         std::uint8_t flags = 0;
 
-        static constexpr std::uint8_t k_Gap = 1;         ///< A gap of `advance` that is no character.
-        static constexpr std::uint8_t k_White = 2;       ///< White space, never a gap.
-        static constexpr std::uint8_t k_OwnColor = 4;    ///< Else it takes the graphic's colour when laid out.
-        static constexpr std::uint8_t k_BreakBefore = 8; ///< A line may start here inside a word: a wide character
-                                                         ///< not held by glue.
-        static constexpr std::uint8_t k_BreakAfter = 16; ///< A line may end after it: white space or a wide
-                                                         ///< character, neither glued.
-        static constexpr std::uint8_t k_Glue = 32;       ///< A no-break space or the word joiner.
+        static constexpr std::uint8_t k_Gap = 1;      ///< A gap of `advance` that is no character.
+        static constexpr std::uint8_t k_White = 2;    ///< White space, never a gap.
+        static constexpr std::uint8_t k_OwnColor = 4; ///< Else it takes the graphic's colour when laid out.
+        /// A line may end after it: white space that is not glue, a wide character not followed by glue, or the item
+        /// before a wide character not preceded by glue.
+        static constexpr std::uint8_t k_BreakAfter = 8;
+        static constexpr std::uint8_t k_Glue = 16; ///< A no-break space or the word joiner.
 
         bool gap() const { return (flags & k_Gap) != 0; }
         bool white() const { return (flags & k_White) != 0; }
         bool ownColor() const { return (flags & k_OwnColor) != 0; }
-        bool breakBefore() const { return (flags & k_BreakBefore) != 0; }
         bool breakAfter() const { return (flags & k_BreakAfter) != 0; }
         bool glue() const { return (flags & k_Glue) != 0; }
     };

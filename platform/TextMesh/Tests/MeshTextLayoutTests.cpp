@@ -227,6 +227,16 @@ TEST_F(MeshTextLayout, NoBreakSpacesAndTheWordJoinerHoldTheirNeighboursOnOneLine
         // An ordinary space next to a held pair still breaks, and wide characters elsewhere still do.
         {"ab\u00a0c de", 50, {"ab\u00a0c ", "de"}},
         {"你好\u00a0a", 40, {"你", "好\u00a0a"}},
+        // A line may still end before a wide character whose break after it is held, and after a space before glue.
+        {"ab你\u00a0cd", 50, {"ab", "你\u00a0cd"}},
+        {"ab你\u2060c", 40, {"ab", "你\u2060c"}},
+        {"a \u00a0bc", 30, {"a ", "\u00a0bc"}},
+        // Tags between glue and its neighbours hold nothing apart; glue at either end of a line or of the text holds
+        // nothing, and a newline after it still ends the line.
+        {"a <color=#FF0000>bb\u00a0</color><link=x>cc</link>", 60, {"a ", "bb\u00a0cc"}},
+        {"\u2060abc def\u00a0", 40, {"\u2060abc ", "def\u00a0"}},
+        {"ab\u00a0\ncd", 60, {"ab\u00a0\n", "cd"}},
+        {"\u00a0\u00a0\u00a0\u00a0", 10, {"\u00a0\u00a0\u00a0\u00a0"}},
     };
     for (const Case& entry : cases)
     {
