@@ -17,6 +17,8 @@
 #include <utf8proc.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <limits>
 #include <vector>
@@ -110,6 +112,12 @@ int ColumnsOf(char32_t character)
         return 0;
     }
     return std::max(utf8proc_charwidth(static_cast<utf8proc_int32_t>(character)), 0);
+}
+
+/// The no-break spaces and the word joiner, which hold the characters on both sides on one line.
+bool IsGlue(char32_t character)
+{
+    return character == 0xA0 || character == 0x2007 || character == 0x202F || character == 0x2060;
 }
 
 /// White space, without a call for the common characters.
@@ -356,12 +364,39 @@ MeshText::Item* MeshText::AppendItems(std::size_t count)
     return items;
 }
 
+namespace
+{
+
+/// Whether a line may end after `before`, the item before a wide character or glue: the break before a wide character
+/// is kept on the item before it, so that the line breaking knows one kind of place only. Glue holds the character
+/// before it, but not white space: a line may still end after an ordinary space, so that what the glue holds starts
+/// the next line whole. Out of line, as it is seldom called and would crowd the parse of each character.
+template <class ParsedItem>
+[[gnu::noinline]] void MarkBreakBefore(ParsedItem& before, bool glue)
+{
+    if (!glue)
+    {
+        before.flags |= ParsedItem::k_BreakAfter;
+    }
+    else if (!before.white())
+    {
+        before.flags &= static_cast<std::uint8_t>(~ParsedItem::k_BreakAfter);
+    }
+}
+
+} // namespace
+
 // Inlined into the parse of each plain character, which it is most of the work of.
 [[gnu::always_inline]] inline void MeshText::AddCharacter(char32_t character, int sourceIndex)
 {
     character = character == U'\r' ? U'\n' : character;
     const int columns = ColumnsOf(character);
     const bool ownColor = !m_ColorStack.empty();
+    const bool wide = columns >= 2 && character != U'\t';
+    const bool white = IsWhite(character);
+    const bool glue = character >= 0xA0 && IsGlue(character);
+    // A line may end before a wide character as well as after it, unless glue holds it there.
+    const bool breaksBefore = wide && !(m_ItemCount > 0 && m_Items[m_ItemCount - 1].glue());
     // Written in place, whole: an item put together on the stack and copied in stalls on the copy.
     Item& item = *AppendItems(1);
     item = {.character = character,
@@ -369,10 +404,14 @@ MeshText::Item* MeshText::AppendItems(std::size_t count)
             .advance = m_ParseColumn * static_cast<float>(columns),
             .voffset = m_VOffset,
             .color = ownColor ? m_ColorStack.back() : Color32{255, 255, 255, 255},
-            .gap = false,
-            .wide = columns >= 2 && character != U'\t',
-            .white = IsWhite(character),
-            .ownColor = ownColor};
+            .flags = static_cast<std::uint8_t>((white ? Item::k_White : 0) | (ownColor ? Item::k_OwnColor : 0) |
+                                               ((white || wide) && !glue ? Item::k_BreakAfter : 0) |
+                                               (glue ? Item::k_Glue : 0))};
+    if ((breaksBefore || glue) && m_ItemCount > 1) [[unlikely]]
+    {
+        // Taken after the append, which may have moved the items.
+        MarkBreakBefore(m_Items[m_ItemCount - 2], glue);
+    }
     if (m_OpenLink >= 0)
     {
         MeshTextLinkInfo& link = m_ParsedLinks[m_OpenLink];
@@ -389,53 +428,77 @@ MeshText::Item* MeshText::AppendItems(std::size_t count)
     ++m_ParsedCharacters;
 }
 
+namespace
+{
+
+/// What a plain run needs of each ASCII byte: the character it stands for, its columns and whether it is white space.
+struct AsciiClass
+{
+    char32_t character = 0;
+    float columns = 0.0f;
+    std::uint8_t flags = 0; ///< As an item's: white space may end a line.
+};
+
+} // namespace
+
 std::size_t MeshText::AddPlainRun(std::string_view markup, std::size_t position, int sourceIndex)
 {
     const bool rich = m_RichText;
-    std::size_t end = position;
-    while (end < markup.size())
+    // Room for the rest of the markup, counted in only as far as the run goes: one walk finds its end and fills it.
+    const std::size_t room = markup.size() - position;
+    if (m_ItemCount + room > m_Items.size())
     {
-        const auto byte = static_cast<unsigned char>(markup[end]);
-        if (byte >= 0x80 || (rich && byte == '<'))
-        {
-            break;
-        }
-        ++end;
+        m_Items.resize(std::max(m_ItemCount + room, m_Items.size() * 2));
     }
-    const std::size_t count = end - position;
     // Everything the run shares is read once: stores of the items' bytes could alias the members.
-    Item* const items = AppendItems(count);
+    Item* const items = m_Items.data() + m_ItemCount;
     const char* const bytes = markup.data() + position;
+    static const std::array<AsciiClass, 0x80> s_Classes = [] {
+        std::array<AsciiClass, 0x80> table{};
+        for (char32_t byte = 0; byte < 0x80; ++byte)
+        {
+            const char32_t character = byte == U'\r' ? U'\n' : byte;
+            const bool white = IsWhite(character);
+            table[byte] = {.character = character,
+                           .columns = static_cast<float>(ColumnsOf(character)),
+                           .flags =
+                               white ? static_cast<std::uint8_t>(Item::k_White | Item::k_BreakAfter) : std::uint8_t{0}};
+        }
+        return table;
+    }();
+    const AsciiClass* const classes = s_Classes.data();
     const float column = m_ParseColumn;
     const float voffset = m_VOffset;
     const bool ownColor = !m_ColorStack.empty();
     const Color32 color = ownColor ? m_ColorStack.back() : Color32{255, 255, 255, 255};
-    for (std::size_t k = 0; k < count; ++k)
+    const std::uint8_t ownColorFlag = ownColor ? Item::k_OwnColor : 0;
+    std::size_t count = 0;
+    for (; count < room; ++count)
     {
-        char32_t character = static_cast<unsigned char>(bytes[k]);
-        character = character == U'\r' ? U'\n' : character;
-        const int columns = ColumnsOf(character);
-        items[k] = {.character = character,
-                    .sourceIndex = sourceIndex >= 0 ? sourceIndex : static_cast<int>(position + k),
-                    .advance = column * static_cast<float>(columns),
-                    .voffset = voffset,
-                    .color = color,
-                    .gap = false,
-                    .wide = false,
-                    .white = IsWhite(character),
-                    .ownColor = ownColor};
+        const auto byte = static_cast<unsigned char>(bytes[count]);
+        if (byte >= 0x80 || (rich && byte == '<'))
+        {
+            break;
+        }
+        const AsciiClass& kind = classes[byte];
+        items[count] = {.character = kind.character,
+                        .sourceIndex = sourceIndex >= 0 ? sourceIndex : static_cast<int>(position + count),
+                        .advance = column * kind.columns,
+                        .voffset = voffset,
+                        .color = color,
+                        .flags = static_cast<std::uint8_t>(kind.flags | ownColorFlag)};
     }
+    m_ItemCount += count;
     if (m_OpenLink >= 0)
     {
         MeshTextLinkInfo& link = m_ParsedLinks[m_OpenLink];
-        for (std::size_t k = 0; k < count; ++k)
-        {
-            link.linkText.push_back(bytes[k] == '\r' ? '\n' : bytes[k]);
-        }
+        const std::size_t first = link.linkText.size();
+        link.linkText.append(bytes, count);
+        std::replace(link.linkText.begin() + static_cast<std::ptrdiff_t>(first), link.linkText.end(), '\r', '\n');
         link.linkTextLength += static_cast<int>(count);
     }
     m_ParsedCharacters += static_cast<int>(count);
-    return end;
+    return position + count;
 }
 
 void MeshText::ParseMarkup(std::string_view markup, int sourceIndex, int depth)
@@ -515,7 +578,7 @@ bool MeshText::ParseTag(std::string_view tag, int sourceIndex, int depth)
             return false;
         }
         *AppendItems(1) = {
-            .character = 0, .sourceIndex = sourceIndex, .advance = *length, .voffset = m_VOffset, .gap = true};
+            .character = 0, .sourceIndex = sourceIndex, .advance = *length, .voffset = m_VOffset, .flags = Item::k_Gap};
         return true;
     }
     if (EqualsAsciiNoCase(name, "voffset"))
@@ -606,12 +669,16 @@ struct LinePlace
 /// Writes the character an item makes with its left edge at `x`; gives whether it is visible.
 template <class ParsedItem>
 [[gnu::always_inline]] inline bool PlaceCharacter(MeshTextCharacterInfo& target, const ParsedItem& item, float x,
-                                                  const LinePlace& place)
+                                                  LinePlace place)
 {
     const float glyphTop = place.top + item.voffset;
     const float glyphBottom = glyphTop - place.size;
     const float right = x + item.advance;
-    const bool isVisible = item.advance > 0 && !item.white;
+    const bool isVisible = item.advance > 0 && !item.white();
+    // Chosen by a mask: a select between the item's colour and the line's keeps the line's in memory.
+    const std::uint32_t own = 0u - static_cast<std::uint32_t>(item.ownColor());
+    const auto color = std::bit_cast<Color32>((std::bit_cast<std::uint32_t>(item.color) & own) |
+                                              (std::bit_cast<std::uint32_t>(place.baseColor) & ~own));
     target = {.character = item.character,
               .index = item.sourceIndex,
               .bottomLeft = {x, glyphBottom, 0.0f},
@@ -625,14 +692,15 @@ template <class ParsedItem>
               .baseLine = glyphTop - place.baselineDrop,
               .lineNumber = place.line,
               .isVisible = isVisible,
-              .color = item.ownColor ? item.color : place.baseColor,
+              .color = color,
               .materialReferenceIndex = 0,
               .vertexIndex = 0};
     return isVisible;
 }
 
 /// Fills in a line's entry.
-void DescribeLine(MeshTextLineInfo& lineInfo, const LinePlace& place, float lineHeight, int firstCharacter, int end,
+// By value, as the placing takes the line: an address that escaped would keep the walk's line in memory.
+void DescribeLine(MeshTextLineInfo& lineInfo, LinePlace place, float lineHeight, int firstCharacter, int end,
                   int visible, float width)
 {
     lineInfo = {};
@@ -645,6 +713,78 @@ void DescribeLine(MeshTextLineInfo& lineInfo, const LinePlace& place, float line
     lineInfo.descender = place.top - place.size;
     lineInfo.baseline = place.top - place.size * k_BaselineShare;
     lineInfo.lineHeight = lineHeight;
+}
+
+/// One line broken off greedily: its items, its width to the pen after its last item that is not white space, and the
+/// first item of the line after it.
+struct BrokenLine
+{
+    int first = 0;
+    int last = -1;
+    float width = 0.0f;
+    int next = 0;
+};
+
+/// Breaks off the line that starts at item `first`: at a newline, or where an item that is not white space would pass
+/// `wrapWidth`, after the last item that the line may end with, or inside a word that has no such item. White space
+/// hangs past the edge.
+template <class ParsedItem>
+[[gnu::always_inline]] inline BrokenLine BreakLine(const ParsedItem* items, int itemCount, int first, float wrapWidth)
+{
+    int lastBreak = -1;
+    float pen = 0.0f;
+    float inked = 0.0f;        ///< The pen after the line's last item that is not white space.
+    float inkedAtBreak = 0.0f; ///< The same at `lastBreak`.
+    for (int index = first; index < itemCount; ++index)
+    {
+        const ParsedItem& item = items[index];
+        if (item.character == U'\n')
+        {
+            return {first, index, inked, index + 1};
+        }
+        // Without a branch on white space, which follows no pattern a predictor could learn.
+        const bool white = item.white();
+        const float next = pen + item.advance;
+        if ((!white & (index > first) & (next > wrapWidth)) != 0) [[unlikely]]
+        {
+            int end = lastBreak;
+            float width = inkedAtBreak;
+            if (end < first)
+            {
+                end = index - 1;
+                width = inked;
+            }
+            return {first, end, width, end + 1};
+        }
+        pen = next;
+        inked = white ? inked : pen;
+        const bool canBreak = item.breakAfter();
+        lastBreak = canBreak ? index : lastBreak;
+        inkedAtBreak = canBreak ? inked : inkedAtBreak;
+    }
+    return {first, itemCount - 1, inked, itemCount};
+}
+
+/// Writes the characters of items `first` to `last` from `x` on, from `characterIndex` on, which moves past them;
+/// gives how many are visible.
+template <class ParsedItem>
+[[gnu::always_inline]] inline int PlaceLine(MeshTextCharacterInfo* characters, int& characterIndex,
+                                            const ParsedItem* items, int first, int last, float x, LinePlace place)
+{
+    // Counted in locals: the table's entries could alias them, which would keep them in memory.
+    int index = characterIndex;
+    int visible = 0;
+    for (const ParsedItem *parsed = items + first, *end = items + last + 1; parsed < end; ++parsed)
+    {
+        if (!parsed->gap())
+        {
+            visible += PlaceCharacter(characters[index], *parsed, x, place) ? 1 : 0;
+            ++index;
+        }
+        x += parsed->advance;
+    }
+    characterIndex = index;
+    return visible;
 }
 
 } // namespace
@@ -675,86 +815,30 @@ float MeshText::PlaceWhileBreaking(MeshTextInfo& info, float wrapWidth, Rect are
     LinePlace place{
         .top = top, .size = size, .baselineDrop = size * k_BaselineShare, .line = 0, .baseColor = Color32(color)};
     float widest = 0.0f;
-    // Each line is written as its items come; a break goes back to where the line ends, and what follows it is
-    // written again on the next line.
-    int lineStart = 0;
-    int lastBreak = -1;
-    float pen = 0.0f;
-    float inked = 0.0f;        ///< The pen after the line's last item that is not white space.
-    float inkedAtBreak = 0.0f; ///< The same at `lastBreak`.
-    float x = left;
     int characterIndex = 0;
-    int firstCharacter = 0;
-    int visible = 0;
-    int charactersAtBreak = 0; ///< The characters written up to and with `lastBreak`.
-    int visibleAtBreak = 0;
-    // Inlined, so that the walk keeps its state in registers.
-    const auto closeLine = [&](int end, int lineVisible, float width) __attribute__((always_inline)) {
+    // Each line is placed as soon as it is broken off, since from the top left its start is known already.
+    const auto placeLine = [&](const BrokenLine& line) __attribute__((always_inline)) {
+        const int firstCharacter = characterIndex;
+        const int visible = PlaceLine(characters, characterIndex, items, line.first, line.last, left, place);
         if (static_cast<std::size_t>(place.line) >= info.lineInfo.size())
         {
             info.lineInfo.emplace_back();
         }
-        DescribeLine(info.lineInfo[place.line], place, lineHeight, firstCharacter, end, lineVisible, width);
-        widest = std::max(widest, width);
+        DescribeLine(info.lineInfo[place.line], place, lineHeight, firstCharacter, characterIndex, visible, line.width);
+        widest = std::max(widest, line.width);
         ++place.line;
         place.top = top - static_cast<float>(place.line) * lineHeight;
-        firstCharacter = end;
-        characterIndex = end;
-        visible = 0;
-        lastBreak = -1;
-        pen = 0.0f;
-        inked = 0.0f;
-        x = left;
     };
-    for (int index = 0; index < itemCount; ++index)
+    for (int first = 0; first < itemCount;)
     {
-        const Item& item = items[index];
-        if (item.character == U'\n')
-        {
-            visible += PlaceCharacter(characters[characterIndex], item, x, place) ? 1 : 0;
-            ++characterIndex;
-            lineStart = index + 1;
-            closeLine(characterIndex, visible, inked);
-            continue;
-        }
-        // Without a branch on white space, which follows no pattern a predictor could learn.
-        const bool white = item.white;
-        const float next = pen + item.advance;
-        if ((!white & (index > lineStart) & (next > wrapWidth)) != 0) [[unlikely]]
-        {
-            int end = item.wide ? index - 1 : lastBreak;
-            float width = item.wide ? inked : inkedAtBreak;
-            int lineEnd = item.wide ? characterIndex : charactersAtBreak;
-            int lineVisible = item.wide ? visible : visibleAtBreak;
-            if (end < lineStart)
-            {
-                end = index - 1;
-                width = inked;
-                lineEnd = characterIndex;
-                lineVisible = visible;
-            }
-            lineStart = end + 1;
-            index = end;
-            closeLine(lineEnd, lineVisible, width);
-            continue;
-        }
-        pen = next;
-        inked = white ? inked : pen;
-        if (!item.gap)
-        {
-            visible += PlaceCharacter(characters[characterIndex], item, x, place) ? 1 : 0;
-            ++characterIndex;
-        }
-        x += item.advance;
-        const bool canBreak = white | item.wide;
-        lastBreak = canBreak ? index : lastBreak;
-        inkedAtBreak = canBreak ? inked : inkedAtBreak;
-        charactersAtBreak = canBreak ? characterIndex : charactersAtBreak;
-        visibleAtBreak = canBreak ? visible : visibleAtBreak;
+        const BrokenLine line = BreakLine(items, itemCount, first, wrapWidth);
+        placeLine(line);
+        first = line.next;
     }
-    if (lineStart < itemCount || (itemCount > 0 && items[itemCount - 1].character == U'\n'))
+    // A text that ends with a newline ends with an empty line.
+    if (itemCount > 0 && items[itemCount - 1].character == U'\n')
     {
-        closeLine(characterIndex, visible, inked);
+        placeLine({itemCount, itemCount - 1, 0.0f, itemCount});
     }
     info.lineCount = place.line;
     info.lineInfo.resize(static_cast<std::size_t>(place.line));
@@ -769,56 +853,18 @@ float MeshText::BreakThenPlace(MeshTextInfo& info, float wrapWidth, Rect area) c
     // Read once: the tables' byte-sized fields could alias the members, which would be read again after each.
     const Item* const items = m_Items.data();
 
-    // Lines as ranges of items, breaking greedily. A line's width runs to the pen after its last item that is not
-    // white space, so it is taken where each break could fall.
+    // The lines first, as ranges of items, for the height of the block.
     std::vector<LineRange>& ranges = m_LineRanges;
     ranges.clear();
-    int lineStart = 0;
-    int lastBreak = -1;
-    float pen = 0.0f;
-    float inked = 0.0f;        ///< The pen after the line's last item that is not white space.
-    float inkedAtBreak = 0.0f; ///< The same at `lastBreak`.
-    for (int index = 0; index < itemCount; ++index)
+    for (int first = 0; first < itemCount;)
     {
-        const Item& item = items[index];
-        if (item.character == U'\n')
-        {
-            ranges.push_back({lineStart, index, inked});
-            lineStart = index + 1;
-            lastBreak = -1;
-            pen = 0.0f;
-            inked = 0.0f;
-            continue;
-        }
-        // Without a branch on white space, which follows no pattern a predictor could learn.
-        const bool white = item.white;
-        const float next = pen + item.advance;
-        if ((!white & (index > lineStart) & (next > wrapWidth)) != 0) [[unlikely]]
-        {
-            int end = item.wide ? index - 1 : lastBreak;
-            float width = item.wide ? inked : inkedAtBreak;
-            if (end < lineStart)
-            {
-                end = index - 1;
-                width = inked;
-            }
-            ranges.push_back({lineStart, end, width});
-            lineStart = end + 1;
-            index = end;
-            lastBreak = -1;
-            pen = 0.0f;
-            inked = 0.0f;
-            continue;
-        }
-        pen = next;
-        inked = white ? inked : pen;
-        const bool canBreak = white | item.wide;
-        lastBreak = canBreak ? index : lastBreak;
-        inkedAtBreak = canBreak ? inked : inkedAtBreak;
+        const BrokenLine line = BreakLine(items, itemCount, first, wrapWidth);
+        ranges.push_back({line.first, line.last, line.width});
+        first = line.next;
     }
-    if (lineStart < itemCount || (itemCount > 0 && items[itemCount - 1].character == U'\n'))
+    if (itemCount > 0 && items[itemCount - 1].character == U'\n')
     {
-        ranges.push_back({lineStart, itemCount - 1, inked});
+        ranges.push_back({itemCount, itemCount - 1, 0.0f});
     }
 
     const int lineCount = static_cast<int>(ranges.size());
@@ -838,6 +884,7 @@ float MeshText::BreakThenPlace(MeshTextInfo& info, float wrapWidth, Rect area) c
     info.characterInfo.resize(static_cast<std::size_t>(m_ParsedCharacters));
     info.lineCount = lineCount;
     info.lineInfo.resize(static_cast<std::size_t>(lineCount));
+    MeshTextCharacterInfo* const characters = info.characterInfo.data();
     const Color32 baseColor(color);
     float widest = 0.0f;
     int characterIndex = 0;
@@ -861,20 +908,8 @@ float MeshText::BreakThenPlace(MeshTextInfo& info, float wrapWidth, Rect area) c
                               .baselineDrop = size * k_BaselineShare,
                               .line = line,
                               .baseColor = baseColor};
-        // Counted in locals: the table's entries could alias the line's, which would keep them in memory.
         const int firstCharacter = characterIndex;
-        int visible = 0;
-        MeshTextCharacterInfo* const characters = info.characterInfo.data();
-        for (int index = range.first; index <= range.last; ++index)
-        {
-            const Item& item = items[index];
-            if (!item.gap)
-            {
-                visible += PlaceCharacter(characters[characterIndex], item, x, place) ? 1 : 0;
-                ++characterIndex;
-            }
-            x += item.advance;
-        }
+        const int visible = PlaceLine(characters, characterIndex, items, range.first, range.last, x, place);
         DescribeLine(info.lineInfo[line], place, lineHeight, firstCharacter, characterIndex, visible, width);
     }
     return widest;
@@ -1126,6 +1161,8 @@ void MeshText::GenerateMesh()
             FillCharacterVertexBuffers(info, i, index_X4, isVolumetricText, this);
         }
     }
+    // A mesh for each material, which a fill hook may have added, so that every one counted can be handed its vertices.
+    MakeSubMeshes();
     m_HasMesh = true;
 }
 
@@ -1187,7 +1224,17 @@ Ref<Mesh> MeshText::subMesh(int index) const
     {
         throw RangeError(fmt::format("Sub-mesh {} is not among the {} of the text", index, subMeshCount()));
     }
+    // The tables may have gained a material since the last fill.
+    MakeSubMeshes();
     return m_SubMeshes[index];
+}
+
+void MeshText::MakeSubMeshes() const
+{
+    while (m_SubMeshes.size() < m_TextInfo.meshInfo.size())
+    {
+        m_SubMeshes.push_back(New<Mesh>());
+    }
 }
 
 void MeshText::UpdateGeometry(int index)
@@ -1197,10 +1244,7 @@ void MeshText::UpdateGeometry(int index)
     {
         throw RangeError(fmt::format("Material {} is not among the {} of the text", index, info.meshInfo.size()));
     }
-    while (m_SubMeshes.size() < info.meshInfo.size())
-    {
-        m_SubMeshes.push_back(New<Mesh>());
-    }
+    MakeSubMeshes();
     const MeshTextMeshInfo& buffers = info.meshInfo[index];
     const auto count = static_cast<std::ptrdiff_t>(buffers.vertexCount);
     Mesh& target = *m_SubMeshes[index];

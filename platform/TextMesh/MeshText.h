@@ -20,7 +20,9 @@ struct MeshTextStyle;
 /// by hand: a character advances `fontSize` / 2 per column of its display width (so a Latin letter half the size, a
 /// Chinese character the whole size), its glyph box is `fontSize` high, and a line is `fontSize` + `lineSpacing` high.
 /// Lines wrap in the rectangle after white space, before and after wide characters, or, for a word wider than the
-/// line, inside it.
+/// line, inside it. The no-break spaces (U+00A0, U+2007, U+202F) and the word joiner (U+2060) hold the characters on
+/// both sides on one line, though a line may still end at an ordinary space before them; the spaces still take their
+/// width, as white space.
 ///
 /// With rich text on it reads the tags "<link=id>", "<space=n>", "<voffset=n>", "<br>", "<style=name>", "<color=c>"
 /// and their closing forms (lengths as layout units, or with "em" as font sizes); any other tag is shown as text.
@@ -105,8 +107,9 @@ public:
 
     /// Whether a mesh has been made yet.
     bool hasMesh() const { return m_HasMesh; }
-    /// The mesh of each material, index 0 the font's, made by `UpdateGeometry`.
-    int subMeshCount() const { return static_cast<int>(m_SubMeshes.size()); }
+    /// The meshes of the text, one for each material of `meshInfo` (index 0 the font's) once a mesh has been made;
+    /// `UpdateGeometry` hands each its vertices.
+    int subMeshCount() const { return m_HasMesh ? static_cast<int>(m_TextInfo.meshInfo.size()) : 0; }
     Ref<Mesh> subMesh(int index) const;
     /// Hands material `index`'s vertex buffers to its mesh. Raises `RangeError` for an index outside `meshInfo`.
     void UpdateGeometry(int index);
@@ -174,6 +177,7 @@ private:
     void CopyLinks(MeshTextInfo& info) const;
     Rect Area() const;
     void GenerateMesh();
+    void MakeSubMeshes() const;
     void EnsureParsed();
     float WrapWidth() const;
 
@@ -195,10 +199,22 @@ private:
         float advance = 0.0f;
         float voffset = 0.0f;
         Color32 color{255, 255, 255, 255};
-        bool gap = false; ///< A gap of `advance` that is no character.
-        bool wide = false;
-        bool white = false;    ///< White space, never a gap.
-        bool ownColor = false; ///< Else it takes the graphic's colour when laid out.
+        /// The item's kind, in one byte that a plain character's parse writes with one store.
+        std::uint8_t flags = 0;
+
+        static constexpr std::uint8_t k_Gap = 1;      ///< A gap of `advance` that is no character.
+        static constexpr std::uint8_t k_White = 2;    ///< White space, never a gap.
+        static constexpr std::uint8_t k_OwnColor = 4; ///< Else it takes the graphic's colour when laid out.
+        /// A line may end after it: white space that is not glue, a wide character not followed by glue, or the item
+        /// before a wide character not preceded by glue.
+        static constexpr std::uint8_t k_BreakAfter = 8;
+        static constexpr std::uint8_t k_Glue = 16; ///< A no-break space or the word joiner.
+
+        bool gap() const { return (flags & k_Gap) != 0; }
+        bool white() const { return (flags & k_White) != 0; }
+        bool ownColor() const { return (flags & k_OwnColor) != 0; }
+        bool breakAfter() const { return (flags & k_BreakAfter) != 0; }
+        bool glue() const { return (flags & k_Glue) != 0; }
     };
     struct LineRange
     {
@@ -229,7 +245,8 @@ private:
     MeshTextInfo m_TextInfo;
     MeshTextInfo m_MeasureInfo;
     mutable std::vector<LineRange> m_LineRanges;
-    std::vector<Ref<Mesh>> m_SubMeshes;
+    /// One for each material of the tables; made as they are counted.
+    mutable std::vector<Ref<Mesh>> m_SubMeshes;
     std::vector<Vector3> m_VertexScratch; ///< What a sub-mesh last gave up for new vertices.
     Event<> m_DirtyVertices;
     Event<> m_DirtyLayout;

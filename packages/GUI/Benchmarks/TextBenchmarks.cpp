@@ -8,6 +8,7 @@
 #include "GUI/Runtime/Text/PmrSFLayoutBehaviour.h"
 #include "GUI/Runtime/Text/TextMeshGradient.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,274 @@ void SumAdvancesAndBreak(benchmark::State& state)
 
 PMR_COMPARE("Text/LayOut500CharactersWith4LinksIn300Wide", LayOutRichText, SumAdvancesAndBreak,
             {.maxRatio = 3, .allocates = false});
+
+/// One character of the plain pass: the same 96 bytes a laid-out character takes.
+struct PlainCharacter
+{
+    char32_t character = 0;
+    int index = 0;
+    Vector3 bottomLeft;
+    Vector3 topLeft;
+    Vector3 topRight;
+    Vector3 bottomRight;
+    float origin = 0.0f;
+    float xAdvance = 0.0f;
+    float ascender = 0.0f;
+    float descender = 0.0f;
+    float baseLine = 0.0f;
+    int lineNumber = 0;
+    bool isVisible = false;
+    Color32 color{255, 255, 255, 255};
+    int materialReferenceIndex = 0;
+    int vertexIndex = 0;
+};
+static_assert(sizeof(PlainCharacter) == 96);
+
+struct PlainLine
+{
+    int first = 0;
+    int last = -1;
+    float width = 0.0f;
+};
+
+struct PlainLink
+{
+    std::string id;
+    std::string text;
+    int first = 0;
+    int length = 0;
+};
+
+/// The tables of the plain pass, kept from one pass to the next as a text keeps its own.
+struct PlainTables
+{
+    std::vector<PlainCharacter> characters;
+    int characterCount = 0;
+    std::vector<PlainLine> lines;
+    std::vector<PlainLink> links;
+    int linkCount = 0;
+};
+
+/// "#RRGGBB" as a colour; white for anything else.
+Color32 PlainHexColor(std::string_view value)
+{
+    const auto digit = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
+    if (value.size() != 7 || value[0] != '#')
+    {
+        return {255, 255, 255, 255};
+    }
+    const auto pair = [&](std::size_t at) {
+        return static_cast<std::uint8_t>(digit(value[at]) * 16 + digit(value[at + 1]));
+    };
+    return {pair(1), pair(3), pair(5), 255};
+}
+
+/// One plain pass over ASCII markup of link and colour tags, by the text's rules: each character advances half the
+/// font size (from a table), a line breaks after its last white space before the character that overflows it (inside
+/// a word that has none), white space hangs past the edge, a line's width leaves trailing white space out, and each
+/// character's record is written as it comes, moved down to the next line when a break passes it.
+void PlainLayOut(std::string_view markup, const std::array<float, 128>& advances, float fontSize, Rect area,
+                 PlainTables& tables)
+{
+    if (tables.characters.size() < markup.size())
+    {
+        tables.characters.resize(markup.size());
+    }
+    tables.lines.clear();
+    tables.linkCount = 0;
+    PlainCharacter* const characters = tables.characters.data();
+    const float wrapWidth = area.width;
+    const float left = area.xMin();
+    const float top = area.yMax();
+    Color32 colors[8];
+    int colorDepth = 0;
+    PlainLink* link = nullptr;
+    int count = 0;
+    int line = 0;
+    int lineFirst = 0;
+    int lastBreak = -1; ///< The character after which the line may end.
+    float pen = 0.0f;
+    float inked = 0.0f;
+    float inkedAtBreak = 0.0f;
+    for (std::size_t at = 0; at < markup.size(); ++at)
+    {
+        const char byte = markup[at];
+        if (byte == '<')
+        {
+            const std::size_t close = markup.find('>', at);
+            const std::string_view tag = markup.substr(at + 1, close - at - 1);
+            at = close;
+            if (tag.starts_with("link="))
+            {
+                if (tables.linkCount == static_cast<int>(tables.links.size()))
+                {
+                    tables.links.emplace_back();
+                }
+                link = &tables.links[static_cast<std::size_t>(tables.linkCount++)];
+                link->id.assign(tag.substr(5));
+                link->text.clear();
+                link->first = count;
+                link->length = 0;
+            }
+            else if (tag == "/link")
+            {
+                link = nullptr;
+            }
+            else if (tag.starts_with("color="))
+            {
+                colors[colorDepth++] = PlainHexColor(tag.substr(6));
+            }
+            else if (tag == "/color" && colorDepth > 0)
+            {
+                --colorDepth;
+            }
+            continue;
+        }
+        const float advance = advances[static_cast<unsigned char>(byte) & 0x7F];
+        const bool white = byte == ' ';
+        if (!white && count > lineFirst && pen + advance > wrapWidth)
+        {
+            // The characters after the break move to the next line, from its start.
+            const int moved = lastBreak >= lineFirst ? lastBreak + 1 : count;
+            tables.lines.push_back({lineFirst, moved - 1, lastBreak >= lineFirst ? inkedAtBreak : inked});
+            ++line;
+            const float shift = moved < count ? characters[moved].origin - left : 0.0f;
+            const float lineTop = top - static_cast<float>(line) * fontSize;
+            for (int k = moved; k < count; ++k)
+            {
+                PlainCharacter& character = characters[k];
+                const float x = character.origin - shift;
+                const float right = character.xAdvance - shift;
+                character.bottomLeft = {x, lineTop - fontSize, 0.0f};
+                character.topLeft = {x, lineTop, 0.0f};
+                character.topRight = {right, lineTop, 0.0f};
+                character.bottomRight = {right, lineTop - fontSize, 0.0f};
+                character.origin = x;
+                character.xAdvance = right;
+                character.ascender = lineTop;
+                character.descender = lineTop - fontSize;
+                character.baseLine = lineTop - fontSize * 0.75f;
+                character.lineNumber = line;
+            }
+            lineFirst = moved;
+            pen = moved < count ? characters[count - 1].xAdvance - left : 0.0f;
+            inked = pen;
+            lastBreak = -1;
+        }
+        const float lineTop = top - static_cast<float>(line) * fontSize;
+        const float x = left + pen;
+        const float right = x + advance;
+        characters[count] = {.character = static_cast<char32_t>(byte),
+                             .index = static_cast<int>(at),
+                             .bottomLeft = {x, lineTop - fontSize, 0.0f},
+                             .topLeft = {x, lineTop, 0.0f},
+                             .topRight = {right, lineTop, 0.0f},
+                             .bottomRight = {right, lineTop - fontSize, 0.0f},
+                             .origin = x,
+                             .xAdvance = right,
+                             .ascender = lineTop,
+                             .descender = lineTop - fontSize,
+                             .baseLine = lineTop - fontSize * 0.75f,
+                             .lineNumber = line,
+                             .isVisible = advance > 0 && !white,
+                             .color = colorDepth > 0 ? colors[colorDepth - 1] : Color32{255, 255, 255, 255},
+                             .materialReferenceIndex = 0,
+                             .vertexIndex = 0};
+        pen += advance;
+        if (white)
+        {
+            lastBreak = count;
+            inkedAtBreak = inked;
+        }
+        else
+        {
+            inked = pen;
+        }
+        if (link != nullptr)
+        {
+            link->text.push_back(byte);
+            ++link->length;
+        }
+        ++count;
+    }
+    if (count > lineFirst)
+    {
+        tables.lines.push_back({lineFirst, count - 1, inked});
+    }
+    tables.characterCount = count;
+}
+
+/// Whether the plain pass placed every character, line and link where the text did.
+bool SameLayout(const PlainTables& tables, const MeshTextInfo& info)
+{
+    if (tables.characterCount != info.characterCount || static_cast<int>(tables.lines.size()) != info.lineCount ||
+        tables.linkCount != info.linkCount)
+    {
+        return false;
+    }
+    for (int i = 0; i < info.characterCount; ++i)
+    {
+        const PlainCharacter& plain = tables.characters[static_cast<std::size_t>(i)];
+        const MeshTextCharacterInfo& laid = info.characterInfo[static_cast<std::size_t>(i)];
+        if (plain.character != laid.character || plain.index != laid.index || plain.bottomLeft != laid.bottomLeft ||
+            plain.topRight != laid.topRight || plain.baseLine != laid.baseLine || plain.lineNumber != laid.lineNumber ||
+            plain.isVisible != laid.isVisible || plain.color != laid.color)
+        {
+            return false;
+        }
+    }
+    for (int line = 0; line < info.lineCount; ++line)
+    {
+        const PlainLine& plain = tables.lines[static_cast<std::size_t>(line)];
+        const MeshTextLineInfo& laid = info.lineInfo[static_cast<std::size_t>(line)];
+        if (plain.first != laid.firstCharacterIndex || plain.last != laid.lastCharacterIndex ||
+            plain.width != laid.width)
+        {
+            return false;
+        }
+    }
+    for (int link = 0; link < info.linkCount; ++link)
+    {
+        const PlainLink& plain = tables.links[static_cast<std::size_t>(link)];
+        const MeshTextLinkInfo& laid = info.linkInfo[static_cast<std::size_t>(link)];
+        if (plain.id != laid.linkId || plain.text != laid.linkText || plain.first != laid.linkTextfirstCharacterIndex ||
+            plain.length != laid.linkTextLength)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The plain pass over the same markup in the same rectangle.
+void LayOutPlainly(benchmark::State& state)
+{
+    TextStage stage;
+    const std::string markup = RichText();
+    stage.text->setText(markup);
+    stage.text->ForceMeshUpdate(false, true);
+    const Rect area = stage.text->rectTransform()->rect();
+    std::array<float, 128> advances{};
+    for (int c = ' '; c < 0x7F; ++c)
+    {
+        advances[static_cast<std::size_t>(c)] = k_FontSize * 0.5f;
+    }
+    PlainTables tables;
+    PlainLayOut(markup, advances, k_FontSize, area, tables);
+    if (!SameLayout(tables, stage.text->textInfo()))
+    {
+        state.SkipWithError("the plain pass lays the text out otherwise");
+    }
+    for (auto _ : state)
+    {
+        PlainLayOut(markup, advances, k_FontSize, area, tables);
+        benchmark::DoNotOptimize(tables.lines.size());
+        benchmark::DoNotOptimize(tables.characters.data());
+    }
+}
+
+PMR_COMPARE("Text/LayOut500CharactersWith4LinksIn300WideBesideAPlainPass", LayOutRichText, LayOutPlainly,
+            {.maxRatio = 1.3, .allocates = false});
 
 void FillTextWith(benchmark::State& state, bool gradient)
 {

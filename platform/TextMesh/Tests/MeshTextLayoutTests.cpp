@@ -3,6 +3,7 @@
 #include "Engine/Rendering/Mesh.h"
 #include "TestSupport/AllocationCounter.h"
 #include "TestSupport/CanvasStage.h"
+#include "TestSupport/Frames.h"
 #include "TextMesh/MeshText.h"
 #include "TextMesh/MeshTextSettings.h"
 #include "TextMesh/MeshTextStyleSheet.h"
@@ -201,6 +202,207 @@ TEST_F(MeshTextLayout, FromTheTopLeftLinesBreakAndFillAsTheyDoCentredButForWhere
             EXPECT_EQ(x.origin + shift, y.origin) << what;
             EXPECT_EQ(x.xAdvance + shift, y.xAdvance) << what;
             EXPECT_EQ(x.baseLine, y.baseLine) << what;
+        }
+    }
+}
+
+TEST_F(MeshTextLayout, NoBreakSpacesAndTheWordJoinerHoldTheirNeighboursOnOneLine)
+{
+    struct Case
+    {
+        const char* markup;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        // Held to "bbb", "aaa" makes a word wider than the line, which breaks where it overflows.
+        {"aaa\u00a0bbb ccc", 60, {"aaa\u00a0bb", "b ccc"}},
+        {"a bb\u00a0cc", 60, {"a ", "bb\u00a0cc"}},
+        {"a bb\u2007cc", 60, {"a ", "bb\u2007cc"}},
+        {"a bb\u202fcc", 60, {"a ", "bb\u202fcc"}},
+        // Nor is there a break beside a wide character that is held.
+        {"a 你\u2060好", 50, {"a ", "你\u2060好"}},
+        {"a 你\u00a0好", 50, {"a ", "你\u00a0好"}},
+        {"a b\u00a0你", 50, {"a ", "b\u00a0你"}},
+        // An ordinary space next to a held pair still breaks, and wide characters elsewhere still do.
+        {"ab\u00a0c de", 50, {"ab\u00a0c ", "de"}},
+        {"你好\u00a0a", 40, {"你", "好\u00a0a"}},
+        // A line may still end before a wide character whose break after it is held, and after a space before glue.
+        {"ab你\u00a0cd", 50, {"ab", "你\u00a0cd"}},
+        {"ab你\u2060c", 40, {"ab", "你\u2060c"}},
+        {"a \u00a0bc", 30, {"a ", "\u00a0bc"}},
+        // Tags between glue and its neighbours hold nothing apart; glue at either end of a line or of the text holds
+        // nothing, and a newline after it still ends the line.
+        {"a <color=#FF0000>bb\u00a0</color><link=x>cc</link>", 60, {"a ", "bb\u00a0cc"}},
+        {"\u2060abc def\u00a0", 40, {"\u2060abc ", "def\u00a0"}},
+        {"ab\u00a0\ncd", 60, {"ab\u00a0\n", "cd"}},
+        {"\u00a0\u00a0\u00a0\u00a0", 10, {"\u00a0\u00a0\u00a0\u00a0"}},
+    };
+    for (const Case& entry : cases)
+    {
+        const auto object = SceneObject::Create("Text", canvas->transform());
+        object->AddComponent<RectTransform>()->sizeDelta = {entry.width, 200};
+        const auto text = object->AddComponent<MeshText>();
+        text->setFontSize(20);
+        text->setText(entry.markup);
+        StepFrame();
+        // Laid out as the canvas lays it out, when it takes the text's mesh.
+        text->GetMesh();
+        const MeshTextInfo& info = text->textInfo();
+        std::vector<std::string> lines;
+        for (int line = 0; line < info.lineCount; ++line)
+        {
+            std::u32string characters;
+            for (int i = info.lineInfo[line].firstCharacterIndex; i <= info.lineInfo[line].lastCharacterIndex; ++i)
+            {
+                characters += info.characterInfo[i].character;
+            }
+            lines.push_back(ToUtf8(characters));
+        }
+        EXPECT_EQ(lines, entry.lines) << entry.markup;
+    }
+
+    EXPECT_EQ(MeshText::MeasurePreferredSize("aaa\u00a0bbb ccc", 20, 60), Vector2(110, 40));
+
+    // The spaces keep their width, and are left out of it at the end of a line as other white space is.
+    const auto spaced = AddText("ab\u00a0", {200, 100});
+    EXPECT_EQ(spaced->textInfo().characterInfo[2].xAdvance - spaced->textInfo().characterInfo[2].origin, 10);
+    EXPECT_EQ(spaced->textInfo().lineInfo[0].width, 20);
+    EXPECT_EQ(spaced->preferredWidth(), 20);
+}
+
+/// A digest of every bit of the tables that a layout writes, and of the preferred sizes.
+std::uint64_t LayoutDigest(MeshText& text)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto add = [&hash](const auto& value) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (std::size_t i = 0; i < sizeof(value); ++i)
+        {
+            hash = (hash ^ bytes[i]) * 1099511628211ull;
+        }
+    };
+    const auto addVector = [&add](const Vector3& v) {
+        add(v.x);
+        add(v.y);
+        add(v.z);
+    };
+    const MeshTextInfo& info = text.textInfo();
+    add(info.characterCount);
+    add(info.lineCount);
+    add(info.linkCount);
+    for (int i = 0; i < info.characterCount; ++i)
+    {
+        const MeshTextCharacterInfo& c = info.characterInfo[i];
+        add(c.character);
+        add(c.index);
+        addVector(c.bottomLeft);
+        addVector(c.topLeft);
+        addVector(c.topRight);
+        addVector(c.bottomRight);
+        add(c.origin);
+        add(c.xAdvance);
+        add(c.ascender);
+        add(c.descender);
+        add(c.baseLine);
+        add(c.lineNumber);
+        add(c.isVisible);
+        add(c.color.r);
+        add(c.color.g);
+        add(c.color.b);
+        add(c.color.a);
+        add(c.materialReferenceIndex);
+        add(c.vertexIndex);
+    }
+    for (int line = 0; line < info.lineCount; ++line)
+    {
+        const MeshTextLineInfo& l = info.lineInfo[line];
+        add(l.firstCharacterIndex);
+        add(l.lastCharacterIndex);
+        add(l.characterCount);
+        add(l.visibleCharacterCount);
+        add(l.width);
+        add(l.ascender);
+        add(l.descender);
+        add(l.baseline);
+        add(l.lineHeight);
+    }
+    for (int link = 0; link < info.linkCount; ++link)
+    {
+        const MeshTextLinkInfo& l = info.linkInfo[link];
+        for (const char c : l.linkId)
+        {
+            add(c);
+        }
+        for (const char c : l.linkText)
+        {
+            add(c);
+        }
+        add(l.linkTextfirstCharacterIndex);
+        add(l.linkTextLength);
+    }
+    add(text.preferredWidth());
+    add(text.preferredHeight());
+    return hash;
+}
+
+/// A reward text of about 500 characters with four links and colours.
+std::string LongRewardText()
+{
+    std::string text;
+    const char* const words[] = {"the", "warden", "of", "the", "north", "gate", "gives", "you"};
+    for (int word = 0, link = 0; text.size() < 600; ++word)
+    {
+        if (word % 20 == 10 && link < 4)
+        {
+            text += "<link=item_" + std::to_string(link++) + ">sword of dawn</link> ";
+        }
+        else if (word % 20 == 3)
+        {
+            text += "<color=#FFD700>gold</color> ";
+        }
+        else
+        {
+            text += std::string(words[word % 8]) + " ";
+        }
+    }
+    return text;
+}
+
+TEST_F(MeshTextLayout, LaysTextsOutToThePinnedBits)
+{
+    // Pinned from the layouts that the tables had before their walks were reworked for speed (the last, with no-break
+    // spaces, from the breaks checked above): a change to any bit of a table shows here.
+    struct Case
+    {
+        std::string markup;
+        float width;
+        std::uint64_t topLeft;
+        std::uint64_t centre;
+        std::uint64_t bottomRight;
+    };
+    const Case cases[] = {
+        {LongRewardText(), 300, 15502817694919688698u, 8940108712915590722u, 480900364772843924u},
+        {"ab cd ef gh ij", 60, 15060868129559064675u, 268891674273648420u, 5380505438431559277u},
+        {"a<space=25>b cd<voffset=5>ef</voffset> <color=#FF0000>gh</color> <link=x>ij kl</link>", 60,
+         10529128465419705934u, 17627155064885347274u, 15347703059368916090u},
+        {"你好世界 ab你好 one\ntwo  three\n", 70, 3884853073510903561u, 12628127831070311067u, 447577657290894946u},
+        {"abcdefghijklmnop <link=r>qr\tz\r\n</link><br>x", 55, 10976654317628203516u, 7048177011803710854u,
+         4727591931020531253u},
+        {"<link=a>aaa\u00a0bbb</link> ccc d\u2060e 你\u00a0好 f\u202fg", 60, 6005640666026750114u,
+         14284287065097760818u, 11474165805709126308u},
+    };
+    for (const Case& entry : cases)
+    {
+        const auto text = AddText(entry.markup, {entry.width, 300});
+        const std::pair<TextAlignment, std::uint64_t> alignments[] = {{TextAlignment::TopLeft, entry.topLeft},
+                                                                      {TextAlignment::Center, entry.centre},
+                                                                      {TextAlignment::BottomRight, entry.bottomRight}};
+        for (const auto& [alignment, digest] : alignments)
+        {
+            text->setAlignment(alignment);
+            text->ForceMeshUpdate();
+            EXPECT_EQ(LayoutDigest(*text), digest) << entry.markup << " aligned " << static_cast<int>(alignment);
         }
     }
 }
@@ -440,9 +642,10 @@ TEST_F(MeshTextLayout, HandsEachMaterialsBuffersToItsMesh)
 {
     const auto text = AddText("a b", {200, 100});
     EXPECT_TRUE(text->hasMesh());
-    EXPECT_EQ(text->subMeshCount(), 0);
-    text->UpdateGeometry(0);
+    // A mesh for each material, counted as soon as the text has one, and handed its vertices when asked.
     ASSERT_EQ(text->subMeshCount(), 1);
+    EXPECT_EQ(text->subMesh(0)->vertexCount(), 0);
+    text->UpdateGeometry(0);
     const Ref<Mesh> mesh = text->subMesh(0);
     EXPECT_EQ(mesh->vertexCount(), 8);
     EXPECT_EQ(mesh->triangles, (std::vector<int>{0, 1, 2, 2, 3, 0, 4, 5, 6, 6, 7, 4}));

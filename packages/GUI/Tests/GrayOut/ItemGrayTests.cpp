@@ -145,10 +145,9 @@ TEST_F(GrayOut, AnInactiveComponentGreysTextsAtOnceAndTheRestAfterItStarts)
     EXPECT_EQ(label->textStyle(), "gray");
     EXPECT_EQ(blank->textStyle(), "gray");
     EXPECT_EQ(picture->material(), pictureMaterial);
-    for (const Ref<MeshText>& pending : gray->pendingTexts())
-    {
-        EXPECT_NE(pending, blank);
-    }
+    // Laid out while inactive, the texts have their meshes and wait for nothing.
+    EXPECT_THAT(gray->pendingTexts(), testing::IsEmpty());
+    EXPECT_EQ(label->subMesh(0)->vertexCount(), 24);
 
     root->SetActive(true);
     StepFrame();
@@ -157,34 +156,58 @@ TEST_F(GrayOut, AnInactiveComponentGreysTextsAtOnceAndTheRestAfterItStarts)
     EXPECT_EQ(picture->material(), grayMaterial);
     EXPECT_EQ(skeleton->material(), grayMaterial);
     EXPECT_FALSE(gray->needsInitialCheck());
-    // Texts still without a mesh are retried for five frame ends, then forced and dropped.
-    StepFrames(6);
     EXPECT_THAT(gray->pendingTexts(), testing::IsEmpty());
     EXPECT_EQ(label->textStyle(), "gray");
 }
 
-TEST_F(GrayOut, TextsAndTheComponentDestroyedWhileTextsArePendingAreLetGo)
+TEST_F(GrayOut, ATextWithContentIsDoneAtOnceAndItsGeometryUpdated)
 {
-    // Made grey while inactive, the label waits for a mesh; it is destroyed before the component starts.
-    gray->SetGrayMaiteral(true);
-    ASSERT_THAT(gray->pendingTexts(), testing::Not(testing::IsEmpty()));
-    DestroyImmediate(label->sceneObject());
     root->SetActive(true);
-    StepFrames(10);
-    EXPECT_THAT(gray->pendingTexts(), testing::IsEmpty());
-    EXPECT_EQ(picture->material(), grayMaterial);
+    label->setText("Hi");
+    StepFrame();
+    EXPECT_TRUE(gray->ProcessTextMesh(label));
+    ASSERT_EQ(label->subMeshCount(), 1);
+    EXPECT_EQ(label->subMesh(0)->vertexCount(), 8);
 
-    // The component goes while its retries of a new text are still waiting.
+    // Greyed, the changed text's mesh takes its new vertices in the same call, and nothing is left to retry.
+    label->setText("Hi there");
+    gray->SetGrayMaiteral(true);
+    EXPECT_THAT(gray->pendingTexts(), testing::IsEmpty());
+    EXPECT_EQ(label->subMesh(0)->vertexCount(), 28);
+    EXPECT_FALSE(gray->ProcessTextMesh(nullptr));
+
+    // The deep refresh of a text hands its mesh the vertices once the text is enabled again.
+    const auto other = Add<MeshText>("Other");
+    other->setText("Bye");
+    StepFrame();
+    other->GetMesh();
+    ASSERT_EQ(other->subMeshCount(), 1);
+    gray->StartRoutine(gray->DeepRefreshText(other));
+    StepFrame();
+    EXPECT_EQ(other->subMesh(0)->vertexCount(), 0);
+    StepFrames(2);
+    EXPECT_TRUE(other->isActiveAndEnabled());
+    EXPECT_EQ(other->subMesh(0)->vertexCount(), 12);
+}
+
+TEST_F(GrayOut, TextsAndTheComponentDestroyedWhileATextIsRefreshedAreLetGo)
+{
+    root->SetActive(true);
+    StepFrame();
+    gray->StartRoutine(gray->DeepRefreshText(label));
+    StepFrame();
+    DestroyImmediate(label->sceneObject());
+    StepFrames(4);
+
     const auto late = Add<MeshText>("Late");
     late->setText("Defend");
-    late->setStyleSheet(sheet);
-    late->sceneObject()->SetActive(false);
-    gray->SetGrayMaiteral(false);
-    gray->SetGrayMaiteral(true);
-    ASSERT_THAT(gray->pendingTexts(), testing::Contains(late));
+    StepFrame();
+    gray->StartRoutine(gray->DeepRefreshText(late));
+    StepFrame();
     DestroyImmediate(gray);
-    StepFrames(10);
-    EXPECT_EQ(late->textStyle(), "gray");
+    StepFrames(4);
+    // The refresh ended with its component, before it laid the text out.
+    EXPECT_EQ(late->subMeshCount(), 0);
 }
 
 TEST_F(GrayOut, ExtensionsSwitchTheLookAndTheInteractableFlag)
