@@ -57,9 +57,9 @@ void SetHeardBy1000Sources(benchmark::State& state)
 }
 
 // A plain emulation of the chain that a change takes through a graph, call for call: the source walks its listeners;
-// each listener calls its node's DataChanged, which checks the graph and calls OnDataValueChanged; that walks the change
-// port, entering each connected node with the port's name and handing it the value, where the condition makes its
-// Less test; then the value is compared with the baseline, and a rise walks the increase port (which has no
+// each listener calls its node's DataChanged, which checks the graph and calls OnDataValueChanged; that walks the
+// change port, entering each connected node with the port's name and handing it the value, where the condition makes
+// its Less test; then the value is compared with the baseline, and a rise walks the increase port (which has no
 // connections here, as in the graph above).
 namespace Emulation
 {

@@ -53,8 +53,8 @@ TEST(Objects, AnEmptyReferenceSaysWhatItWasFor)
     using testing::StartsWith;
     using testing::ThrowsMessage;
     const Ref<IListener> empty;
-    EXPECT_THAT([&] { empty->Hear(1); }, ThrowsMessage<NullReferenceError>(AllOf(
-                                             StartsWith("The reference is empty"), HasSubstr("IListener"))));
+    EXPECT_THAT([&] { empty->Hear(1); },
+                ThrowsMessage<NullReferenceError>(AllOf(StartsWith("The reference is empty"), HasSubstr("IListener"))));
     Probe* const none = nullptr;
     EXPECT_THAT([&] { Bind(none, &Probe::Hear); },
                 ThrowsMessage<NullReferenceError>(AllOf(StartsWith("The reference is empty"), HasSubstr("Probe"))));
@@ -64,9 +64,8 @@ TEST(Objects, AnEmptyReferenceSaysWhatItWasFor)
     EXPECT_THAT([&] { destroyed->Hear(1); }, ThrowsMessage<NullReferenceError>(AllOf(
                                                  StartsWith("The object has been destroyed"), HasSubstr("Probe"))));
     Lifetime::EndFrame();
-    EXPECT_THAT([&] { destroyed->Hear(1); },
-                ThrowsMessage<NullReferenceError>(AllOf(StartsWith("The object has been destroyed"),
-                                                        HasSubstr("IListener"))));
+    EXPECT_THAT([&] { destroyed->Hear(1); }, ThrowsMessage<NullReferenceError>(AllOf(
+                                                 StartsWith("The object has been destroyed"), HasSubstr("IListener"))));
 }
 
 TEST(Objects, DestroyedObjectReadsEmptyButKeepsItsIdentity)

@@ -1,8 +1,8 @@
 #include "Engine/Log/EngineLog.h"
 
 #include "Base/Errors.h"
-#include "Base/Objects/MainThread.h"
 #include "Base/Objects/Lifetime.h"
+#include "Base/Objects/MainThread.h"
 #include "Base/Reflection/Reflect.h"
 #include "Base/Text/Format.h"
 
