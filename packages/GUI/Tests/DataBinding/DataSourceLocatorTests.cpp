@@ -30,7 +30,10 @@ TEST(PmrDataSourceServiceLocator, EverySlotIsEmptyUntilTheGameInstallsItsService
     EXPECT_FALSE(PmrDataSourceServiceLocator::dataSourceService());
     EXPECT_FALSE(PmrDataSourceServiceLocator::intDataToStringConverterService());
     EXPECT_FALSE(PmrDataSourceServiceLocator::durationDataToStringConverterService());
-    EXPECT_THROW(PmrDataSourceServiceLocator::SetGlobalData("gold", 1), NullReferenceError);
+    // The error names the service that was never installed.
+    EXPECT_THAT([] { PmrDataSourceServiceLocator::SetGlobalData("gold", 1); },
+                testing::ThrowsMessage<NullReferenceError>(
+                    testing::StrEq("The reference is empty: it holds no Palomir.IDataSourceService")));
 
     PmrDataSourceServiceLocator::InitializeDefaultDataSources();
     EXPECT_TRUE(PmrDataSourceServiceLocator::dataSourceService());
