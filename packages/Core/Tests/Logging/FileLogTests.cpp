@@ -77,8 +77,9 @@ TEST_F(FileLog, KeepsTwentyOldFilesAndReportsAFileItCannotOpen)
     EXPECT_EQ(log.Count("LogOutPutThread Init Exception:"), 1);
 }
 
-// The log file's own failure cannot go into the file, and the player's terminal, which takes the console over, hears
-// no line that arises while it is being told one: the standard error stream has to show it.
+// Neither the line that the file cannot keep nor the file's own failure reaches the file, and the player's terminal,
+// which takes the console over, hides warnings and hears no line that arises while it is being told one: the standard
+// error stream has to show both.
 TEST_F(FileLog, AFullDiskIsToldOnStandardError)
 {
     TestApplication::Create();
@@ -87,7 +88,8 @@ TEST_F(FileLog, AFullDiskIsToldOnStandardError)
     testing::internal::CaptureStderr();
     EngineLog::Warning("The preferences were not saved");
     const std::string errors = testing::internal::GetCapturedStderr();
-    EXPECT_THAT(errors, testing::HasSubstr("DiskFullError: Not enough space to save the file."));
+    EXPECT_THAT(errors, testing::HasSubstr(
+                            "The preferences were not saved\nDiskFullError: Not enough space to save the file."));
     EXPECT_TRUE(log.Contains("The preferences were not saved"));
 }
 
