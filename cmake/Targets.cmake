@@ -5,6 +5,9 @@ include(GoogleTest)
 set(PALOMIR_TEST_TIMEOUT 120 CACHE STRING "Seconds after which one test counts as hung")
 option(PALOMIR_LARGE_TESTS "Also make the tests of LargeTests folders, labelled large: the large preset" OFF)
 set(PALOMIR_LARGE_TEST_TIMEOUT 3600 CACHE STRING "Seconds after which one large test counts as hung")
+# The packages whose code starts threads or runs on them (the web layer, jobs, CRC checks, downloads, the log upload):
+# their tests are labelled threads, for ./run test --tsan.
+set(PALOMIR_THREADED_PACKAGES Engine Core Network AssetPackage AssetPackageSupport TestSupport)
 set(PALOMIR_APP_FOLDER ${PROJECT_BINARY_DIR}/bin)
 set(PALOMIR_EMPTY_SOURCE ${PROJECT_BINARY_DIR}/Empty.cpp)
 set(PALOMIR_FOLDER_KEYWORDS DEPENDS PRIVATE TEST_DEPENDS BENCHMARK_DEPENDS)
@@ -125,8 +128,13 @@ function(_palomir_add_tests target)
     _palomir_add_executable(${target} PalomirTestHeaders SOURCES ${testSources} DEPENDS ${ARGN} TestSupport.Main)
     target_compile_definitions(${target} PRIVATE PMR_SOURCE_FOLDER="${CMAKE_CURRENT_SOURCE_DIR}")
     add_dependencies(AllTests ${target})
+    set(properties TIMEOUT ${PALOMIR_TEST_TIMEOUT})
+    if(name IN_LIST PALOMIR_THREADED_PACKAGES)
+        list(APPEND properties LABELS threads)
+        add_dependencies(AllThreadedTests ${target})
+    endif()
     gtest_discover_tests(${target} TEST_PREFIX ${name}. NO_PRETTY_VALUES
-        DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${PALOMIR_TEST_TIMEOUT} PROPERTIES TIMEOUT ${PALOMIR_TEST_TIMEOUT})
+        DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${PALOMIR_TEST_TIMEOUT} PROPERTIES ${properties})
 
     list(TRANSFORM codePackageSources REPLACE "(Tests/CodePackages/[^/]+)/.*" "\\1" OUTPUT_VARIABLE folders)
     list(REMOVE_DUPLICATES folders)
@@ -206,7 +214,9 @@ _palomir_add_precompiled_headers(PalomirTestHeaders cmake/PrecompiledForTests.h 
 
 add_library(PalomirSanitizerDefaults OBJECT cmake/SanitizerDefaults.cpp)
 find_program(SYMBOLIZER_PROGRAM llvm-symbolizer-19 REQUIRED)
-target_compile_definitions(PalomirSanitizerDefaults PRIVATE PMR_SYMBOLIZER="${SYMBOLIZER_PROGRAM}")
+target_compile_definitions(PalomirSanitizerDefaults PRIVATE PMR_SYMBOLIZER="${SYMBOLIZER_PROGRAM}"
+    PMR_TSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/cmake/ThreadSanitizer.supp")
 
 add_custom_target(AllTests)
+add_custom_target(AllThreadedTests)
 add_custom_target(AllLargeTests)

@@ -12,11 +12,12 @@ constinit thread_local std::ptrdiff_t threadHeldBytes = 0;
 
 } // namespace
 
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 
 #include <sanitizer/allocator_interface.h>
 
-// The sanitizer owns the heap, and calls these after each allocation and before each free.
+// The sanitizer owns the heap, and calls these after each allocation and before each free. Replacing malloc under it
+// would take the heap away from the sanitizer, which then fails at start.
 extern "C" void __sanitizer_malloc_hook(const volatile void* memory, size_t size)
 {
     ++threadAllocations;

@@ -109,6 +109,12 @@ TEST_F(Pack, MistakesAreExplained)
     std::filesystem::create_symlink("/etc/passwd", PathOf("Content/Assets/Users.txt"));
     EXPECT_THAT(Build("1", "Server"), HasSubstr("'Assets/Users.txt' is a link to '/etc/passwd', which is outside"));
     std::filesystem::remove(PathOf("Content/Assets/Users.txt"));
+    std::filesystem::create_symlink("/etc", PathOf("Content/Assets/Settings"));
+    EXPECT_THAT(Build("1", "Server"), HasSubstr("'Assets/Settings' is a link to '/etc', which is outside"));
+    std::filesystem::remove(PathOf("Content/Assets/Settings"));
+    std::filesystem::create_symlink("../Assets", PathOf("Content/Assets/Again"));
+    EXPECT_EQ(Build("1", "Server"), "");
+    std::filesystem::remove(PathOf("Content/Assets/Again"));
     std::filesystem::create_symlink("Hello.txt", PathOf("Content/Assets/Greeting.txt"));
     EXPECT_EQ(Build("1", "Server"), "");
     keyPath = content.folder().Write("bad.key", "no key");

@@ -131,8 +131,24 @@ void RequireInside(const std::string& contentFolder, const std::string& filePath
     }
 }
 
+/// The listing of the content does not enter links to folders, so those are checked apart: one that leads out of the
+/// content would leave it silently incomplete. One that leads to a folder inside adds nothing that is not listed.
+void RequireFolderLinksInside(const std::string& contentFolder)
+{
+    namespace fs = std::filesystem;
+    for (fs::recursive_directory_iterator entry(contentFolder), end; entry != end; ++entry)
+    {
+        std::error_code ignored;
+        if (entry->is_symlink() && fs::is_directory(entry->path(), ignored))
+        {
+            RequireInside(contentFolder, entry->path().string());
+        }
+    }
+}
+
 Graph ReadAssetGraph(const std::string& contentFolder)
 {
+    RequireFolderLinksInside(contentFolder);
     Graph assets;
     for (const std::string& filePath : Directory::GetFiles(contentFolder, SearchOption::AllDirectories))
     {

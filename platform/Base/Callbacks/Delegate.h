@@ -33,7 +33,7 @@ BoundMethod<Class, Method> Bind(T* object, Method Class::* method)
     static_assert(std::derived_from<T, Object> && std::derived_from<Class, Object>, "Bind needs an Object");
     if (object == nullptr)
     {
-        Detail::RaiseNullReference(false);
+        Detail::RaiseNullReference(nullptr, typeid(T));
     }
     return {const_cast<std::remove_const_t<T>*>(object), method};
 }

@@ -115,6 +115,17 @@ void RaiseNullReference(bool destroyed)
     throw NullReferenceError(destroyed ? "The object has been destroyed" : "The reference is empty");
 }
 
+void RaiseNullReference(const Lifeline* lifeline, const std::type_info& referenced)
+{
+    if (lifeline == nullptr)
+    {
+        throw NullReferenceError("The reference is empty: it holds no " + InternType(referenced, nullptr).fullName());
+    }
+    // Until its destructor begins, a destroyed object still tells its class.
+    const std::type_info& type = lifeline->object != nullptr ? typeid(*lifeline->object) : referenced;
+    throw NullReferenceError("The object has been destroyed: it was a " + InternType(type, nullptr).fullName());
+}
+
 void RaiseInvalidCast(const std::type_info& from, const std::type_info& to)
 {
     throw CastError("Cannot cast " + InternType(from, nullptr).fullName() + " to " +

@@ -23,6 +23,8 @@ namespace Detail
 {
 
 [[noreturn]] void RaiseNullReference(bool destroyed);
+/// The same, naming the type that the reference was for and, while it still stands, the destroyed object's own class.
+[[noreturn]] void RaiseNullReference(const Lifeline* lifeline, const std::type_info& referenced);
 [[noreturn]] void RaiseInvalidCast(const std::type_info& from, const std::type_info& to);
 
 /// One count on a lifeline, strong or weak: the part of `Ref` and `Weak` that does not depend on the object's class.
@@ -130,7 +132,7 @@ public:
     {
         if (!*this) [[unlikely]]
         {
-            Detail::RaiseNullReference(m_Lifeline != nullptr);
+            Detail::RaiseNullReference(m_Lifeline, typeid(T));
         }
         return m_Pointer;
     }

@@ -45,6 +45,29 @@ TEST(Objects, LastReferenceEndsTheObjectAndEmptiesBackLinks)
     EXPECT_THROW(link->Hear(1), NullReferenceError);
 }
 
+// The error names what the reference was for, and a destroyed object that still stands its own class.
+TEST(Objects, AnEmptyReferenceSaysWhatItWasFor)
+{
+    using testing::AllOf;
+    using testing::HasSubstr;
+    using testing::StartsWith;
+    using testing::ThrowsMessage;
+    const Ref<IListener> empty;
+    EXPECT_THAT([&] { empty->Hear(1); },
+                ThrowsMessage<NullReferenceError>(AllOf(StartsWith("The reference is empty"), HasSubstr("IListener"))));
+    Probe* const none = nullptr;
+    EXPECT_THAT([&] { Bind(none, &Probe::Hear); },
+                ThrowsMessage<NullReferenceError>(AllOf(StartsWith("The reference is empty"), HasSubstr("Probe"))));
+
+    const Ref<IListener> destroyed = New<Probe>();
+    Lifetime::MarkDestroyed(*destroyed);
+    EXPECT_THAT([&] { destroyed->Hear(1); }, ThrowsMessage<NullReferenceError>(AllOf(
+                                                 StartsWith("The object has been destroyed"), HasSubstr("Probe"))));
+    Lifetime::EndFrame();
+    EXPECT_THAT([&] { destroyed->Hear(1); }, ThrowsMessage<NullReferenceError>(AllOf(
+                                                 StartsWith("The object has been destroyed"), HasSubstr("IListener"))));
+}
+
 TEST(Objects, DestroyedObjectReadsEmptyButKeepsItsIdentity)
 {
     const Ref<Probe> probe = New<Probe>();

@@ -2,6 +2,7 @@
 
 #include "Base/Errors.h"
 #include "Base/Objects/Lifetime.h"
+#include "Base/Objects/MainThread.h"
 #include "Base/Reflection/Reflect.h"
 #include "Base/Text/Format.h"
 
@@ -22,7 +23,10 @@ bool s_IsTellingListeners = false;
 
 void EngineLog::Write(LogType type, const std::string& message, const std::string& stackTrace)
 {
-    if (s_WritesToConsole)
+    MainThread::Require("EngineLog");
+    // A line that arises while the listeners are being told, such as the failure of the log file's own write, reaches
+    // no listener; with the console off, the standard error stream is all that is left to show it.
+    if (s_WritesToConsole || s_IsTellingListeners)
     {
         std::fprintf(stderr, "%s%s%s\n", message.c_str(), stackTrace.empty() ? "" : "\n", stackTrace.c_str());
     }
@@ -58,6 +62,7 @@ void EngineLog::CurrentException()
 
 EngineLog::MessageEvent& EngineLog::onMessage()
 {
+    MainThread::Require("EngineLog");
     return Immortal<MessageEvent, EngineLog>();
 }
 

@@ -17,7 +17,8 @@ enum class LogType
     Exception = 4,
 };
 
-/// The engine's log: every line goes to the console and to the listeners of `onMessage`. Main thread only.
+/// The engine's log: every line goes to the console and to the listeners of `onMessage`. Main thread only: the
+/// sanitizer builds end the process when another thread writes to it.
 class EngineLog
 {
 public:
@@ -38,7 +39,8 @@ public:
     /// Logs the error being handled, whatever its class. Only inside a `catch`.
     static void CurrentException();
 
-    /// A line that a listener writes while it is being told goes to the console only.
+    /// A line that a listener writes while it is being told goes to the standard error stream only, even with the
+    /// console off, since no listener will hear it.
     static MessageEvent& onMessage();
 
     /// Whether lines also go to the standard error stream; on by default.

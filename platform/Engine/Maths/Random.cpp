@@ -1,5 +1,6 @@
 #include "Engine/Maths/Random.h"
 
+#include "Base/Objects/MainThread.h"
 #include "Engine/Maths/Elementary.h"
 
 #include <cstdint>
@@ -12,6 +13,7 @@ namespace
 // The standard fixes this generator's output but not that of its distributions, so the ranges are worked out here.
 std::mt19937& Generator()
 {
+    MainThread::Require("Random");
     static std::mt19937 generator(std::random_device{}());
     return generator;
 }

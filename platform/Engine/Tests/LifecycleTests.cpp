@@ -98,7 +98,7 @@ TEST(Lifecycle, LowerExecutionOrderRunsFirstAndAnErrorStopsNobody)
     AddRecorder("a");
     When(SceneObject::Create("early")->AddComponent<Early>(), "Update", [] { Ref<Recorder>()->name(); });
     EXPECT_EQ(JournalOfNextFrame(), "early.Start a.Start early.Update a.Update early.Late a.Late");
-    EXPECT_THAT(log.errors(), testing::ElementsAre("NullReferenceError: The reference is empty"));
+    EXPECT_THAT(log.errors(), testing::ElementsAre(testing::StartsWith("NullReferenceError: The reference is empty")));
 }
 
 TEST(Lifecycle, HierarchyIsDisabledWholeBeforeAnyOfItIsDestroyed)

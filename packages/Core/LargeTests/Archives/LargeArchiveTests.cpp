@@ -68,4 +68,22 @@ TEST(LargeArchives, AZipTooLongToReportRaisesAndLeavesTheOldFile)
     EXPECT_THAT(Directory::GetFiles(folder.path()), UnorderedElementsAreArray(before));
 }
 
+// Past 4 GiB an entry takes the 64-bit form. With the default bound, what the writer wrote reads back whole; the
+// deflated zeros stay within the method's own bound.
+TEST(LargeArchives, AnEntryPastFourGibibytesReadsBack)
+{
+    constexpr std::int64_t k_Length = 4'294'979'641;
+    const TestSupport::TemporaryFolder folder;
+    const std::string zeros = folder.Write("zeros", "");
+    std::filesystem::resize_file(zeros, k_Length);
+    int archiveLength = 0;
+    PmrZipFileUtils::ZipFile(std::vector<std::string>{zeros}, folder.PathOf("zeros.zip"),
+                             [&](int length) { archiveLength = length; });
+    ASSERT_GT(archiveLength, 0);
+    std::filesystem::remove(zeros);
+
+    PmrZipFileUtils::UnzipFile(folder.PathOf("zeros.zip"), folder.PathOf("out"));
+    EXPECT_EQ(File::GetLength(folder.PathOf("out/zeros")), k_Length);
+}
+
 } // namespace Palomir

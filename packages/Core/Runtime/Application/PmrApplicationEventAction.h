@@ -25,15 +25,16 @@ using PmrApplicationEventAction = PmrApplicationEventActionOf<>;
 class PmrApplicationEventActionUtils
 {
 public:
-    /// Inserts behind the listeners of the same order. The same action may be listed several times.
+    /// Inserts behind the listeners of the same order, and answers the place. The same action may be listed several
+    /// times.
     template <class... Args>
-    static void ListenEvent(std::vector<PmrApplicationEventActionOf<Args...>>& list, int executeOrder,
-                            std::type_identity_t<Action<Args...>> action, std::string actionDisplayName)
+    static std::size_t ListenEvent(std::vector<PmrApplicationEventActionOf<Args...>>& list, int executeOrder,
+                                   std::type_identity_t<Action<Args...>> action, std::string actionDisplayName)
     {
         PmrApplicationEventActionOf<Args...> record{executeOrder, std::move(action), std::move(actionDisplayName)};
         const auto place =
             std::ranges::partition_point(list, [&](const auto& listed) { return Compare(listed, record) <= 0; });
-        list.insert(place, std::move(record));
+        return static_cast<std::size_t>(list.insert(place, std::move(record)) - list.begin());
     }
 
     /// Negative when `a` runs before `b`, positive when after.

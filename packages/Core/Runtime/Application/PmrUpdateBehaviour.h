@@ -38,10 +38,21 @@ protected:
     void LateUpdate() override;
 
 private:
-    void RunPass(const std::vector<PmrApplicationEventAction>& list);
+    /// The records of one list, in order, and their actions packed apart: a pass reads only those, at half the stride.
+    struct Pass
+    {
+        std::vector<PmrApplicationEventAction>& records;
+        std::vector<Action<>>& actions;
+    };
+
+    static void Listen(Pass pass, int executeOrder, Action<> action, std::string actionDisplayName);
+    static bool RemoveFrom(Pass pass, const Action<>& action);
+    void RunPass(const std::vector<Action<>>& actions);
 
     std::vector<PmrApplicationEventAction> m_UpdateEvent;
     std::vector<PmrApplicationEventAction> m_LateUpdateEvent;
+    std::vector<Action<>> m_UpdateActions;     ///< Those of `m_UpdateEvent`, in its order.
+    std::vector<Action<>> m_LateUpdateActions; ///< Those of `m_LateUpdateEvent`, in its order.
     bool m_IsUpdating = false;
 };
 

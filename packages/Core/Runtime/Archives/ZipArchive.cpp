@@ -162,7 +162,8 @@ void ZipReader::CountExtracted(std::int64_t count)
 {
     // Only overlapping entries, or a method on next to no content, get beyond the bound of the methods.
     m_ExtractedLength += count;
-    if (m_ExtractedLength > m_ArchiveLength * m_MaxExpansion)
+    std::int64_t methodBound = 0;
+    if (!__builtin_mul_overflow(m_ArchiveLength, m_MaxExpansion, &methodBound) && m_ExtractedLength > methodBound)
     {
         throw FormatError(Format("Bad zip archive: it expands to more than {0} times its size.", m_MaxExpansion));
     }

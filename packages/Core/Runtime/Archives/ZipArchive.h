@@ -4,6 +4,7 @@
 #include "Base/Objects/Object.h"
 
 #include <exception>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,8 +48,10 @@ private:
 class ZipReader final : private ZipArchive
 {
 public:
-    /// The most that all the entries of one archive may yield together, whatever their methods.
-    static inline std::int64_t maxExtractedBytes = std::int64_t{4} << 30;
+    /// The most that all the entries of one archive may yield together, whatever their methods. By default there is no
+    /// such bound beyond the methods' own, so that every archive `ZipWriter` can write (its zip64 entries have no
+    /// length limit) reads back; a caller that must cap the disk an archive can fill sets it lower.
+    static inline std::int64_t maxExtractedBytes = std::numeric_limits<std::int64_t>::max();
 
     struct Entry
     {

@@ -7,6 +7,7 @@
 #include "Engine/Application/Application.h"
 #include "Engine/Scenes/Scene.h"
 
+#include <cstdio>
 #include <filesystem>
 
 namespace Palomir
@@ -90,7 +91,20 @@ void PmrFileLog::HandleLog(const std::string& logString, const std::string& stac
 {
     if (enableFileLog && LoggerLevel::GetLoggerLevel(type) >= m_PrintLogLevel)
     {
-        m_LogFileThread->Log({logString, stackTrace, type});
+        try
+        {
+            m_LogFileThread->Log({logString, stackTrace, type});
+        }
+        catch (...)
+        {
+            // A line the file cannot keep, such as the warning that a save found the disk full, would be lost where
+            // the console is off; the standard error stream shows it, and the error that follows says why.
+            if (!EngineLog::writesToConsole())
+            {
+                std::fprintf(stderr, "%s\n", logString.c_str());
+            }
+            throw;
+        }
     }
 }
 

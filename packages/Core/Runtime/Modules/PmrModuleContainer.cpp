@@ -34,7 +34,7 @@ Module& Require(const PassEntry<Module>& entry)
 {
     if (!entry.lifeline->alive) [[unlikely]]
     {
-        Detail::RaiseNullReference(true);
+        Detail::RaiseNullReference(entry.lifeline, typeid(Module));
     }
     return *entry.module;
 }

@@ -7,7 +7,7 @@
 #include "TestSupport/LogCapture.h"
 #include "TestSupport/TemporaryFolder.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <filesystem>
 
@@ -75,6 +75,22 @@ TEST_F(FileLog, KeepsTwentyOldFilesAndReportsAFileItCannotOpen)
     PmrDebug::Log("dropped");
     EXPECT_EQ(Directory::GetFiles(folder.path()).size(), 20u);
     EXPECT_EQ(log.Count("LogOutPutThread Init Exception:"), 1);
+}
+
+// Neither the line that the file cannot keep nor the file's own failure reaches the file, and the player's terminal,
+// which takes the console over, hides warnings and hears no line that arises while it is being told one: the standard
+// error stream has to show both.
+TEST_F(FileLog, AFullDiskIsToldOnStandardError)
+{
+    TestApplication::Create();
+    std::filesystem::create_symlink("/dev/full", folder.PathOf(k_FileName));
+    PmrFileLog::Initialize(path, 0, true);
+    testing::internal::CaptureStderr();
+    EngineLog::Warning("The preferences were not saved");
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(errors, testing::HasSubstr(
+                            "The preferences were not saved\nDiskFullError: Not enough space to save the file."));
+    EXPECT_TRUE(log.Contains("The preferences were not saved"));
 }
 
 TEST_F(FileLog, ARunThatStartsSwitchedOffNeverHasAFile)

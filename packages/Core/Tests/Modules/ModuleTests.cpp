@@ -139,9 +139,14 @@ TEST(Modules, OneDestroyedDuringAPassIsNeverCalled)
     }));
     container->RegisterUpdatingModules();
 
-    EXPECT_THROW(container->OnUpdate(0.0f, 0.0f), NullReferenceError);
+    // The error names the module's class while it stands, and then the kind of module the pass was for.
+    EXPECT_THAT([&] { container->OnUpdate(0.0f, 0.0f); },
+                testing::ThrowsMessage<NullReferenceError>(testing::AllOf(
+                    testing::StartsWith("The object has been destroyed"), testing::HasSubstr("Module<1>"))));
     Lifetime::EndFrame();
-    EXPECT_THROW(container->OnUpdate(0.0f, 0.0f), NullReferenceError);
+    EXPECT_THAT([&] { container->OnUpdate(0.0f, 0.0f); },
+                testing::ThrowsMessage<NullReferenceError>(testing::AllOf(
+                    testing::StartsWith("The object has been destroyed"), testing::HasSubstr("IPmrModuleUpdate"))));
     EXPECT_THAT(seen, ElementsAre(5, 5));
 }
 

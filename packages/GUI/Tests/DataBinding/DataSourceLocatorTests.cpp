@@ -1,4 +1,5 @@
 #include "GUI/Tests/DataBinding/GraphStage.h"
+#include "TestSupport/LogCapture.h"
 
 #include <gmock/gmock.h>
 
@@ -30,7 +31,10 @@ TEST(PmrDataSourceServiceLocator, EverySlotIsEmptyUntilTheGameInstallsItsService
     EXPECT_FALSE(PmrDataSourceServiceLocator::dataSourceService());
     EXPECT_FALSE(PmrDataSourceServiceLocator::intDataToStringConverterService());
     EXPECT_FALSE(PmrDataSourceServiceLocator::durationDataToStringConverterService());
-    EXPECT_THROW(PmrDataSourceServiceLocator::SetGlobalData("gold", 1), NullReferenceError);
+    // The error names the service that was never installed.
+    EXPECT_THAT([] { PmrDataSourceServiceLocator::SetGlobalData("gold", 1); },
+                testing::ThrowsMessage<NullReferenceError>(
+                    testing::StrEq("The reference is empty: it holds no Palomir.IDataSourceService")));
 
     PmrDataSourceServiceLocator::InitializeDefaultDataSources();
     EXPECT_TRUE(PmrDataSourceServiceLocator::dataSourceService());
@@ -38,6 +42,24 @@ TEST(PmrDataSourceServiceLocator, EverySlotIsEmptyUntilTheGameInstallsItsService
     EXPECT_TRUE(PmrDataSourceServiceLocator::longDataToStringConverterService());
     EXPECT_TRUE(PmrDataSourceServiceLocator::floatDataToStringConverterService());
     EXPECT_TRUE(PmrDataSourceServiceLocator::durationDataToStringConverterService());
+}
+
+// A bound panel that starts before the game installs its services logs which service it lacked, and the frame goes
+// on.
+TEST(PmrDataSourceServiceLocator, APanelStartedBeforeTheServicesNamesTheMissingOne)
+{
+    const TestSupport::LogCapture log;
+    const Ref<SceneObject> stored =
+        Documents::ReadAsset(
+            R"({"m_Name": "Panel", "$components": [{"$type": "Palomir.PmrDataBindingGraphBehaviour", "m_Nodes": [)" +
+                IntSource("gold", "gold", "") + "]}]}",
+            "Panel.prefab")
+            .Cast<SceneObject>();
+    const Ref<SceneObject> panel = Instantiate(stored);
+    TestSupport::StepFrame();
+    EXPECT_THAT(log.errors(),
+                testing::Contains(testing::HasSubstr(
+                    "NullReferenceError: The reference is empty: it holds no Palomir.IDataSourceService")));
 }
 
 TEST(PmrDataSourceServiceLocator, SetGlobalDataStoresInTheSourceOfTheValuesType)
