@@ -691,6 +691,38 @@ void PmrEffectManagerAbstract::OnUpdate()
 
 void PmrEffectManagerAbstract::OnDestroy()
 {
+    // At quit the scene may destroy the holder pool or a spawn pool before the owner of this manager, in whatever order
+    // it lists them. An effect that can no longer go back is taken out and told it ends, and the pools are left alone:
+    // the end of the scene takes its holder and template with it.
+    const Ref<IEffectManager> keep = self();
+    const Ref<IEffectWorld> world = EffectSystemLocator::world();
+    const bool hasHolderPool = world && world->GetEffectObjectPool();
+    const auto canGoBack = [hasHolderPool](const EffectObject& effect) {
+        if (!hasHolderPool)
+        {
+            return false;
+        }
+        const Ref<PooledAsset>& asset = effect.pooledAssetModule().m_PooledAsset;
+        if (!asset)
+        {
+            return true;
+        }
+        const Ref<ISpawnPool> pool = asset->SpawnPool();
+        return pool && asset->transform() && (pool->dontReparent() || pool->spawnPoolRoot());
+    };
+    std::vector<Ref<EffectObject>> stranded;
+    m_EffectObjects.ForEach([&](int, const Ref<EffectObject>& effect) {
+        if (effect && effect->cachedSceneObject() && !canGoBack(*effect))
+        {
+            stranded.push_back(effect);
+        }
+    });
+    for (const Ref<EffectObject>& effect : stranded)
+    {
+        m_EffectObjects.Remove(effect->handle());
+        RemoveDelayDestroy(effect->handle());
+        effect->InvokeOnDestroyEffectAction();
+    }
     StopAllEffect();
 }
 
