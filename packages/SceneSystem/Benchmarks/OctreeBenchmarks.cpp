@@ -2,11 +2,13 @@
 #include "Core/Runtime/Octree/BoundsOctree.h"
 #include "Core/Runtime/Octree/PointOctree.h"
 #include "Engine/Maths/Plane.h"
+#include "TestSupport/AllocationCounter.h"
 
 #include <boost/geometry.hpp>
 #include <boost/geometry/index/rtree.hpp>
 #include <nanoflann.hpp>
 
+#include <memory>
 #include <random>
 
 namespace Palomir
@@ -242,6 +244,101 @@ void NanoflannRadius(benchmark::State& state)
 }
 
 PMR_COMPARE("PointOctree/GetNearbyNonAlloc", PointOctreeNearby, NanoflannRadius, {.maxRatio = 3, .allocates = false});
+
+// ---------------------------------------------------------------------------------------------------------------
+// Beside their peers: the same queries on the same data, and the memory of each index, reported by the subject as
+// bytes an item for itself and for its peer.
+
+/// The heap that making something holds on to, for each of `items`.
+template <class Make>
+auto HeldBytesPerItem(double& bytesPerItem, size_t items, Make make)
+{
+    const TestSupport::AllocationCounter counter;
+    auto made = make();
+    bytesPerItem = static_cast<double>(counter.heldBytes()) / static_cast<double>(items);
+    return made;
+}
+
+std::vector<RValue3> RTreeValues(const std::vector<Bounds>& boxes)
+{
+    std::vector<RValue3> values;
+    for (size_t index = 0; index < boxes.size(); ++index)
+    {
+        const Vector3 min = boxes[index].min();
+        const Vector3 max = boxes[index].max();
+        values.emplace_back(RBox3({min.x, min.y, min.z}, {max.x, max.y, max.z}), static_cast<int>(index));
+    }
+    return values;
+}
+
+void OctreeGetCollidingBesideRTree(benchmark::State& state)
+{
+    const std::vector<Bounds> boxes = OctreeBoxes();
+    double treeBytes = 0;
+    const auto tree = HeldBytesPerItem(treeBytes, boxes.size(), [&] { return FilledBoundsOctree(boxes); });
+    const std::vector<RValue3> values = RTreeValues(boxes);
+    double peerBytes = 0;
+    HeldBytesPerItem(peerBytes, boxes.size(), [&] { return std::make_unique<RTree3>(values.begin(), values.end()); });
+    const std::vector<Bounds> queries = OctreeQueries();
+    std::vector<int> results;
+    results.reserve(k_OctreeCount);
+    for (auto _ : state)
+    {
+        size_t found = 0;
+        for (const Bounds& query : queries)
+        {
+            results.clear();
+            tree->GetColliding(results, query);
+            found += results.size();
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters[BenchmarkSupport::k_BytesPerItem] = treeBytes;
+    state.counters["bytes an item in the R-tree"] = peerBytes;
+}
+
+/// Boost.Geometry's R-tree, quadratic with 16 a node and bulk-loaded, over the same boxes.
+PMR_COMPARE("BoundsOctree/GetCollidingBesideRTree", OctreeGetCollidingBesideRTree, RTree3Colliding,
+            {.maxRatio = 1.5, .allocates = false, .maxBytesPerItem = 48});
+
+using KDTree = nanoflann::KDTreeSingleIndexAdaptor<nanoflann::L2_Simple_Adaptor<float, PointCloud>, PointCloud, 3>;
+
+void PointOctreeWithinRadiusBesideNanoflann(benchmark::State& state)
+{
+    const std::vector<Vector3> points = OctreePoints();
+    double treeBytes = 0;
+    const auto tree = HeldBytesPerItem(treeBytes, points.size(), [&] {
+        auto filled = New<PointOctree<int>>(k_WorldSize, Vector3::zero, 4.0f);
+        for (size_t index = 0; index < points.size(); ++index)
+        {
+            filled->Add(static_cast<int>(index), points[index]);
+        }
+        return filled;
+    });
+    const PointCloud cloud{points};
+    double peerBytes = 0;
+    HeldBytesPerItem(peerBytes, points.size(),
+                     [&] { return std::make_unique<KDTree>(3, cloud, nanoflann::KDTreeSingleIndexAdaptorParams(10)); });
+    const std::vector<Bounds> queries = OctreeQueries();
+    std::vector<int> nearBy;
+    nearBy.reserve(k_OctreeCount);
+    for (auto _ : state)
+    {
+        size_t found = 0;
+        for (const Bounds& query : queries)
+        {
+            tree->GetNearbyNonAlloc(query.center, k_NearbyRadius, nearBy);
+            found += nearBy.size();
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters[BenchmarkSupport::k_BytesPerItem] = treeBytes;
+    state.counters["bytes an item in the KD-tree"] = peerBytes;
+}
+
+/// nanoflann's KD-tree of leaves of up to 10 over the same points, searched within the same radius.
+PMR_COMPARE("PointOctree/WithinRadiusBesideNanoflann", PointOctreeWithinRadiusBesideNanoflann, NanoflannRadius,
+            {.maxRatio = 1.2, .allocates = false, .maxBytesPerItem = 48});
 
 } // namespace
 } // namespace Palomir
