@@ -341,6 +341,28 @@ TEST_F(EffectPackage, QuitsCleanlyWhenOnlyTheSpawnPoolIsGone)
     QuitWithAPooledEffectAlive(false, 1);
 }
 
+TEST_F(EffectPackage, QuitsCleanlyWhenAnEffectsEndStopsAnotherWhosePoolsAreGone)
+{
+    const Ref<EffectObject> first = Play(true);
+    const Ref<EffectObject> second = Play(true);
+    Run(3);
+    ASSERT_TRUE(second->pooledAssetModule().hasPooledAsset());
+    std::vector<int> ends;
+    const int secondHandle = second->handle();
+    first->onDestroyEffectAction = [&](int handle) {
+        ends.push_back(handle);
+        manager->StopEffect(secondHandle);
+    };
+    second->onDestroyEffectAction = [&ends](int handle) { ends.push_back(handle); };
+    const int firstHandle = first->handle();
+    DestroyImmediate(holders->sceneObject());
+    EXPECT_NO_THROW(manager->OnDestroy());
+    EXPECT_EQ(ends, (std::vector{firstHandle, secondHandle}));
+    EXPECT_EQ(manager->effectObjectCount(), 0);
+    StepFrame();
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
 } // namespace
 
 } // namespace Palomir::EffectSystem

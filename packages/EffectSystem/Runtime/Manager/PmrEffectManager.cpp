@@ -717,10 +717,15 @@ void PmrEffectManagerAbstract::OnDestroy()
             stranded.push_back(effect);
         }
     });
+    // All are taken out before any is told, so that an end callback that stops another stranded effect finds it gone
+    // rather than sending it back to a destroyed pool.
     for (const Ref<EffectObject>& effect : stranded)
     {
         m_EffectObjects.Remove(effect->handle());
         RemoveDelayDestroy(effect->handle());
+    }
+    for (const Ref<EffectObject>& effect : stranded)
+    {
         effect->InvokeOnDestroyEffectAction();
     }
     StopAllEffect();
