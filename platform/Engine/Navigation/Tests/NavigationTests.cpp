@@ -444,6 +444,8 @@ TEST(NavMeshBuilder, WarnsOfSourcesThatGiveNoWalkableSurface)
         {{SourceOf(faraway), {}}, "from mesh 'Pier', a source without a mesh, they give no mesh triangle inside the"},
         {{SourceOf(speck)}, "from mesh 'Step', their upward triangles leave no room for an agent of radius 0.5"},
         {{SourceOf(MakeFloor(0, 0, 20, 20))}, "", true},
+        // One walkable source is enough: the others are not reported.
+        {{SourceOf(faceDown), SourceOf(MakeFloor(0, 0, 20, 20)), SourceOf(faraway)}, "", true},
         // Building from nothing empties the data on purpose.
         {{}, ""},
     };
