@@ -39,6 +39,23 @@ void SetLocalPose(Transform& transform, Vector3 localPos, Quaternion localRot)
     transform.setLocalRotation(localRot);
 }
 
+/// Whether an effect can still be handed back: the holder pool is alive and, for a pooled template, so is its spawn
+/// pool with the place the template goes back to.
+bool CanGoBack(const EffectObject& effect, bool hasHolderPool)
+{
+    if (!hasHolderPool)
+    {
+        return false;
+    }
+    const Ref<PooledAsset>& asset = effect.pooledAssetModule().m_PooledAsset;
+    if (!asset)
+    {
+        return true;
+    }
+    const Ref<ISpawnPool> pool = asset->SpawnPool();
+    return pool && asset->transform() && (pool->dontReparent() || pool->spawnPoolRoot());
+}
+
 } // namespace
 
 /// The user data of one template load: which handle of which manager it is for. Records are pooled process-wide.
@@ -697,22 +714,9 @@ void PmrEffectManagerAbstract::OnDestroy()
     const Ref<IEffectManager> keep = self();
     const Ref<IEffectWorld> world = EffectSystemLocator::world();
     const bool hasHolderPool = world && world->GetEffectObjectPool();
-    const auto canGoBack = [hasHolderPool](const EffectObject& effect) {
-        if (!hasHolderPool)
-        {
-            return false;
-        }
-        const Ref<PooledAsset>& asset = effect.pooledAssetModule().m_PooledAsset;
-        if (!asset)
-        {
-            return true;
-        }
-        const Ref<ISpawnPool> pool = asset->SpawnPool();
-        return pool && asset->transform() && (pool->dontReparent() || pool->spawnPoolRoot());
-    };
     std::vector<Ref<EffectObject>> stranded;
     m_EffectObjects.ForEach([&](int, const Ref<EffectObject>& effect) {
-        if (effect && effect->cachedSceneObject() && !canGoBack(*effect))
+        if (effect && effect->cachedSceneObject() && !CanGoBack(*effect, hasHolderPool))
         {
             stranded.push_back(effect);
         }
