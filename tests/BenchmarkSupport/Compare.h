@@ -27,11 +27,16 @@ namespace BenchmarkSupport
 /// printed after the row's result, as "ok, 864 bytes per tree".
 using Function = std::function<void(benchmark::State&)>;
 
+/// The name of the counter in which an index reports the bytes it takes for each item it holds.
+inline constexpr const char* k_BytesPerItem = "bytes an item";
+
 struct Limits
 {
     std::optional<double> maxRatio;   ///< The subject takes at most this many times as long as the reference.
     std::optional<double> minSpeedup; ///< The subject is at least this many times as fast as the reference.
     bool allocates = true;            ///< False forbids allocation in the warmed-up loop, even with timing paused.
+    /// The subject reports at most this much in its counter `k_BytesPerItem`; a subject that reports none misses it.
+    std::optional<double> maxBytesPerItem;
 };
 
 struct Row

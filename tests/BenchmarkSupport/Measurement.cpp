@@ -125,9 +125,19 @@ bool Measurement::IsFastEnough(const Limits& limits) const
            (!limits.minSpeedup || *measured * *limits.minSpeedup <= 1);
 }
 
+bool Measurement::IsSmallEnough(const Limits& limits) const
+{
+    if (!limits.maxBytesPerItem)
+    {
+        return true;
+    }
+    const auto reported = notes.find(k_BytesPerItem);
+    return reported != notes.end() && reported->second <= *limits.maxBytesPerItem;
+}
+
 bool Measurement::Meets(const Limits& limits) const
 {
-    return IsFastEnough(limits) && (limits.allocates || allocations == 0.0);
+    return IsFastEnough(limits) && IsSmallEnough(limits) && (limits.allocates || allocations == 0.0);
 }
 
 Measurement MeasureRow(const Row& row)

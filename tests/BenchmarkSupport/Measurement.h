@@ -22,6 +22,7 @@ struct Measurement
     std::optional<double> ratio() const;
 
     bool IsFastEnough(const Limits& limits) const;
+    bool IsSmallEnough(const Limits& limits) const;
     bool Meets(const Limits& limits) const;
 };
 

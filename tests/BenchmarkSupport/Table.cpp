@@ -56,6 +56,10 @@ std::string LimitsText(const Limits& limits)
     {
         texts.emplace_back("no alloc");
     }
+    if (limits.maxBytesPerItem)
+    {
+        texts.push_back(fmt::format("<= {:g} B/item", *limits.maxBytesPerItem));
+    }
     return texts.empty() ? "-" : fmt::to_string(fmt::join(texts, ", "));
 }
 
@@ -66,20 +70,24 @@ void PrintTitles()
     fmt::print(LineFormat, "benchmark", "Palomir", "reference", "ratio", "limit", "allocs/op", "result");
 }
 
-bool RunRow(const Row& row, std::string_view library, bool isSmokeRun)
+std::string RowLine(const Row& row, std::string_view library, const Measurement& measured, bool isSmokeRun)
 {
-    const Measurement measured = isSmokeRun ? TryRow(row) : MeasureRow(row);
-    const bool isMet = measured.Meets(row.limits);
-    const char* verdict = isMet ? "ok" : "MISSED";
-    std::string result = isSmokeRun ? "ran" : verdict;
+    std::string result =
+        isSmokeRun ? "ran (a smoke run checks only that the row runs)" : (measured.Meets(row.limits) ? "ok" : "MISSED");
     for (const auto& [name, value] : measured.notes)
     {
         result += fmt::format(", {} {}", NumberText(value), name);
     }
-    fmt::print(LineFormat, fmt::format("{}/{}", library, row.name), TimeText(measured.subjectSeconds),
-               TimeText(measured.referenceSeconds), NumberText(measured.ratio()), LimitsText(row.limits),
-               NumberText(measured.allocations), result);
-    return isSmokeRun || isMet;
+    return fmt::format(LineFormat, fmt::format("{}/{}", library, row.name), TimeText(measured.subjectSeconds),
+                       TimeText(measured.referenceSeconds), isSmokeRun ? "-" : NumberText(measured.ratio()),
+                       LimitsText(row.limits), NumberText(measured.allocations), result);
+}
+
+bool RunRow(const Row& row, std::string_view library, bool isSmokeRun)
+{
+    const Measurement measured = isSmokeRun ? TryRow(row) : MeasureRow(row);
+    fmt::print("{}", RowLine(row, library, measured, isSmokeRun));
+    return isSmokeRun || measured.Meets(row.limits);
 }
 
 } // namespace BenchmarkSupport

@@ -105,6 +105,36 @@ protected:
         }
     }
 
+    /// Quits as a scene unload does: the scene's roots go in their order, here the first `before` of the pools
+    /// (holders first or not), then the owner of the manager, then the rest.
+    void QuitWithAPooledEffectAlive(bool holdersFirst, int before)
+    {
+        const Ref<EffectObject> effect = Play(true);
+        Run(3);
+        ASSERT_TRUE(effect->pooledAssetModule().hasPooledAsset());
+        int ends = 0;
+        effect->onDestroyEffectAction = [&ends](int) { ++ends; };
+        const Ref<SceneObject> holderPool = holders->sceneObject();
+        const Ref<SceneObject> spawnPool =
+            Scenes::FindActiveObject([](SceneObject& object) { return object.name() == k_PoolName; });
+        ASSERT_TRUE(spawnPool);
+        const std::vector<Ref<SceneObject>> pools =
+            holdersFirst ? std::vector{holderPool, spawnPool} : std::vector{spawnPool, holderPool};
+        for (int index = 0; index < before; ++index)
+        {
+            DestroyImmediate(pools[static_cast<size_t>(index)]);
+        }
+        EXPECT_NO_THROW(manager->OnDestroy());
+        EXPECT_EQ(manager->effectObjectCount(), 0);
+        EXPECT_EQ(ends, 1);
+        for (int index = before; index < 2; ++index)
+        {
+            DestroyImmediate(pools[static_cast<size_t>(index)]);
+        }
+        StepFrame();
+        EXPECT_THAT(log.errors(), testing::IsEmpty());
+    }
+
     int TemplatesOut() const
     {
         const Ref<TemplatePool> templates = pool->GetTemplatePool(k_Spark);
@@ -288,6 +318,48 @@ TEST_F(EffectPackage, PutsEveryTemplateAndHolderBackAfterAThousandPlaysAndStops)
     EXPECT_LE(allHolders.size(), 40u);
     EXPECT_LE(pool->GetTemplatePool(k_Spark)->totalCount(), 40);
     EXPECT_TRUE(manager->rootTransform()->GetComponentsInChildren<PmrEffectAssetBehaviour>(true).empty());
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
+TEST_F(EffectPackage, QuitsCleanlyWhenTheHolderPoolGoesFirst)
+{
+    QuitWithAPooledEffectAlive(true, 2);
+}
+
+TEST_F(EffectPackage, QuitsCleanlyWhenTheSpawnPoolGoesFirst)
+{
+    QuitWithAPooledEffectAlive(false, 2);
+}
+
+TEST_F(EffectPackage, QuitsCleanlyWhenOnlyTheHolderPoolIsGone)
+{
+    QuitWithAPooledEffectAlive(true, 1);
+}
+
+TEST_F(EffectPackage, QuitsCleanlyWhenOnlyTheSpawnPoolIsGone)
+{
+    QuitWithAPooledEffectAlive(false, 1);
+}
+
+TEST_F(EffectPackage, QuitsCleanlyWhenAnEffectsEndStopsAnotherWhosePoolsAreGone)
+{
+    const Ref<EffectObject> first = Play(true);
+    const Ref<EffectObject> second = Play(true);
+    Run(3);
+    ASSERT_TRUE(second->pooledAssetModule().hasPooledAsset());
+    std::vector<int> ends;
+    const int secondHandle = second->handle();
+    first->onDestroyEffectAction = [&](int handle) {
+        ends.push_back(handle);
+        manager->StopEffect(secondHandle);
+    };
+    second->onDestroyEffectAction = [&ends](int handle) { ends.push_back(handle); };
+    const int firstHandle = first->handle();
+    DestroyImmediate(holders->sceneObject());
+    EXPECT_NO_THROW(manager->OnDestroy());
+    EXPECT_EQ(ends, (std::vector{firstHandle, secondHandle}));
+    EXPECT_EQ(manager->effectObjectCount(), 0);
+    StepFrame();
     EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
 

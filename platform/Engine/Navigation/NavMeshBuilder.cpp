@@ -2,6 +2,7 @@
 
 #include "Base/Errors.h"
 #include "Base/Objects/Lifetime.h"
+#include "Base/Text/Format.h"
 #include "Engine/Frame/FrameLoop.h"
 #include "Engine/Frame/Time.h"
 #include "Engine/Jobs/JobSystem.h"
@@ -52,7 +53,8 @@ struct BuildInput
     Vector3 max;
     std::vector<float> vertices; ///< World positions, three floats each.
     std::vector<int> triangles;
-    std::vector<unsigned char> areas; ///< One per triangle: the source's area.
+    std::vector<unsigned char> areas;     ///< One per triangle: the source's area.
+    std::vector<std::string> sourceNames; ///< For the warning of a build that finds nothing walkable.
 };
 
 struct BuildJob
@@ -60,6 +62,7 @@ struct BuildJob
     BuildInput input;
     std::shared_ptr<Detail::BuiltNavMesh> result;
     std::string error;
+    std::string emptyReason; ///< Why sources were given and yet nothing is walkable.
 };
 
 /// Owns Recast's intermediate products for one build.
@@ -124,18 +127,44 @@ rcConfig MakeConfig(const BuildInput& input)
     return config;
 }
 
-/// Voxelises the triangles and turns the walkable voxels into polygons. False when nothing is walkable.
-bool BuildPolygons(const BuildInput& input, const rcConfig& config, rcContext& context, RecastParts& parts)
+/// Whether the walkable triangles left any surface once the agent's clearance was taken off.
+bool HasPolygons(const BuildInput& input, const rcPolyMesh& polygons, std::string& emptyReason)
+{
+    if (polygons.npolys > 0)
+    {
+        return true;
+    }
+    emptyReason = "their upward triangles leave no room for an agent of radius " + ToText(input.settings.agentRadius) +
+                  " and height " + ToText(input.settings.agentHeight);
+    return false;
+}
+
+/// Voxelises the triangles and turns the walkable voxels into polygons. False when nothing is walkable, with the
+/// reason in `emptyReason` where the sources are to blame.
+bool BuildPolygons(const BuildInput& input, const rcConfig& config, rcContext& context, RecastParts& parts,
+                   std::string& emptyReason)
 {
     const int vertexCount = static_cast<int>(input.vertices.size() / 3);
     const int triangleCount = static_cast<int>(input.triangles.size() / 3);
-    if (triangleCount == 0 || config.width <= 0 || config.height <= 0)
+    if (config.width <= 0 || config.height <= 0)
     {
+        return false;
+    }
+    if (triangleCount == 0)
+    {
+        emptyReason = "they give no mesh triangle inside the build box";
         return false;
     }
     std::vector<unsigned char> walkable(input.areas.size(), RC_NULL_AREA);
     rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, input.vertices.data(), vertexCount,
                             input.triangles.data(), triangleCount, walkable.data());
+    if (std::ranges::all_of(walkable, [](unsigned char area) { return area == RC_NULL_AREA; }))
+    {
+        emptyReason = "none of their " + std::to_string(triangleCount) +
+                      " triangles faces up within the agent's slope of " + ToText(config.walkableSlopeAngle) +
+                      " degrees (a floor is wound clockwise seen from above)";
+        return false;
+    }
     for (std::size_t index = 0; index < walkable.size(); ++index)
     {
         // Recast's area 0 is "not walkable", so area n is kept as n + 1.
@@ -164,7 +193,7 @@ bool BuildPolygons(const BuildInput& input, const rcConfig& config, rcContext& c
            rcBuildPolyMesh(&context, *parts.contours, config.maxVertsPerPoly, *parts.polygons) &&
            rcBuildPolyMeshDetail(&context, *parts.polygons, *parts.compact, config.detailSampleDist,
                                  config.detailSampleMaxError, *parts.detail) &&
-           parts.polygons->npolys > 0;
+           HasPolygons(input, *parts.polygons, emptyReason);
 }
 
 std::shared_ptr<Detail::BuiltNavMesh> MakeDetourMesh(const BuildInput& input, const rcConfig& config,
@@ -227,7 +256,7 @@ void Build(BuildJob& job)
         const rcConfig config = MakeConfig(job.input);
         rcContext context(false);
         RecastParts parts;
-        if (BuildPolygons(job.input, config, context, parts))
+        if (BuildPolygons(job.input, config, context, parts, job.emptyReason))
         {
             job.result = MakeDetourMesh(job.input, config, parts);
         }
@@ -276,6 +305,36 @@ void CopyTriangles(const NavMeshBuildSource& source, const Bounds& bounds, Build
             input.areas.push_back(static_cast<unsigned char>(source.area));
         }
     }
+}
+
+/// How the warning of an empty build names a source.
+std::string SourceName(const NavMeshBuildSource& source)
+{
+    if (source.shape != NavMeshBuildSourceShape::Mesh)
+    {
+        return "a source of shape " + std::to_string(static_cast<int>(source.shape)) + ", which is not built";
+    }
+    if (!source.sourceObject)
+    {
+        return "a source without a mesh";
+    }
+    const std::string& name = source.sourceObject->name();
+    return name.empty() ? "an unnamed mesh" : "mesh '" + name + "'";
+}
+
+/// A build of given sources that found nothing walkable succeeds with an empty surface, which says why.
+void WarnOfEmptySurface(const BuildJob& job)
+{
+    if (job.result || !job.error.empty() || job.emptyReason.empty() || job.input.sourceNames.empty())
+    {
+        return;
+    }
+    std::string names;
+    for (const std::string& name : job.input.sourceNames)
+    {
+        names += (names.empty() ? "" : ", ") + name;
+    }
+    EngineLog::Warning("The navigation mesh has no walkable surface: from " + names + ", " + job.emptyReason + ".");
 }
 
 struct PendingBuild
@@ -339,6 +398,7 @@ Ref<NavMeshBuildOperation> NavMeshBuilder::UpdateNavMeshDataAsync(Ref<NavMeshDat
     for (const NavMeshBuildSource& source : sources)
     {
         CopyTriangles(source, bounds, job->input);
+        job->input.sourceNames.push_back(SourceName(source));
     }
     auto operation = New<NavMeshBuildOperation>();
     JobHandle handle = JobSystem::Schedule([job] { Build(*job); });
@@ -367,6 +427,7 @@ void NavMeshBuilder::CompleteFinishedBuilds()
         {
             EngineLog::Error("The navigation mesh was not built: " + done.job->error);
         }
+        WarnOfEmptySurface(*done.job);
         done.operation->m_IsDone = true;
         // A listener may start another build, which joins the end of the list.
         done.operation->completed(done.operation);

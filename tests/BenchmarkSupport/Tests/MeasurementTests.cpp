@@ -50,6 +50,11 @@ TEST(Measurement, IsJudgedAgainstEachLimit)
     const Measurement withoutReference{.subjectSeconds = 1, .allocations = 0};
     EXPECT_TRUE(withoutReference.Meets({.allocates = false}));
     EXPECT_FALSE(withoutReference.Meets({.maxRatio = 3}));
+
+    const Measurement index{.subjectSeconds = 1, .allocations = 0, .notes = {{k_BytesPerItem, 40}}};
+    EXPECT_TRUE(index.Meets({.maxBytesPerItem = 40}));
+    EXPECT_FALSE(index.Meets({.maxBytesPerItem = 39}));
+    EXPECT_FALSE(withoutReference.Meets({.maxBytesPerItem = 1000})) << "reports no size";
 }
 
 } // namespace

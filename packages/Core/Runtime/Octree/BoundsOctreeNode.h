@@ -1,11 +1,14 @@
 #pragma once
 
 #include "Base/Objects/Ref.h"
-#include "Core/Runtime/Octree/Octants.h"
+#include "Core/Runtime/Octree/OctreeNodes.h"
 #include "Engine/DebugDrawing/Gizmos.h"
 #include "Engine/Maths/Plane.h"
 
 #include <array>
+#include <cstddef>
+#include <cstring>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -61,16 +64,7 @@ public:
     }
 
     /// Removes the first record of the object, searching every node.
-    bool Remove(const T& obj)
-    {
-        bool removed = RemoveOwn(obj);
-        for (size_t index = 0; !removed && index < m_Children.size(); ++index)
-        {
-            removed = m_Children[index]->Remove(obj);
-        }
-        MergeIfPossible(removed);
-        return removed;
-    }
+    bool Remove(const T& obj) { return OctreeNodes::Remove(*this, obj); }
 
     /// Removes the object along the path of its box: false unless this node's loose box holds the box. When the
     /// best-fit child does not hold the object, the other children whose loose box holds the box are asked too, since
@@ -131,7 +125,7 @@ public:
     {
         if (m_Bounds.Intersects(checkBounds))
         {
-            CollectColliding(checkBounds.min(), checkBounds.max(), result);
+            CollectColliding(QueryBox(checkBounds), result);
         }
     }
 
@@ -232,8 +226,7 @@ public:
         {
             const OctreeObject& record = m_Objects[index];
             const int octant = BestFitChild(record.Bounds.center);
-            if ((index > 0 && octant != bestFit) ||
-                !Encapsulates(m_ChildBounds[static_cast<size_t>(octant)], record.Bounds))
+            if ((index > 0 && octant != bestFit) || !Encapsulates(ChildBounds(octant), record.Bounds))
             {
                 return this;
             }
@@ -257,7 +250,7 @@ public:
         }
         if (m_Children.empty())
         {
-            SetValues(m_BaseLength / 2.0f, m_MinSize, m_Looseness, m_ChildBounds[static_cast<size_t>(bestFit)].center);
+            SetValues(m_BaseLength / 2.0f, m_MinSize, m_Looseness, ChildBounds(bestFit).center);
             return this;
         }
         if (bestFit == -1)
@@ -267,6 +260,7 @@ public:
         // Taken out before the old root lets go of its children.
         Ref<BoundsOctreeNode> newRoot = std::move(m_Children[static_cast<size_t>(bestFit)]);
         m_Children.clear();
+        ForgetChildBoxes();
         return newRoot;
     }
 
@@ -305,7 +299,24 @@ public:
         return outer.Contains(inner.min()) && outer.Contains(inner.max());
     }
 
+    /// The loose box that the child at an octant would have.
+    Engine::Bounds ChildBounds(int octant) const
+    {
+        const float quarter = m_BaseLength / 4.0f;
+        const Vector3 childSize = Vector3::one * (m_BaseLength / 2.0f * m_Looseness);
+        return Engine::Bounds(m_Center + Octants::Signs(octant) * quarter, childSize);
+    }
+
 private:
+    friend class OctreeNodes;
+
+    /// A box by its corners.
+    struct Corners
+    {
+        Vector3 min;
+        Vector3 max;
+    };
+
     void SetValues(float baseLengthVal, float minSizeVal, float loosenessVal, Vector3 centerVal)
     {
         m_BaseLength = baseLengthVal;
@@ -314,52 +325,99 @@ private:
         m_Center = centerVal;
         m_AdjLength = m_Looseness * m_BaseLength;
         m_Bounds = Engine::Bounds(m_Center, Vector3::one * m_AdjLength);
-        const float quarter = m_BaseLength / 4.0f;
-        const Vector3 childSize = Vector3::one * (m_BaseLength / 2.0f * m_Looseness);
-        for (int octant = 0; octant < Octants::k_Count; ++octant)
-        {
-            m_ChildBounds[static_cast<size_t>(octant)] =
-                Engine::Bounds(m_Center + Octants::Signs(octant) * quarter, childSize);
-        }
     }
 
     /// `Bounds::Intersects` with the query's corners worked out once.
-    static bool Overlaps(const Engine::Bounds& box, Vector3 queryMin, Vector3 queryMax)
+    static bool Overlaps(Vector3 min, Vector3 max, Vector3 queryMin, Vector3 queryMax)
     {
-        const Vector3 min = box.min();
-        const Vector3 max = box.max();
         return min.x <= queryMax.x && min.y <= queryMax.y && min.z <= queryMax.z && queryMin.x <= max.x &&
                queryMin.y <= max.y && queryMin.z <= max.z;
     }
 
+    /// A box query's corners, worked out once, and the test of a record's box against them: the same sums and
+    /// comparisons as `Bounds::Intersects`, made four lanes at a time where the compiler offers vectors.
+    struct QueryBox
+    {
+        explicit QueryBox(const Engine::Bounds& query) : min(query.min()), max(query.max()) {}
+
+        bool Meets(const Engine::Bounds& box) const
+        {
+#if defined(__clang__)
+            // The box is six floats, centre then extents. Lane 3 repeats the z axis, so it never decides alone.
+            static_assert(sizeof(Engine::Bounds) == 6 * sizeof(float) && offsetof(Engine::Bounds, extents) == 12);
+            const auto* floats = reinterpret_cast<const unsigned char*>(&box);
+            Float4 low;
+            Float4 high;
+            std::memcpy(&low, floats, sizeof low);                       // cx cy cz ex
+            std::memcpy(&high, floats + 2 * sizeof(float), sizeof high); // cz ex ey ez
+            const Float4 center = __builtin_shufflevector(low, low, 0, 1, 2, 2);
+            const Float4 extents = __builtin_shufflevector(high, high, 1, 2, 3, 3);
+            return __builtin_reduce_and((center - extents <= max4) & (min4 <= center + extents)) != 0;
+#else
+            return Overlaps(box.min(), box.max(), min, max);
+#endif
+        }
+
+        Vector3 min;
+        Vector3 max;
+#if defined(__clang__)
+        using Float4 = float __attribute__((ext_vector_type(4)));
+        Float4 min4{min.x, min.y, min.z, min.z};
+        Float4 max4{max.x, max.y, max.z, max.z};
+#endif
+    };
+
     /// The box query below a node whose loose box is known to meet the query. A child is entered only when the copy of
     /// its loose box meets it, so the children that do not are never touched.
-    void CollectColliding(Vector3 queryMin, Vector3 queryMax, std::vector<T>& result) const
+    void CollectColliding(const QueryBox& query, std::vector<T>& result) const
     {
         for (const OctreeObject& record : m_Objects)
         {
-            if (Overlaps(record.Bounds, queryMin, queryMax))
+            if (query.Meets(record.Bounds))
             {
                 result.push_back(record.Obj);
             }
         }
-        for (size_t index = 0; index < m_Children.size(); ++index)
+        if (m_Children.empty())
         {
-            if (Overlaps(m_ChildLooseBounds[index], queryMin, queryMax))
+            return;
+        }
+        // The children to enter are found first and asked for early, as each lies elsewhere on the heap.
+        const std::array<Corners, Octants::k_Count>& boxes = *m_ChildBoxes;
+        unsigned entered = 0;
+        for (size_t index = 0; index < boxes.size(); ++index)
+        {
+            if (Overlaps(boxes[index].min, boxes[index].max, query.min, query.max))
             {
-                m_Children[index].Get()->CollectColliding(queryMin, queryMax, result);
+                entered |= 1u << index;
+                __builtin_prefetch(m_Children[index].Get());
+            }
+        }
+        for (size_t index = 0; index < boxes.size(); ++index)
+        {
+            if ((entered & (1u << index)) != 0)
+            {
+                m_Children[index].Get()->CollectColliding(query, result);
             }
         }
     }
 
-    /// A child's loose box changes only while it is the root, which has no parent, so the copies stay true.
+    /// A child's loose box changes only while it is the root, which has no parent, so the copies stay true. Only inner
+    /// nodes keep them, as most nodes are leaves.
     void KeepChildBounds()
     {
+        if (!m_ChildBoxes)
+        {
+            m_ChildBoxes = std::make_unique<std::array<Corners, Octants::k_Count>>();
+        }
         for (size_t index = 0; index < m_Children.size(); ++index)
         {
-            m_ChildLooseBounds[index] = m_Children[index]->m_Bounds;
+            const Engine::Bounds& box = m_Children[index]->m_Bounds;
+            (*m_ChildBoxes)[index] = {box.min(), box.max()};
         }
     }
+
+    void ForgetChildBoxes() { m_ChildBoxes.reset(); }
 
     static bool HitsWithin(const Engine::Bounds& box, const Ray& ray, float maxDistance)
     {
@@ -377,7 +435,7 @@ private:
             if (std::ssize(m_Objects) < Octants::NUM_OBJECTS_ALLOWED || halfLength < m_MinSize || halfLength == 0.0f ||
                 !(halfLength < m_BaseLength))
             {
-                m_Objects.push_back({obj, objBounds});
+                OctreeNodes::Append(m_Objects, {obj, objBounds});
                 return;
             }
             Split();
@@ -396,6 +454,10 @@ private:
                     m_Objects.erase(m_Objects.begin() + static_cast<std::ptrdiff_t>(index));
                 }
             }
+            if (m_Objects.empty())
+            {
+                m_Objects = std::vector<OctreeObject>(); // An inner node seldom takes records again.
+            }
         }
         BoundsOctreeNode& bestChild = *m_Children[static_cast<size_t>(BestFitChild(objBounds.center))];
         if (Encapsulates(bestChild.m_Bounds, objBounds))
@@ -404,47 +466,13 @@ private:
         }
         else
         {
-            m_Objects.push_back({obj, objBounds});
+            OctreeNodes::Append(m_Objects, {obj, objBounds});
         }
     }
 
     bool SubRemove(const T& obj, const Engine::Bounds& objBounds)
     {
-        bool removed = RemoveOwn(obj);
-        if (!removed && !m_Children.empty())
-        {
-            const int bestFit = BestFitChild(objBounds.center);
-            removed = m_Children[static_cast<size_t>(bestFit)]->SubRemove(obj, objBounds);
-            for (int octant = 0; !removed && octant < Octants::k_Count; ++octant)
-            {
-                if (octant != bestFit)
-                {
-                    removed = m_Children[static_cast<size_t>(octant)]->Remove(obj, objBounds);
-                }
-            }
-        }
-        MergeIfPossible(removed);
-        return removed;
-    }
-
-    bool RemoveOwn(const T& obj)
-    {
-        const auto found =
-            std::ranges::find_if(m_Objects, [&obj](const OctreeObject& record) { return record.Obj == obj; });
-        if (found == m_Objects.end())
-        {
-            return false;
-        }
-        m_Objects.erase(found);
-        return true;
-    }
-
-    void MergeIfPossible(bool removed)
-    {
-        if (removed && !m_Children.empty() && ShouldMerge())
-        {
-            Merge();
-        }
+        return OctreeNodes::SubRemove(*this, obj, objBounds);
     }
 
     void Split()
@@ -462,29 +490,6 @@ private:
         KeepChildBounds();
     }
 
-    void Merge()
-    {
-        for (const Ref<BoundsOctreeNode>& child : m_Children)
-        {
-            m_Objects.insert(m_Objects.end(), child->m_Objects.rbegin(), child->m_Objects.rend());
-        }
-        m_Children.clear();
-    }
-
-    bool ShouldMerge() const
-    {
-        size_t total = m_Objects.size();
-        for (const Ref<BoundsOctreeNode>& child : m_Children)
-        {
-            if (!child->m_Children.empty())
-            {
-                return false;
-            }
-            total += child->m_Objects.size();
-        }
-        return total <= static_cast<size_t>(Octants::NUM_OBJECTS_ALLOWED);
-    }
-
     template <class>
     friend class BoundsOctree;
 
@@ -496,8 +501,7 @@ private:
     Engine::Bounds m_Bounds;
     std::vector<OctreeObject> m_Objects;
     std::vector<Ref<BoundsOctreeNode>> m_Children;
-    std::array<Engine::Bounds, Octants::k_Count> m_ChildBounds;
-    std::array<Engine::Bounds, Octants::k_Count> m_ChildLooseBounds; ///< Copies of the children's own loose boxes.
+    std::unique_ptr<std::array<Corners, Octants::k_Count>> m_ChildBoxes; ///< The children's loose boxes, copied.
 };
 
 } // namespace Palomir

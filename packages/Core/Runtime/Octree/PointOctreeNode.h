@@ -1,11 +1,12 @@
 #pragma once
 
 #include "Base/Objects/Ref.h"
-#include "Core/Runtime/Octree/Octants.h"
+#include "Core/Runtime/Octree/OctreeNodes.h"
 #include "Engine/DebugDrawing/Gizmos.h"
 #include "Engine/Maths/Bounds.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace Palomir
@@ -59,16 +60,7 @@ public:
         return true;
     }
 
-    bool Remove(const T& obj)
-    {
-        bool removed = RemoveOwn(obj);
-        for (size_t index = 0; !removed && index < m_Children.size(); ++index)
-        {
-            removed = m_Children[index]->Remove(obj);
-        }
-        MergeIfPossible(removed);
-        return removed;
-    }
+    bool Remove(const T& obj) { return OctreeNodes::Remove(*this, obj); }
 
     /// Follows the point's path; when its best-fit child does not hold the object, the other children whose cube holds
     /// the point (on a shared face) are asked too.
@@ -102,20 +94,9 @@ public:
     void GetNearby(Vector3 position, float maxDistance, std::vector<T>& result) const
     {
         const float sqrMaxDistance = maxDistance * maxDistance;
-        if (m_Bounds.SqrDistance(position) > sqrMaxDistance)
+        if (!IsOutOfReach(m_Bounds, position, sqrMaxDistance))
         {
-            return;
-        }
-        for (const OctreeObject& record : m_Objects)
-        {
-            if ((position - record.Pos).sqrMagnitude() <= sqrMaxDistance)
-            {
-                result.push_back(record.Obj);
-            }
-        }
-        for (const Ref<PointOctreeNode>& child : m_Children)
-        {
-            child.Get()->GetNearby(position, maxDistance, result);
+            CollectNearby(position, sqrMaxDistance, result);
         }
     }
 
@@ -140,6 +121,7 @@ public:
             return;
         }
         m_Children = std::move(childOctrees);
+        KeepChildBounds();
     }
 
     void DrawAllBounds(float depth = 0.0f) const
@@ -207,7 +189,7 @@ public:
         }
         if (m_Children.empty())
         {
-            SetValues(m_SideLength / 2.0f, m_MinSize, m_ChildBounds[static_cast<size_t>(bestFit)].center);
+            SetValues(m_SideLength / 2.0f, m_MinSize, ChildBounds(bestFit).center);
             return this;
         }
         if (bestFit == -1)
@@ -216,6 +198,7 @@ public:
         }
         Ref<PointOctreeNode> newRoot = std::move(m_Children[static_cast<size_t>(bestFit)]);
         m_Children.clear();
+        ForgetChildBoxes();
         return newRoot;
     }
 
@@ -253,20 +236,70 @@ public:
         return Vector3::Cross(ray.direction, point - ray.origin).sqrMagnitude();
     }
 
+    /// The cube that the child at an octant would have.
+    Bounds ChildBounds(int octant) const
+    {
+        const float quarter = m_SideLength / 4.0f;
+        return Bounds(m_Center + Octants::Signs(octant) * quarter, Vector3::one * (m_SideLength / 2.0f));
+    }
+
 private:
+    friend class OctreeNodes;
+
     void SetValues(float baseLengthVal, float minSizeVal, Vector3 centerVal)
     {
         m_SideLength = baseLengthVal;
         m_MinSize = minSizeVal;
         m_Center = centerVal;
         m_Bounds = Bounds(m_Center, actualBoundsSize());
-        const float quarter = m_SideLength / 4.0f;
-        const Vector3 childSize = Vector3::one * (m_SideLength / 2.0f);
-        for (int octant = 0; octant < Octants::k_Count; ++octant)
+    }
+
+    /// A cube is searched unless its closest point is beyond the distance; a distance that is not a number searches.
+    static bool IsOutOfReach(const Bounds& cube, Vector3 position, float sqrMaxDistance)
+    {
+        return cube.SqrDistance(position) > sqrMaxDistance;
+    }
+
+    /// The search by position below a node whose cube is known to be within reach. A child is entered only when the
+    /// copy of its cube is, so the children out of reach are never touched.
+    void CollectNearby(Vector3 position, float sqrMaxDistance, std::vector<T>& result) const
+    {
+        for (const OctreeObject& record : m_Objects)
         {
-            m_ChildBounds[static_cast<size_t>(octant)] = Bounds(m_Center + Octants::Signs(octant) * quarter, childSize);
+            if ((position - record.Pos).sqrMagnitude() <= sqrMaxDistance)
+            {
+                result.push_back(record.Obj);
+            }
+        }
+        if (m_Children.empty())
+        {
+            return;
+        }
+        const std::array<Bounds, Octants::k_Count>& cubes = *m_ChildBoxes;
+        for (size_t index = 0; index < cubes.size(); ++index)
+        {
+            if (!IsOutOfReach(cubes[index], position, sqrMaxDistance))
+            {
+                m_Children[index].Get()->CollectNearby(position, sqrMaxDistance, result);
+            }
         }
     }
+
+    /// A child's cube changes only while it is the root, which has no parent, so the copies stay true. Only inner
+    /// nodes keep them, as most nodes are leaves.
+    void KeepChildBounds()
+    {
+        if (!m_ChildBoxes)
+        {
+            m_ChildBoxes = std::make_unique<std::array<Bounds, Octants::k_Count>>();
+        }
+        for (size_t index = 0; index < m_Children.size(); ++index)
+        {
+            (*m_ChildBoxes)[index] = m_Children[index]->m_Bounds;
+        }
+    }
+
+    void ForgetChildBoxes() { m_ChildBoxes.reset(); }
 
     void SubAdd(const T& obj, Vector3 objPos)
     {
@@ -278,7 +311,7 @@ private:
             if (std::ssize(m_Objects) < Octants::NUM_OBJECTS_ALLOWED || halfLength < m_MinSize || halfLength == 0.0f ||
                 !(halfLength < m_SideLength))
             {
-                m_Objects.push_back({obj, objPos});
+                OctreeNodes::Append(m_Objects, {obj, objPos});
                 return;
             }
             Split();
@@ -293,48 +326,12 @@ private:
                 m_Children[static_cast<size_t>(BestFitChild(existing.Pos))]->SubAdd(existing.Obj, existing.Pos);
                 m_Objects.erase(m_Objects.begin() + static_cast<std::ptrdiff_t>(index));
             }
+            m_Objects = std::vector<OctreeObject>(); // An inner node seldom takes records again.
         }
         m_Children[static_cast<size_t>(BestFitChild(objPos))]->SubAdd(obj, objPos);
     }
 
-    bool SubRemove(const T& obj, Vector3 objPos)
-    {
-        bool removed = RemoveOwn(obj);
-        if (!removed && !m_Children.empty())
-        {
-            const int bestFit = BestFitChild(objPos);
-            removed = m_Children[static_cast<size_t>(bestFit)]->SubRemove(obj, objPos);
-            for (int octant = 0; !removed && octant < Octants::k_Count; ++octant)
-            {
-                if (octant != bestFit)
-                {
-                    removed = m_Children[static_cast<size_t>(octant)]->Remove(obj, objPos);
-                }
-            }
-        }
-        MergeIfPossible(removed);
-        return removed;
-    }
-
-    bool RemoveOwn(const T& obj)
-    {
-        const auto found =
-            std::ranges::find_if(m_Objects, [&obj](const OctreeObject& record) { return record.Obj == obj; });
-        if (found == m_Objects.end())
-        {
-            return false;
-        }
-        m_Objects.erase(found);
-        return true;
-    }
-
-    void MergeIfPossible(bool removed)
-    {
-        if (removed && !m_Children.empty() && ShouldMerge())
-        {
-            Merge();
-        }
-    }
+    bool SubRemove(const T& obj, Vector3 objPos) { return OctreeNodes::SubRemove(*this, obj, objPos); }
 
     void Split()
     {
@@ -347,29 +344,7 @@ private:
             children.push_back(New<PointOctreeNode>(half, m_MinSize, m_Center + Octants::Signs(octant) * quarter));
         }
         m_Children = std::move(children);
-    }
-
-    void Merge()
-    {
-        for (const Ref<PointOctreeNode>& child : m_Children)
-        {
-            m_Objects.insert(m_Objects.end(), child->m_Objects.rbegin(), child->m_Objects.rend());
-        }
-        m_Children.clear();
-    }
-
-    bool ShouldMerge() const
-    {
-        size_t total = m_Objects.size();
-        for (const Ref<PointOctreeNode>& child : m_Children)
-        {
-            if (!child->m_Children.empty())
-            {
-                return false;
-            }
-            total += child->m_Objects.size();
-        }
-        return total <= static_cast<size_t>(Octants::NUM_OBJECTS_ALLOWED);
+        KeepChildBounds();
     }
 
     Vector3 m_Center;
@@ -378,7 +353,7 @@ private:
     Bounds m_Bounds;
     std::vector<OctreeObject> m_Objects;
     std::vector<Ref<PointOctreeNode>> m_Children;
-    std::array<Bounds, Octants::k_Count> m_ChildBounds;
+    std::unique_ptr<std::array<Bounds, Octants::k_Count>> m_ChildBoxes; ///< The children's cubes, copied.
 };
 
 } // namespace Palomir

@@ -39,6 +39,23 @@ void SetLocalPose(Transform& transform, Vector3 localPos, Quaternion localRot)
     transform.setLocalRotation(localRot);
 }
 
+/// Whether an effect can still be handed back: the holder pool is alive and, for a pooled template, so is its spawn
+/// pool with the place the template goes back to.
+bool CanGoBack(const EffectObject& effect, bool hasHolderPool)
+{
+    if (!hasHolderPool)
+    {
+        return false;
+    }
+    const Ref<PooledAsset>& asset = effect.pooledAssetModule().m_PooledAsset;
+    if (!asset)
+    {
+        return true;
+    }
+    const Ref<ISpawnPool> pool = asset->SpawnPool();
+    return pool && asset->transform() && (pool->dontReparent() || pool->spawnPoolRoot());
+}
+
 } // namespace
 
 /// The user data of one template load: which handle of which manager it is for. Records are pooled process-wide.
@@ -692,6 +709,30 @@ void PmrEffectManagerAbstract::OnUpdate()
 
 void PmrEffectManagerAbstract::OnDestroy()
 {
+    // At quit the scene may destroy the holder pool or a spawn pool before the owner of this manager, in whatever order
+    // it lists them. An effect that can no longer go back is taken out and told it ends, and the pools are left alone:
+    // the end of the scene takes its holder and template with it.
+    const Ref<IEffectManager> keep = self();
+    const Ref<IEffectWorld> world = EffectSystemLocator::world();
+    const bool hasHolderPool = world && world->GetEffectObjectPool();
+    std::vector<Ref<EffectObject>> stranded;
+    m_EffectObjects.ForEach([&](int, const Ref<EffectObject>& effect) {
+        if (effect && effect->cachedSceneObject() && !CanGoBack(*effect, hasHolderPool))
+        {
+            stranded.push_back(effect);
+        }
+    });
+    // All are taken out before any is told, so that an end callback that stops another stranded effect finds it gone
+    // rather than sending it back to a destroyed pool.
+    for (const Ref<EffectObject>& effect : stranded)
+    {
+        m_EffectObjects.Remove(effect->handle());
+        RemoveDelayDestroy(effect->handle());
+    }
+    for (const Ref<EffectObject>& effect : stranded)
+    {
+        effect->InvokeOnDestroyEffectAction();
+    }
     StopAllEffect();
 }
 

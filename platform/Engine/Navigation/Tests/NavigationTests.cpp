@@ -422,6 +422,47 @@ TEST(NavMeshBuilder, ReportsABoxItsGridCannotHold)
     EXPECT_THAT(log.errors(), IsEmpty());
 }
 
+TEST(NavMeshBuilder, WarnsOfSourcesThatGiveNoWalkableSurface)
+{
+    const Ref<Mesh> faceDown = MakeFloor(0, 0, 20, 20);
+    faceDown->setName("Courtyard");
+    faceDown->triangles = {0, 2, 3, 0, 1, 2};
+    const Ref<Mesh> faraway = MakeFloor(100, 100, 120, 120);
+    faraway->setName("Pier");
+    const Ref<Mesh> speck = MakeFloor(0, 0, 0.5f, 0.5f);
+    speck->setName("Step");
+    struct Case
+    {
+        std::vector<NavMeshBuildSource> sources;
+        const char* warning; ///< Empty when none is due.
+        bool isWalkable = false;
+    };
+    const Case cases[] = {
+        {{SourceOf(faceDown), {.shape = NavMeshBuildSourceShape::Box}},
+         "The navigation mesh has no walkable surface: from mesh 'Courtyard', a source of shape 2, which is not built, "
+         "none of their 2 triangles faces up within the agent's slope of 45 degrees"},
+        {{SourceOf(faraway), {}}, "from mesh 'Pier', a source without a mesh, they give no mesh triangle inside the"},
+        {{SourceOf(speck)}, "from mesh 'Step', their upward triangles leave no room for an agent of radius 0.5"},
+        {{SourceOf(MakeFloor(0, 0, 20, 20))}, "", true},
+        // One walkable source is enough: the others are not reported.
+        {{SourceOf(faceDown), SourceOf(MakeFloor(0, 0, 20, 20)), SourceOf(faraway)}, "", true},
+        // Building from nothing empties the data on purpose.
+        {{}, ""},
+    };
+    for (const Case& test : cases)
+    {
+        const TestSupport::LogCapture log;
+        const Ref<NavMeshData> data = Build(test.sources);
+        EXPECT_EQ(data->hasMesh(), test.isWalkable) << test.warning;
+        EXPECT_EQ(log.Count("no walkable surface"), *test.warning == '\0' ? 0 : 1) << test.warning;
+        if (*test.warning != '\0')
+        {
+            EXPECT_TRUE(log.Contains(test.warning)) << test.warning;
+        }
+        EXPECT_THAT(log.errors(), IsEmpty());
+    }
+}
+
 TEST(NavMeshBuilder, BuildsAroundTrianglesThatAreNotFinite)
 {
     const float nan = std::nanf("");
