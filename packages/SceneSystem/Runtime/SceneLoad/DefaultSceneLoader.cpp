@@ -5,6 +5,9 @@
 #include "SceneSystem/Runtime/SceneLoad/LoadMainSceneMapTemplateSettingsProcedure.h"
 #include "SceneSystem/Runtime/SceneLoad/LoadSceneProcedure.h"
 
+#include <exception>
+#include <string>
+
 namespace Palomir
 {
 
@@ -47,6 +50,62 @@ void CallAfterLoad(const std::vector<Ref<ISceneLoadProcedure>>& procedures,
     }
 }
 
+/// Runs a procedure's routine, keeping what it raises for the caller to pass on once the run has recorded it. A raise
+/// is a failure of the procedure: its error is the one it reported, or else the raise's own message.
+struct ProcedureOutcome
+{
+    std::exception_ptr raised;
+    std::string error;
+};
+
+std::string RaisedMessage(const std::exception_ptr& raised)
+{
+    try
+    {
+        std::rethrow_exception(raised);
+    }
+    catch (const std::exception& error)
+    {
+        return error.what();
+    }
+    catch (...)
+    {
+        return "The load procedure raised";
+    }
+}
+
+Routine RunProcedure(Ref<ISceneLoadProcedure> procedure, Ref<ISceneLoadProcedureContext> context,
+                     ProcedureOutcome& outcome)
+{
+    if (procedure->asyncProcedure())
+    {
+        try
+        {
+            co_await procedure->OnLoadAsync(context);
+        }
+        catch (...)
+        {
+            outcome.raised = std::current_exception();
+        }
+    }
+    outcome.error = procedure->error();
+    if (outcome.raised && outcome.error.empty())
+    {
+        outcome.error = RaisedMessage(outcome.raised);
+    }
+}
+
+/// Ends a failed run: a raise goes on to whoever runs the routine, which reports it; a reported error is logged here.
+/// Either way it is printed once.
+void Fail(const ProcedureOutcome& outcome)
+{
+    if (outcome.raised)
+    {
+        std::rethrow_exception(outcome.raised);
+    }
+    EngineLog::Error(outcome.error);
+}
+
 void CallComplete(const Ref<ISceneLoadProcedureContext>& context)
 {
     const ISceneLoadProcedureContext::CompleteAction complete = context->onSceneLoadComplete();
@@ -81,16 +140,14 @@ Routine DefaultSceneLoader::Run(Ref<DefaultSceneLoader> self, Ref<ISceneLoadProc
         const Ref<ISceneLoadProcedure> procedure = (*procedures)[index];
         progress->setCurrentProcedureIndex(static_cast<std::int32_t>(index));
         progress->setCurrentProcedureName(procedure->GetType().name());
-        if (procedure->asyncProcedure())
+        ProcedureOutcome outcome;
+        co_await RunProcedure(procedure, context, outcome);
+        if (!outcome.error.empty())
         {
-            co_await procedure->OnLoadAsync(context);
-        }
-        if (!procedure->error().empty())
-        {
-            self->m_Error = procedure->error();
-            EngineLog::Error(self->m_Error);
+            self->m_Error = outcome.error;
             // The record stays not done, and says why, so that a loading screen can stop waiting.
             progress->setError(self->m_Error);
+            Fail(outcome);
             co_return;
         }
     }
@@ -137,14 +194,12 @@ Routine DefaultSubSceneLoader::Run(Ref<DefaultSubSceneLoader> self, Ref<ISceneLo
     for (std::size_t index = 0; index < procedures->size(); ++index)
     {
         const Ref<ISceneLoadProcedure> procedure = (*procedures)[index];
-        if (procedure->asyncProcedure())
+        ProcedureOutcome outcome;
+        co_await RunProcedure(procedure, context, outcome);
+        if (!outcome.error.empty())
         {
-            co_await procedure->OnLoadAsync(context);
-        }
-        if (!procedure->error().empty())
-        {
-            self->m_Error = procedure->error();
-            EngineLog::Error(self->m_Error);
+            self->m_Error = outcome.error;
+            Fail(outcome);
             co_return;
         }
     }
