@@ -320,7 +320,9 @@ Ref<Tree> FilledTree(const Squares& squares, float side)
 
 SquareMap& MapOf(int count)
 {
-    static std::map<int, SquareMap> maps;
+    // Kept to the end of the process and not destroyed at its exit: taking down a million items would cost a smoke
+    // run, which measures each row in a process of its own, more than its one turn.
+    static auto& maps = *new std::map<int, SquareMap>();
     SquareMap& map = maps[count];
     if (!map.tree)
     {
@@ -328,9 +330,14 @@ SquareMap& MapOf(int count)
         map.squares = MakeSquares(count, map.side);
         const TestSupport::AllocationCounter counter;
         map.tree = FilledTree<Quadtree>(map.squares, map.side);
-        // A first query makes whatever the tree keeps for its queries.
+        // Thin strips one unit apart reach every node without covering any, so that each node holding items makes
+        // what it keeps for its queries before the memory is counted.
         std::vector<Ref<LoadItem>> results;
-        map.tree->Query(Engine::Rect(0, 0, map.side, map.side), results);
+        for (float y = 0.5f; y < map.side; y += 1.0f)
+        {
+            results.clear();
+            map.tree->Query(Engine::Rect(0, y, map.side, 0.01f), results);
+        }
         results = {};
         map.treeBytes = static_cast<double>(counter.heldBytes());
         map.rtree.emplace(map.squares.boxes.begin(), map.squares.boxes.end());
@@ -433,23 +440,19 @@ using CountedRTree =
 
 constexpr int k_BuildCount = 100'000;
 
-/// Builds the 100k map's tree by insertion; the memory it holds afterwards is the tree's own, as the items exist.
+/// Builds the 100k map's tree by insertion. Its memory is that of the map's own tree once queried.
 void QuadTreeBuild(benchmark::State& state)
 {
     SquareMap& map = MapOf(k_BuildCount);
-    double bytes = 0;
     for (auto _ : state)
     {
-        const TestSupport::AllocationCounter counter;
         Ref<Quadtree> tree = FilledTree<Quadtree>(map.squares, map.side);
-        bytes = static_cast<double>(counter.heldBytes());
         benchmark::DoNotOptimize(tree);
         state.PauseTiming();
         tree = nullptr;
         state.ResumeTiming();
     }
-    state.counters["index bytes an item"] = bytes / k_BuildCount;
-    state.counters["at 1M"] = MapOf(1'000'000).treeBytes / 1'000'000;
+    state.counters["index bytes an item"] = map.treeBytes / k_BuildCount;
 }
 
 void RTreeInsertion(benchmark::State& state)
