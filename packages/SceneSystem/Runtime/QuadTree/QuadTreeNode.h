@@ -129,25 +129,23 @@ public:
         {
             ForEachOverlapping(area, 0, [&](size_t index) { results.push_back(items[index]); });
         }
-        for (const Ref<QuadTreeNode>& reference : *_nodes)
+        for (const Ref<QuadTreeNode>& node : *_nodes)
         {
-            // The child's rectangle is tested before its lists, which lie further into it: most children of a small
-            // area's path are passed over on the rectangle alone.
-            QuadTreeNode& node = *reference;
-            const Engine::Rect rect = node._rect;
-            const bool holdsArea = RectExtension::Contains(rect, area);
-            const bool isCovered = !holdsArea && RectExtension::Contains(area, rect);
-            if ((!holdsArea && !isCovered && !area.Overlaps(rect)) || node.IsEmpty())
+            if (node->IsEmpty())
             {
                 continue;
             }
-            if (isCovered)
+            if (RectExtension::Contains(node->_rect, area))
             {
-                node.SubTreeContents(results);
+                node->Query(area, results);
             }
-            else
+            else if (RectExtension::Contains(area, node->_rect))
             {
-                node.Query(area, results);
+                node->SubTreeContents(results);
+            }
+            else if (area.Overlaps(node->_rect))
+            {
+                node->Query(area, results);
             }
         }
     }
@@ -462,18 +460,19 @@ private:
     /// of an empty group overlaps nothing.
     struct ItemGroup
     {
-        std::vector<std::uint32_t> indices;
         ItemBox bounds{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(),
                        -std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+        std::vector<std::uint32_t> indices;
     };
 
     /// The own items and the compact copy of their rectangles, split into the two groups.
     struct ItemStore
     {
-        ItemList items;
-        std::vector<ItemBox> boxes;         ///< Beside `items`.
-        std::array<ItemGroup, 2> groups;    ///< Those that cross the vertical middle, then the others.
+        // What every query reads first comes first: a query that tests both groups or neither reads two cache lines.
         std::uint64_t boxesChanges = ~0ull; ///< The count of rectangle changes that `boxes` was made at.
+        ItemList items;
+        std::vector<ItemBox> boxes;      ///< Beside `items`.
+        std::array<ItemGroup, 2> groups; ///< Those that cross the vertical middle, then the others.
     };
 
     /// The compact copy of the own items' rectangles, made again when an item's rectangle was set since it was made.
