@@ -6,6 +6,7 @@
 #include "SceneSystem/Runtime/SceneLoad/LoadSceneProcedure.h"
 
 #include <exception>
+#include <memory>
 #include <string>
 
 namespace Palomir
@@ -50,8 +51,8 @@ void CallAfterLoad(const std::vector<Ref<ISceneLoadProcedure>>& procedures,
     }
 }
 
-/// Runs a procedure's routine, keeping what it raises for the caller to pass on once the run has recorded it. A raise
-/// is a failure of the procedure: its error is the one it reported, or else the raise's own message.
+/// What a procedure's routine left: what it raised, for the run to pass on once it has recorded the failure, and its
+/// error.
 struct ProcedureOutcome
 {
     std::exception_ptr raised;
@@ -74,8 +75,10 @@ std::string RaisedMessage(const std::exception_ptr& raised)
     }
 }
 
+/// Runs a procedure's routine. A raise is a failure of the procedure: its error is the one it reported, or else the
+/// raise's own message. The outcome is shared rather than referred to, as a routine takes its parameters by value.
 Routine RunProcedure(Ref<ISceneLoadProcedure> procedure, Ref<ISceneLoadProcedureContext> context,
-                     ProcedureOutcome& outcome)
+                     std::shared_ptr<ProcedureOutcome> outcome)
 {
     if (procedure->asyncProcedure())
     {
@@ -85,13 +88,13 @@ Routine RunProcedure(Ref<ISceneLoadProcedure> procedure, Ref<ISceneLoadProcedure
         }
         catch (...)
         {
-            outcome.raised = std::current_exception();
+            outcome->raised = std::current_exception();
         }
     }
-    outcome.error = procedure->error();
-    if (outcome.raised && outcome.error.empty())
+    outcome->error = procedure->error();
+    if (outcome->raised && outcome->error.empty())
     {
-        outcome.error = RaisedMessage(outcome.raised);
+        outcome->error = RaisedMessage(outcome->raised);
     }
 }
 
@@ -140,14 +143,14 @@ Routine DefaultSceneLoader::Run(Ref<DefaultSceneLoader> self, Ref<ISceneLoadProc
         const Ref<ISceneLoadProcedure> procedure = (*procedures)[index];
         progress->setCurrentProcedureIndex(static_cast<std::int32_t>(index));
         progress->setCurrentProcedureName(procedure->GetType().name());
-        ProcedureOutcome outcome;
+        const auto outcome = std::make_shared<ProcedureOutcome>();
         co_await RunProcedure(procedure, context, outcome);
-        if (!outcome.error.empty())
+        if (!outcome->error.empty())
         {
-            self->m_Error = outcome.error;
+            self->m_Error = outcome->error;
             // The record stays not done, and says why, so that a loading screen can stop waiting.
             progress->setError(self->m_Error);
-            Fail(outcome);
+            Fail(*outcome);
             co_return;
         }
     }
@@ -194,12 +197,12 @@ Routine DefaultSubSceneLoader::Run(Ref<DefaultSubSceneLoader> self, Ref<ISceneLo
     for (std::size_t index = 0; index < procedures->size(); ++index)
     {
         const Ref<ISceneLoadProcedure> procedure = (*procedures)[index];
-        ProcedureOutcome outcome;
+        const auto outcome = std::make_shared<ProcedureOutcome>();
         co_await RunProcedure(procedure, context, outcome);
-        if (!outcome.error.empty())
+        if (!outcome->error.empty())
         {
-            self->m_Error = outcome.error;
-            Fail(outcome);
+            self->m_Error = outcome->error;
+            Fail(*outcome);
             co_return;
         }
     }
