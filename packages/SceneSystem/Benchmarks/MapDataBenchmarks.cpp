@@ -460,9 +460,8 @@ void RTreeInsertion(benchmark::State& state)
     SquareMap& map = MapOf(k_BuildCount);
     for (auto _ : state)
     {
-        std::size_t bytes = 0;
-        auto tree = std::make_unique<CountedRTree>(bgi::quadratic<16>(), bgi::indexable<RValue>(),
-                                                   bgi::equal_to<RValue>(), CountingAllocator<RValue>(&bytes));
+        // With the standard allocator: its memory is counted apart, by the row below.
+        auto tree = std::make_unique<RTree>();
         for (const RValue& value : map.squares.boxes)
         {
             tree->insert(value);
