@@ -8,12 +8,16 @@
 #include "SceneSystem/Runtime/GridMap/PmrHeightMap.h"
 #include "SceneSystem/Runtime/QuadTree/QuadTreeOnce.h"
 #include "SceneSystem/Tests/QuadTree/LoadItem.h"
+#include "TestSupport/AllocationCounter.h"
 
 #include <boost/geometry.hpp>
 #include <boost/geometry/index/rtree.hpp>
 #include <nanoflann.hpp>
 
 #include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
 #include <random>
 
 namespace Palomir
@@ -256,6 +260,279 @@ void RTreeQuery(benchmark::State& state)
 }
 
 PMR_COMPARE("QuadTree/Query", QuadTreeQuery, RTreeQuery, {.maxRatio = 2, .allocates = false});
+
+// The quadtree beside the bulk-loaded R-tree on maps of 10k, 100k and 1M squares of the same density: the map's side
+// grows with the count, so the bigger trees are deeper. Each set, tree and R-tree is made once per process, as a
+// function is called many times.
+
+constexpr float k_SquaresPerArea = k_SquareCount / (k_TreeSide * k_TreeSide);
+
+struct SquareMap
+{
+    float side = 0.0f;
+    Squares squares;
+    Ref<Quadtree> tree;
+    double treeBytes = 0; ///< What the tree itself holds: its nodes and their lists, not the items.
+    std::optional<RTree> rtree;
+};
+
+Squares MakeSquares(int count, float side)
+{
+    std::mt19937 random(k_Seed);
+    std::uniform_real_distribution<float> size(0.5f, 4.0f);
+    Squares squares;
+    squares.items.reserve(static_cast<size_t>(count));
+    squares.boxes.reserve(static_cast<size_t>(count));
+    for (int index = 0; index < count; ++index)
+    {
+        const float square = size(random);
+        std::uniform_real_distribution<float> place(0.0f, side - square - 0.01f);
+        const Engine::Rect rect(place(random), place(random), square, square);
+        squares.items.push_back(New<LoadItem>(rect, static_cast<std::uint32_t>(index)));
+        squares.boxes.emplace_back(RBox({rect.xMin(), rect.yMin()}, {rect.xMax(), rect.yMax()}), index);
+    }
+    return squares;
+}
+
+std::vector<Engine::Rect> Windows(float side, float window)
+{
+    std::mt19937 random(k_Seed + 2);
+    std::uniform_real_distribution<float> place(0.0f, side - window);
+    std::vector<Engine::Rect> areas(k_QueryCount);
+    for (Engine::Rect& area : areas)
+    {
+        area = {place(random), place(random), window, window};
+    }
+    return areas;
+}
+
+template <class Tree>
+Ref<Tree> FilledTree(const Squares& squares, float side)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = k_SmallestArea;
+    const auto tree = New<Tree>(Engine::Rect(0, 0, side, side));
+    for (const auto& item : squares.items)
+    {
+        tree->Insert(item);
+    }
+    return tree;
+}
+
+SquareMap& MapOf(int count)
+{
+    // Kept to the end of the process and not destroyed at its exit: taking down a million items would cost a smoke
+    // run, which measures each row in a process of its own, more than its one turn.
+    static auto& maps = *new std::map<int, SquareMap>();
+    SquareMap& map = maps[count];
+    if (!map.tree)
+    {
+        map.side = std::sqrt(static_cast<float>(count) / k_SquaresPerArea);
+        map.squares = MakeSquares(count, map.side);
+        const TestSupport::AllocationCounter counter;
+        map.tree = FilledTree<Quadtree>(map.squares, map.side);
+        // Thin strips one unit apart reach every node without covering any, so that each node holding items makes
+        // what it keeps for its queries before the memory is counted.
+        std::vector<Ref<LoadItem>> results;
+        for (float y = 0.5f; y < map.side; y += 1.0f)
+        {
+            results.clear();
+            map.tree->Query(Engine::Rect(0, y, map.side, 0.01f), results);
+        }
+        results = {};
+        map.treeBytes = static_cast<double>(counter.heldBytes());
+        map.rtree.emplace(map.squares.boxes.begin(), map.squares.boxes.end());
+    }
+    return map;
+}
+
+void MapQuery(benchmark::State& state, int count, float window)
+{
+    SquareMap& map = MapOf(count);
+    const std::vector<Engine::Rect> areas = Windows(map.side, window);
+    std::vector<Ref<LoadItem>> results;
+    results.reserve(map.squares.items.size());
+    for (auto _ : state)
+    {
+        size_t found = 0;
+        for (const Engine::Rect& area : areas)
+        {
+            results.clear();
+            map.tree->Query(area, results);
+            found += results.size();
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    results = {};
+    state.counters["index bytes an item"] = map.treeBytes / count;
+}
+
+void MapRTreeQuery(benchmark::State& state, int count, float window)
+{
+    SquareMap& map = MapOf(count);
+    const std::vector<Engine::Rect> areas = Windows(map.side, window);
+    std::vector<RValue> results;
+    results.reserve(map.squares.items.size());
+    for (auto _ : state)
+    {
+        size_t found = 0;
+        for (const Engine::Rect& area : areas)
+        {
+            results.clear();
+            map.rtree->query(bgi::intersects(ToBox(area)), std::back_inserter(results));
+            found += results.size();
+        }
+        benchmark::DoNotOptimize(found);
+    }
+}
+
+#define PMR_QUADTREE_ROW(name, count, window, limit)                           \
+    PMR_COMPARE(                                                               \
+        name, [](benchmark::State& state) { MapQuery(state, count, window); }, \
+        [](benchmark::State& state) { MapRTreeQuery(state, count, window); }, {.maxRatio = limit, .allocates = false})
+
+PMR_QUADTREE_ROW("QuadTree/QueryOf10kInWindow5", 10'000, 5.0f, 4);
+PMR_QUADTREE_ROW("QuadTree/QueryOf10kInWindow20", 10'000, 20.0f, 4);
+PMR_QUADTREE_ROW("QuadTree/QueryOf10kInWindow80", 10'000, 80.0f, 4);
+PMR_QUADTREE_ROW("QuadTree/QueryOf100kInWindow5", 100'000, 5.0f, 4);
+PMR_QUADTREE_ROW("QuadTree/QueryOf100kInWindow20", 100'000, 20.0f, 4);
+PMR_QUADTREE_ROW("QuadTree/QueryOf100kInWindow80", 100'000, 80.0f, 4);
+PMR_QUADTREE_ROW("QuadTree/QueryOf1MInWindow5", 1'000'000, 5.0f, 6);
+PMR_QUADTREE_ROW("QuadTree/QueryOf1MInWindow20", 1'000'000, 20.0f, 6);
+PMR_QUADTREE_ROW("QuadTree/QueryOf1MInWindow80", 1'000'000, 80.0f, 6);
+PMR_QUADTREE_ROW("QuadTree/QueryOf1MInWindow320", 1'000'000, 320.0f, 6);
+
+#undef PMR_QUADTREE_ROW
+
+/// Counts what the R-tree allocates, to set its memory beside the tree's.
+template <class Value>
+struct CountingAllocator
+{
+    using value_type = Value;
+
+    CountingAllocator(std::size_t* bytes) : bytes(bytes) {}
+    template <class Other>
+    CountingAllocator(const CountingAllocator<Other>& other) : bytes(other.bytes)
+    {
+    }
+
+    Value* allocate(std::size_t count)
+    {
+        *bytes += count * sizeof(Value);
+        return std::allocator<Value>().allocate(count);
+    }
+    void deallocate(Value* pointer, std::size_t count)
+    {
+        *bytes -= count * sizeof(Value);
+        std::allocator<Value>().deallocate(pointer, count);
+    }
+
+    template <class Other>
+    bool operator==(const CountingAllocator<Other>& other) const
+    {
+        return bytes == other.bytes;
+    }
+
+    std::size_t* bytes;
+};
+
+using CountedRTree =
+    bgi::rtree<RValue, bgi::quadratic<16>, bgi::indexable<RValue>, bgi::equal_to<RValue>, CountingAllocator<RValue>>;
+
+constexpr int k_BuildCount = 100'000;
+
+/// Builds the 100k map's tree by insertion. Its memory is that of the map's own tree once queried.
+void QuadTreeBuild(benchmark::State& state)
+{
+    SquareMap& map = MapOf(k_BuildCount);
+    for (auto _ : state)
+    {
+        Ref<Quadtree> tree = FilledTree<Quadtree>(map.squares, map.side);
+        benchmark::DoNotOptimize(tree);
+        state.PauseTiming();
+        tree = nullptr;
+        state.ResumeTiming();
+    }
+    state.counters["index bytes an item"] = map.treeBytes / k_BuildCount;
+}
+
+void RTreeInsertion(benchmark::State& state)
+{
+    SquareMap& map = MapOf(k_BuildCount);
+    for (auto _ : state)
+    {
+        // With the standard allocator: its memory is counted apart, by the row below.
+        auto tree = std::make_unique<RTree>();
+        for (const RValue& value : map.squares.boxes)
+        {
+            tree->insert(value);
+        }
+        benchmark::DoNotOptimize(tree);
+        state.PauseTiming();
+        tree.reset();
+        state.ResumeTiming();
+    }
+}
+
+PMR_COMPARE("QuadTree/BuildOf100k", QuadTreeBuild, RTreeInsertion, {.maxRatio = 2});
+
+/// The R-tree's own memory, bulk-loaded and inserted one by one, beside the tree's; the row times only the bulk load.
+void RTreeMemory(benchmark::State& state)
+{
+    SquareMap& map = MapOf(k_BuildCount);
+    std::size_t bulkBytes = 0;
+    std::size_t insertedBytes = 0;
+    for (auto _ : state)
+    {
+        std::size_t held = 0;
+        CountedRTree bulk(map.squares.boxes.begin(), map.squares.boxes.end(), bgi::quadratic<16>(),
+                          bgi::indexable<RValue>(), bgi::equal_to<RValue>(), CountingAllocator<RValue>(&held));
+        bulkBytes = held;
+        benchmark::DoNotOptimize(bulk);
+    }
+    CountedRTree inserted{bgi::quadratic<16>(), bgi::indexable<RValue>(), bgi::equal_to<RValue>(),
+                          CountingAllocator<RValue>(&insertedBytes)};
+    for (const RValue& value : map.squares.boxes)
+    {
+        inserted.insert(value);
+    }
+    state.counters["bulk-loaded bytes an item"] = static_cast<double>(bulkBytes) / k_BuildCount;
+    state.counters["inserted bytes an item"] = static_cast<double>(insertedBytes) / k_BuildCount;
+}
+
+PMR_MEASURE("QuadTree/RTreeMemoryOf100k", RTreeMemory);
+
+/// The reveal-once tree with nothing frozen returns what the plain tree does; this is what its freezing costs.
+void QuadTreeOnceNothingFrozen(benchmark::State& state, int count)
+{
+    SquareMap& map = MapOf(count);
+    static std::map<int, Ref<QuadtreeOnce>> trees;
+    Ref<QuadtreeOnce>& tree = trees[count];
+    if (!tree)
+    {
+        tree = FilledTree<QuadtreeOnce>(map.squares, map.side);
+    }
+    const std::vector<Engine::Rect> areas = Windows(map.side, k_QueryBox);
+    std::vector<Ref<LoadItem>> results;
+    results.reserve(map.squares.items.size());
+    for (auto _ : state)
+    {
+        size_t found = 0;
+        for (const Engine::Rect& area : areas)
+        {
+            results.clear();
+            tree->Query(area, results);
+            found += results.size();
+        }
+        benchmark::DoNotOptimize(found);
+    }
+}
+
+PMR_COMPARE(
+    "QuadTreeOnce/QueryOf10kNothingFrozen", [](benchmark::State& state) { QuadTreeOnceNothingFrozen(state, 10'000); },
+    [](benchmark::State& state) { MapQuery(state, 10'000, k_QueryBox); }, {.maxRatio = 1.2, .allocates = false});
+PMR_COMPARE(
+    "QuadTreeOnce/QueryOf100kNothingFrozen", [](benchmark::State& state) { QuadTreeOnceNothingFrozen(state, 100'000); },
+    [](benchmark::State& state) { MapQuery(state, 100'000, k_QueryBox); }, {.maxRatio = 1.2, .allocates = false});
 
 /// A walk of the query box across the map, one unit a step, as a follow target moves.
 std::vector<Engine::Rect> Walk()

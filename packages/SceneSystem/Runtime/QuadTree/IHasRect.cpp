@@ -2,26 +2,13 @@
 
 namespace Palomir::SceneSystem::Quadtree
 {
-namespace
-{
 
-std::uint64_t& RectangleChangeCount()
-{
-    static std::uint64_t count = 0;
-    return count;
-}
-
-} // namespace
+std::uint64_t IHasRect::s_RectangleChanges = 0;
 
 void IHasRect::setRectangle(const Engine::Rect& rectangle)
 {
     m_Rectangle = rectangle;
-    ++RectangleChangeCount();
-}
-
-std::uint64_t IHasRect::rectangleChanges()
-{
-    return RectangleChangeCount();
+    ++s_RectangleChanges;
 }
 
 } // namespace Palomir::SceneSystem::Quadtree

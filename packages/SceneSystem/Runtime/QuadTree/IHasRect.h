@@ -29,12 +29,15 @@ public:
 
     /// How many times any item's rectangle has been set since the start; the trees compare it with the count they
     /// copied their rectangles at.
-    static std::uint64_t rectangleChanges();
+    /// Read by every node a query visits, so kept inline.
+    static std::uint64_t rectangleChanges() { return s_RectangleChanges; }
 
 protected:
     explicit IHasRect(const Engine::Rect& rectangle = {}) : m_Rectangle(rectangle) {}
 
 private:
+    static std::uint64_t s_RectangleChanges;
+
     Engine::Rect m_Rectangle;
 };
 

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace Palomir::SceneSystem::Quadtree
@@ -20,8 +21,10 @@ namespace Palomir::SceneSystem::Quadtree
 /// lives in the deepest node whose rectangle holds it, upper edges excluded. The tree owns its nodes and the nodes
 /// their items' references; nothing here is shared between trees.
 ///
-/// A node made without a rectangle (the form a file's codec makes) starts on the shared empty lists of its item type;
-/// reading it from the file gives it lists of its own, so no insertion ever reaches a shared list.
+/// A node starts on the shared empty item list of its item type, and one made without a rectangle (the form a file's
+/// codec makes) on the shared empty child list too; a node takes lists of its own before anything is added, so no
+/// insertion ever reaches a shared list. A node's own items, and what its queries keep of them, live apart from the
+/// node, so that the many nodes of a deep tree that hold no item stay small.
 ///
 /// A query tests each item's rectangle as it is now, although the item stays in the node its rectangle chose when it
 /// was inserted. To keep that fast a node holds a compact copy of its items' rectangles, split into two groups by
@@ -51,9 +54,11 @@ public:
 
     QuadTreeNode() : _contentList(&emptyContentList()), _nodes(&emptyNodeList()) {}
 
-    explicit QuadTreeNode(const Engine::Rect& rect) : _rect(rect), _contentList(&m_OwnContent), _nodes(&m_OwnNodes)
+    /// The node starts on the shared empty item list and takes a list of its own with its first item, and the child
+    /// list takes its room for the four children when the node splits: most nodes of a deep tree do neither.
+    explicit QuadTreeNode(const Engine::Rect& rect)
+        : _rect(rect), _contentList(&emptyContentList()), _nodes(&m_OwnNodes)
     {
-        m_OwnNodes.reserve(k_ChildCount);
     }
 
     Engine::Rect Rect() const { return _rect; }
@@ -95,12 +100,15 @@ public:
     virtual void Contains(Vector2 point, ItemList& results)
     {
         const ItemList& items = *_contentList;
-        const std::vector<ItemBox>& boxes = ItemBoxes();
-        for (size_t index = 0; index < items.size(); ++index)
+        if (!items.empty())
         {
-            if (boxes[index].Contains(point))
+            const std::vector<ItemBox>& boxes = ItemBoxes();
+            for (size_t index = 0; index < items.size(); ++index)
             {
-                results.push_back(items[index]);
+                if (boxes[index].Contains(point))
+                {
+                    results.push_back(items[index]);
+                }
             }
         }
         for (const Ref<QuadTreeNode>& node : *_nodes)
@@ -117,7 +125,10 @@ public:
     virtual void Query(const Engine::Rect& area, ItemList& results)
     {
         const ItemList& items = *_contentList;
-        ForEachOverlapping(area, 0, [&](size_t index) { results.push_back(items[index]); });
+        if (!items.empty())
+        {
+            ForEachOverlapping(area, 0, [&](size_t index) { results.push_back(items[index]); });
+        }
         for (const Ref<QuadTreeNode>& node : *_nodes)
         {
             if (node->IsEmpty())
@@ -219,6 +230,7 @@ public:
             return;
         }
         NodeList& nodes = OwnNodes();
+        nodes.reserve(nodes.size() + k_ChildCount);
         nodes.push_back(CreateSubNode({_rect.x, _rect.y, halfWidth, halfHeight}));
         nodes.push_back(CreateSubNode({_rect.x, _rect.y + halfHeight, halfWidth, halfHeight}));
         nodes.push_back(CreateSubNode({_rect.x + halfWidth, _rect.y, halfWidth, halfHeight}));
@@ -303,11 +315,10 @@ public:
         _rect.y = buffer.ReadFloat();
         _rect.width = buffer.ReadFloat();
         _rect.height = _rect.width;
-        OwnContent();
         if (const int itemCount = buffer.ReadSize(); itemCount > 0)
         {
             ClearItems();
-            m_OwnContent.reserve(static_cast<size_t>(itemCount));
+            OwnContent().reserve(static_cast<size_t>(itemCount));
             for (int index = 0; index < itemCount; ++index)
             {
                 AddItem(codec.ReadFrom(buffer));
@@ -338,18 +349,22 @@ protected:
     /// Its own item list, taken over from the shared one where needed.
     ItemList& OwnContent()
     {
-        if (_contentList != &m_OwnContent)
+        if (!m_Store)
         {
-            m_OwnContent = *_contentList;
-            _contentList = &m_OwnContent;
+            m_Store = std::make_unique<ItemStore>();
         }
-        return m_OwnContent;
+        if (_contentList != &m_Store->items)
+        {
+            m_Store->items = *_contentList;
+            _contentList = &m_Store->items;
+        }
+        return m_Store->items;
     }
 
     void AddItem(const Ref<T>& item)
     {
         OwnContent().push_back(item);
-        if (m_BoxesChanges == IHasRect::rectangleChanges() && m_Boxes.size() + 1 == m_OwnContent.size())
+        if (m_Store->boxesChanges == IHasRect::rectangleChanges() && m_Store->boxes.size() + 1 == m_Store->items.size())
         {
             AddBox(item->Rectangle());
         }
@@ -358,8 +373,8 @@ protected:
     void ClearItems()
     {
         OwnContent() = ItemList();
-        m_Boxes.clear();
-        m_Groups = {};
+        m_Store->boxes.clear();
+        m_Store->groups = {};
     }
 
     /// Calls `visit` with the index of each own item at or after `from` whose rectangle strictly overlaps the area, in
@@ -367,10 +382,15 @@ protected:
     template <class Visit>
     void ForEachOverlapping(const Engine::Rect& area, size_t from, Visit&& visit)
     {
+        if (_contentList->empty())
+        {
+            return;
+        }
         const std::vector<ItemBox>& boxes = ItemBoxes();
+        const std::array<ItemGroup, 2>& groups = m_Store->groups;
         const ItemBox query = ItemBox::Of(area);
-        const bool inCrossing = m_Groups[0].bounds.Overlaps(query);
-        const bool inOthers = m_Groups[1].bounds.Overlaps(query);
+        const bool inCrossing = groups[0].bounds.Overlaps(query);
+        const bool inOthers = groups[1].bounds.Overlaps(query);
         if (inCrossing && inOthers)
         {
             for (size_t index = from; index < boxes.size(); ++index)
@@ -387,7 +407,7 @@ protected:
             return;
         }
         // By place, as `visit` may call into the game code.
-        const std::vector<std::uint32_t>& group = m_Groups[inCrossing ? 0 : 1].indices;
+        const std::vector<std::uint32_t>& group = groups[inCrossing ? 0 : 1].indices;
         const auto start = std::lower_bound(group.begin(), group.end(), from) - group.begin();
         for (size_t place = static_cast<size_t>(start); place < group.size(); ++place)
         {
@@ -440,52 +460,61 @@ private:
     /// of an empty group overlaps nothing.
     struct ItemGroup
     {
-        std::vector<std::uint32_t> indices;
         ItemBox bounds{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(),
                        -std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+        std::vector<std::uint32_t> indices;
+    };
+
+    /// The own items and the compact copy of their rectangles, split into the two groups.
+    struct ItemStore
+    {
+        // What every query reads first comes first: a query that tests both groups or neither reads two cache lines.
+        std::uint64_t boxesChanges = ~0ull; ///< The count of rectangle changes that `boxes` was made at.
+        ItemList items;
+        std::vector<ItemBox> boxes;      ///< Beside `items`.
+        std::array<ItemGroup, 2> groups; ///< Those that cross the vertical middle, then the others.
     };
 
     /// The compact copy of the own items' rectangles, made again when an item's rectangle was set since it was made.
+    /// Only a node that holds items has one.
     const std::vector<ItemBox>& ItemBoxes()
     {
-        const ItemList& items = *_contentList;
-        if (m_BoxesChanges != IHasRect::rectangleChanges() || m_Boxes.size() != items.size())
+        ItemStore& store = *m_Store;
+        if (store.boxesChanges != IHasRect::rectangleChanges() || store.boxes.size() != store.items.size())
         {
-            m_BoxesChanges = IHasRect::rectangleChanges();
+            store.boxesChanges = IHasRect::rectangleChanges();
             // Emptied in place, so that items moving every frame cost no allocation.
-            m_Boxes.clear();
-            for (ItemGroup& group : m_Groups)
+            store.boxes.clear();
+            for (ItemGroup& group : store.groups)
             {
                 group.indices.clear();
                 group.bounds = ItemGroup().bounds;
             }
-            for (const Ref<T>& item : items)
+            for (const Ref<T>& item : store.items)
             {
                 AddBox(item->Rectangle());
             }
         }
-        return m_Boxes;
+        return store.boxes;
     }
 
     void AddBox(const Engine::Rect& rect)
     {
+        ItemStore& store = *m_Store;
         const ItemBox box = ItemBox::Of(rect);
         const float middle = _rect.x + _rect.width / 2.0f;
-        ItemGroup& group = m_Groups[box.xMin < middle && box.xMax >= middle ? 0 : 1];
-        group.indices.push_back(static_cast<std::uint32_t>(m_Boxes.size()));
+        ItemGroup& group = store.groups[box.xMin < middle && box.xMax >= middle ? 0 : 1];
+        group.indices.push_back(static_cast<std::uint32_t>(store.boxes.size()));
         // std::min and std::max keep the bound when the box holds a NaN; such a box overlaps nothing anyway.
         group.bounds.xMin = std::min(group.bounds.xMin, box.xMin);
         group.bounds.yMin = std::min(group.bounds.yMin, box.yMin);
         group.bounds.xMax = std::max(group.bounds.xMax, box.xMax);
         group.bounds.yMax = std::max(group.bounds.yMax, box.yMax);
-        m_Boxes.push_back(box);
+        store.boxes.push_back(box);
     }
 
-    ItemList m_OwnContent;
     NodeList m_OwnNodes;
-    std::vector<ItemBox> m_Boxes;         ///< Beside the items of `_contentList`.
-    std::array<ItemGroup, 2> m_Groups;    ///< Those that cross the vertical middle, then the others.
-    std::uint64_t m_BoxesChanges = ~0ull; ///< The count of rectangle changes that `m_Boxes` was made at.
+    std::unique_ptr<ItemStore> m_Store; ///< Made with the first own item.
 };
 
 } // namespace Palomir::SceneSystem::Quadtree

@@ -5,6 +5,10 @@
 #include "SceneSystem/Runtime/SceneLoad/LoadMainSceneMapTemplateSettingsProcedure.h"
 #include "SceneSystem/Runtime/SceneLoad/LoadSceneProcedure.h"
 
+#include <exception>
+#include <memory>
+#include <string>
+
 namespace Palomir
 {
 
@@ -47,6 +51,64 @@ void CallAfterLoad(const std::vector<Ref<ISceneLoadProcedure>>& procedures,
     }
 }
 
+/// What a procedure's routine left: what it raised, for the run to pass on once it has recorded the failure, and its
+/// error.
+struct ProcedureOutcome
+{
+    std::exception_ptr raised;
+    std::string error;
+};
+
+std::string RaisedMessage(const std::exception_ptr& raised)
+{
+    try
+    {
+        std::rethrow_exception(raised);
+    }
+    catch (const std::exception& error)
+    {
+        return error.what();
+    }
+    catch (...)
+    {
+        return "The load procedure raised";
+    }
+}
+
+/// Runs a procedure's routine. A raise is a failure of the procedure: its error is the one it reported, or else the
+/// raise's own message. The outcome is shared rather than referred to, as a routine takes its parameters by value.
+Routine RunProcedure(Ref<ISceneLoadProcedure> procedure, Ref<ISceneLoadProcedureContext> context,
+                     std::shared_ptr<ProcedureOutcome> outcome)
+{
+    if (procedure->asyncProcedure())
+    {
+        try
+        {
+            co_await procedure->OnLoadAsync(context);
+        }
+        catch (...)
+        {
+            outcome->raised = std::current_exception();
+        }
+    }
+    outcome->error = procedure->error();
+    if (outcome->raised && outcome->error.empty())
+    {
+        outcome->error = RaisedMessage(outcome->raised);
+    }
+}
+
+/// Ends a failed run: a raise goes on to whoever runs the routine, which reports it; a reported error is logged here.
+/// Either way it is printed once.
+void Fail(const ProcedureOutcome& outcome)
+{
+    if (outcome.raised)
+    {
+        std::rethrow_exception(outcome.raised);
+    }
+    EngineLog::Error(outcome.error);
+}
+
 void CallComplete(const Ref<ISceneLoadProcedureContext>& context)
 {
     const ISceneLoadProcedureContext::CompleteAction complete = context->onSceneLoadComplete();
@@ -81,16 +143,14 @@ Routine DefaultSceneLoader::Run(Ref<DefaultSceneLoader> self, Ref<ISceneLoadProc
         const Ref<ISceneLoadProcedure> procedure = (*procedures)[index];
         progress->setCurrentProcedureIndex(static_cast<std::int32_t>(index));
         progress->setCurrentProcedureName(procedure->GetType().name());
-        if (procedure->asyncProcedure())
+        const auto outcome = std::make_shared<ProcedureOutcome>();
+        co_await RunProcedure(procedure, context, outcome);
+        if (!outcome->error.empty())
         {
-            co_await procedure->OnLoadAsync(context);
-        }
-        if (!procedure->error().empty())
-        {
-            self->m_Error = procedure->error();
-            EngineLog::Error(self->m_Error);
+            self->m_Error = outcome->error;
             // The record stays not done, and says why, so that a loading screen can stop waiting.
             progress->setError(self->m_Error);
+            Fail(*outcome);
             co_return;
         }
     }
@@ -137,14 +197,12 @@ Routine DefaultSubSceneLoader::Run(Ref<DefaultSubSceneLoader> self, Ref<ISceneLo
     for (std::size_t index = 0; index < procedures->size(); ++index)
     {
         const Ref<ISceneLoadProcedure> procedure = (*procedures)[index];
-        if (procedure->asyncProcedure())
+        const auto outcome = std::make_shared<ProcedureOutcome>();
+        co_await RunProcedure(procedure, context, outcome);
+        if (!outcome->error.empty())
         {
-            co_await procedure->OnLoadAsync(context);
-        }
-        if (!procedure->error().empty())
-        {
-            self->m_Error = procedure->error();
-            EngineLog::Error(self->m_Error);
+            self->m_Error = outcome->error;
+            Fail(*outcome);
             co_return;
         }
     }

@@ -22,8 +22,9 @@ public:
 /// The loader of the main map. It keeps a progress record in the context for a loading screen: the record ends done
 /// after a successful run, and carries the error, not done, after a failed one.
 ///
-/// A failure raised by a hook, a procedure's routine or the completion callback is not caught: it ends the run where
-/// it happens, reaching whoever runs the routine, and leaves the record not done.
+/// A procedure's routine that raises has failed: the record carries its error (the one it reported, or the raise's
+/// message) and stays not done, and the raise goes on to whoever runs the routine. A failure raised by a hook or the
+/// completion callback is not caught: it ends the run where it happens and leaves the record not done.
 class DefaultSceneLoader : public ISceneLoader
 {
 public:

@@ -314,6 +314,194 @@ TEST(QuadTree, QueriesAnswerAsTestingEveryItemInListOrder)
     QuadTreeNode<LoadItem>::smallestArea() = 16;
 }
 
+/// The tree as its rules read, kept apart from the nodes: which items a node keeps, by index, and its four children.
+struct ModelNode
+{
+    Engine::Rect rect;
+    std::vector<size_t> items;
+    std::vector<ModelNode> children;
+
+    bool IsEmpty() const { return items.empty() && children.empty(); }
+
+    void Insert(size_t index, const Engine::Rect& itemRect)
+    {
+        if (!RectExtension::Contains(rect, itemRect))
+        {
+            return;
+        }
+        if (children.empty() && rect.width * rect.height > static_cast<float>(QuadTreeNode<LoadItem>::smallestArea()))
+        {
+            const float w = rect.width / 2;
+            const float h = rect.height / 2;
+            for (const Engine::Rect& child :
+                 {Engine::Rect(rect.x, rect.y, w, h), Engine::Rect(rect.x, rect.y + h, w, h),
+                  Engine::Rect(rect.x + w, rect.y, w, h), Engine::Rect(rect.x + w, rect.y + h, w, h)})
+            {
+                children.push_back({child, {}, {}});
+            }
+        }
+        for (ModelNode& child : children)
+        {
+            if (RectExtension::Contains(child.rect, itemRect))
+            {
+                child.Insert(index, itemRect);
+                return;
+            }
+        }
+        items.push_back(index);
+    }
+
+    void Move(Vector2 offset)
+    {
+        rect.x += offset.x;
+        rect.y += offset.y;
+        for (ModelNode& child : children)
+        {
+            child.Move(offset);
+        }
+    }
+
+    void Whole(std::vector<size_t>& results) const
+    {
+        for (const ModelNode& child : children)
+        {
+            child.Whole(results);
+        }
+        results.insert(results.end(), items.begin(), items.end());
+    }
+
+    void Query(const Engine::Rect& area, const Items& all, std::vector<size_t>& results) const
+    {
+        for (const size_t index : items)
+        {
+            if (area.Overlaps(all[index]->Rectangle()))
+            {
+                results.push_back(index);
+            }
+        }
+        for (const ModelNode& child : children)
+        {
+            if (child.IsEmpty())
+            {
+            }
+            else if (RectExtension::Contains(child.rect, area))
+            {
+                child.Query(area, all, results);
+            }
+            else if (RectExtension::Contains(area, child.rect))
+            {
+                child.Whole(results);
+            }
+            else if (area.Overlaps(child.rect))
+            {
+                child.Query(area, all, results);
+            }
+        }
+    }
+
+    void Contains(Vector2 point, const Items& all, std::vector<size_t>& results) const
+    {
+        for (const size_t index : items)
+        {
+            if (all[index]->Rectangle().Contains(point))
+            {
+                results.push_back(index);
+            }
+        }
+        for (const ModelNode& child : children)
+        {
+            if (!child.IsEmpty() && child.rect.Contains(point))
+            {
+                child.Contains(point, all, results);
+            }
+        }
+    }
+};
+
+Items Pick(const Items& all, const std::vector<size_t>& indices, bool unfrozenOnly = false)
+{
+    Items picked;
+    for (const size_t index : indices)
+    {
+        if (!unfrozenOnly || !all[index]->isFrozen)
+        {
+            picked.push_back(all[index]);
+        }
+    }
+    return picked;
+}
+
+TEST(QuadTree, BothTreesAnswerAsTheirRulesReadOverInsertsMovesAndQueries)
+{
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> place(-10.0f, 140.0f);
+    std::uniform_real_distribution<float> size(0.0f, 12.0f);
+    std::uniform_real_distribution<float> window(0.0f, 60.0f);
+    std::uniform_real_distribution<float> shift(-3.0f, 3.0f);
+    std::bernoulli_distribution freezes(0.5);
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
+    const Engine::Rect whole(0, 0, 128, 128);
+    const auto tree = New<QuadTree<LoadItem>>(whole);
+    const auto once = New<QuadTreeOnce<LoadItem>>(whole);
+    ModelNode model{whole, {}, {}};
+    Items all;
+    for (int round = 0; round < 40; ++round)
+    {
+        for (int insert = 0; insert < 50; ++insert)
+        {
+            all.push_back(Item(place(random), place(random), size(random), size(random)));
+            tree->Insert(all.back());
+            once->Insert(all.back());
+            model.Insert(all.size() - 1, all.back()->Rectangle());
+        }
+        // Items move under the trees and stay in the nodes they were stored in; now and then the trees move too.
+        for (size_t index = round % 7; index < all.size(); index += 7)
+        {
+            const Engine::Rect was = all[index]->Rectangle();
+            all[index]->setRectangle({was.x + shift(random), was.y + shift(random), was.width, was.height});
+        }
+        if (round % 10 == 9)
+        {
+            const Vector2 offset(shift(random), shift(random));
+            tree->Move(offset);
+            once->Move(offset);
+            model.Move(offset);
+        }
+        for (int query = 0; query < 20; ++query)
+        {
+            const float side = window(random);
+            const Engine::Rect area(place(random), place(random), side, query % 4 == 0 ? side / 3 : side);
+            std::vector<size_t> expected;
+            model.Query(area, all, expected);
+            Items results;
+            tree->Query(area, results);
+            ASSERT_EQ(results, Pick(all, expected)) << area.ToString();
+
+            // The reveal-once tree hands out the same items less those its consumer has frozen, which it freezes in
+            // turn about half the time.
+            Items handed;
+            once->Query(area, handed);
+            ASSERT_EQ(handed, Pick(all, expected, true)) << area.ToString();
+            for (const Ref<LoadItem>& item : handed)
+            {
+                item->isFrozen = freezes(random);
+            }
+
+            const Vector2 point(place(random), place(random));
+            std::vector<size_t> holding;
+            model.Contains(point, all, holding);
+            Items found;
+            tree->root()->Contains(point, found);
+            ASSERT_EQ(found, Pick(all, holding));
+        }
+        if (round % 8 == 7)
+        {
+            once->Reset();
+        }
+        ASSERT_EQ(tree->Count(), once->Count());
+    }
+}
+
 TEST(QuadTree, MergesOnlyCellsWhoseChildrenHoldNothing)
 {
     const auto treeRef = New<QuadTree<LoadItem>>(Engine::Rect(0, 0, 16, 16));

@@ -31,6 +31,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace Palomir::SceneLoadTests
 {
 
@@ -685,6 +687,23 @@ TEST_F(MapLoading, ASceneWithoutAMapBehaviourRaisesFromTheSettingsProcedure)
                                   "error=Can not find SceneMapSettingCollectionBehaviour assetPath=Maps/Bare.scene")));
     EXPECT_EQ(progress()->currentProcedureName(), "LoadMainSceneMapTemplateSettingsProcedure");
     EXPECT_FALSE(progress()->isDone());
+}
+
+TEST_F(MapLoading, ARaisingProcedureLeavesTheRecordCarryingItsErrorAndPrintsItOnce)
+{
+    LogCapture log;
+    context->setSceneAssetPath("Maps/Bare.scene");
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return !progress()->error().empty(); }));
+    StepFrames(3);
+
+    const std::string expected = "error=Can not find SceneMapSettingCollectionBehaviour assetPath=Maps/Bare.scene";
+    EXPECT_EQ(progress()->error(), expected);
+    EXPECT_EQ(loader->error(), expected);
+    EXPECT_FALSE(progress()->isDone());
+    EXPECT_EQ(std::ranges::count_if(log.errors(),
+                                    [&](const std::string& line) { return line.find(expected) != std::string::npos; }),
+              1);
 }
 
 TEST_F(MapLoading, ADependencyWhoseMapIsGoneByItsArrivalIsNotCloned)

@@ -1,3 +1,4 @@
+#include "Base/Errors.h"
 #include "Base/Reflection/Reflect.h"
 #include "Core/Runtime/Routines/RoutineRunner.h"
 #include "SceneSystem/Runtime/SceneLoad/ClearUnusedCacheFilesProcedure.h"
@@ -8,6 +9,9 @@
 #include "TestSupport/LogCapture.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <memory>
 
 namespace Palomir::SceneLoadTests
 {
@@ -42,6 +46,10 @@ public:
         {
             setError(errorWhenRun);
         }
+        if (!raiseWhenRun.empty())
+        {
+            throw FileNotFoundError(raiseWhenRun);
+        }
     }
     void OnAfterLoad(const Ref<ISceneLoadProcedureContext>&) override { m_Journal.push_back("after " + m_Name); }
 
@@ -49,6 +57,7 @@ public:
     int framesToWait = 0;
     std::string errorBeforeLoad;
     std::string errorWhenRun;
+    std::string raiseWhenRun;
 
 private:
     std::string m_Name;
@@ -182,6 +191,72 @@ TEST_F(SceneLoader, AFailureStopsTheLoadAndReachesTheProgressRecord)
     EXPECT_FALSE(progress()->isDone());
     EXPECT_EQ(progress()->error(), loader->error());
     EXPECT_EQ(progress()->currentProcedureIndex(), 1);
+}
+
+/// Waits on a load as game code does, and keeps what it raised.
+Routine AwaitLoad(Routine load, std::shared_ptr<std::string> raised)
+{
+    try
+    {
+        co_await std::move(load);
+    }
+    catch (const FileNotFoundError& error)
+    {
+        *raised = error.what();
+    }
+}
+
+TEST_F(SceneLoader, AProcedureThatRaisesFailsTheLoadAndTheRaiseReachesTheCaller)
+{
+    struct Case
+    {
+        bool isSubScene;
+        std::string reported; ///< What the procedure sets as its error before raising with the same text.
+        std::string expected;
+    };
+    for (const Case& test : {Case{false, "error=no map assetPath=Maps/A.scene", "error=no map assetPath=Maps/A.scene"},
+                             Case{false, "", "raised"},
+                             Case{true, "error=no map assetPath=Maps/A.scene", "error=no map assetPath=Maps/A.scene"},
+                             Case{true, "", "raised"}})
+    {
+        SCOPED_TRACE(test.isSubScene ? "sub-scene" : "main");
+        LogCapture log;
+        journal.clear();
+        procedures->clear();
+        context = New<DefaultSceneLoadProcedureContext>();
+        completions = 0;
+        Add("A");
+        const Ref<ScriptedProcedure> raising = Add("B");
+        raising->errorWhenRun = test.reported;
+        raising->raiseWhenRun = test.expected;
+        Add("C");
+        context->setOnSceneLoadComplete([this](const Ref<ISceneLoadProcedureContext>&) { ++completions; });
+        const Ref<ISceneLoader> loader =
+            test.isSubScene ? Ref<ISceneLoader>(New<DefaultSubSceneLoader>()) : New<DefaultSceneLoader>();
+        const auto raised = std::make_shared<std::string>();
+        RoutineRunner::StartRoutine(AwaitLoad(loader->LoadAsync(context, procedures, false), raised));
+        StepFrame();
+
+        EXPECT_EQ(*raised, test.expected);
+        EXPECT_THAT(journal, ElementsAre("before A", "before B", "before C", "run A", "run B"));
+        EXPECT_EQ(completions, 0);
+        EXPECT_EQ(loader->error(), test.expected);
+        if (!test.isSubScene)
+        {
+            EXPECT_EQ(progress()->error(), test.expected);
+            EXPECT_FALSE(progress()->isDone());
+        }
+        // The caller took the raise, and the loader did not print it on the way.
+        EXPECT_THAT(log.errors(), IsEmpty());
+
+        // Left to the runner, the raise is printed once.
+        Run(loader);
+        StepFrame();
+        EXPECT_EQ(
+            std::ranges::count_if(
+                log.errors(), [&](const std::string& line) { return line.find(test.expected) != std::string::npos; }),
+            1);
+    }
 }
 
 TEST_F(SceneLoader, ARunAfterAFailedOneStartsWithoutTheOldError)
