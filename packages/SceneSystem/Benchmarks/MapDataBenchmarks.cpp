@@ -363,7 +363,7 @@ void MapQuery(benchmark::State& state, int count, float window)
         benchmark::DoNotOptimize(found);
     }
     results = {};
-    state.counters["index bytes an item"] = map.treeBytes / count;
+    state.counters[BenchmarkSupport::k_BytesPerItem] = map.treeBytes / count;
 }
 
 void MapRTreeQuery(benchmark::State& state, int count, float window)
@@ -388,7 +388,8 @@ void MapRTreeQuery(benchmark::State& state, int count, float window)
 #define PMR_QUADTREE_ROW(name, count, window, limit)                           \
     PMR_COMPARE(                                                               \
         name, [](benchmark::State& state) { MapQuery(state, count, window); }, \
-        [](benchmark::State& state) { MapRTreeQuery(state, count, window); }, {.maxRatio = limit, .allocates = false})
+        [](benchmark::State& state) { MapRTreeQuery(state, count, window); },  \
+        {.maxRatio = limit, .allocates = false, .maxBytesPerItem = 64})
 
 PMR_QUADTREE_ROW("QuadTree/QueryOf10kInWindow5", 10'000, 5.0f, 4);
 PMR_QUADTREE_ROW("QuadTree/QueryOf10kInWindow20", 10'000, 20.0f, 4);
