@@ -69,28 +69,22 @@ public:
     {
         if ((m_IsFreezed & kDataFreezed) == 0)
         {
-            // Until one unfrozen item is seen every item is asked whether it is frozen; after that only the items
-            // that overlap the area matter.
+            // The items that overlap the area are asked first, as they are read anyway; only when none of them is
+            // unfrozen are the others asked, in list order, until one is, to learn whether all are frozen. That keeps
+            // a query from reading an item that it does not return in every node it passes.
             bool sawUnfrozen = false;
             const ItemList& items = *this->_contentList;
-            size_t first = 0;
-            for (; first < items.size() && !sawUnfrozen; ++first)
-            {
-                if (!items[first]->isFreezed())
-                {
-                    sawUnfrozen = true;
-                    if (area.Overlaps(items[first]->Rectangle()))
-                    {
-                        results.push_back(items[first]);
-                    }
-                }
-            }
-            this->ForEachOverlapping(area, first, [&](size_t index) {
+            this->ForEachOverlapping(area, 0, [&](size_t index) {
                 if (!items[index]->isFreezed())
                 {
+                    sawUnfrozen = true;
                     results.push_back(items[index]);
                 }
             });
+            for (size_t index = 0; index < items.size() && !sawUnfrozen; ++index)
+            {
+                sawUnfrozen = !items[index]->isFreezed();
+            }
             if (!sawUnfrozen)
             {
                 m_IsFreezed |= kDataFreezed;

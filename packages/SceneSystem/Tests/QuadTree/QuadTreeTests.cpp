@@ -705,6 +705,38 @@ TEST(QuadTreeOnce, ANodeLearnsFromQueriesThatAllBelowItIsFrozenAndIsThenSkipped)
     EXPECT_THAT(results, ElementsAre(fresh));
 }
 
+TEST(QuadTreeOnce, ANodeWhoseOverlappingItemsAreFrozenStillAsksItsOthersBeforeFreezing)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
+    // 8 × 8 splits into four 4 × 4 leaves; both items go to the first.
+    const auto treeRef = New<QuadTreeOnce<LoadItem>>(Engine::Rect(0, 0, 8, 8));
+    auto& tree = *treeRef;
+    const auto near = Item(0.5f, 0.5f, 1, 1);
+    const auto far = Item(2.5f, 2.5f, 1, 1);
+    tree.Insert(near);
+    tree.Insert(far);
+    near->isFrozen = true;
+
+    // Only the frozen item overlaps, but the other is not frozen: the leaf must not learn that all its items are.
+    Items results;
+    tree.Query({0, 0, 1.5f, 1.5f}, results);
+    EXPECT_THAT(results, IsEmpty());
+    EXPECT_EQ(tree.root()->nodes()[0].As<QuadTreeNodeOnce<LoadItem>>()->freezeBits() &
+                  QuadTreeNodeOnce<LoadItem>::kDataFreezed,
+              0);
+    near->isFrozen = false;
+    tree.Query({0, 0, 1.5f, 1.5f}, results);
+    EXPECT_THAT(results, ElementsAre(near));
+
+    // Once every item is frozen, a query that overlaps none of them still learns it.
+    near->isFrozen = true;
+    far->isFrozen = true;
+    tree.Query({3.8f, 0, 0.1f, 0.1f}, results);
+    EXPECT_NE(tree.root()->nodes()[0].As<QuadTreeNodeOnce<LoadItem>>()->freezeBits() &
+                  QuadTreeNodeOnce<LoadItem>::kDataFreezed,
+              0);
+}
+
 TEST(QuadTreeOnce, ReadsTheLoadTriggersFile)
 {
     const TestSupport::TemporaryFolder folder;
