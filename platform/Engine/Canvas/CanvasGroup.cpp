@@ -1,6 +1,7 @@
 #include "Engine/Canvas/CanvasGroup.h"
 
 #include "Base/Reflection/Reflect.h"
+#include "Engine/Canvas/LayoutElement.h"
 #include "Engine/Canvas/LayoutRebuilder.h"
 #include "Engine/Canvas/RectTransform.h"
 
@@ -37,9 +38,8 @@ PMR_REFLECT(LayoutElement, Behaviour)
 template <class T>
 void LayoutElement::Change(T& field, T value)
 {
-    if (!(field == value))
+    if (SetLayoutInput(field, value))
     {
-        field = value;
         SetDirty();
     }
 }

@@ -3,10 +3,25 @@
 #include "Engine/Canvas/RectTransform.h"
 #include "Engine/Scenes/Behaviour.h"
 
+#include <utility>
+
 namespace Engine
 {
 
 class LayoutElement;
+
+/// Sets a layout input and answers whether it changed, so that its owner marks the layout only then. NaN is never equal
+/// to itself, so setting NaN again counts as a change.
+template <class T>
+bool SetLayoutInput(T& field, T value)
+{
+    if (field == value)
+    {
+        return false;
+    }
+    field = std::move(value);
+    return true;
+}
 
 /// Something that tells a layout group how large it would be: the least size it can take, the size it would like,
 /// and its share of any space beyond the preferred sizes. A negative value means it has no say on that size. Its inputs

@@ -92,9 +92,8 @@ protected:
     template <class T>
     void Change(T& field, T value)
     {
-        if (!(field == value))
+        if (SetLayoutInput(field, value))
         {
-            field = value;
             SetDirty();
         }
     }

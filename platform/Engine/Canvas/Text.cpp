@@ -1,6 +1,7 @@
 #include "Engine/Canvas/Text.h"
 
 #include "Base/Reflection/Reflect.h"
+#include "Engine/Canvas/LayoutElement.h"
 #include "Engine/Canvas/LayoutRebuilder.h"
 
 #include <utility>
@@ -28,9 +29,8 @@ void Text::SetPreferredSizeMeasurer(Measurer measurer)
 
 void Text::setText(std::string value)
 {
-    if (value != text)
+    if (SetLayoutInput(text, std::move(value)))
     {
-        text = std::move(value);
         SetVerticesDirty();
         SetLayoutDirty();
     }
@@ -38,9 +38,8 @@ void Text::setText(std::string value)
 
 void Text::setFontSize(int value)
 {
-    if (value != fontSize)
+    if (SetLayoutInput(fontSize, value))
     {
-        fontSize = value;
         SetVerticesDirty();
         SetLayoutDirty();
     }
