@@ -72,10 +72,9 @@ Ref<BoundsOctree<int>> FilledBoundsOctree(const std::vector<Bounds>& boxes)
     return tree;
 }
 
-void OctreeGetColliding(benchmark::State& state)
+/// Runs every query box through the octree for each pass of `state`.
+void RunOctreeColliding(benchmark::State& state, const Ref<BoundsOctree<int>>& tree)
 {
-    const std::vector<Bounds> boxes = OctreeBoxes();
-    const auto tree = FilledBoundsOctree(boxes);
     const std::vector<Bounds> queries = OctreeQueries();
     std::vector<int> results;
     results.reserve(k_OctreeCount);
@@ -92,9 +91,13 @@ void OctreeGetColliding(benchmark::State& state)
     }
 }
 
-void RTree3Colliding(benchmark::State& state)
+void OctreeGetColliding(benchmark::State& state)
 {
-    const std::vector<Bounds> boxes = OctreeBoxes();
+    RunOctreeColliding(state, FilledBoundsOctree(OctreeBoxes()));
+}
+
+std::vector<RValue3> RTreeValues(const std::vector<Bounds>& boxes)
+{
     std::vector<RValue3> values;
     for (size_t index = 0; index < boxes.size(); ++index)
     {
@@ -102,6 +105,12 @@ void RTree3Colliding(benchmark::State& state)
         const Vector3 max = boxes[index].max();
         values.emplace_back(RBox3({min.x, min.y, min.z}, {max.x, max.y, max.z}), static_cast<int>(index));
     }
+    return values;
+}
+
+void RTree3Colliding(benchmark::State& state)
+{
+    const std::vector<RValue3> values = RTreeValues(OctreeBoxes());
     const RTree3 tree(values.begin(), values.end());
     const std::vector<Bounds> queries = OctreeQueries();
     std::vector<RValue3> results;
@@ -195,14 +204,19 @@ std::vector<Vector3> OctreePoints()
     return points;
 }
 
-void PointOctreeNearby(benchmark::State& state)
+Ref<PointOctree<int>> FilledPointOctree(const std::vector<Vector3>& points)
 {
-    const std::vector<Vector3> points = OctreePoints();
     const auto tree = New<PointOctree<int>>(k_WorldSize, Vector3::zero, 4.0f);
     for (size_t index = 0; index < points.size(); ++index)
     {
         tree->Add(static_cast<int>(index), points[index]);
     }
+    return tree;
+}
+
+/// Looks around the centre of every query box in the point octree for each pass of `state`.
+void RunPointOctreeNearby(benchmark::State& state, const Ref<PointOctree<int>>& tree)
+{
     const std::vector<Bounds> queries = OctreeQueries();
     std::vector<int> nearBy;
     nearBy.reserve(k_OctreeCount);
@@ -218,13 +232,19 @@ void PointOctreeNearby(benchmark::State& state)
     }
 }
 
+void PointOctreeNearby(benchmark::State& state)
+{
+    RunPointOctreeNearby(state, FilledPointOctree(OctreePoints()));
+}
+
+constexpr int k_Dimensions = 3;
+using KDTree =
+    nanoflann::KDTreeSingleIndexAdaptor<nanoflann::L2_Simple_Adaptor<float, PointCloud>, PointCloud, k_Dimensions>;
+
 void NanoflannRadius(benchmark::State& state)
 {
-    constexpr int k_Dimensions = 3;
     const PointCloud cloud{OctreePoints()};
-    using Index =
-        nanoflann::KDTreeSingleIndexAdaptor<nanoflann::L2_Simple_Adaptor<float, PointCloud>, PointCloud, k_Dimensions>;
-    const Index index(k_Dimensions, cloud, nanoflann::KDTreeSingleIndexAdaptorParams(10));
+    const KDTree index(k_Dimensions, cloud, nanoflann::KDTreeSingleIndexAdaptorParams(10));
     const std::vector<Bounds> queries = OctreeQueries();
     std::vector<std::pair<size_t, float>> matches;
     matches.reserve(k_OctreeCount);
@@ -259,18 +279,6 @@ auto HeldBytesPerItem(double& bytesPerItem, size_t items, Make make)
     return made;
 }
 
-std::vector<RValue3> RTreeValues(const std::vector<Bounds>& boxes)
-{
-    std::vector<RValue3> values;
-    for (size_t index = 0; index < boxes.size(); ++index)
-    {
-        const Vector3 min = boxes[index].min();
-        const Vector3 max = boxes[index].max();
-        values.emplace_back(RBox3({min.x, min.y, min.z}, {max.x, max.y, max.z}), static_cast<int>(index));
-    }
-    return values;
-}
-
 void OctreeGetCollidingBesideRTree(benchmark::State& state)
 {
     const std::vector<Bounds> boxes = OctreeBoxes();
@@ -279,20 +287,7 @@ void OctreeGetCollidingBesideRTree(benchmark::State& state)
     const std::vector<RValue3> values = RTreeValues(boxes);
     double peerBytes = 0;
     HeldBytesPerItem(peerBytes, boxes.size(), [&] { return std::make_unique<RTree3>(values.begin(), values.end()); });
-    const std::vector<Bounds> queries = OctreeQueries();
-    std::vector<int> results;
-    results.reserve(k_OctreeCount);
-    for (auto _ : state)
-    {
-        size_t found = 0;
-        for (const Bounds& query : queries)
-        {
-            results.clear();
-            tree->GetColliding(results, query);
-            found += results.size();
-        }
-        benchmark::DoNotOptimize(found);
-    }
+    RunOctreeColliding(state, tree);
     state.counters[BenchmarkSupport::k_BytesPerItem] = treeBytes;
     state.counters["bytes an item in the R-tree"] = peerBytes;
 }
@@ -301,37 +296,17 @@ void OctreeGetCollidingBesideRTree(benchmark::State& state)
 PMR_COMPARE("BoundsOctree/GetCollidingBesideRTree", OctreeGetCollidingBesideRTree, RTree3Colliding,
             {.maxRatio = 1.5, .allocates = false, .maxBytesPerItem = 48});
 
-using KDTree = nanoflann::KDTreeSingleIndexAdaptor<nanoflann::L2_Simple_Adaptor<float, PointCloud>, PointCloud, 3>;
-
 void PointOctreeWithinRadiusBesideNanoflann(benchmark::State& state)
 {
     const std::vector<Vector3> points = OctreePoints();
     double treeBytes = 0;
-    const auto tree = HeldBytesPerItem(treeBytes, points.size(), [&] {
-        auto filled = New<PointOctree<int>>(k_WorldSize, Vector3::zero, 4.0f);
-        for (size_t index = 0; index < points.size(); ++index)
-        {
-            filled->Add(static_cast<int>(index), points[index]);
-        }
-        return filled;
-    });
+    const auto tree = HeldBytesPerItem(treeBytes, points.size(), [&] { return FilledPointOctree(points); });
     const PointCloud cloud{points};
     double peerBytes = 0;
-    HeldBytesPerItem(peerBytes, points.size(),
-                     [&] { return std::make_unique<KDTree>(3, cloud, nanoflann::KDTreeSingleIndexAdaptorParams(10)); });
-    const std::vector<Bounds> queries = OctreeQueries();
-    std::vector<int> nearBy;
-    nearBy.reserve(k_OctreeCount);
-    for (auto _ : state)
-    {
-        size_t found = 0;
-        for (const Bounds& query : queries)
-        {
-            tree->GetNearbyNonAlloc(query.center, k_NearbyRadius, nearBy);
-            found += nearBy.size();
-        }
-        benchmark::DoNotOptimize(found);
-    }
+    HeldBytesPerItem(peerBytes, points.size(), [&] {
+        return std::make_unique<KDTree>(k_Dimensions, cloud, nanoflann::KDTreeSingleIndexAdaptorParams(10));
+    });
+    RunPointOctreeNearby(state, tree);
     state.counters[BenchmarkSupport::k_BytesPerItem] = treeBytes;
     state.counters["bytes an item in the KD-tree"] = peerBytes;
 }
