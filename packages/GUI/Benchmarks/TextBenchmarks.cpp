@@ -126,28 +126,6 @@ void SumAdvancesAndBreak(benchmark::State& state)
 PMR_COMPARE("Text/LayOut500CharactersWith4LinksIn300Wide", LayOutRichText, SumAdvancesAndBreak,
             {.maxRatio = 3, .allocates = false});
 
-/// One character of the plain pass: the same 96 bytes a laid-out character takes.
-struct PlainCharacter
-{
-    char32_t character = 0;
-    int index = 0;
-    Vector3 bottomLeft;
-    Vector3 topLeft;
-    Vector3 topRight;
-    Vector3 bottomRight;
-    float origin = 0.0f;
-    float xAdvance = 0.0f;
-    float ascender = 0.0f;
-    float descender = 0.0f;
-    float baseLine = 0.0f;
-    int lineNumber = 0;
-    bool isVisible = false;
-    Color32 color{255, 255, 255, 255};
-    int materialReferenceIndex = 0;
-    int vertexIndex = 0;
-};
-static_assert(sizeof(PlainCharacter) == 96);
-
 struct PlainLine
 {
     int first = 0;
@@ -155,21 +133,13 @@ struct PlainLine
     float width = 0.0f;
 };
 
-struct PlainLink
-{
-    std::string id;
-    std::string text;
-    int first = 0;
-    int length = 0;
-};
-
 /// The tables of the plain pass, kept from one pass to the next as a text keeps its own.
 struct PlainTables
 {
-    std::vector<PlainCharacter> characters;
+    std::vector<MeshTextCharacterInfo> characters; ///< The text's own 96-byte records.
     int characterCount = 0;
     std::vector<PlainLine> lines;
-    std::vector<PlainLink> links;
+    std::vector<MeshTextLinkInfo> links;
     int linkCount = 0;
 };
 
@@ -200,13 +170,13 @@ void PlainLayOut(std::string_view markup, const std::array<float, 128>& advances
     }
     tables.lines.clear();
     tables.linkCount = 0;
-    PlainCharacter* const characters = tables.characters.data();
+    MeshTextCharacterInfo* const characters = tables.characters.data();
     const float wrapWidth = area.width;
     const float left = area.xMin();
     const float top = area.yMax();
     Color32 colors[8];
     int colorDepth = 0;
-    PlainLink* link = nullptr;
+    MeshTextLinkInfo* link = nullptr;
     int count = 0;
     int line = 0;
     int lineFirst = 0;
@@ -229,10 +199,10 @@ void PlainLayOut(std::string_view markup, const std::array<float, 128>& advances
                     tables.links.emplace_back();
                 }
                 link = &tables.links[static_cast<std::size_t>(tables.linkCount++)];
-                link->id.assign(tag.substr(5));
-                link->text.clear();
-                link->first = count;
-                link->length = 0;
+                link->linkId.assign(tag.substr(5));
+                link->linkText.clear();
+                link->linkTextfirstCharacterIndex = count;
+                link->linkTextLength = 0;
             }
             else if (tag == "/link")
             {
@@ -260,7 +230,7 @@ void PlainLayOut(std::string_view markup, const std::array<float, 128>& advances
             const float lineTop = top - static_cast<float>(line) * fontSize;
             for (int k = moved; k < count; ++k)
             {
-                PlainCharacter& character = characters[k];
+                MeshTextCharacterInfo& character = characters[k];
                 const float x = character.origin - shift;
                 const float right = character.xAdvance - shift;
                 character.bottomLeft = {x, lineTop - fontSize, 0.0f};
@@ -310,8 +280,8 @@ void PlainLayOut(std::string_view markup, const std::array<float, 128>& advances
         }
         if (link != nullptr)
         {
-            link->text.push_back(byte);
-            ++link->length;
+            link->linkText.push_back(byte);
+            ++link->linkTextLength;
         }
         ++count;
     }
@@ -332,7 +302,7 @@ bool SameLayout(const PlainTables& tables, const MeshTextInfo& info)
     }
     for (int i = 0; i < info.characterCount; ++i)
     {
-        const PlainCharacter& plain = tables.characters[static_cast<std::size_t>(i)];
+        const MeshTextCharacterInfo& plain = tables.characters[static_cast<std::size_t>(i)];
         const MeshTextCharacterInfo& laid = info.characterInfo[static_cast<std::size_t>(i)];
         if (plain.character != laid.character || plain.index != laid.index || plain.bottomLeft != laid.bottomLeft ||
             plain.topRight != laid.topRight || plain.baseLine != laid.baseLine || plain.lineNumber != laid.lineNumber ||
@@ -353,10 +323,11 @@ bool SameLayout(const PlainTables& tables, const MeshTextInfo& info)
     }
     for (int link = 0; link < info.linkCount; ++link)
     {
-        const PlainLink& plain = tables.links[static_cast<std::size_t>(link)];
+        const MeshTextLinkInfo& plain = tables.links[static_cast<std::size_t>(link)];
         const MeshTextLinkInfo& laid = info.linkInfo[static_cast<std::size_t>(link)];
-        if (plain.id != laid.linkId || plain.text != laid.linkText || plain.first != laid.linkTextfirstCharacterIndex ||
-            plain.length != laid.linkTextLength)
+        if (plain.linkId != laid.linkId || plain.linkText != laid.linkText ||
+            plain.linkTextfirstCharacterIndex != laid.linkTextfirstCharacterIndex ||
+            plain.linkTextLength != laid.linkTextLength)
         {
             return false;
         }

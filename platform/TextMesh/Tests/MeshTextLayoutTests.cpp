@@ -282,50 +282,26 @@ std::uint64_t LayoutDigest(MeshText& text)
             hash = (hash ^ bytes[i]) * 1099511628211ull;
         }
     };
-    const auto addVector = [&add](const Vector3& v) {
-        add(v.x);
-        add(v.y);
-        add(v.z);
-    };
+    const auto addAll = [&add](const auto&... values) { (add(values), ...); };
+    const auto addVector = [&addAll](const Vector3& v) { addAll(v.x, v.y, v.z); };
     const MeshTextInfo& info = text.textInfo();
-    add(info.characterCount);
-    add(info.lineCount);
-    add(info.linkCount);
+    addAll(info.characterCount, info.lineCount, info.linkCount);
     for (int i = 0; i < info.characterCount; ++i)
     {
         const MeshTextCharacterInfo& c = info.characterInfo[i];
-        add(c.character);
-        add(c.index);
-        addVector(c.bottomLeft);
-        addVector(c.topLeft);
-        addVector(c.topRight);
-        addVector(c.bottomRight);
-        add(c.origin);
-        add(c.xAdvance);
-        add(c.ascender);
-        add(c.descender);
-        add(c.baseLine);
-        add(c.lineNumber);
-        add(c.isVisible);
-        add(c.color.r);
-        add(c.color.g);
-        add(c.color.b);
-        add(c.color.a);
-        add(c.materialReferenceIndex);
-        add(c.vertexIndex);
+        addAll(c.character, c.index);
+        for (const Vector3& corner : {c.bottomLeft, c.topLeft, c.topRight, c.bottomRight})
+        {
+            addVector(corner);
+        }
+        addAll(c.origin, c.xAdvance, c.ascender, c.descender, c.baseLine, c.lineNumber, c.isVisible);
+        addAll(c.color.r, c.color.g, c.color.b, c.color.a, c.materialReferenceIndex, c.vertexIndex);
     }
     for (int line = 0; line < info.lineCount; ++line)
     {
         const MeshTextLineInfo& l = info.lineInfo[line];
-        add(l.firstCharacterIndex);
-        add(l.lastCharacterIndex);
-        add(l.characterCount);
-        add(l.visibleCharacterCount);
-        add(l.width);
-        add(l.ascender);
-        add(l.descender);
-        add(l.baseline);
-        add(l.lineHeight);
+        addAll(l.firstCharacterIndex, l.lastCharacterIndex, l.characterCount, l.visibleCharacterCount);
+        addAll(l.width, l.ascender, l.descender, l.baseline, l.lineHeight);
     }
     for (int link = 0; link < info.linkCount; ++link)
     {
@@ -338,11 +314,9 @@ std::uint64_t LayoutDigest(MeshText& text)
         {
             add(c);
         }
-        add(l.linkTextfirstCharacterIndex);
-        add(l.linkTextLength);
+        addAll(l.linkTextfirstCharacterIndex, l.linkTextLength);
     }
-    add(text.preferredWidth());
-    add(text.preferredHeight());
+    addAll(text.preferredWidth(), text.preferredHeight());
     return hash;
 }
 
