@@ -52,11 +52,9 @@ bool PmrHeightMapUtils::GetBilinear_Internal(IHeightMap& map, float x, float z, 
             }
         }
     }
-    const float tx = std::clamp(x - floorX, 0.0f, 1.0f);
-    const float tz = std::clamp(z - floorZ, 0.0f, 1.0f);
-    const float a = corners[0].height + tx * (corners[1].height - corners[0].height);
-    const float b = corners[2].height + tx * (corners[3].height - corners[2].height);
-    record = {x0, z0, a + tz * (b - a)};
+    record = {
+        x0, z0,
+        BlendCorners(corners[0].height, corners[1].height, corners[2].height, corners[3].height, x, z, floorX, floorZ)};
     return true;
 }
 
