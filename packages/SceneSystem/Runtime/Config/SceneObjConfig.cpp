@@ -2,17 +2,12 @@
 
 #include "Base/Errors.h"
 #include "Base/Json/Json.h"
-#include "Base/Objects/Lifetime.h"
 #include "Base/Reflection/Reflect.h"
 #include "Base/Text/Format.h"
 #include "Core/Runtime/Extensions/CloneUtility.h"
 #include "Engine/Frame/Time.h"
 #include "Engine/Log/EngineLog.h"
 #include "SceneSystem/Runtime/Behaviour/SceneObjectBehaviour.h"
-
-#include <algorithm>
-#include <cstddef>
-#include <vector>
 
 namespace Palomir
 {
@@ -90,143 +85,11 @@ void LightMapConfig::Read(PmrBinaryDataReader& file)
     lightmapScaleOffset = file.ReadVector4();
 }
 
-/// The fields that the distance test does not read, and the instance's run-time state.
-struct SceneObjConfig::Details
-{
-    std::string name;
-    std::string templateName;
-    std::string assetBundleName;
-    Quaternion rotation = Quaternion::identity;
-    Vector3 scale = Vector3::one;
-    std::optional<OrderedMap<std::string, LightMapConfig>> lightMapping;
-    Ref<JsonData> configJsonData;
-
-    Ref<ISceneObj> renderObject;
-    bool hasRenderObject = false;
-    bool isLoading = false;
-    std::optional<bool> isVisible;
-    bool isKilled = false;
-    Ref<Transform> parent;
-    float leaveKillDueTime = -1.0f;
-    Ref<PmrSceneObjectLoader> gameLoader;
-};
-
-namespace
-{
-
-/// Makes the records' detail blocks in slabs of their own. A map reads thousands of records one after another; were
-/// each block allocated beside its record, the records would lie a block apart and a streaming pass over them would
-/// read twice the memory. Slabs grow with the number of blocks held, so that a large map's records are seldom
-/// interrupted by one, and a slab goes back to the system once its last block is given back. Main thread only, as the
-/// records are.
-template <class Block>
-class SlabPool
-{
-public:
-    template <class... Args>
-    Block* Make(Args&&... args)
-    {
-        if (m_Open.empty())
-        {
-            m_Open.push_back(NewSlab(std::clamp(m_Capacity, k_FirstSlabBlocks, k_LargestSlabBlocks)));
-        }
-        Slab* slab = m_Open.back();
-        Slot* slot = slab->free;
-        Block* block = new (slot->storage) Block(std::forward<Args>(args)...);
-        slab->free = slot->next;
-        ++slab->used;
-        if (slab->free == nullptr)
-        {
-            m_Open.pop_back();
-        }
-        return block;
-    }
-
-    void Free(Block* block)
-    {
-        block->~Block();
-        auto* slot = reinterpret_cast<Slot*>(reinterpret_cast<std::byte*>(block) - offsetof(Slot, storage));
-        Slab* slab = slot->slab;
-        const bool wasFull = slab->free == nullptr;
-        slot->next = slab->free;
-        slab->free = slot;
-        if (--slab->used == 0)
-        {
-            if (!wasFull)
-            {
-                std::erase(m_Open, slab);
-            }
-            m_Capacity -= slab->slots.size();
-            delete slab;
-        }
-        else if (wasFull)
-        {
-            m_Open.push_back(slab);
-        }
-    }
-
-private:
-    static constexpr size_t k_FirstSlabBlocks = 16;
-    static constexpr size_t k_LargestSlabBlocks = 1024;
-
-    struct Slab;
-    struct Slot
-    {
-        Slab* slab = nullptr;
-        Slot* next = nullptr; ///< The next free slot of the slab, while this one is free.
-        alignas(Block) std::byte storage[sizeof(Block)];
-    };
-    struct Slab
-    {
-        explicit Slab(size_t count) : slots(count) {}
-
-        std::vector<Slot> slots;
-        Slot* free = nullptr;
-        size_t used = 0;
-    };
-
-    Slab* NewSlab(size_t count)
-    {
-        auto* slab = new Slab(count);
-        // Handed out in address order, which keeps blocks made one after another together.
-        for (size_t index = count; index-- > 0;)
-        {
-            slab->slots[index].slab = slab;
-            slab->slots[index].next = slab->free;
-            slab->free = &slab->slots[index];
-        }
-        m_Capacity += count;
-        return slab;
-    }
-
-    std::vector<Slab*> m_Open; ///< Slabs with a free slot; the last is used first.
-    size_t m_Capacity = 0;     ///< Blocks in all slabs.
-};
-
-} // namespace
-
-void SceneObjConfig::DetailsDeleter::operator()(Details* details) const
-{
-    Immortal<SlabPool<Details>>().Free(details);
-}
-
-SceneObjConfig::SceneObjConfig()
-    : m_Details(Immortal<SlabPool<Details>>().Make()),
-      name(m_Details->name),
-      templateName(m_Details->templateName),
-      assetBundleName(m_Details->assetBundleName),
-      rotation(m_Details->rotation),
-      scale(m_Details->scale),
-      lightMapping(m_Details->lightMapping),
-      configJsonData(m_Details->configJsonData)
-{
-}
-
 SceneObjConfig::~SceneObjConfig()
 {
-    if (m_Details->gameLoader)
+    if (m_GameLoader)
     {
-        m_Details->gameLoader->Recycle();
+        m_GameLoader->Recycle();
     }
 }
 
@@ -308,42 +171,42 @@ void SceneObjConfig::WriteTo(PmrBinaryDataWritter& file) const
 
 void SceneObjConfig::OnEnterBound()
 {
-    if (m_Details->isVisible == true)
+    if (m_IsVisible == true)
     {
         return;
     }
-    m_Details->isVisible = true;
-    m_Details->leaveKillDueTime = -1.0f;
+    m_IsVisible = true;
+    m_LeaveKillDueTime = -1.0f;
     if (isLoading())
     {
         return;
     }
-    if (!m_Details->hasRenderObject)
+    if (!m_HasRenderObject)
     {
-        if (!m_Details->gameLoader)
+        if (!m_GameLoader)
         {
-            m_Details->gameLoader = PmrSceneObjectLoader::Get();
-            m_Details->gameLoader->onAssetLoaded = Bind(this, &SceneObjConfig::OnLoadSceneObject);
+            m_GameLoader = PmrSceneObjectLoader::Get();
+            m_GameLoader->onAssetLoaded = Bind(this, &SceneObjConfig::OnLoadSceneObject);
         }
-        m_Details->isLoading = true;
+        m_IsLoading = true;
         // The loader delivers an asset that is loaded already within the call.
-        m_Details->gameLoader->Load(assetBundleName);
+        m_GameLoader->Load(assetBundleName);
         return;
     }
-    if (!m_Details->renderObject->IsObjActive())
+    if (!m_RenderObject->IsObjActive())
     {
-        m_Details->renderObject->SetObjActive(true);
+        m_RenderObject->SetObjActive(true);
     }
 }
 
 bool SceneObjConfig::IsAlreadyInvisible()
 {
-    if (m_Details->isVisible == false)
+    if (m_IsVisible == false)
     {
         return true;
     }
-    m_Details->isVisible = false;
-    m_Details->leaveKillDueTime = Time::time() + s_LeaveKillTime;
+    m_IsVisible = false;
+    m_LeaveKillDueTime = Time::time() + s_LeaveKillTime;
     return false;
 }
 
@@ -353,19 +216,19 @@ void SceneObjConfig::OnLeaveBound()
     {
         return;
     }
-    if (m_Details->hasRenderObject && m_Details->renderObject->IsObjActive())
+    if (m_HasRenderObject && m_RenderObject->IsObjActive())
     {
-        m_Details->renderObject->SetObjActive(false);
+        m_RenderObject->SetObjActive(false);
     }
 }
 
 void SceneObjConfig::CheckInvisibleTimeout()
 {
-    if (m_Details->isVisible == true || m_Details->leaveKillDueTime < 0.0f)
+    if (m_IsVisible == true || m_LeaveKillDueTime < 0.0f)
     {
         return;
     }
-    if (Time::time() > m_Details->leaveKillDueTime)
+    if (Time::time() > m_LeaveKillDueTime)
     {
         DestroyRenderObj();
     }
@@ -373,11 +236,11 @@ void SceneObjConfig::CheckInvisibleTimeout()
 
 void SceneObjConfig::DestroyRenderObj()
 {
-    m_Details->leaveKillDueTime = -1.0f;
-    m_Details->isLoading = false;
-    if (m_Details->hasRenderObject)
+    m_LeaveKillDueTime = -1.0f;
+    m_IsLoading = false;
+    if (m_HasRenderObject)
     {
-        const Ref<ISceneObj> renderObject = m_Details->renderObject;
+        const Ref<ISceneObj> renderObject = m_RenderObject;
         setRenderObject(nullptr);
         renderObject->DestroyObj();
     }
@@ -386,7 +249,7 @@ void SceneObjConfig::DestroyRenderObj()
 
 void SceneObjConfig::RecycleLoader()
 {
-    if (const Ref<PmrSceneObjectLoader> loader = std::exchange(m_Details->gameLoader, nullptr))
+    if (const Ref<PmrSceneObjectLoader> loader = std::exchange(m_GameLoader, nullptr))
     {
         loader->Recycle();
     }
@@ -394,14 +257,14 @@ void SceneObjConfig::RecycleLoader()
 
 void SceneObjConfig::Kill(bool exitingScene)
 {
-    m_Details->isKilled = true;
+    m_IsKilled = true;
     if (!exitingScene)
     {
         DestroyRenderObj();
     }
     else
     {
-        m_Details->isLoading = false;
+        m_IsLoading = false;
         RecycleLoader();
     }
 }
@@ -410,46 +273,16 @@ void SceneObjConfig::InitGeometryInfo(const Ref<SceneObject>& /*go*/)
 {
 }
 
-void SceneObjConfig::SetParent(const Ref<Transform>& parent)
-{
-    m_Details->parent = parent;
-}
-
-const Ref<ISceneObj>& SceneObjConfig::renderObject() const
-{
-    return m_Details->renderObject;
-}
-
-bool SceneObjConfig::hasRenderObject() const
-{
-    return m_Details->hasRenderObject;
-}
-
-std::optional<bool> SceneObjConfig::isVisible() const
-{
-    return m_Details->isVisible;
-}
-
-bool SceneObjConfig::isKilled() const
-{
-    return m_Details->isKilled;
-}
-
-float SceneObjConfig::leaveKillDueTime() const
-{
-    return m_Details->leaveKillDueTime;
-}
-
 bool SceneObjConfig::isLoading() const
 {
     // A load that failed completes without calling back; it is no longer in flight, and the next enter loads again.
-    return m_Details->isLoading && m_Details->gameLoader && m_Details->gameLoader->IsLoading();
+    return m_IsLoading && m_GameLoader && m_GameLoader->IsLoading();
 }
 
 void SceneObjConfig::setRenderObject(Ref<ISceneObj> renderObject)
 {
-    m_Details->renderObject = std::move(renderObject);
-    m_Details->hasRenderObject = m_Details->renderObject != nullptr;
+    m_RenderObject = std::move(renderObject);
+    m_HasRenderObject = m_RenderObject != nullptr;
 }
 
 Ref<SceneObjConfig::AudioSourceData> SceneObjConfig::audioSourceData() const
@@ -459,9 +292,9 @@ Ref<SceneObjConfig::AudioSourceData> SceneObjConfig::audioSourceData() const
 
 void SceneObjConfig::OnLoadSceneObject(const Ref<AssetHandle>& handle, const Value& /*customData*/)
 {
-    m_Details->isLoading = false;
+    m_IsLoading = false;
     const Ref<SceneObject> instance =
-        CloneUtility::CloneSceneObject(handle->GetAssetObject<SceneObject>(), m_Details->parent, false);
+        CloneUtility::CloneSceneObject(handle->GetAssetObject<SceneObject>(), m_Parent, false);
     Ref<ISceneObj> renderObject = instance->GetComponent<ISceneObj>();
     if (!renderObject)
     {
@@ -470,9 +303,9 @@ void SceneObjConfig::OnLoadSceneObject(const Ref<AssetHandle>& handle, const Val
     }
     setRenderObject(std::move(renderObject));
     // The object may have left the bound while it was loading.
-    if (m_Details->isVisible != true)
+    if (m_IsVisible != true)
     {
-        m_Details->renderObject->SetObjActive(false);
+        m_RenderObject->SetObjActive(false);
     }
 }
 

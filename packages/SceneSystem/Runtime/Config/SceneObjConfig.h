@@ -10,7 +10,6 @@
 #include "FileSystem/Runtime/BinaryData/PmrBinaryDataFile.h"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -66,7 +65,7 @@ public:
         Ref<AudioSourceData> audioSourceData;
     };
 
-    SceneObjConfig();
+    SceneObjConfig() = default;
     SceneObjConfig(const SceneObjConfig&) = delete;
     SceneObjConfig& operator=(const SceneObjConfig&) = delete;
     ~SceneObjConfig() override;
@@ -87,7 +86,7 @@ public:
         return dx * dx + dz * dz < input_radius * input_radius + activeBoundRadius;
     }
     /// The transform that receives the instance.
-    void SetParent(const Ref<Transform>& parent);
+    void SetParent(const Ref<Transform>& parent) { m_Parent = parent; }
     /// Loads the object on first use, or shows the instance again.
     void OnEnterBound();
     /// Hides the instance and schedules its destruction.
@@ -101,51 +100,38 @@ public:
     /// Does nothing.
     void InitGeometryInfo(const Ref<SceneObject>& go);
 
-    const Ref<ISceneObj>& renderObject() const;
+    const Ref<ISceneObj>& renderObject() const { return m_RenderObject; }
     void setRenderObject(Ref<ISceneObj> renderObject);
-    bool hasRenderObject() const;
+    bool hasRenderObject() const { return m_HasRenderObject; }
     /// A load is in flight: asked for and neither delivered, failed nor given up.
     bool isLoading() const;
     /// Unset until the first enter or leave.
-    std::optional<bool> isVisible() const;
-    bool isKilled() const;
-    float leaveKillDueTime() const;
+    std::optional<bool> isVisible() const { return m_IsVisible; }
+    bool isKilled() const { return m_IsKilled; }
+    float leaveKillDueTime() const { return m_LeaveKillDueTime; }
     /// `configJsonData`'s audio settings; none without JSON data.
     Ref<AudioSourceData> audioSourceData() const;
 
     /// Seconds a hidden instance lives on.
     static inline float s_LeaveKillTime = 30.0f;
 
-    // The record is kept small, since a streaming pass walks thousands of them: the distance test's fields come first,
-    // beside the object's header, so that the pass reads one or two cache lines of each, and the larger fields live in
-    // one block that the record owns and reaches through the references below.
+    // The distance test's fields come first, beside the object's header, so that a pass over many records reads
+    // one cache line of each.
     Vector3 position;
     Vector3 activeBoundOffset;
     float activeBoundRadius = 0.0f;
+    std::string name;
     bool isTriggerReferenced = false;
+    std::string templateName;
+    std::string assetBundleName;
+    Quaternion rotation = Quaternion::identity;
+    Vector3 scale = Vector3::one;
+    /// None when the record has none, which stays distinct from an empty map.
+    std::optional<OrderedMap<std::string, LightMapConfig>> lightMapping;
     eJsonDataType jsonDataType = eJsonDataType::eNone;
+    Ref<JsonData> configJsonData;
     std::int32_t activeLOD = 0;
     std::int32_t index = 0; ///< Kept for the game code.
-
-private:
-    struct Details;
-    /// Gives a block back to the slabs that the blocks are made in (see the .cpp).
-    struct DetailsDeleter
-    {
-        void operator()(Details* details) const;
-    };
-    /// Made with the record and never replaced, so the references below stay valid for the record's life.
-    std::unique_ptr<Details, DetailsDeleter> m_Details;
-
-public:
-    std::string& name;
-    std::string& templateName;
-    std::string& assetBundleName;
-    Quaternion& rotation;
-    Vector3& scale;
-    /// None when the record has none, which stays distinct from an empty map.
-    std::optional<OrderedMap<std::string, LightMapConfig>>& lightMapping;
-    Ref<JsonData>& configJsonData;
 
     /// The bytes one record takes at least, against which a count of records is checked before allocating.
     static constexpr size_t k_MinBytes =
@@ -156,6 +142,15 @@ private:
     void DestroyRenderObj();
     void RecycleLoader();
     void OnLoadSceneObject(const Ref<AssetHandle>& handle, const Value& customData);
+
+    Ref<ISceneObj> m_RenderObject;
+    bool m_HasRenderObject = false;
+    bool m_IsLoading = false;
+    std::optional<bool> m_IsVisible;
+    bool m_IsKilled = false;
+    Ref<Transform> m_Parent;
+    float m_LeaveKillDueTime = -1.0f;
+    Ref<PmrSceneObjectLoader> m_GameLoader;
 };
 
 /// Reads a count of records that is followed by at least `minBytes` per record, raising FormatError before anything is

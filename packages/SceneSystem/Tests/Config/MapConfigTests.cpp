@@ -1,4 +1,4 @@
-#include "Base/Json/Json.h"
+#include "Base/Reflection/Copier.h"
 #include "Base/Reflection/Reflect.h"
 #include "Engine/Frame/Time.h"
 #include "FacadeSupport/GameContent.h"
@@ -10,8 +10,6 @@
 #include "TestSupport/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
-
-#include <random>
 
 namespace Palomir::Tests
 {
@@ -147,48 +145,29 @@ TEST(SceneObjConfig, KeepsAbsentDataAbsentAndDropsJsonWithoutText)
     EXPECT_FALSE(read->configJsonData);
 }
 
-TEST(SceneObjConfig, RecordsMadeAndEndedInAnyOrderKeepTheirOwnFields)
+TEST(SceneObjConfig, CloneCopiesTheAuthoredFieldsIntoItsOwnRecord)
 {
-    // Enough records for several of the blocks' slabs, ended in a random order while others are made.
-    constexpr int k_Count = 3000;
-    std::mt19937 random(11);
-    std::vector<std::pair<int, Ref<SceneObjConfig>>> records;
-    int made = 0;
-    const auto make = [&] {
-        const auto record = New<SceneObjConfig>();
-        record->name = Format("Record {0} with a name too long for the string's own room", made);
-        record->assetBundleName = Format("Assets/{0}", made);
-        record->scale = {static_cast<float>(made), 1.0f, 2.0f};
-        record->lightMapping.emplace();
-        record->lightMapping->Add("main", LightMapConfig{made, {}});
-        record->index = made;
-        records.emplace_back(made++, record);
-    };
-    for (int i = 0; i < k_Count; ++i)
-    {
-        make();
-    }
-    for (int round = 0; round < 4; ++round)
-    {
-        std::shuffle(records.begin(), records.end(), random);
-        records.resize(records.size() / 2);
-        for (int i = 0; i < k_Count / 4; ++i)
-        {
-            make();
-        }
-    }
-    for (const auto& [number, record] : records)
-    {
-        ASSERT_EQ(record->name, Format("Record {0} with a name too long for the string's own room", number));
-        ASSERT_EQ(record->assetBundleName, Format("Assets/{0}", number));
-        ASSERT_EQ(record->scale, Vector3(static_cast<float>(number), 1.0f, 2.0f));
-        ASSERT_EQ(record->lightMapping->At("main").lightmapIndex, number);
-        ASSERT_EQ(record->index, number);
-        ASSERT_EQ(record->rotation, Quaternion::identity);
-    }
-    // The description reaches the same fields by name.
-    const std::string json = Json::Write(records.front().second);
-    EXPECT_THAT(json, testing::HasSubstr(Format("\"assetBundleName\":\"Assets/{0}\"", records.front().first)));
+    const Ref<SceneObjConfig> source = FullRecord();
+    source->index = 5;
+    const Bytes before = Written(*source);
+    const Ref<SceneObjConfig> clone = Copier::Clone(source);
+    source->name = "Changed";
+    source->scale = Vector3::one;
+    EXPECT_EQ(clone->name, "Rock");
+    EXPECT_EQ(clone->templateName, "RockTemplate");
+    EXPECT_EQ(clone->assetBundleName, "Assets/Rock.template");
+    EXPECT_EQ(clone->rotation, Quaternion(0.0f, 0.5f, 0.0f, 0.5f));
+    EXPECT_EQ(clone->scale, Vector3(2.0f, 2.0f, 2.0f));
+    EXPECT_EQ(clone->activeBoundOffset, Vector3(0.5f, 0.0f, -0.5f));
+    ASSERT_TRUE(clone->configJsonData);
+    EXPECT_NE(clone->configJsonData, source->configJsonData);
+    EXPECT_EQ(clone->configJsonData->audioSourceData->priority, 7);
+    // The light mapping is no authored field, and the index is run-time state: a clone starts without them.
+    EXPECT_FALSE(clone->lightMapping);
+    EXPECT_EQ(clone->index, 0);
+    source->name = "Rock";
+    source->scale = {2.0f, 2.0f, 2.0f};
+    EXPECT_EQ(Written(*source), before);
 }
 
 TEST(SceneObjConfig, RefusesDuplicateKeysBadJsonAndCountsBeyondTheBytes)
