@@ -1,7 +1,6 @@
 #include "SceneSystem/Runtime/GridMap/PmrColliderHeightMap.h"
 
 #include "Base/Errors.h"
-#include "Base/Numbers.h"
 #include "Base/Text/Format.h"
 #include "Core/Runtime/Pools/ArrayPool.h"
 #include "Core/Runtime/SceneObjects/PhysicsUtils.h"
@@ -9,8 +8,6 @@
 #include "Engine/Maths/Maths.h"
 #include "SceneSystem/Runtime/GridMap/PmrHeightMapUtils.h"
 
-#include <array>
-#include <cmath>
 #include <limits>
 
 namespace Palomir
@@ -144,46 +141,28 @@ bool PmrColliderHeightChunkMap::GetBilinear(float x, float y, HeightChunkMap& re
 {
     // Where all four corners lie in one chunk and have been sampled with ground, they are read straight from its cells,
     // as `Get` would give them; anywhere else the general sampling asks for each corner, casting rays as needed.
-    if (!std::isnan(x) && !std::isnan(y))
+    PmrHeightMapUtils::Cell cell;
+    if (PmrHeightMapUtils::CellAt(x, y, cell) && cell.x0 >= 0 && cell.z0 >= 0 && cell.x0 < m_ChunkTileSize - 1 &&
+        cell.z0 < m_ChunkTileSize - 1)
     {
-        const float floorX = std::floor(x);
-        const float floorZ = std::floor(y);
-        const std::int32_t x0 = ToInt(floorX);
-        const std::int32_t z0 = ToInt(floorZ);
-        if (x0 >= 0 && z0 >= 0 && x0 < m_ChunkTileSize - 1 && z0 < m_ChunkTileSize - 1)
+        const std::int32_t chunkX = cell.x0 / m_TileSize;
+        const std::int32_t chunkZ = cell.z0 / m_TileSize;
+        const std::int32_t localX = cell.x0 - chunkX * m_TileSize;
+        const std::int32_t localZ = cell.z0 - chunkZ * m_TileSize;
+        const TiledChunk* chunk =
+            m_Chunk2D[static_cast<size_t>(chunkX) + static_cast<size_t>(chunkZ) * m_ChunkCount].Get();
+        if (chunk != nullptr && localX < m_TileSize - 1 && localZ < m_TileSize - 1)
         {
-            const std::int32_t chunkX = x0 / m_TileSize;
-            const std::int32_t chunkZ = z0 / m_TileSize;
-            const std::int32_t localX = x0 - chunkX * m_TileSize;
-            const std::int32_t localZ = z0 - chunkZ * m_TileSize;
-            const TiledChunk* chunk =
-                m_Chunk2D[static_cast<size_t>(chunkX) + static_cast<size_t>(chunkZ) * m_ChunkCount].Get();
-            if (chunk != nullptr && localX < m_TileSize - 1 && localZ < m_TileSize - 1)
+            const std::vector<HeightChunkMap>& cells = chunk->data();
+            const size_t near = static_cast<size_t>(localX) + static_cast<size_t>(localZ) * m_TileSize;
+            const size_t far = near + static_cast<size_t>(m_TileSize);
+            if (far + 1 < cells.size() && cells[near].height > k_ClearlySampled &&
+                cells[near + 1].height > k_ClearlySampled && cells[far].height > k_ClearlySampled &&
+                cells[far + 1].height > k_ClearlySampled)
             {
-                const std::vector<HeightChunkMap>& cells = chunk->data();
-                const size_t near = static_cast<size_t>(localX) + static_cast<size_t>(localZ) * m_TileSize;
-                const size_t far = near + static_cast<size_t>(m_TileSize);
-                if (far + 1 < cells.size())
-                {
-                    const HeightChunkMap& near0 = cells[near];
-                    const HeightChunkMap& near1 = cells[near + 1];
-                    const HeightChunkMap& far0 = cells[far];
-                    const HeightChunkMap& far1 = cells[far + 1];
-                    if (near0.height > k_ClearlySampled && near1.height > k_ClearlySampled &&
-                        far0.height > k_ClearlySampled && far1.height > k_ClearlySampled)
-                    {
-                        // The corners are left in the shared scratch records, as the general sampling leaves them.
-                        std::array<HeightChunkMap, 4>& corners = PmrHeightMapUtils::s_HeightArray;
-                        corners[0] = near0;
-                        corners[1] = near1;
-                        corners[2] = far0;
-                        corners[3] = far1;
-                        record = {x0, z0,
-                                  PmrHeightMapUtils::BlendCorners(near0.height, near1.height, far0.height, far1.height,
-                                                                  x, y, floorX, floorZ)};
-                        return true;
-                    }
-                }
+                PmrHeightMapUtils::BlendGround(cell, cells[near], cells[near + 1], cells[far], cells[far + 1], x, y,
+                                               record);
+                return true;
             }
         }
     }

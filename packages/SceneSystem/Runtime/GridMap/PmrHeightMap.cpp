@@ -3,15 +3,12 @@
 #include "Base/Errors.h"
 #include "Base/IO/BinaryWriter.h"
 #include "Base/IO/File.h"
-#include "Base/Numbers.h"
 #include "Base/Text/Format.h"
 #include "SceneSystem/Runtime/GridMap/ASNodeInfoList.h"
 #include "SceneSystem/Runtime/GridMap/PmrHeightMapFile.h"
 #include "SceneSystem/Runtime/GridMap/PmrHeightMapUtils.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <limits>
 
 namespace Palomir
@@ -100,34 +97,21 @@ bool PmrHeightMap::GetBilinear(float fx, float fy, HeightChunkMap& record)
 {
     // Where all four corners lie inside the grid and have ground, they are read straight from the cells, as `Get`
     // would give them; anywhere else the general sampling fills in the missing ones.
-    if (!std::isnan(fx) && !std::isnan(fy))
+    PmrHeightMapUtils::Cell cell;
+    if (PmrHeightMapUtils::CellAt(fx, fy, cell) && cell.x0 >= 0 && cell.z0 >= 0 && cell.x0 < m_Width - 1 &&
+        cell.z0 < m_Height - 1)
     {
-        const float floorX = std::floor(fx);
-        const float floorZ = std::floor(fy);
-        const std::int32_t x0 = ToInt(floorX);
-        const std::int32_t z0 = ToInt(floorZ);
-        if (x0 >= 0 && z0 >= 0 && x0 < m_Width - 1 && z0 < m_Height - 1)
+        const size_t near = static_cast<size_t>(cell.x0) + static_cast<size_t>(cell.z0) * static_cast<size_t>(m_Width);
+        const size_t far = near + static_cast<size_t>(m_Width);
+        const HeightChunkMap& near0 = m_Data[near];
+        const HeightChunkMap& near1 = m_Data[near + 1];
+        const HeightChunkMap& far0 = m_Data[far];
+        const HeightChunkMap& far1 = m_Data[far + 1];
+        if (near0.height > k_InvaildValue && near1.height > k_InvaildValue && far0.height > k_InvaildValue &&
+            far1.height > k_InvaildValue)
         {
-            const size_t near = static_cast<size_t>(x0) + static_cast<size_t>(z0) * static_cast<size_t>(m_Width);
-            const size_t far = near + static_cast<size_t>(m_Width);
-            const HeightChunkMap& near0 = m_Data[near];
-            const HeightChunkMap& near1 = m_Data[near + 1];
-            const HeightChunkMap& far0 = m_Data[far];
-            const HeightChunkMap& far1 = m_Data[far + 1];
-            if (near0.height > k_InvaildValue && near1.height > k_InvaildValue && far0.height > k_InvaildValue &&
-                far1.height > k_InvaildValue)
-            {
-                // The corners are left in the shared scratch records, as the general sampling leaves them.
-                std::array<HeightChunkMap, 4>& corners = PmrHeightMapUtils::s_HeightArray;
-                corners[0] = near0;
-                corners[1] = near1;
-                corners[2] = far0;
-                corners[3] = far1;
-                record = {x0, z0,
-                          PmrHeightMapUtils::BlendCorners(near0.height, near1.height, far0.height, far1.height, fx, fy,
-                                                          floorX, floorZ)};
-                return true;
-            }
+            PmrHeightMapUtils::BlendGround(cell, near0, near1, far0, far1, fx, fy, record);
+            return true;
         }
     }
     return PmrHeightMapUtils::GetBilinear_Internal(*this, fx, fy, record);

@@ -4,8 +4,8 @@
 #include "Engine/Scenes/Scene.h"
 #include "SceneSystem/Runtime/GridMap/PmrColliderHeightMap.h"
 #include "SceneSystem/Runtime/GridMap/PmrHeightMapUtils.h"
+#include "SceneSystem/Tests/GridMap/SamplingAnswer.h"
 #include "TestSupport/AllocationCounter.h"
-#include "TestSupport/FloatBits.h"
 
 #include <gmock/gmock.h>
 
@@ -93,17 +93,6 @@ TEST_F(ChunkMapOverGround, SamplesBilinearlyAndAllocatesNothingOnceCached)
     EXPECT_FALSE(map->Get(10, 6, record));
 }
 
-/// What a sampling answered, with its scratch corners, as text whose floats are bits.
-std::string Answer(bool found, const HeightChunkMap& record)
-{
-    std::string text = fmt::format("{} {} {} {}", found, record.posX, record.posZ, Bits(record.height));
-    for (const HeightChunkMap& corner : PmrHeightMapUtils::s_HeightArray)
-    {
-        text += fmt::format(" ({} {} {})", corner.posX, corner.posZ, Bits(corner.height));
-    }
-    return text;
-}
-
 TEST_F(ChunkMapOverGround, BilinearSamplingGivesTheBitsOfTheGeneralSamplingEverywhere)
 {
     // A column of ground one cell wide for each x, each at its own height and ending at its own z, over a map of
@@ -139,10 +128,10 @@ TEST_F(ChunkMapOverGround, BilinearSamplingGivesTheBitsOfTheGeneralSamplingEvery
     {
         HeightChunkMap generalRecord{-1, -1, -1.0f};
         const bool generalFound = PmrHeightMapUtils::GetBilinear_Internal(*general, x, z, generalRecord);
-        const std::string expected = Answer(generalFound, generalRecord);
+        const std::string expected = SamplingAnswer(generalFound, generalRecord);
         HeightChunkMap ownRecord{-1, -1, -1.0f};
         const bool ownFound = own->GetBilinear(x, z, ownRecord);
-        EXPECT_EQ(Answer(ownFound, ownRecord), expected) << x << ", " << z;
+        EXPECT_EQ(SamplingAnswer(ownFound, ownRecord), expected) << x << ", " << z;
     }
     // Both maps cast the same rays and cached the same cells.
     for (int chunk = 0; chunk < 9; ++chunk)

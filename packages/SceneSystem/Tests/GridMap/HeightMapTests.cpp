@@ -4,8 +4,8 @@
 #include "SceneSystem/Runtime/GridMap/PmrHeightMapFile.h"
 #include "SceneSystem/Runtime/GridMap/PmrHeightMapPool.h"
 #include "SceneSystem/Runtime/GridMap/PmrHeightMapUtils.h"
+#include "SceneSystem/Tests/GridMap/SamplingAnswer.h"
 #include "TestSupport/AllocationCounter.h"
-#include "TestSupport/FloatBits.h"
 #include "TestSupport/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -109,17 +109,6 @@ std::vector<std::pair<float, float>> SamplingPoints(int side)
     return points;
 }
 
-/// What a sampling answered, with its scratch corners, as text whose floats are bits.
-std::string Answer(bool found, const HeightChunkMap& record)
-{
-    std::string text = fmt::format("{} {} {} {}", found, record.posX, record.posZ, Bits(record.height));
-    for (const HeightChunkMap& corner : PmrHeightMapUtils::s_HeightArray)
-    {
-        text += fmt::format(" ({} {} {})", corner.posX, corner.posZ, Bits(corner.height));
-    }
-    return text;
-}
-
 TEST(PmrHeightMap, BilinearSamplingGivesTheBitsOfTheGeneralSamplingEverywhere)
 {
     // Random heights with holes, and a map narrower than it is tall, so that a row mix-up shows.
@@ -139,10 +128,10 @@ TEST(PmrHeightMap, BilinearSamplingGivesTheBitsOfTheGeneralSamplingEverywhere)
     {
         HeightChunkMap general{-1, -1, -1.0f};
         const bool generalFound = PmrHeightMapUtils::GetBilinear_Internal(*map, x, z, general);
-        const std::string expected = Answer(generalFound, general);
+        const std::string expected = SamplingAnswer(generalFound, general);
         HeightChunkMap own{-1, -1, -1.0f};
         const bool ownFound = map->GetBilinear(x, z, own);
-        EXPECT_EQ(Answer(ownFound, own), expected) << x << ", " << z;
+        EXPECT_EQ(SamplingAnswer(ownFound, own), expected) << x << ", " << z;
     }
 }
 
