@@ -139,6 +139,33 @@ bool PmrColliderHeightChunkMap::GetFromChunk(std::int32_t x, std::int32_t z, Hei
 
 bool PmrColliderHeightChunkMap::GetBilinear(float x, float y, HeightChunkMap& record)
 {
+    // Where all four corners lie in one chunk and have been sampled with ground, they are read straight from its cells,
+    // as `Get` would give them; anywhere else the general sampling asks for each corner, casting rays as needed.
+    PmrHeightMapUtils::Cell cell;
+    if (PmrHeightMapUtils::CellAt(x, y, cell) && cell.x0 >= 0 && cell.z0 >= 0 && cell.x0 < m_ChunkTileSize - 1 &&
+        cell.z0 < m_ChunkTileSize - 1)
+    {
+        const std::int32_t chunkX = cell.x0 / m_TileSize;
+        const std::int32_t chunkZ = cell.z0 / m_TileSize;
+        const std::int32_t localX = cell.x0 - chunkX * m_TileSize;
+        const std::int32_t localZ = cell.z0 - chunkZ * m_TileSize;
+        const TiledChunk* chunk =
+            m_Chunk2D[static_cast<size_t>(chunkX) + static_cast<size_t>(chunkZ) * m_ChunkCount].Get();
+        if (chunk != nullptr && localX < m_TileSize - 1 && localZ < m_TileSize - 1)
+        {
+            const std::vector<HeightChunkMap>& cells = chunk->data();
+            const size_t near = static_cast<size_t>(localX) + static_cast<size_t>(localZ) * m_TileSize;
+            const size_t far = near + static_cast<size_t>(m_TileSize);
+            if (far + 1 < cells.size() && cells[near].height > k_ClearlySampled &&
+                cells[near + 1].height > k_ClearlySampled && cells[far].height > k_ClearlySampled &&
+                cells[far + 1].height > k_ClearlySampled)
+            {
+                PmrHeightMapUtils::BlendGround(cell, cells[near], cells[near + 1], cells[far], cells[far + 1], x, y,
+                                               record);
+                return true;
+            }
+        }
+    }
     return PmrHeightMapUtils::GetBilinear_Internal(*this, x, y, record);
 }
 

@@ -95,6 +95,25 @@ bool PmrHeightMap::IsVaild(std::int32_t x, std::int32_t y)
 
 bool PmrHeightMap::GetBilinear(float fx, float fy, HeightChunkMap& record)
 {
+    // Where all four corners lie inside the grid and have ground, they are read straight from the cells, as `Get`
+    // would give them; anywhere else the general sampling fills in the missing ones.
+    PmrHeightMapUtils::Cell cell;
+    if (PmrHeightMapUtils::CellAt(fx, fy, cell) && cell.x0 >= 0 && cell.z0 >= 0 && cell.x0 < m_Width - 1 &&
+        cell.z0 < m_Height - 1)
+    {
+        const size_t near = static_cast<size_t>(cell.x0) + static_cast<size_t>(cell.z0) * static_cast<size_t>(m_Width);
+        const size_t far = near + static_cast<size_t>(m_Width);
+        const HeightChunkMap& near0 = m_Data[near];
+        const HeightChunkMap& near1 = m_Data[near + 1];
+        const HeightChunkMap& far0 = m_Data[far];
+        const HeightChunkMap& far1 = m_Data[far + 1];
+        if (near0.height > k_InvaildValue && near1.height > k_InvaildValue && far0.height > k_InvaildValue &&
+            far1.height > k_InvaildValue)
+        {
+            PmrHeightMapUtils::BlendGround(cell, near0, near1, far0, far1, fx, fy, record);
+            return true;
+        }
+    }
     return PmrHeightMapUtils::GetBilinear_Internal(*this, fx, fy, record);
 }
 

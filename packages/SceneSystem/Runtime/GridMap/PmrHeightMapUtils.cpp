@@ -1,9 +1,6 @@
 #include "SceneSystem/Runtime/GridMap/PmrHeightMapUtils.h"
 
-#include "Base/Numbers.h"
-
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -12,15 +9,13 @@ namespace Palomir
 
 bool PmrHeightMapUtils::GetBilinear_Internal(IHeightMap& map, float x, float z, HeightChunkMap& record)
 {
-    // A position that is not a number lies on no cell.
-    if (std::isnan(x) || std::isnan(z))
+    Cell cell;
+    if (!CellAt(x, z, cell))
     {
         return false;
     }
-    const float floorX = std::floor(x);
-    const float floorZ = std::floor(z);
-    const std::int32_t x0 = ToInt(floorX);
-    const std::int32_t z0 = ToInt(floorZ);
+    const std::int32_t x0 = cell.x0;
+    const std::int32_t z0 = cell.z0;
     // A corner past the last int32 lies outside every grid, as the last one does.
     const std::int32_t x1 = x0 == std::numeric_limits<std::int32_t>::max() ? x0 : x0 + 1;
     const std::int32_t z1 = z0 == std::numeric_limits<std::int32_t>::max() ? z0 : z0 + 1;
@@ -52,11 +47,8 @@ bool PmrHeightMapUtils::GetBilinear_Internal(IHeightMap& map, float x, float z, 
             }
         }
     }
-    const float tx = std::clamp(x - floorX, 0.0f, 1.0f);
-    const float tz = std::clamp(z - floorZ, 0.0f, 1.0f);
-    const float a = corners[0].height + tx * (corners[1].height - corners[0].height);
-    const float b = corners[2].height + tx * (corners[3].height - corners[2].height);
-    record = {x0, z0, a + tz * (b - a)};
+    record = {x0, z0,
+              BlendCorners(corners[0].height, corners[1].height, corners[2].height, corners[3].height, x, z, cell)};
     return true;
 }
 

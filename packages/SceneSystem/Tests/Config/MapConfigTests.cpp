@@ -1,3 +1,4 @@
+#include "Base/Reflection/Copier.h"
 #include "Base/Reflection/Reflect.h"
 #include "Engine/Frame/Time.h"
 #include "FacadeSupport/GameContent.h"
@@ -142,6 +143,31 @@ TEST(SceneObjConfig, KeepsAbsentDataAbsentAndDropsJsonWithoutText)
     read->ReadFrom(*emptyText);
     EXPECT_EQ(read->jsonDataType, SceneObjConfig::eJsonDataType::eNone);
     EXPECT_FALSE(read->configJsonData);
+}
+
+TEST(SceneObjConfig, CloneCopiesTheAuthoredFieldsIntoItsOwnRecord)
+{
+    const Ref<SceneObjConfig> source = FullRecord();
+    source->index = 5;
+    const Bytes before = Written(*source);
+    const Ref<SceneObjConfig> clone = Copier::Clone(source);
+    source->name = "Changed";
+    source->scale = Vector3::one;
+    EXPECT_EQ(clone->name, "Rock");
+    EXPECT_EQ(clone->templateName, "RockTemplate");
+    EXPECT_EQ(clone->assetBundleName, "Assets/Rock.template");
+    EXPECT_EQ(clone->rotation, Quaternion(0.0f, 0.5f, 0.0f, 0.5f));
+    EXPECT_EQ(clone->scale, Vector3(2.0f, 2.0f, 2.0f));
+    EXPECT_EQ(clone->activeBoundOffset, Vector3(0.5f, 0.0f, -0.5f));
+    ASSERT_TRUE(clone->configJsonData);
+    EXPECT_NE(clone->configJsonData, source->configJsonData);
+    EXPECT_EQ(clone->configJsonData->audioSourceData->priority, 7);
+    // The light mapping is no authored field, and the index is run-time state: a clone starts without them.
+    EXPECT_FALSE(clone->lightMapping);
+    EXPECT_EQ(clone->index, 0);
+    source->name = "Rock";
+    source->scale = {2.0f, 2.0f, 2.0f};
+    EXPECT_EQ(Written(*source), before);
 }
 
 TEST(SceneObjConfig, RefusesDuplicateKeysBadJsonAndCountsBeyondTheBytes)

@@ -3,9 +3,13 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Scenes/Scene.h"
 #include "SceneSystem/Runtime/GridMap/PmrColliderHeightMap.h"
+#include "SceneSystem/Runtime/GridMap/PmrHeightMapUtils.h"
+#include "SceneSystem/Tests/GridMap/SamplingAnswer.h"
 #include "TestSupport/AllocationCounter.h"
 
 #include <gmock/gmock.h>
+
+#include <limits>
 
 namespace Palomir
 {
@@ -87,6 +91,61 @@ TEST_F(ChunkMapOverGround, SamplesBilinearlyAndAllocatesNothingOnceCached)
     EXPECT_FALSE(map->GetBilinear(40.0f, 40.0f, record));
     map->Release();
     EXPECT_FALSE(map->Get(10, 6, record));
+}
+
+TEST_F(ChunkMapOverGround, BilinearSamplingGivesTheBitsOfTheGeneralSamplingEverywhere)
+{
+    // A column of ground one cell wide for each x, each at its own height and ending at its own z, over a map of
+    // 3 × 3 chunks of 4 cells: corners in one chunk and across chunks, cells not sampled yet, sampled without ground
+    // and sampled with it.
+    for (int column = 0; column < 12; ++column)
+    {
+        const float top = 0.5f * static_cast<float>(column) + (column % 2 == 0 ? 0.25f : 0.0f);
+        const float length = 10.0f - static_cast<float>(column % 3);
+        const auto object = SceneObject::Create("Column");
+        object->transform()->setPosition({static_cast<float>(column) + 0.5f, top - 1.0f, length / 2.0f});
+        object->transform()->setLocalScale({1.0f, 2.0f, length});
+        object->AddComponent<BoxCollider>();
+        PmrPhysicsConst::setTouchLayerMask(1 << object->layer());
+    }
+    const auto general = New<PmrColliderHeightChunkMap>(3, 4);
+    const auto own = New<PmrColliderHeightChunkMap>(3, 4);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<std::pair<float, float>> points;
+    // Twice over the map, so that the second pass finds every cell sampled.
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        for (float x = -1.5f; x <= 13.5f; x += 0.25f)
+        {
+            for (float z = -1.5f; z <= 13.5f; z += 0.75f)
+            {
+                points.emplace_back(x, z);
+            }
+        }
+    }
+    points.insert(points.end(), {{nan, 1.0f}, {1.0f, nan}, {std::numeric_limits<float>::max(), 1.0f}, {-0.0f, 11.0f}});
+    for (const auto& [x, z] : points)
+    {
+        HeightChunkMap generalRecord{-1, -1, -1.0f};
+        const bool generalFound = PmrHeightMapUtils::GetBilinear_Internal(*general, x, z, generalRecord);
+        const std::string expected = SamplingAnswer(generalFound, generalRecord);
+        HeightChunkMap ownRecord{-1, -1, -1.0f};
+        const bool ownFound = own->GetBilinear(x, z, ownRecord);
+        EXPECT_EQ(SamplingAnswer(ownFound, ownRecord), expected) << x << ", " << z;
+    }
+    // Both maps cast the same rays and cached the same cells.
+    for (int chunk = 0; chunk < 9; ++chunk)
+    {
+        const Ref<PmrColliderHeightChunkMap::TiledChunk> expected = general->chunk(chunk % 3, chunk / 3);
+        const Ref<PmrColliderHeightChunkMap::TiledChunk> actual = own->chunk(chunk % 3, chunk / 3);
+        ASSERT_EQ(static_cast<bool>(actual), static_cast<bool>(expected)) << chunk;
+        if (expected)
+        {
+            EXPECT_EQ(actual->data(), expected->data()) << chunk;
+        }
+    }
+    general->Release();
+    own->Release();
 }
 
 TEST_F(ChunkMapOverGround, ARealHeightOfMinusFourThousandReadsAsNoGround)

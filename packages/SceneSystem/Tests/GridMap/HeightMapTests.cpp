@@ -4,12 +4,14 @@
 #include "SceneSystem/Runtime/GridMap/PmrHeightMapFile.h"
 #include "SceneSystem/Runtime/GridMap/PmrHeightMapPool.h"
 #include "SceneSystem/Runtime/GridMap/PmrHeightMapUtils.h"
+#include "SceneSystem/Tests/GridMap/SamplingAnswer.h"
 #include "TestSupport/AllocationCounter.h"
 #include "TestSupport/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
 #include <limits>
+#include <random>
 
 namespace Palomir
 {
@@ -76,6 +78,61 @@ TEST(PmrHeightMap, BilinearSamplingFillsMissingCornersFromTheirRowOrTheOther)
     EXPECT_FALSE(single->GetBilinear(2.5f, 2.5f, record));
     EXPECT_EQ(record, untouched);
     EXPECT_FALSE(single->GetBilinear(std::numeric_limits<float>::max(), -1e30f, record));
+}
+
+/// The points a sampling is checked at: a grid of steps of a quarter cell from two cells before the map to two past
+/// it, every cell edge and the half-way points included, then the points that lie on no cell.
+std::vector<std::pair<float, float>> SamplingPoints(int side)
+{
+    std::vector<std::pair<float, float>> points;
+    for (float x = -2.0f; x <= static_cast<float>(side) + 2.0f; x += 0.25f)
+    {
+        for (float z = -2.0f; z <= static_cast<float>(side) + 2.0f; z += 0.25f)
+        {
+            points.emplace_back(x, z);
+        }
+    }
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float huge = std::numeric_limits<float>::max();
+    const float below = std::nextafter(1.0f, 0.0f);
+    for (const auto point : {std::pair{nan, 1.0f},
+                             {1.0f, nan},
+                             {huge, 1.0f},
+                             {-huge, 1.0f},
+                             {1.0f, huge},
+                             {below, below},
+                             {static_cast<float>(side) - 1.0f - 1e-6f, 0.5f},
+                             {-0.0f, -0.0f}})
+    {
+        points.push_back(point);
+    }
+    return points;
+}
+
+TEST(PmrHeightMap, BilinearSamplingGivesTheBitsOfTheGeneralSamplingEverywhere)
+{
+    // Random heights with holes, and a map narrower than it is tall, so that a row mix-up shows.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> height(-50.0f, 50.0f);
+    std::bernoulli_distribution hole(0.2);
+    const auto map = New<PmrHeightMap>();
+    map->Build(9, 12);
+    for (int z = 0; z < 12; ++z)
+    {
+        for (int x = 0; x < 9; ++x)
+        {
+            map->Set(x, z, hole(random) ? PmrHeightMap::k_InvaildValue : height(random));
+        }
+    }
+    for (const auto& [x, z] : SamplingPoints(12))
+    {
+        HeightChunkMap general{-1, -1, -1.0f};
+        const bool generalFound = PmrHeightMapUtils::GetBilinear_Internal(*map, x, z, general);
+        const std::string expected = SamplingAnswer(generalFound, general);
+        HeightChunkMap own{-1, -1, -1.0f};
+        const bool ownFound = map->GetBilinear(x, z, own);
+        EXPECT_EQ(SamplingAnswer(ownFound, own), expected) << x << ", " << z;
+    }
 }
 
 TEST(PmrHeightMap, SamplingAllocatesNothing)
