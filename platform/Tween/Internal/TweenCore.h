@@ -168,7 +168,7 @@ private:
     bool m_IsPlaying = true;
     bool m_IsBackwards = false;
     bool m_IsComplete = false;
-    bool m_IsRewinding = false; ///< Playing backwards to the start, where it is to be rewound.
+    bool m_IsRewinding = false;  ///< Playing backwards to the start, where it is to be rewound.
     bool m_EasesOutQuad = false; ///< m_Ease is the default ease, which Eased runs inline.
 };
 

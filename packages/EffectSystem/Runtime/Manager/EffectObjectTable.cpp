@@ -61,7 +61,9 @@ std::size_t EffectObjectTable::PlaceOf(int handle) const
         }
         // Measured from the first handle in unsigned arithmetic, so that a counter which has wrapped keeps its order.
         const int first = m_Entries.front().handle;
-        const auto distance = [first](int of) { return static_cast<std::uint32_t>(of) - static_cast<std::uint32_t>(first); };
+        const auto distance = [first](int of) {
+            return static_cast<std::uint32_t>(of) - static_cast<std::uint32_t>(first);
+        };
         const auto found = std::ranges::lower_bound(m_Entries, distance(handle), {},
                                                     [&](const Entry& entry) { return distance(entry.handle); });
         if (found == m_Entries.end() || found->handle != handle)

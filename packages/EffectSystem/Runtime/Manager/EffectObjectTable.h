@@ -12,16 +12,16 @@ class EffectObject;
 
 /// The live effects by handle, in the order they were played (ascending handles, since handles only grow). Places
 /// follow handle order, so a look-up is a binary search, and first a glance at the place last found and the one after
-/// it, which is where the next stop usually is when effects stop in the order they began. A removal leaves a hole that a
-/// later compaction closes, so a long run of stops costs no more per stop than a short one, and a warm table allocates
-/// nothing. Handles are ordered by their distance from the first entry's, so the order survives a handle counter that
-/// wraps around.
+/// it, which is where the next stop usually is when effects stop in the order they began. A removal leaves a hole that
+/// a later compaction closes, so a long run of stops costs no more per stop than a short one, and a warm table
+/// allocates nothing. Handles are ordered by their distance from the first entry's, so the order survives a handle
+/// counter that wraps around.
 class EffectObjectTable
 {
 public:
     struct Entry
     {
-        int handle = 0;    ///< Kept in a hole, so that the places stay in handle order.
+        int handle = 0;     ///< Kept in a hole, so that the places stay in handle order.
         bool isLive = true; ///< False in a hole.
         Ref<EffectObject> effect;
     };
