@@ -888,8 +888,8 @@ void PmrEffectManagerAbstract::PollDelayDestroy()
     }
 }
 
-// As in the live table: the holes before the first entry are dropped by counting them, and only entries behind a later
-// hole move in the index.
+// The holes before the first entry are dropped by counting them, and only entries behind a later hole move in the
+// index.
 void PmrEffectManagerAbstract::CompactDelayDestroy()
 {
     std::size_t leading = 0;
