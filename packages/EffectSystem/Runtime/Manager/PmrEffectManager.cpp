@@ -202,10 +202,12 @@ Ref<IEffectInfo> PmrEffectManagerAbstract::AllocEffectObject(const Ref<IPmrPlayE
 
 Ref<EffectObject> PmrEffectManagerAbstract::AllocEffectObject_Impl(int id)
 {
-    const int handle = ++m_EffectGlobalHandle;
     const Ref<TransformIntKeyPool> pool = EffectSystemLocator::world()->GetEffectObjectPool();
     const Ref<EffectObjectBehavoiur> holder =
         pool->Spawn<EffectObjectBehavoiur>(id, Bind(this, &PmrEffectManagerAbstract::CreateHolder));
+    // Taken once the holder is out: waking it may play other effects, whose handles must come first, since the live
+    // table keeps handle order.
+    const int handle = ++m_EffectGlobalHandle;
     Ref<EffectObject> effect = holder->target;
     effect->userID.clear();
     effect->setHandle(handle);
