@@ -9,6 +9,7 @@
 #include "TestSupport/MathsMatchers.h"
 #include "Tween/Tweens.h"
 
+#include <functional>
 #include <random>
 
 namespace Engine
@@ -92,6 +93,40 @@ TEST_F(Tweening, DefaultEaseKeepsTheBitsOfTheQuadraticCurve)
         EXPECT_EQ(Bits(GetEaseFunction(Ease::OutFlash)(time, {2.0f, 0.0f})),
                   Bits(outQuad(Maths::PingPong(time * 2.0f, 1.0f))))
             << time;
+    }
+}
+
+// A tween whose ease changes from frame to frame, between the default and curves run through the table or given as an
+// animation curve, moves as a tween that had the new ease from its start.
+TEST_F(Tweening, EaseChangedWhilePlayingTakesEffectFromTheNextFrame)
+{
+    const auto curve = [] { return AnimationCurve::EaseInOut(0, 0, 2, 1); };
+    const std::function<void(Tween)> eases[] = {
+        [](Tween tween) { tween.SetEase(Ease::InQuad); },
+        [](Tween tween) { tween.SetEase(Ease::OutQuad, {3.0f, 0.5f}); },
+        [&](Tween tween) { tween.SetEase(curve()); },
+        [](Tween tween) { tween.SetEase(Ease::Unset); },
+        [](Tween tween) { tween.SetEase(Ease::OutFlash, {2.0f, 0.0f}); },
+        [&](Tween tween) { tween.SetEase(curve()); },
+        [](Tween tween) { tween.SetEase(Ease::INTERNAL_Custom); },
+        [](Tween tween) { tween.SetEase(Ease::Linear); },
+    };
+    const auto start = [](float& value) {
+        return Tweens::To([&value] { return value; }, [&value](float next) { value = next; }, 10.0f, 2.0f);
+    };
+    float changing = 0;
+    const Tween tween = start(changing);
+    std::vector<float> fixed(std::size(eases));
+    for (std::size_t index = 0; index < fixed.size(); ++index)
+    {
+        eases[index](start(fixed[index]));
+    }
+    for (int frame = 0; frame < 3 * static_cast<int>(fixed.size()); ++frame)
+    {
+        const std::size_t index = static_cast<std::size_t>(frame) % fixed.size();
+        eases[index](tween);
+        StepFrame(0.06f);
+        EXPECT_EQ(Bits(changing), Bits(fixed[index])) << frame;
     }
 }
 
