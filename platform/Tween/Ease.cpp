@@ -132,6 +132,11 @@ float Out(float time, EaseShape shape)
     return 1.0f - In(1.0f - time, shape);
 }
 
+float OutQuad(float time, EaseShape)
+{
+    return OutQuadEase(time);
+}
+
 template <EaseFunction In>
 float InOut(float time, EaseShape shape)
 {
@@ -150,7 +155,7 @@ float Flash(float time, EaseShape shape)
 constexpr EaseFunction EaseFunctions[] = {
     Power<1>,
     Sine,     Out<Sine>,     InOut<Sine>,
-    Power<2>, Out<Power<2>>, InOut<Power<2>>,
+    Power<2>, OutQuad,      InOut<Power<2>>,
     Power<3>, Out<Power<3>>, InOut<Power<3>>,
     Power<4>, Out<Power<4>>, InOut<Power<4>>,
     Power<5>, Out<Power<5>>, InOut<Power<5>>,
@@ -159,7 +164,7 @@ constexpr EaseFunction EaseFunctions[] = {
     Elastic,  OutElastic,    InOutElastic,
     Back,     Out<Back>,     InOut<WideBack>,
     Bounce,   Out<Bounce>,   InOut<Bounce>,
-    Flash<Power<1>>, Flash<Power<2>>, Flash<Out<Power<2>>>, Flash<InOut<Power<2>>>,
+    Flash<Power<1>>, Flash<Power<2>>, Flash<OutQuad>, Flash<InOut<Power<2>>>,
     Power<0>,
 };
 // clang-format on

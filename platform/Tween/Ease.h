@@ -63,6 +63,14 @@ using EaseFunction = float (*)(float time, EaseShape shape);
 
 EaseFunction GetEaseFunction(Ease ease);
 
+/// DefaultEase, written out so that a tween's frame can run it without calling through a pointer. It is the function
+/// that GetEaseFunction(Ease::OutQuad) gives.
+inline float OutQuadEase(float time)
+{
+    const float rest = 1.0f - time;
+    return 1.0f - rest * rest;
+}
+
 /// The value between `from` and `to` at a fraction of the time, which is clamped to [0, 1].
 float EasedValue(float from, float to, float fraction, Ease ease, EaseShape shape = {});
 } // namespace Engine

@@ -35,6 +35,25 @@ PMR_REFLECT(CountingFadeout, EM_MotionBehaviour)
 {
 }
 
+/// A game component on an effect's holder that does something each time the holder is woken.
+class RunsOnEnable : public Behaviour
+{
+public:
+    void OnEnable() override
+    {
+        if (onEnable)
+        {
+            onEnable();
+        }
+    }
+
+    Action<> onEnable;
+};
+
+PMR_REFLECT(RunsOnEnable, Behaviour)
+{
+}
+
 struct EffectManagers : testing::Test
 {
     std::vector<int> StopOrder(const std::vector<Ref<EffectObject>>& effects)
@@ -331,6 +350,45 @@ TEST_F(EffectManagers, FindAndTimeTheirEffectsThroughStopsFromTheFrontAndFromBet
     EXPECT_THAT(stopped, ElementsAre(1, 2, 3, 4, 5, 6, 7, 9, 11, 13, 14, 15, 16, 8, 10, 12));
     EXPECT_EQ(stage.manager->effectObjectCount(), 0);
     EXPECT_EQ(stage.manager->delayDestroyCount(), 0);
+}
+
+// A holder taken from the pool wakes its components, and one of them may play another effect before the first has
+// its handle: both must be found, stopped and listed in play order.
+TEST_F(EffectManagers, FindEveryEffectWhenAHolderWakingFromThePoolPlaysAnother)
+{
+    const Ref<EffectObject> first = stage.Play(stage.Request());
+    const Ref<RunsOnEnable> waker = first->cachedSceneObject()->AddComponent<RunsOnEnable>();
+    for (int index = 0; index < 4; ++index)
+    {
+        stage.Play(stage.Request());
+    }
+    stage.manager->StopEffect(first->handle()); // Its holder goes back to the pool, waker and all.
+    Ref<EffectObject> woken;
+    waker->onEnable = [&] {
+        waker->onEnable = nullptr;
+        woken = stage.Play(stage.Request());
+    };
+    const Ref<EffectObject> reused = stage.Play(stage.Request());
+    ASSERT_EQ(reused, first);
+    ASSERT_NE(woken, nullptr);
+    EXPECT_EQ(woken->handle(), 6);
+    EXPECT_EQ(reused->handle(), 7);
+    std::string summary;
+    stage.manager->ToStringBuilder(summary);
+    EXPECT_EQ(summary, "GameEffectMgrs.effList\n\t2 : Effects/Spark.prefab\n\t3 : Effects/Spark.prefab\n"
+                       "\t4 : Effects/Spark.prefab\n\t5 : Effects/Spark.prefab\n\t6 : Effects/Spark.prefab\n"
+                       "\t7 : Effects/Spark.prefab\n");
+    Ref<EffectObject> found;
+    for (int handle = 2; handle <= 7; ++handle)
+    {
+        ASSERT_TRUE(stage.manager->FindEffect(handle, found)) << handle;
+        EXPECT_EQ(found->handle(), handle);
+    }
+    for (int handle = 7; handle >= 2; --handle)
+    {
+        EXPECT_TRUE(stage.manager->StopEffect(handle)) << handle;
+    }
+    EXPECT_EQ(stage.manager->effectObjectCount(), 0);
 }
 
 TEST_F(EffectManagers, RefuseToStartOrTimeAnAllocatedEffectThatHasStoppedSince)

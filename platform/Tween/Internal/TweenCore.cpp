@@ -14,8 +14,9 @@ std::pmr::memory_resource& TweenMemory::Pool()
     return Immortal<std::pmr::unsynchronized_pool_resource, TweenMemory>();
 }
 
-TweenCore::TweenCore(float duration, Ease ease) : m_Duration(NonNegative(duration)), m_Ease(GetEaseFunction(ease))
+TweenCore::TweenCore(float duration, Ease ease) : m_Duration(NonNegative(duration))
 {
+    SetEase(ease, {});
 }
 
 TweenCore::Extras& TweenCore::extras()
@@ -31,12 +32,14 @@ void TweenCore::SetEase(Ease ease, EaseShape shape)
 {
     m_Ease = GetEaseFunction(ease);
     m_EaseShape = shape;
+    m_EasesOutQuad = m_Ease == GetEaseFunction(Ease::OutQuad);
 }
 
 void TweenCore::SetEase(AnimationCurve curve)
 {
     extras().easeCurve = std::move(curve);
     m_Ease = nullptr;
+    m_EasesOutQuad = false;
 }
 
 void TweenCore::SetDelay(float seconds)

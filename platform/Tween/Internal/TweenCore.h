@@ -168,7 +168,8 @@ private:
     bool m_IsPlaying = true;
     bool m_IsBackwards = false;
     bool m_IsComplete = false;
-    bool m_IsRewinding = false; ///< Playing backwards to the start, where it is to be rewound.
+    bool m_IsRewinding = false;  ///< Playing backwards to the start, where it is to be rewound.
+    bool m_EasesOutQuad = false; ///< m_Ease is the default ease, which Eased runs inline.
 };
 
 // What every tween does in every frame is inline.
@@ -181,7 +182,7 @@ private:
     }
 }
 
-inline void TweenCore::Advance(float deltaTime, float unscaledDeltaTime)
+[[gnu::always_inline]] inline void TweenCore::Advance(float deltaTime, float unscaledDeltaTime)
 {
     if (!m_IsPlaying)
     {
@@ -204,6 +205,10 @@ inline void TweenCore::Advance(float deltaTime, float unscaledDeltaTime)
 
 inline float TweenCore::Eased(float fraction) const
 {
+    if (m_EasesOutQuad)
+    {
+        return OutQuadEase(fraction);
+    }
     return m_Ease != nullptr ? m_Ease(fraction, m_EaseShape)
                              : m_Extras->easeCurve.Evaluate(fraction * m_Extras->easeCurve.endTime());
 }

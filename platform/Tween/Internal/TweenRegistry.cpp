@@ -47,6 +47,7 @@ TweenCore* TweenRegistry::Find(Tween handle) const
 
 void TweenRegistry::Advance(UpdateType type, float deltaTime, float unscaledDeltaTime)
 {
+    bool hasKilled = false;
     for (std::size_t i = 0, count = m_Entries.size(); i < count; ++i)
     {
         TweenCore& tween = *m_Entries[i].tween;
@@ -58,8 +59,9 @@ void TweenRegistry::Advance(UpdateType type, float deltaTime, float unscaledDelt
         {
             tween.Advance(deltaTime, unscaledDeltaTime);
         }
-        m_HasKilled |= tween.isKilled();
+        hasKilled |= tween.isKilled();
     }
+    m_HasKilled |= hasKilled;
 }
 
 int TweenRegistry::CountOnTarget(const Ref<Object>& target, FunctionRef<bool(Tween, const TweenCore&)> visit) const

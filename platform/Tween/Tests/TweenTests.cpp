@@ -1,11 +1,16 @@
 #include "Base/Errors.h"
 #include "Engine/Frame/Time.h"
+#include "Engine/Maths/Maths.h"
 #include "Engine/Scenes/SceneObject.h"
 #include "TestSupport/AllocationCounter.h"
+#include "TestSupport/FloatBits.h"
 #include "TestSupport/Frames.h"
 #include "TestSupport/LogCapture.h"
 #include "TestSupport/MathsMatchers.h"
 #include "Tween/Tweens.h"
+
+#include <functional>
+#include <random>
 
 namespace Engine
 {
@@ -50,6 +55,79 @@ TEST_F(Tweening, StartValueIsTakenAfterTheDelayAndCallbacksRunInOrder)
     EXPECT_EQ(trace, "suulck");
     EXPECT_FALSE(tween.IsActive());
     EXPECT_TRUE(tween.IsComplete());
+}
+
+// The default ease runs inline in the frame; its values must keep the bits of the general curve it stands for.
+TEST_F(Tweening, DefaultEaseKeepsTheBitsOfTheQuadraticCurve)
+{
+    const auto outQuad = [](float time) {
+        const auto square = [](float value) { return value * (value * 1.0f); };
+        return 1.0f - square(1.0f - time);
+    };
+    std::mt19937 random(27);
+    std::uniform_real_distribution<float> durations(0.05f, 400.0f);
+    std::uniform_real_distribution<float> steps(0.0f, 0.05f);
+    for (int round = 0; round < 40; ++round)
+    {
+        x = 0;
+        const Tween tween = Tweens::To([this] { return x; }, [this](float next) { x = next; }, 1.0f, durations(random));
+        for (int frame = 0; frame < 50 && tween.IsActive(); ++frame)
+        {
+            StepFrame(steps(random));
+            if (!tween.IsActive())
+            {
+                ASSERT_EQ(x, 1.0f) << round;
+                break;
+            }
+            const float time = tween.Elapsed(false) / tween.Duration(false);
+            ASSERT_EQ(Bits(x), Bits(time >= 1.0f ? 1.0f : outQuad(time))) << round << " at " << frame;
+        }
+        tween.Kill();
+    }
+
+    std::uniform_real_distribution<float> times(-0.5f, 1.5f);
+    for (int i = 0; i < 100'000; ++i)
+    {
+        const float time = times(random);
+        EXPECT_EQ(Bits(GetEaseFunction(Ease::OutQuad)(time, {})), Bits(outQuad(time))) << time;
+        EXPECT_EQ(Bits(GetEaseFunction(Ease::OutFlash)(time, {2.0f, 0.0f})),
+                  Bits(outQuad(Maths::PingPong(time * 2.0f, 1.0f))))
+            << time;
+    }
+}
+
+// A tween whose ease changes from frame to frame, between the default and curves run through the table or given as an
+// animation curve, moves as a tween that had the new ease from its start.
+TEST_F(Tweening, EaseChangedWhilePlayingTakesEffectFromTheNextFrame)
+{
+    const auto curve = [] { return AnimationCurve::EaseInOut(0, 0, 2, 1); };
+    const std::function<void(Tween)> eases[] = {
+        [](Tween tween) { tween.SetEase(Ease::InQuad); },
+        [](Tween tween) { tween.SetEase(Ease::OutQuad, {3.0f, 0.5f}); },
+        [&](Tween tween) { tween.SetEase(curve()); },
+        [](Tween tween) { tween.SetEase(Ease::Unset); },
+        [](Tween tween) { tween.SetEase(Ease::OutFlash, {2.0f, 0.0f}); },
+        [&](Tween tween) { tween.SetEase(curve()); },
+        [](Tween tween) { tween.SetEase(Ease::INTERNAL_Custom); },
+        [](Tween tween) { tween.SetEase(Ease::Linear); },
+    };
+    const auto start = [](float& value) {
+        return Tweens::To([&value] { return value; }, [&value](float next) { value = next; }, 10.0f, 2.0f);
+    };
+    float changing = 0;
+    const Tween tween = start(changing);
+    std::vector<float> fixed(std::size(eases));
+    for (std::size_t index = 0; index < fixed.size(); ++index)
+    {
+        eases[index](start(fixed[index]));
+    }
+    for (int frame = 0; frame < 3 * static_cast<int>(fixed.size()); ++frame)
+    {
+        const std::size_t index = static_cast<std::size_t>(frame) % fixed.size();
+        eases[index](tween);
+        StepFrame(0.06f);
+        EXPECT_EQ(Bits(changing), Bits(fixed[index])) << frame;
+    }
 }
 
 TEST_F(Tweening, LoopTypesShapeLaterLoops)

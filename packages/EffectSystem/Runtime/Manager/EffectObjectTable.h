@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Base/Collections/HashMap.h"
 #include "Base/Objects/Ref.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace Palomir::EffectSystem
@@ -10,28 +10,30 @@ namespace Palomir::EffectSystem
 
 class EffectObject;
 
-/// The live effects by handle, in the order they were played (ascending handles, since handles only grow). A look-up,
-/// an add and a removal cost a hash probe; a removal leaves a hole that a later compaction closes, so a long run of
-/// stops costs no more per stop than a short one, and a warm table allocates nothing. The index keeps places counted
-/// from the first entry ever added, so that a compaction which drops holes from the front (the oldest effects stopped
-/// first, the usual case) moves no place in the index.
+/// The live effects by handle, in the order they were played (ascending handles, since handles only grow). Places
+/// follow handle order, so a look-up is a binary search, and first a glance at the place last found and the one after
+/// it, which is where the next stop usually is when effects stop in the order they began. A removal leaves a hole that
+/// a later compaction closes, so a long run of stops costs no more per stop than a short one, and a warm table
+/// allocates nothing. Handles are ordered by their distance from the first entry's, so the order survives a handle
+/// counter that wraps around.
 class EffectObjectTable
 {
 public:
     struct Entry
     {
-        int handle = 0; ///< 0 marks a hole.
+        int handle = 0;     ///< Kept in a hole, so that the places stay in handle order.
+        bool isLive = true; ///< False in a hole.
         Ref<EffectObject> effect;
     };
 
-    /// Appends; the handle must be greater than every handle added before.
+    /// Appends; the handle must follow every handle added before.
     void Add(int handle, Ref<EffectObject> effect);
     /// Answers whether the handle was there.
     bool Remove(int handle);
-    bool Contains(int handle) const { return m_Index.Find(handle) != nullptr; }
+    bool Contains(int handle) const { return PlaceOf(handle) != k_Nowhere; }
     /// Empty when the handle is not there.
     Ref<EffectObject> Find(int handle) const;
-    int Count() const { return static_cast<int>(m_Index.size()); }
+    int Count() const { return static_cast<int>(m_Entries.size() - m_Holes); }
     void Clear();
 
     /// Calls `visit(handle, effect)` for each live effect in play order. A visit must not change the table; collect
@@ -41,7 +43,7 @@ public:
     {
         for (const Entry& entry : m_Entries)
         {
-            if (entry.handle != 0)
+            if (entry.isLive)
             {
                 visit(entry.handle, entry.effect);
             }
@@ -49,12 +51,15 @@ public:
     }
 
 private:
+    static constexpr std::size_t k_Nowhere = static_cast<std::size_t>(-1);
+
+    /// The live entry's place, or k_Nowhere.
+    std::size_t PlaceOf(int handle) const;
     void Compact();
 
     std::vector<Entry> m_Entries;
-    HashMap<int, std::size_t> m_Index; ///< Handle to its place in `m_Entries` plus `m_Dropped`.
     std::size_t m_Holes = 0;
-    std::size_t m_Dropped = 0; ///< How many entries compactions have dropped from the front since the last clear.
+    mutable std::size_t m_Recent = 0; ///< The place last found.
 };
 
 } // namespace Palomir::EffectSystem

@@ -202,10 +202,12 @@ Ref<IEffectInfo> PmrEffectManagerAbstract::AllocEffectObject(const Ref<IPmrPlayE
 
 Ref<EffectObject> PmrEffectManagerAbstract::AllocEffectObject_Impl(int id)
 {
-    const int handle = ++m_EffectGlobalHandle;
     const Ref<TransformIntKeyPool> pool = EffectSystemLocator::world()->GetEffectObjectPool();
     const Ref<EffectObjectBehavoiur> holder =
         pool->Spawn<EffectObjectBehavoiur>(id, Bind(this, &PmrEffectManagerAbstract::CreateHolder));
+    // Taken once the holder is out: waking it may play other effects, whose handles must come first, since the live
+    // table keeps handle order.
+    const int handle = ++m_EffectGlobalHandle;
     Ref<EffectObject> effect = holder->target;
     effect->userID.clear();
     effect->setHandle(handle);
@@ -888,8 +890,8 @@ void PmrEffectManagerAbstract::PollDelayDestroy()
     }
 }
 
-// As in the live table: the holes before the first entry are dropped by counting them, and only entries behind a later
-// hole move in the index.
+// The holes before the first entry are dropped by counting them, and only entries behind a later hole move in the
+// index.
 void PmrEffectManagerAbstract::CompactDelayDestroy()
 {
     std::size_t leading = 0;

@@ -118,7 +118,7 @@ public:
 protected:
     /// Makes a holder for the pool: a new scene object under the root with an effect object.
     virtual Ref<EffectObjectBehavoiur> NewEffectObject(int id);
-    /// Hands out the next handle and takes a holder from the world's pool under `id`.
+    /// Takes a holder from the world's pool under `id` and hands out the next handle.
     virtual Ref<EffectObject> AllocEffectObject_Impl(int id);
     virtual bool PlayEffect_Impl(const Ref<EffectObject>& effect, const Ref<IPmrPlayEffectParameter>& request);
 
