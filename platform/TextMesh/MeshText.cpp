@@ -72,6 +72,46 @@ std::string_view Unquote(std::string_view value)
     return value;
 }
 
+/// The value of a hexadecimal digit in either case, or -1.
+int HexDigitValue(char digit)
+{
+    if (digit >= '0' && digit <= '9')
+    {
+        return digit - '0';
+    }
+    const char lower = static_cast<char>(digit | 0x20);
+    return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+}
+
+/// The colour a colour tag names, as an HTML colour reads. "#RRGGBB" and "#RRGGBBAA", which nearly every tag uses,
+/// are read here pair by pair: a channel's byte that becomes a level and is rounded back gives itself again, so each
+/// pair is its byte. Any other value goes through the general reading.
+std::optional<Color32> TagColor(std::string_view value)
+{
+    if ((value.size() == 7 || value.size() == 9) && value[0] == '#')
+    {
+        std::uint8_t channels[4] = {0, 0, 0, 255};
+        bool isRead = true;
+        for (std::size_t channel = 0; channel * 2 + 1 < value.size(); ++channel)
+        {
+            const int high = HexDigitValue(value[channel * 2 + 1]);
+            const int low = HexDigitValue(value[channel * 2 + 2]);
+            if (high < 0 || low < 0)
+            {
+                isRead = false;
+                break;
+            }
+            channels[channel] = static_cast<std::uint8_t>(high * 16 + low);
+        }
+        if (isRead)
+        {
+            return Color32(channels[0], channels[1], channels[2], channels[3]);
+        }
+    }
+    const std::optional<Color> color = Color::TryParseHtml(value);
+    return color ? std::optional<Color32>(Color32(*color)) : std::nullopt;
+}
+
 /// A length of layout units, or of font sizes with "em"; none for anything else.
 std::optional<float> ParseLength(std::string_view value, float fontSize)
 {
@@ -598,12 +638,12 @@ bool MeshText::ParseTag(std::string_view tag, int sourceIndex, int depth)
     }
     if (EqualsAsciiNoCase(name, "color"))
     {
-        const std::optional<Color> color = Color::TryParseHtml(Unquote(value));
+        const std::optional<Color32> color = TagColor(Unquote(value));
         if (!color)
         {
             return false;
         }
-        m_ColorStack.push_back(Color32(*color));
+        m_ColorStack.push_back(*color);
         return true;
     }
     if (EqualsAsciiNoCase(name, "/color"))
