@@ -512,17 +512,22 @@ std::size_t MeshText::AddPlainRun(std::string_view markup, std::size_t position,
     const bool ownColor = !m_ColorStack.empty();
     const Color32 color = ownColor ? m_ColorStack.back() : Color32{255, 255, 255, 255};
     const std::uint8_t ownColorFlag = ownColor ? Item::k_OwnColor : 0;
+    // Rich text stops a run at a tag; plain text only beyond ASCII, which this byte stands for.
+    const unsigned char tagStart = rich ? '<' : 0x80;
+    // A character of the text is its own source; one of a style's definition has the style's tag.
+    const int sourceStep = sourceIndex >= 0 ? 0 : 1;
+    int source = sourceIndex >= 0 ? sourceIndex : static_cast<int>(position);
     std::size_t count = 0;
-    for (; count < room; ++count)
+    for (; count < room; ++count, source += sourceStep)
     {
         const auto byte = static_cast<unsigned char>(bytes[count]);
-        if (byte >= 0x80 || (rich && byte == '<'))
+        if (byte >= 0x80 || byte == tagStart)
         {
             break;
         }
         const AsciiClass& kind = classes[byte];
         items[count] = {.character = kind.character,
-                        .sourceIndex = sourceIndex >= 0 ? sourceIndex : static_cast<int>(position + count),
+                        .sourceIndex = source,
                         .advance = column * kind.columns,
                         .voffset = voffset,
                         .color = color,
@@ -1014,7 +1019,9 @@ float MeshText::preferredWidth()
 float MeshText::preferredHeight()
 {
     EnsureParsed();
-    Layout(m_MeasureInfo, WrapWidth(), Area());
+    // The rectangle is looked up once, for the wrapping width and the area alike.
+    const Rect area = Area();
+    Layout(m_MeasureInfo, m_EnableWordWrapping ? area.width : std::numeric_limits<float>::infinity(), area);
     const int lines = m_MeasureInfo.lineCount;
     return lines > 0 ? static_cast<float>(lines - 1) * (fontSize() + m_LineSpacing) + fontSize() : 0.0f;
 }
