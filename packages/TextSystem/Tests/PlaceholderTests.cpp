@@ -262,9 +262,9 @@ public:
 
 TEST(Placeholders, TheScanFindsEveryMarkWhereverItFallsInTheText)
 {
-    // Marks at every offset of long literal runs, beside their neighbouring bytes ("z" and "~") and bytes beyond
-    // ASCII whose low bits match them.
-    const char alphabet[] = {'{', '}', '|', 'a', 'z', '~', '\xfb', '\xfc', '\xfd', ' '};
+    // Marks at every offset of long literal runs, beside their neighbouring bytes ("z" and "~"), bytes beyond ASCII
+    // whose low bits match them, the bytes of a UTF-8 character and NUL.
+    const char alphabet[] = {'{', '}', '|', 'a', 'z', '~', '\xfb', '\xfc', '\xfd', ' ', '\xc3', '\xa9', '\0'};
     std::mt19937 random(27);
     const Ref<FMTBracketParser> parser = New<FMTBracketParser>();
     parser->tokenReader = New<BracketingReader>();
