@@ -72,6 +72,46 @@ std::string_view Unquote(std::string_view value)
     return value;
 }
 
+/// The value of a hexadecimal digit in either case, or -1.
+int HexDigitValue(char digit)
+{
+    if (digit >= '0' && digit <= '9')
+    {
+        return digit - '0';
+    }
+    const char lower = static_cast<char>(digit | 0x20);
+    return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+}
+
+/// The colour a colour tag names, as an HTML colour reads. "#RRGGBB" and "#RRGGBBAA", which nearly every tag uses,
+/// are read here pair by pair: a channel's byte that becomes a level and is rounded back gives itself again, so each
+/// pair is its byte. Any other value goes through the general reading.
+std::optional<Color32> TagColor(std::string_view value)
+{
+    if ((value.size() == 7 || value.size() == 9) && value[0] == '#')
+    {
+        std::uint8_t channels[4] = {0, 0, 0, 255};
+        bool isRead = true;
+        for (std::size_t channel = 0; channel * 2 + 1 < value.size(); ++channel)
+        {
+            const int high = HexDigitValue(value[channel * 2 + 1]);
+            const int low = HexDigitValue(value[channel * 2 + 2]);
+            if (high < 0 || low < 0)
+            {
+                isRead = false;
+                break;
+            }
+            channels[channel] = static_cast<std::uint8_t>(high * 16 + low);
+        }
+        if (isRead)
+        {
+            return Color32(channels[0], channels[1], channels[2], channels[3]);
+        }
+    }
+    const std::optional<Color> color = Color::TryParseHtml(value);
+    return color ? std::optional<Color32>(Color32(*color)) : std::nullopt;
+}
+
 /// A length of layout units, or of font sizes with "em"; none for anything else.
 std::optional<float> ParseLength(std::string_view value, float fontSize)
 {
@@ -472,17 +512,22 @@ std::size_t MeshText::AddPlainRun(std::string_view markup, std::size_t position,
     const bool ownColor = !m_ColorStack.empty();
     const Color32 color = ownColor ? m_ColorStack.back() : Color32{255, 255, 255, 255};
     const std::uint8_t ownColorFlag = ownColor ? Item::k_OwnColor : 0;
+    // Rich text stops a run at a tag; plain text only beyond ASCII, which this byte stands for.
+    const unsigned char tagStart = rich ? '<' : 0x80;
+    // A character of the text is its own source; one of a style's definition has the style's tag.
+    const int sourceStep = sourceIndex >= 0 ? 0 : 1;
+    int source = sourceIndex >= 0 ? sourceIndex : static_cast<int>(position);
     std::size_t count = 0;
-    for (; count < room; ++count)
+    for (; count < room; ++count, source += sourceStep)
     {
         const auto byte = static_cast<unsigned char>(bytes[count]);
-        if (byte >= 0x80 || (rich && byte == '<'))
+        if (byte >= 0x80 || byte == tagStart)
         {
             break;
         }
         const AsciiClass& kind = classes[byte];
         items[count] = {.character = kind.character,
-                        .sourceIndex = sourceIndex >= 0 ? sourceIndex : static_cast<int>(position + count),
+                        .sourceIndex = source,
                         .advance = column * kind.columns,
                         .voffset = voffset,
                         .color = color,
@@ -598,12 +643,12 @@ bool MeshText::ParseTag(std::string_view tag, int sourceIndex, int depth)
     }
     if (EqualsAsciiNoCase(name, "color"))
     {
-        const std::optional<Color> color = Color::TryParseHtml(Unquote(value));
+        const std::optional<Color32> color = TagColor(Unquote(value));
         if (!color)
         {
             return false;
         }
-        m_ColorStack.push_back(Color32(*color));
+        m_ColorStack.push_back(*color);
         return true;
     }
     if (EqualsAsciiNoCase(name, "/color"))
@@ -974,7 +1019,9 @@ float MeshText::preferredWidth()
 float MeshText::preferredHeight()
 {
     EnsureParsed();
-    Layout(m_MeasureInfo, WrapWidth(), Area());
+    // The rectangle is looked up once, for the wrapping width and the area alike.
+    const Rect area = Area();
+    Layout(m_MeasureInfo, m_EnableWordWrapping ? area.width : std::numeric_limits<float>::infinity(), area);
     const int lines = m_MeasureInfo.lineCount;
     return lines > 0 ? static_cast<float>(lines - 1) * (fontSize() + m_LineSpacing) + fontSize() : 0.0f;
 }

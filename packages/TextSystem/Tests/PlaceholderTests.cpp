@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <random>
 
 namespace Palomir
@@ -172,6 +173,117 @@ TEST(Placeholders, TheReplacersTableAnswersAsAPlainMapThroughAnyRunOfSetsClearsA
                 reader->table.insert_or_assign(k, std::string(v));
             }
         }
+    }
+}
+
+/// What a scan gives: the text built and both counts.
+struct Scanned
+{
+    std::string text;
+    int bars = 0;
+    int braces = 0;
+    friend bool operator==(const Scanned&, const Scanned&) = default;
+};
+
+/// The placeholder pass walked one byte at a time, as the rules say it reads: each "{" opens a key afresh, a "}"
+/// closes an open one, every "|" is counted, and literal text is copied once a "{" has been met. The reader writes
+/// each key in brackets.
+Scanned ScanByteByByte(std::string_view input)
+{
+    Scanned result;
+    std::string& out = result.text;
+    std::size_t prefixEnd = 0;
+    bool isPrefixWritten = false;
+    std::optional<std::size_t> keyPosition;
+    std::size_t openPosition = 0;
+    std::size_t runStart = 0;
+    const auto copyRun = [&](std::size_t end) {
+        if (result.braces >= 1 && !keyPosition && end > runStart)
+        {
+            out.append(input.substr(runStart, end - runStart));
+        }
+    };
+    for (std::size_t index = 0; index < input.size(); ++index)
+    {
+        const char character = input[index];
+        if (character == '|')
+        {
+            ++result.bars;
+        }
+        else if (character == '}' && keyPosition)
+        {
+            if (!isPrefixWritten)
+            {
+                out.append(input.substr(0, prefixEnd));
+                isPrefixWritten = true;
+            }
+            out += "[" + std::string(input.substr(*keyPosition, index - *keyPosition)) + "]";
+            ++result.braces;
+            keyPosition.reset();
+            runStart = index + 1;
+        }
+        else if (character == '{')
+        {
+            copyRun(index);
+            if (result.braces == 0)
+            {
+                prefixEnd = index;
+            }
+            if (!keyPosition)
+            {
+                openPosition = index;
+            }
+            ++result.braces;
+            keyPosition = index + 1;
+        }
+    }
+    copyRun(input.size());
+    if (keyPosition && isPrefixWritten)
+    {
+        out.append(input.substr(openPosition));
+    }
+    else if (!isPrefixWritten && result.braces > 0)
+    {
+        out = input;
+    }
+    return result;
+}
+
+class BracketingReader : public IFMTBracketParserTokenReader
+{
+public:
+    void OnTokenRead(std::string_view key, TextBuilder& builder) override
+    {
+        builder.Append("[");
+        builder.Append(key);
+        builder.Append("]");
+    }
+};
+
+TEST(Placeholders, TheScanFindsEveryMarkWhereverItFallsInTheText)
+{
+    // Marks at every offset of long literal runs, beside their neighbouring bytes ("z" and "~"), bytes beyond ASCII
+    // whose low bits match them, the bytes of a UTF-8 character and NUL.
+    const char alphabet[] = {'{', '}', '|', 'a', 'z', '~', '\xfb', '\xfc', '\xfd', ' ', '\xc3', '\xa9', '\0'};
+    std::mt19937 random(27);
+    const Ref<FMTBracketParser> parser = New<FMTBracketParser>();
+    parser->tokenReader = New<BracketingReader>();
+    for (int step = 0; step < 20000; ++step)
+    {
+        std::string text(random() % 48, ' ');
+        // Mostly literal, so that runs longer than a word of eight bytes come up often.
+        const std::size_t markShare = 2 + random() % 12;
+        for (char& byte : text)
+        {
+            const std::size_t pick = random() % (markShare * 3);
+            byte = pick < 3 ? alphabet[pick] : alphabet[3 + random() % (std::size(alphabet) - 3)];
+        }
+        parser->ParseStringBuilder(text);
+        const Scanned scanned{std::string(parser->stringBuilder().view()), parser->fmtParserTagCount(),
+                              parser->fmtBracketTagCount()};
+        const Scanned expected = ScanByteByByte(text);
+        ASSERT_EQ(scanned, expected) << text;
+        ASSERT_EQ(parser->Parse(text), expected.braces > 1 ? expected.text : text) << text;
     }
 }
 

@@ -8,9 +8,12 @@
 #include "TextMesh/MeshTextSettings.h"
 #include "TextMesh/MeshTextStyleSheet.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Engine
 {
@@ -443,6 +446,41 @@ TEST_F(MeshTextLayout, ReadsColourSpaceBreakAndVerticalOffsetTagsAndShowsOthersA
     plain->setRichText(false);
     plain->ForceMeshUpdate();
     EXPECT_EQ(Characters(plain->textInfo()), "a<br>b");
+}
+
+TEST_F(MeshTextLayout, ReadsEveryColourTagAsAnHtmlColourReads)
+{
+    // Every byte in every channel, in both cases of digit and with and without alpha, and values that are no colour or
+    // another form of one.
+    std::vector<std::string> values;
+    for (int level = 0; level < 256; ++level)
+    {
+        values.push_back(fmt::format("#{:02X}{:02x}{:02X}", level, 255 - level, (level * 7) % 256));
+        values.push_back(fmt::format("#{:02x}{:02X}{:02x}{:02X}", (level * 13) % 256, level, 255 - level, level));
+    }
+    for (const char* odd : {"#GG0000", "#FFD70G", "#12345", "#1234567", "#abc", "#ABCD", "red", "'#FFD700'", "#",
+                            "#+FFFFF", "# FFFFF", "#-1FFFFF"})
+    {
+        values.emplace_back(odd);
+    }
+    for (const std::string& value : values)
+    {
+        const std::string tag = "<color=" + value + ">";
+        const auto text = AddText(tag + "a</color>", {400, 100});
+        const MeshTextInfo& info = text->textInfo();
+        const std::string_view unquoted =
+            value.front() == '\'' ? std::string_view(value).substr(1, value.size() - 2) : std::string_view(value);
+        if (const std::optional<Color> color = Color::TryParseHtml(unquoted))
+        {
+            ASSERT_EQ(info.characterCount, 1) << value;
+            EXPECT_EQ(info.characterInfo[0].color, Color32(*color)) << value;
+        }
+        else
+        {
+            // A colour tag that names no colour is shown as text.
+            EXPECT_EQ(Characters(info), tag + "a") << value;
+        }
+    }
 }
 
 TEST_F(MeshTextLayout, FillsTheLinkTableAndFindsTheLinkUnderAPoint)

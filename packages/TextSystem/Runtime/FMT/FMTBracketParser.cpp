@@ -3,8 +3,103 @@
 #include "Base/Errors.h"
 #include "TextMesh/MeshText.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 namespace Palomir
 {
+
+namespace
+{
+
+/// Whether a byte is one the placeholder pass acts on: "{", "|" or "}", which are 0x7B to 0x7D.
+bool IsMarkByte(char character)
+{
+    return static_cast<unsigned char>(static_cast<unsigned char>(character) - '{') < 3;
+}
+
+/// The position of the first "{", "|" or "}" at or after `from`, or the input's size. Eight bytes are tested at a
+/// time: most of a text is literal, and a byte-by-byte walk of it was most of the pass.
+std::size_t FindMark(std::string_view input, std::size_t from)
+{
+    const char* const data = input.data();
+    const std::size_t size = input.size();
+    if constexpr (std::endian::native == std::endian::little)
+    {
+        constexpr std::uint64_t k_Ones = 0x0101010101010101ull;
+        constexpr std::uint64_t k_Highs = 0x8080808080808080ull;
+        for (; from + 8 <= size; from += 8)
+        {
+            std::uint64_t word = 0;
+            std::memcpy(&word, data + from, 8);
+            // A byte becomes zero where it is "{", or, with its lowest bit set, where it is "|" or "}". The lowest
+            // flagged byte of a zero test is always a real zero, so the first mark is never missed or misplaced.
+            const std::uint64_t open = word ^ (k_Ones * '{');
+            const std::uint64_t barOrClose = (word | k_Ones) ^ (k_Ones * '}');
+            const std::uint64_t found = (((open - k_Ones) & ~open) | ((barOrClose - k_Ones) & ~barOrClose)) & k_Highs;
+            if (found != 0)
+            {
+                return from + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+            }
+        }
+    }
+    while (from < size && !IsMarkByte(data[from]))
+    {
+        ++from;
+    }
+    return from;
+}
+
+/// Whether two keys are the same bytes, compared in place: keys are a few bytes long, and a call to the library's
+/// comparison for each entry walked cost more than the comparison.
+bool SameKey(std::string_view left, std::string_view right)
+{
+    if (left.size() != right.size())
+    {
+        return false;
+    }
+    const char* a = left.data();
+    const char* b = right.data();
+    std::size_t count = left.size();
+    for (; count >= 8; count -= 8, a += 8, b += 8)
+    {
+        std::uint64_t x = 0;
+        std::uint64_t y = 0;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        if (x != y)
+        {
+            return false;
+        }
+    }
+    for (; count > 0; --count, ++a, ++b)
+    {
+        if (*a != *b)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Sets `target` to `text`, which may lie inside it. A text no longer than the one it replaces is moved in place,
+/// without the general assignment's set-up: an entry is mostly set again to a text of the same length.
+void AssignText(std::string& target, std::string_view text)
+{
+    if (text.size() <= target.size())
+    {
+        if (!text.empty())
+        {
+            std::memmove(target.data(), text.data(), text.size());
+        }
+        target.resize(text.size());
+        return;
+    }
+    target.assign(text);
+}
+
+} // namespace
 
 bool FMTBracketParser::HasBrackets(std::string_view input)
 {
@@ -45,7 +140,8 @@ void FMTBracketParser::Scan(std::string_view input)
             m_StringBuilder.Append(input.substr(runStart, end - runStart));
         }
     };
-    for (std::size_t index = 0; index < input.size(); ++index)
+    // Only the marks matter to the walk: the literal text between them is copied by runs.
+    for (std::size_t index = FindMark(input, 0); index < input.size(); index = FindMark(input, index + 1))
     {
         const char character = input[index];
         if (character == '|')
@@ -171,7 +267,7 @@ void FMTBracketReplacer::SetFormat_Internal(std::string_view fmt)
         throw InvalidOperationError("The format cannot change while it is being parsed");
     }
     Clear();
-    m_CurrentFormat.assign(fmt);
+    AssignText(m_CurrentFormat, fmt);
 }
 
 void FMTBracketReplacer::Clear()
@@ -192,7 +288,7 @@ FMTBracketReplacer::Replacement* FMTBracketReplacer::FindReplacement(std::string
     }
     for (std::size_t i = 0; i < m_ReplaceCount; ++i)
     {
-        if (m_ReplaceDictionary[i].key == key)
+        if (SameKey(m_ReplaceDictionary[i].key, key))
         {
             return &m_ReplaceDictionary[i];
         }
@@ -204,7 +300,7 @@ void FMTBracketReplacer::Set(std::string_view key, std::string_view value)
 {
     if (Replacement* present = FindReplacement(key))
     {
-        present->text.assign(value);
+        AssignText(present->text, value);
         return;
     }
     if (m_ReplaceCount == m_ReplaceDictionary.size())
@@ -212,8 +308,8 @@ void FMTBracketReplacer::Set(std::string_view key, std::string_view value)
         m_ReplaceDictionary.emplace_back();
     }
     Replacement& added = m_ReplaceDictionary[m_ReplaceCount++];
-    added.key.assign(key);
-    added.text.assign(value);
+    AssignText(added.key, key);
+    AssignText(added.text, value);
     if (m_ReplaceCount == k_WalkedReplacements + 1)
     {
         for (std::size_t i = 0; i < m_ReplaceCount; ++i)
