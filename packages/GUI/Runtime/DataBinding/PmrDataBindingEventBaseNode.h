@@ -12,10 +12,12 @@ template <class T>
 class PmrDataBindingEventBaseNode : public PmrDataBindingBaseNodeOf<T>, public IDataValueSourceNode<T>
 {
 public:
-    PmrDataNodePortOutputOf<T> dataInitializePort{"dataInitializePort"};
+    // The ports that a change walks come first, nearest the node's other hot fields; the description lists the ports
+    // in their authored order.
     PmrDataNodePortOutputOf<T> dataChangePort{"dataChangePort"};
     PmrDataNodePortOutput dataIncreasePort{"dataIncreasePort"};
     PmrDataNodePortOutput dataDecreasePort{"dataDecreasePort"};
+    PmrDataNodePortOutputOf<T> dataInitializePort{"dataInitializePort"};
 
     std::string title() const override { return std::string("DataBind<") + ReadableTypeName<T>() + ">"; }
     /// Where the node-graph editor lists it.
