@@ -41,8 +41,9 @@ public:
     }
 
 private:
-    /// Only an expression needs the graph's evaluator and the graph as its context.
-    bool Holds(const T& value) const
+    /// Only an expression needs the graph's evaluator and the graph as its context. Inline: a value reaches every
+    /// condition node that its port is connected to.
+    [[gnu::always_inline]] bool Holds(const T& value) const
     {
         const ConditionEvent<T>& condition = m_DataValueConditionEvent;
         if (condition.opCode != CompareOpCode::Always)
