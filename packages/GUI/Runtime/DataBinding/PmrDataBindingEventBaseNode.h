@@ -48,7 +48,9 @@ public:
         PerformEvalOutputPort(dataInitializePort, value);
     }
 
-    void PerformEvalOutputPort(const PmrDataNodePortOutputOf<T>& port, const T& value)
+    // Both forms are inline, as is the walk: each is a template of this library, and a call to one goes through its
+    // symbol table, which costs as much again as the call on the path that a change takes to every listener.
+    [[gnu::always_inline]] void PerformEvalOutputPort(const PmrDataNodePortOutputOf<T>& port, const T& value)
     {
         if (port.connections().empty())
         {
@@ -60,7 +62,7 @@ public:
         }
     }
 
-    void PerformEvalOutputPort(const PmrDataNodeOutputBase& port)
+    [[gnu::always_inline]] void PerformEvalOutputPort(const PmrDataNodeOutputBase& port)
     {
         if (port.connections().empty())
         {

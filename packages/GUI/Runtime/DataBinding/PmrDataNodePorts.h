@@ -123,7 +123,7 @@ public:
 
     /// Enters each connected node that the graph finds, in list order, and hands it the value when it takes values of
     /// `T`; a node that does not is entered all the same.
-    void Perform(const PmrDataBindingGraphBehaviour& graph, const T& value) const
+    [[gnu::always_inline]] void Perform(const PmrDataBindingGraphBehaviour& graph, const T& value) const
     {
         std::span<const Resolved> nodes = ResolvedNodes(graph);
         std::uint32_t resolution = resolutions();
