@@ -377,4 +377,47 @@ TEST(DataBindingGraph, AWalkGoesOnOverConnectionsThatANestedChangeResolvedAgain)
     EXPECT_EQ(stage.entered(), (std::vector<std::string>{"x", "b", "c", "x", "b", "c"}));
 }
 
+TEST(DataBindingGraph, AWalkOfOneConnectionFollowsTheListThatANestedChangeLeft)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> removed;
+        std::vector<std::string> added;
+        std::vector<int> heard;
+        std::vector<std::string> entered;
+    };
+    for (const Case& test : {
+             Case{"grown past one", {}, {"b", "c"}, {1, 2}, {"b", "c", "b", "c"}},
+             Case{"replaced by another", {"a"}, {"x"}, {1}, {"x"}},
+             Case{"emptied", {"a"}, {}, {1}, {}},
+         })
+    {
+        GraphStage stage;
+        stage.Load("[" + IntSource("k", "k", "a") + R"(, {"$type": "Palomir.EngineEventIntNode", "m_Id": "a"}, )" +
+                   Recorder("x") + ", " + Recorder("b") + ", " + Recorder("c") + "]");
+        const auto source = stage.Node<PmrDataBindingIntNode>("k");
+        std::vector<int> heard;
+        stage.Node<EngineEventIntNode>("a")->onEnterEvent += [&](int value) {
+            heard.push_back(value);
+            if (value == 1)
+            {
+                for (const std::string& id : test.removed)
+                {
+                    source->dataChangePort.RemoveConnection(id);
+                }
+                for (const std::string& id : test.added)
+                {
+                    source->dataChangePort.AddConnection(id);
+                }
+                PmrDataSourceServiceLocator::SetGlobalData("k", 2);
+            }
+        };
+        EnterRecorder::Trace().clear();
+        PmrDataSourceServiceLocator::SetGlobalData("k", 1);
+        EXPECT_EQ(heard, test.heard) << test.name;
+        EXPECT_EQ(stage.entered(), test.entered) << test.name;
+    }
+}
+
 } // namespace Palomir::DataBindingTests
