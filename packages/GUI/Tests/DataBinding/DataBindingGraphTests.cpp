@@ -360,10 +360,13 @@ TEST(DataBindingGraph, OpenGraphCallsTheToolsHookWhenThereIsOne)
     EXPECT_EQ(opened, stage.graph);
 }
 
-TEST(DataBindingGraph, AWalkGoesOnOverConnectionsThatANestedChangeResolvedAgain)
+/// Loads a source of "k" whose change port leads to `connections`, among an event node "a" and the recorders "x", "b"
+/// and "c", and sets "k" to 1; when "a" hears 1 it edits the change port and sets "k" to 2 from inside the walk.
+/// Answers what "a" heard.
+std::vector<int> WalkWithANestedChange(GraphStage& stage, std::string_view connections,
+                                       const std::function<void(PmrDataNodePortOutputOf<int>&)>& edit)
 {
-    GraphStage stage;
-    stage.Load("[" + IntSource("k", "k", "a,x") + R"(, {"$type": "Palomir.EngineEventIntNode", "m_Id": "a"}, )" +
+    stage.Load("[" + IntSource("k", "k", connections) + R"(, {"$type": "Palomir.EngineEventIntNode", "m_Id": "a"}, )" +
                Recorder("x") + ", " + Recorder("b") + ", " + Recorder("c") + "]");
     const auto source = stage.Node<PmrDataBindingIntNode>("k");
     std::vector<int> heard;
@@ -371,14 +374,25 @@ TEST(DataBindingGraph, AWalkGoesOnOverConnectionsThatANestedChangeResolvedAgain)
         heard.push_back(value);
         if (value == 1)
         {
-            // Grows the list that the outer walk is on, and walks it again from inside.
-            source->dataChangePort.AddConnection("b");
-            source->dataChangePort.AddConnection("c");
+            edit(source->dataChangePort);
             PmrDataSourceServiceLocator::SetGlobalData("k", 2);
         }
     };
     EnterRecorder::Trace().clear();
     PmrDataSourceServiceLocator::SetGlobalData("k", 1);
+    // The listener refers to this call's locals.
+    stage.Node<EngineEventIntNode>("a")->onEnterEvent.Clear();
+    return heard;
+}
+
+TEST(DataBindingGraph, AWalkGoesOnOverConnectionsThatANestedChangeResolvedAgain)
+{
+    GraphStage stage;
+    // Grows the list that the outer walk is on, and walks it again from inside.
+    const std::vector<int> heard = WalkWithANestedChange(stage, "a,x", [](PmrDataNodePortOutputOf<int>& port) {
+        port.AddConnection("b");
+        port.AddConnection("c");
+    });
     EXPECT_EQ(heard, (std::vector<int>{1, 2}));
     EXPECT_EQ(stage.entered(), (std::vector<std::string>{"x", "b", "c", "x", "b", "c"}));
 }
@@ -400,27 +414,16 @@ TEST(DataBindingGraph, AWalkOfOneConnectionFollowsTheListThatANestedChangeLeft)
          })
     {
         GraphStage stage;
-        stage.Load("[" + IntSource("k", "k", "a") + R"(, {"$type": "Palomir.EngineEventIntNode", "m_Id": "a"}, )" +
-                   Recorder("x") + ", " + Recorder("b") + ", " + Recorder("c") + "]");
-        const auto source = stage.Node<PmrDataBindingIntNode>("k");
-        std::vector<int> heard;
-        stage.Node<EngineEventIntNode>("a")->onEnterEvent += [&](int value) {
-            heard.push_back(value);
-            if (value == 1)
+        const std::vector<int> heard = WalkWithANestedChange(stage, "a", [&](PmrDataNodePortOutputOf<int>& port) {
+            for (const std::string& id : test.removed)
             {
-                for (const std::string& id : test.removed)
-                {
-                    source->dataChangePort.RemoveConnection(id);
-                }
-                for (const std::string& id : test.added)
-                {
-                    source->dataChangePort.AddConnection(id);
-                }
-                PmrDataSourceServiceLocator::SetGlobalData("k", 2);
+                port.RemoveConnection(id);
             }
-        };
-        EnterRecorder::Trace().clear();
-        PmrDataSourceServiceLocator::SetGlobalData("k", 1);
+            for (const std::string& id : test.added)
+            {
+                port.AddConnection(id);
+            }
+        });
         EXPECT_EQ(heard, test.heard) << test.name;
         EXPECT_EQ(stage.entered(), test.entered) << test.name;
     }
