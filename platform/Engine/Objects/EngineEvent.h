@@ -45,7 +45,19 @@ public:
     /// Removes the listeners that code has added.
     void Clear() { m_Listeners.Clear(); }
 
+    /// Most authored events have neither calls nor listeners, so a raise of one costs two tests and no call.
     void operator()(Args... args) const
+    {
+        if (!calls.empty() || !m_Listeners.empty())
+        {
+            Raise(args...);
+        }
+    }
+
+    PMR_REFLECT_TEMPLATE(EngineEvent) { PMR_FIELD(calls); }
+
+private:
+    void Raise(Args... args) const
     {
         const auto listeners = m_Listeners.listeners();
         for (size_t index = 0; index < calls.size(); ++index)
@@ -58,9 +70,6 @@ public:
         }
     }
 
-    PMR_REFLECT_TEMPLATE(EngineEvent) { PMR_FIELD(calls); }
-
-private:
     Event<Args...> m_Listeners;
 };
 

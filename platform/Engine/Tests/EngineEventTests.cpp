@@ -42,6 +42,26 @@ TEST(EngineEvent, ACloneKeepsTheAuthoredCallsAndPointsThemAtItself)
     EXPECT_EQ(clone->rung, "2 7 ");
 }
 
+TEST(EngineEvent, EachSideIsRaisedWithoutTheOther)
+{
+    const auto bell = SceneObject::Create()->AddComponent<Bell>();
+    bell->onPulled(0);
+    EXPECT_EQ(bell->rung, "");
+
+    bell->onPulled += [&](int times) { bell->rung += Format("heard {0} ", times); };
+    bell->onPulled(1);
+    EXPECT_EQ(bell->rung, "heard 1 ");
+
+    bell->onPulled.Clear();
+    bell->onPulled.calls = {{bell, "Ring"}};
+    bell->onPulled(2);
+    EXPECT_EQ(bell->rung, "heard 1 2 ");
+
+    bell->onPulled.calls.clear();
+    bell->onPulled(3);
+    EXPECT_EQ(bell->rung, "heard 1 2 ");
+}
+
 TEST(EngineEvent, ACallThatMakesNoSenseRaises)
 {
     const auto bell = SceneObject::Create()->AddComponent<Bell>();

@@ -18,8 +18,26 @@ enum class CompareOpCode
     GEqual = 5,
 };
 
-/// Whether the result of a three-way comparison satisfies the code; false for `Always` and for an unknown code.
-bool SatisfiesOrder(CompareOpCode opCode, int order);
+/// Whether the result of a three-way comparison satisfies the code; false for `Always` and for an unknown code. Inline,
+/// since a bound value reaches it once for every condition node that it passes through.
+inline bool SatisfiesOrder(CompareOpCode opCode, int order)
+{
+    switch (opCode)
+    {
+    case CompareOpCode::Less:
+        return order < 0;
+    case CompareOpCode::LEqual:
+        return order <= 0;
+    case CompareOpCode::Equal:
+        return order == 0;
+    case CompareOpCode::Greater:
+        return order > 0;
+    case CompareOpCode::GEqual:
+        return order >= 0;
+    default:
+        return false;
+    }
+}
 
 /// An authored test of a bound value, with the event that its owner raises when the test holds.
 /// `T` is `int`, `std::int64_t`, `float` or `std::string`.

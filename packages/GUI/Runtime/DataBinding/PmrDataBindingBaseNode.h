@@ -54,17 +54,19 @@ public:
     Ref<IDataSource<std::string>> GetStringDataSource() const;
 
 protected:
-    std::string m_DataId;
+    // The flags come first, beside the graph link, so that a change reads them on one cache line; the description
+    // lists the fields in their authored order.
+    bool m_DataDirtyFlag = false;
+    bool m_DontTriggerDataChangeEventWhenDisable = true;
     bool m_GenerateDataIdFromGraphPlayer = false;
-    std::string m_RuntimeDataId;
-    Ref<PmrDataSourceBehaviour> m_DataSourceBehaviour;
     bool m_AutoListenDataChangeOnStart = true;
     bool m_InitializeDataOnStart = true;
     bool m_InitializeDataOnEnable = true;
-    bool m_DontTriggerDataChangeEventWhenDisable = true;
-    bool m_DataDirtyFlag = false;
-    std::string m_Comment;
     bool m_HasStarted = false;
+    std::string m_DataId;
+    std::string m_RuntimeDataId;
+    Ref<PmrDataSourceBehaviour> m_DataSourceBehaviour;
+    std::string m_Comment;
 
 private:
     Ref<IDataSourceService> DataSourceService() const;
@@ -185,8 +187,8 @@ public:
     PMR_REFLECT_TEMPLATE(PmrDataBindingBaseNodeOf, PmrDataBindingBaseNode) {}
 
 protected:
+    T m_CachedValue{}; ///< First: a change compares with it.
     Ref<IDataEventListener<T>> m_EventListener;
-    T m_CachedValue{};
 
 private:
     Ref<IDataSource<T>> m_ListenedSource;

@@ -13,6 +13,10 @@ namespace Palomir
 template <class T>
 class PmrDataBindingConditionNode : public PmrGraphBaseNode, public IDataValueTargetNode<T>
 {
+private:
+    // Ahead of the port, so that a value reaches the node's flag and its test on fewer cache lines.
+    ConditionEvent<T> m_DataValueConditionEvent;
+
 public:
     PmrDataNodePortInputOf<T> enterPort{"enterPort"};
 
@@ -37,19 +41,23 @@ public:
     }
 
 private:
-    /// Only an expression needs the graph's evaluator and the graph as its context.
-    bool Holds(const T& value) const
+    /// Only an expression needs the graph's evaluator and the graph as its context. Inline: a value reaches every
+    /// condition node that its port is connected to.
+    [[gnu::always_inline]] bool Holds(const T& value) const
     {
         const ConditionEvent<T>& condition = m_DataValueConditionEvent;
-        if (condition.opCode != CompareOpCode::Always || condition.expression.empty())
+        if (condition.opCode != CompareOpCode::Always)
         {
-            return condition.CanExecute(value, nullptr, nullptr);
+            // What `CanExecute` does for a comparison, without the evaluator and owner that it leaves unread.
+            return SatisfiesOrder(condition.opCode, CompareValues(condition.conditionValue, value));
+        }
+        if (condition.expression.empty())
+        {
+            return true;
         }
         const Ref<PmrDataBindingGraphBehaviour> graph = graphPlayer();
         return condition.CanExecute(value, graph ? graph->logicExpressionEvaluator() : nullptr, graph);
     }
-
-    ConditionEvent<T> m_DataValueConditionEvent;
 };
 
 class PmrDataBindingIntConditionNode : public PmrDataBindingConditionNode<int>

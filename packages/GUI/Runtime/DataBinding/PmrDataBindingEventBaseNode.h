@@ -12,10 +12,12 @@ template <class T>
 class PmrDataBindingEventBaseNode : public PmrDataBindingBaseNodeOf<T>, public IDataValueSourceNode<T>
 {
 public:
-    PmrDataNodePortOutputOf<T> dataInitializePort{"dataInitializePort"};
+    // The ports that a change walks come first, nearest the node's other hot fields; the description lists the ports
+    // in their authored order.
     PmrDataNodePortOutputOf<T> dataChangePort{"dataChangePort"};
     PmrDataNodePortOutput dataIncreasePort{"dataIncreasePort"};
     PmrDataNodePortOutput dataDecreasePort{"dataDecreasePort"};
+    PmrDataNodePortOutputOf<T> dataInitializePort{"dataInitializePort"};
 
     std::string title() const override { return std::string("DataBind<") + ReadableTypeName<T>() + ">"; }
     /// Where the node-graph editor lists it.
@@ -46,7 +48,9 @@ public:
         PerformEvalOutputPort(dataInitializePort, value);
     }
 
-    void PerformEvalOutputPort(const PmrDataNodePortOutputOf<T>& port, const T& value)
+    // Both forms are inline, as is the walk: each is a template of this library, and a call to one goes through its
+    // symbol table, which costs as much again as the call on the path that a change takes to every listener.
+    [[gnu::always_inline]] void PerformEvalOutputPort(const PmrDataNodePortOutputOf<T>& port, const T& value)
     {
         if (port.connections().empty())
         {
@@ -58,7 +62,7 @@ public:
         }
     }
 
-    void PerformEvalOutputPort(const PmrDataNodeOutputBase& port)
+    [[gnu::always_inline]] void PerformEvalOutputPort(const PmrDataNodeOutputBase& port)
     {
         if (port.connections().empty())
         {

@@ -61,10 +61,19 @@ PmrDataNodeOutputBase::Resolve(const PmrDataBindingGraphBehaviour& graph) const
             m_Resolved.push_back({node.Get(), TargetOf(*node)});
         }
     }
+    if (m_Resolved.size() == 1)
+    {
+        m_Single = m_Resolved.front();
+        m_View = {&m_Single, 1};
+    }
+    else
+    {
+        m_View = m_Resolved;
+    }
     m_ResolvedVersion = version();
     m_IsResolved = true;
     ++m_Resolutions;
-    return m_Resolved;
+    return m_View;
 }
 
 void PmrDataNodeOutputBase::Perform(const PmrDataBindingGraphBehaviour& graph) const

@@ -60,7 +60,7 @@ public:
     /// The connected nodes that the graph finds, in list order.
     std::span<const Resolved> ResolvedNodes(const PmrDataBindingGraphBehaviour& graph) const
     {
-        return isResolved() ? std::span<const Resolved>(m_Resolved) : Resolve(graph);
+        return isResolved() ? m_View : Resolve(graph);
     }
     /// Whether the resolved nodes still follow the connection list.
     bool isResolved() const { return m_IsResolved && m_ResolvedVersion == version(); }
@@ -88,10 +88,14 @@ protected:
 private:
     std::span<const Resolved> Resolve(const PmrDataBindingGraphBehaviour& graph) const;
 
-    mutable std::vector<Resolved> m_Resolved;
+    // What a walk reads, together. A port usually has one connection, which is then kept in the port itself, so that
+    // a walk reaches the node without a further fetch; the list is read only for more.
+    mutable std::span<const Resolved> m_View; ///< `m_Single` or `m_Resolved`; empty until resolved.
+    mutable Resolved m_Single;
     mutable std::uint32_t m_ResolvedVersion = 0;
     mutable std::uint32_t m_Resolutions = 0;
     mutable bool m_IsResolved = false;
+    mutable std::vector<Resolved> m_Resolved;
 };
 
 class PmrDataNodePortOutput : public PmrDataNodeOutputBase
@@ -123,7 +127,7 @@ public:
 
     /// Enters each connected node that the graph finds, in list order, and hands it the value when it takes values of
     /// `T`; a node that does not is entered all the same.
-    void Perform(const PmrDataBindingGraphBehaviour& graph, const T& value) const
+    [[gnu::always_inline]] void Perform(const PmrDataBindingGraphBehaviour& graph, const T& value) const
     {
         std::span<const Resolved> nodes = ResolvedNodes(graph);
         std::uint32_t resolution = resolutions();

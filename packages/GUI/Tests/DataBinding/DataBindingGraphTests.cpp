@@ -3,6 +3,12 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <random>
+
 namespace Palomir::DataBindingTests
 {
 
@@ -354,10 +360,13 @@ TEST(DataBindingGraph, OpenGraphCallsTheToolsHookWhenThereIsOne)
     EXPECT_EQ(opened, stage.graph);
 }
 
-TEST(DataBindingGraph, AWalkGoesOnOverConnectionsThatANestedChangeResolvedAgain)
+/// Loads a source of "k" whose change port leads to `connections`, among an event node "a" and the recorders "x", "b"
+/// and "c", and sets "k" to 1; when "a" hears 1 it edits the change port and sets "k" to 2 from inside the walk.
+/// Answers what "a" heard.
+std::vector<int> WalkWithANestedChange(GraphStage& stage, std::string_view connections,
+                                       const std::function<void(PmrDataNodePortOutputOf<int>&)>& edit)
 {
-    GraphStage stage;
-    stage.Load("[" + IntSource("k", "k", "a,x") + R"(, {"$type": "Palomir.EngineEventIntNode", "m_Id": "a"}, )" +
+    stage.Load("[" + IntSource("k", "k", connections) + R"(, {"$type": "Palomir.EngineEventIntNode", "m_Id": "a"}, )" +
                Recorder("x") + ", " + Recorder("b") + ", " + Recorder("c") + "]");
     const auto source = stage.Node<PmrDataBindingIntNode>("k");
     std::vector<int> heard;
@@ -365,16 +374,267 @@ TEST(DataBindingGraph, AWalkGoesOnOverConnectionsThatANestedChangeResolvedAgain)
         heard.push_back(value);
         if (value == 1)
         {
-            // Grows the list that the outer walk is on, and walks it again from inside.
-            source->dataChangePort.AddConnection("b");
-            source->dataChangePort.AddConnection("c");
+            edit(source->dataChangePort);
             PmrDataSourceServiceLocator::SetGlobalData("k", 2);
         }
     };
     EnterRecorder::Trace().clear();
     PmrDataSourceServiceLocator::SetGlobalData("k", 1);
+    // The listener refers to this call's locals.
+    stage.Node<EngineEventIntNode>("a")->onEnterEvent.Clear();
+    return heard;
+}
+
+TEST(DataBindingGraph, AWalkGoesOnOverConnectionsThatANestedChangeResolvedAgain)
+{
+    GraphStage stage;
+    // Grows the list that the outer walk is on, and walks it again from inside.
+    const std::vector<int> heard = WalkWithANestedChange(stage, "a,x", [](PmrDataNodePortOutputOf<int>& port) {
+        port.AddConnection("b");
+        port.AddConnection("c");
+    });
     EXPECT_EQ(heard, (std::vector<int>{1, 2}));
     EXPECT_EQ(stage.entered(), (std::vector<std::string>{"x", "b", "c", "x", "b", "c"}));
+}
+
+TEST(DataBindingGraph, AWalkOfOneConnectionFollowsTheListThatANestedChangeLeft)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> removed;
+        std::vector<std::string> added;
+        std::vector<int> heard;
+        std::vector<std::string> entered;
+    };
+    for (const Case& test : {
+             Case{"grown past one", {}, {"b", "c"}, {1, 2}, {"b", "c", "b", "c"}},
+             Case{"replaced by another", {"a"}, {"x"}, {1}, {"x"}},
+             Case{"emptied", {"a"}, {}, {1}, {}},
+         })
+    {
+        GraphStage stage;
+        const std::vector<int> heard = WalkWithANestedChange(stage, "a", [&](PmrDataNodePortOutputOf<int>& port) {
+            for (const std::string& id : test.removed)
+            {
+                port.RemoveConnection(id);
+            }
+            for (const std::string& id : test.added)
+            {
+                port.AddConnection(id);
+            }
+        });
+        EXPECT_EQ(heard, test.heard) << test.name;
+        EXPECT_EQ(stage.entered(), test.entered) << test.name;
+    }
+}
+
+/// Random graphs of two sources whose listeners edit the sources' change lists and change values from inside a walk,
+/// played through the graph and through a plain walk that reads the current list again after every call.
+TEST(DataBindingGraph, WalksEditedFromInsideFollowThePlainWalkOfTheCurrentList)
+{
+    const std::vector<std::string> ids{"e0", "e1", "c0", "c1", "r0", "ghost"};
+    const std::vector<std::string> keys{"k0", "k1"};
+    enum class Edit
+    {
+        None,
+        Remove,
+        Add,
+        Clear,
+        Set,
+    };
+    struct Step
+    {
+        Edit edit;
+        int source;
+        int id;
+        int value;
+    };
+    constexpr int nestedSetLimit = 3;
+    for (unsigned seed = 0; seed < 300; ++seed)
+    {
+        std::mt19937 random(seed);
+        const auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+        std::vector<std::vector<std::string>> initial(keys.size());
+        for (std::vector<std::string>& list : initial)
+        {
+            for (int draw = pick(5); draw > 0; --draw)
+            {
+                const std::string& id = ids[pick(static_cast<int>(ids.size()))];
+                if (std::ranges::find(list, id) == list.end())
+                {
+                    list.push_back(id);
+                }
+            }
+        }
+        std::vector<Step> steps(40);
+        for (Step& step : steps)
+        {
+            step = {static_cast<Edit>(pick(5)), pick(2), pick(static_cast<int>(ids.size())), pick(6) - 2};
+        }
+        std::vector<std::pair<int, int>> sets(4);
+        for (auto& [source, value] : sets)
+        {
+            source = pick(2);
+            value = pick(6) - 2;
+        }
+
+        // The graph. The condition nodes hold for values above 0.
+        const auto join = [](const std::vector<std::string>& list) {
+            std::string text;
+            for (const std::string& id : list)
+            {
+                text += (text.empty() ? "" : ",") + id;
+            }
+            return text;
+        };
+        const std::string above0 = R"(, "m_DataValueConditionEvent": {"conditionValue": 0, "opCode": "Less"})";
+        GraphStage stage;
+        stage.Load("[" + IntSource("s0", "k0", join(initial[0])) + ", " + IntSource("s1", "k1", join(initial[1])) +
+                   R"(, {"$type": "Palomir.EngineEventIntNode", "m_Id": "e0"})" +
+                   R"(, {"$type": "Palomir.EngineEventIntNode", "m_Id": "e1"}, )" + IntCondition("c0", above0) + ", " +
+                   IntCondition("c1", above0) + ", " + Recorder("r0") + "]");
+        const std::vector<Ref<PmrDataBindingIntNode>> sources{stage.Node<PmrDataBindingIntNode>("s0"),
+                                                              stage.Node<PmrDataBindingIntNode>("s1")};
+        std::vector<std::string>& trace = EnterRecorder::Trace();
+        size_t next = 0;
+        int nestedSets = 0;
+        const auto act = [&] {
+            if (next == steps.size())
+            {
+                return;
+            }
+            const Step& step = steps[next++];
+            PmrDataNodePortOutputOf<int>& port = sources[step.source]->dataChangePort;
+            switch (step.edit)
+            {
+            case Edit::Remove:
+                port.RemoveConnection(ids[step.id]);
+                break;
+            case Edit::Add:
+                port.AddConnection(ids[step.id]);
+                break;
+            case Edit::Clear:
+                port.ClearConnections();
+                break;
+            case Edit::Set:
+                if (nestedSets < nestedSetLimit)
+                {
+                    ++nestedSets;
+                    PmrDataSourceServiceLocator::SetGlobalData(keys[step.source], step.value);
+                }
+                break;
+            case Edit::None:
+                break;
+            }
+        };
+        for (const char* id : {"e0", "e1"})
+        {
+            stage.Node<EngineEventIntNode>(id)->onEnterEvent += [&, id](int value) {
+                trace.push_back(Format("{0}:{1}", id, value));
+                act();
+            };
+        }
+        for (const char* id : {"c0", "c1"})
+        {
+            stage.Node<PmrDataBindingIntConditionNode>(id)->conditionEvent().onSuccess += [&, id] {
+                trace.push_back(Format("{0}!", id));
+                act();
+            };
+        }
+        trace.clear();
+        for (const auto& [source, value] : sets)
+        {
+            PmrDataSourceServiceLocator::SetGlobalData(keys[source], value);
+        }
+        const std::vector<std::string> heard = trace;
+
+        // The plain walk, over copies of the lists.
+        std::vector<std::vector<std::string>> lists = initial;
+        // A key without a value yet hears its first one, whatever it is.
+        std::vector<std::optional<int>> values(keys.size());
+        std::vector<std::string> expected;
+        next = 0;
+        nestedSets = 0;
+        const auto current = [&](int source) {
+            std::vector<std::string> found;
+            std::ranges::copy_if(lists[source], std::back_inserter(found),
+                                 [](const std::string& id) { return id != "ghost"; });
+            return found;
+        };
+        std::function<void(int, int)> set;
+        const auto actOnModel = [&] {
+            if (next == steps.size())
+            {
+                return;
+            }
+            const Step& step = steps[next++];
+            std::vector<std::string>& list = lists[step.source];
+            const std::string& id = ids[step.id];
+            switch (step.edit)
+            {
+            case Edit::Remove:
+                std::erase(list, id);
+                break;
+            case Edit::Add:
+                if (std::ranges::find(list, id) == list.end())
+                {
+                    list.push_back(id);
+                }
+                break;
+            case Edit::Clear:
+                list.clear();
+                break;
+            case Edit::Set:
+                if (nestedSets < nestedSetLimit)
+                {
+                    ++nestedSets;
+                    set(step.source, step.value);
+                }
+                break;
+            case Edit::None:
+                break;
+            }
+        };
+        set = [&](int source, int value) {
+            if (values[source] == value)
+            {
+                return;
+            }
+            values[source] = value;
+            std::vector<std::string> walked = current(source);
+            for (size_t index = 0; index < walked.size(); ++index)
+            {
+                if (walked[index] == "r0")
+                {
+                    expected.push_back("r0");
+                }
+                walked = current(source);
+                if (index >= walked.size() || walked[index] == "r0")
+                {
+                    continue;
+                }
+                const std::string& id = walked[index];
+                if (id[0] == 'e')
+                {
+                    expected.push_back(Format("{0}:{1}", id, value));
+                    actOnModel();
+                }
+                else if (value > 0)
+                {
+                    expected.push_back(id + "!");
+                    actOnModel();
+                }
+                walked = current(source);
+            }
+        };
+        for (const auto& [source, value] : sets)
+        {
+            set(source, value);
+        }
+        ASSERT_EQ(heard, expected) << "seed " << seed;
+        Destroy(stage.panel);
+    }
 }
 
 } // namespace Palomir::DataBindingTests
