@@ -228,17 +228,18 @@ void CanvasUpdateRegistry::MarkLayoutForRebuild(RectTransform& rect, LayoutMarkM
         return;
     }
     // Up through raw pointers: the parents are held by their children, and a destroyed one reads as null.
-    RectTransform* const container = RectTransform::AsRect(rect.parent().Get());
+    Transform* const container = rect.parent().Get();
     RectTransform* root = &rect;
-    for (RectTransform* parent = container; parent != nullptr && IsLayoutRootCandidate(*parent);
+    for (RectTransform* parent = RectTransform::AsRect(container); parent != nullptr && IsLayoutRootCandidate(*parent);
          parent = RectTransform::AsRect(parent->parent().Get()))
     {
         root = parent;
     }
     if (root == &rect && !HasLive<ILayoutController>(rect))
     {
-        memo = {true, object.structureVersion(), container,
-                container != nullptr ? container->sceneObject()->structureVersion() : 0};
+        const SceneObject* const containerObject = container != nullptr ? container->sceneObject().Get() : nullptr;
+        memo = {true, object.structureVersion(), containerObject,
+                containerObject != nullptr ? containerObject->structureVersion() : 0};
         return;
     }
     memo.Forget();

@@ -35,18 +35,19 @@ struct LayoutMarkMemo
 {
     /// Whether a mark of the rectangle of that object would still find nothing to queue. That depends only on the
     /// rectangle's own controllers and on whether its parent is a rectangle with a live group, and the structure
-    /// versions of the two objects say when either may have changed.
+    /// versions of the two objects say when either may have changed. The parent's object is kept whatever its
+    /// transform: a plain one replaced by a rectangle tells the children nothing, but counts on its object.
     bool FindsNothing(const SceneObject& object) const
     {
         return isKnown && version == object.structureVersion() &&
-               (container == nullptr || container->sceneObject()->structureVersion() == containerVersion);
+               (container == nullptr || container->structureVersion() == containerVersion);
     }
     void Forget() { *this = {}; }
 
     bool isKnown = false;
-    std::uint64_t version = 0;                ///< Of the rectangle's object.
-    const RectTransform* container = nullptr; ///< The parent, when it is a rectangle.
-    std::uint64_t containerVersion = 0;       ///< Of the container's object.
+    std::uint64_t version = 0;              ///< Of the rectangle's object.
+    const SceneObject* container = nullptr; ///< The parent's object, if it has a parent.
+    std::uint64_t containerVersion = 0;     ///< Of the container.
 };
 
 /// The queue of rectangles whose layout must be worked out again, and of elements to rebuild before drawing. The

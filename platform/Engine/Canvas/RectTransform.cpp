@@ -42,8 +42,8 @@ RectTransform* RectTransform::AsRectOfAnyClass(Transform* transform)
     {
         return nullptr;
     }
-    // Few classes of transform exist, so a short list searched in order serves; by identity first, since equal
-    // classes can have several records when libraries are loaded apart.
+    // Few classes of transform exist, so a short list searched in order serves. By identity: a class with several
+    // records, when libraries are loaded apart, is cast once for each of them.
     using Kinds = std::vector<std::pair<const std::type_info*, bool>>;
     Kinds& kinds = Immortal<Kinds, RectTransform>();
     const std::type_info& type = typeid(*transform);

@@ -908,11 +908,12 @@ TEST_F(LayoutGroups, AColumnThatKeepsItsInputsPlacesItsRowsAsOneThatWorksThemOut
     };
     for (int step = 0; step < 400; ++step)
     {
-        const int change = pick(10);
+        const int change = pick(12);
         const int row = pick(k_Rows);
         const float value = values[pick(7)];
         const int field = pick(6);
         const RectOffset padding = {pick(3), pick(3), pick(5), pick(2)};
+        const int sibling = pick(k_Rows);
         for (Side& side : sides)
         {
             LayoutElement& element = *side.elements[static_cast<std::size_t>(row)];
@@ -951,6 +952,18 @@ TEST_F(LayoutGroups, AColumnThatKeepsItsInputsPlacesItsRowsAsOneThatWorksThemOut
             case 8:
                 element.setIgnoreLayout(!element.ignoreLayout());
                 break;
+            case 9:
+                side.rows[static_cast<std::size_t>(row)]->SetSiblingIndex(sibling);
+                break;
+            case 10:
+            {
+                // Replaced by one that differs only in its sizes on one axis.
+                const Ref<LayoutElement> replaced = side.elements[static_cast<std::size_t>(row)];
+                DestroyImmediate(replaced);
+                side.elements[static_cast<std::size_t>(row)] =
+                    AddElement(*side.rows[static_cast<std::size_t>(row)], value, value + 5.0f, value);
+                break;
+            }
             default:
                 break;
             }
@@ -986,6 +999,17 @@ TEST_F(LayoutGroups, ATextWhoseMarksFoundNoLayoutMarksTheColumnItComesToBe)
     StepFrame();
     EXPECT_FLOAT_EQ(after->anchoredPosition.y, -60);
 
+    // A row below the text in the column, which its next change must move down.
+    const auto expectTheRowBelowMoves = [&text](VerticalLayoutGroup& column) {
+        column.childForceExpandHeight = false;
+        const Ref<RectTransform> below = AddChild(column);
+        AddElement(*below, -1, 40);
+        StepFrame();
+        ASSERT_FLOAT_EQ(below->anchoredPosition.y, -40);
+        text->setText("abcd");
+        StepFrame();
+        EXPECT_FLOAT_EQ(below->anchoredPosition.y, -60);
+    };
     // Under a plain transform, where its marks find nothing; then into another column, which tells nothing the text's
     // own object or a rectangle parent of it would count.
     const Ref<SceneObject> plain = SceneObject::Create("Plain", canvas->transform());
@@ -993,16 +1017,18 @@ TEST_F(LayoutGroups, ATextWhoseMarksFoundNoLayoutMarksTheColumnItComesToBe)
     text->setText("a");
     text->setText("ab");
     const Ref<VerticalLayoutGroup> other = AddGroup<VerticalLayoutGroup>({100, 300});
-    other->childForceExpandHeight = false;
-    const Ref<RectTransform> next = AddChild(*other);
-    AddElement(*next, -1, 40);
     text->transform()->SetParent(other->transform(), false);
-    text->transform()->SetAsFirstSibling();
-    StepFrame();
-    ASSERT_FLOAT_EQ(next->anchoredPosition.y, -40);
-    text->setText("abcd");
-    StepFrame();
-    EXPECT_FLOAT_EQ(next->anchoredPosition.y, -60);
+    expectTheRowBelowMoves(*other);
+
+    // Under a plain transform again, which becomes a column: the rect transform that replaces it tells the text
+    // nothing, and only the parent's object counts the change.
+    const Ref<SceneObject> becoming = SceneObject::Create("Becoming", canvas->transform());
+    text->transform()->SetParent(becoming->transform(), false);
+    text->setText("a");
+    text->setText("ab");
+    const Ref<VerticalLayoutGroup> column = becoming->AddComponent<VerticalLayoutGroup>();
+    column->rectTransform()->sizeDelta = {100, 300};
+    expectTheRowBelowMoves(*column);
     Text::SetPreferredSizeMeasurer(nullptr);
 }
 
