@@ -16,10 +16,13 @@ PMR_REFLECT(CanvasGroup, Behaviour)
     PMR_FIELD(ignoreParentGroups);
 }
 
-// Stored under the names of its properties.
-#define PMR_LAYOUT_FIELD(name, field)                                                  \
-    description.AddField(name, ::Engine::TypeOf<decltype(Self::field)>(), true, false, \
-                         [](void* self) -> void* { return &static_cast<Self*>(self)->field; })
+// Stored under the names of its properties. What reaches a field through the description may change it unseen by the
+// setters, so each such reach counts as a change for the groups that keep their children's inputs.
+#define PMR_LAYOUT_FIELD(name, field)                                                                            \
+    description.AddField(name, ::Engine::TypeOf<decltype(Self::field)>(), true, false, [](void* self) -> void* { \
+        LayoutElement::NoteInputChanged();                                                                       \
+        return &static_cast<Self*>(self)->field;                                                                 \
+    })
 
 PMR_REFLECT(LayoutElement, Behaviour)
 {
@@ -35,11 +38,29 @@ PMR_REFLECT(LayoutElement, Behaviour)
 
 #undef PMR_LAYOUT_FIELD
 
+namespace
+{
+
+std::uint64_t s_InputVersion = 0;
+
+} // namespace
+
+std::uint64_t LayoutElement::inputVersion()
+{
+    return s_InputVersion;
+}
+
+void LayoutElement::NoteInputChanged()
+{
+    ++s_InputVersion;
+}
+
 template <class T>
 void LayoutElement::Change(T& field, T value)
 {
     if (SetLayoutInput(field, value))
     {
+        NoteInputChanged();
         SetDirty();
     }
 }
@@ -86,16 +107,19 @@ void LayoutElement::setLayoutPriority(int value)
 
 void LayoutElement::OnAfterDeserialize() const
 {
+    NoteInputChanged();
     SetDirty();
 }
 
 void LayoutElement::OnEnable()
 {
+    NoteInputChanged();
     SetDirty();
 }
 
 void LayoutElement::OnDisable()
 {
+    NoteInputChanged();
     // No longer live, but the layout it was part of must be worked out without it. When its object is deactivated
     // nothing is marked here: the object's transform marks the layout it leaves.
     CanvasUpdateRegistry::MarkLayoutForRebuild(transform().As<RectTransform>());

@@ -49,6 +49,12 @@ public:
     /// Fields read from a document onto a live element mark the layout as the setters do.
     void OnAfterDeserialize() const;
 
+    /// Grows with every change of any element's fields, through the setters, a document or the description, so that
+    /// a group can tell that its children's elements are as it last read them.
+    static std::uint64_t inputVersion();
+    /// Counts a change of some element's fields.
+    static void NoteInputChanged();
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -88,12 +88,13 @@ private:
     VertexHelper m_Mesh;
     std::vector<const void*> m_ComponentIdentities;
     std::vector<Ref<IMeshModifier>> m_MeshModifiers;
-    bool m_VerticesDirty = true;
-    bool m_MaterialDirty = true;
 
     Color m_Tint = Color::white;
     Color m_TargetTint = Color::white;
     RoutineHandle m_Fade;
+    // Last, beside what a derived graphic keeps, since both are written on every change of its content.
+    bool m_VerticesDirty = true;
+    bool m_MaterialDirty = true;
 };
 
 } // namespace Engine

@@ -12,14 +12,14 @@ class LayoutElement;
 
 /// Sets a layout input and answers whether it changed, so that its owner marks the layout only then. NaN is never equal
 /// to itself, so setting NaN again counts as a change.
-template <class T>
-bool SetLayoutInput(T& field, T value)
+template <class T, class U>
+bool SetLayoutInput(T& field, U&& value)
 {
     if (field == value)
     {
         return false;
     }
-    field = std::move(value);
+    field = std::forward<U>(value);
     return true;
 }
 

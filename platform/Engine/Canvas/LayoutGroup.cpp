@@ -9,6 +9,7 @@
 #include "Engine/Scenes/SceneObject.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -119,10 +120,16 @@ void LayoutGroup::CalculateLayoutInputHorizontal()
     // Taken again only when it differs: mostly the same children take part, pass after pass.
     std::size_t taking = 0;
     bool isSame = true;
+    bool areSettingsOnly = true;
     for (const LayoutLookup::Child& child : lookup.children)
     {
-        if (!child.isActive || (child.onlySettings != nullptr ? child.onlySettings->ignoreLayout()
-                                                              : LayoutUtility::IsIgnoringLayout(*child.lookup)))
+        if (!child.isActive)
+        {
+            continue;
+        }
+        areSettingsOnly = areSettingsOnly && (child.onlySettings != nullptr || child.lookup->components.empty());
+        if (child.onlySettings != nullptr ? child.onlySettings->ignoreLayout()
+                                          : LayoutUtility::IsIgnoringLayout(*child.lookup))
         {
             continue;
         }
@@ -151,6 +158,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal()
         m_TakenChildren.resize(taking);
     }
     m_TakenChildrenVersion = lookup.version;
+    m_AreTakenChildrenSettingsOnly = areSettingsOnly;
 }
 
 bool LayoutGroup::AreRectChildLookupsGood() const
@@ -317,13 +325,62 @@ void HorizontalOrVerticalLayoutGroup::setReverseArrangement(bool value)
 
 void HorizontalOrVerticalLayoutGroup::CalculateLayoutInputHorizontal()
 {
+    // Taken before the children are read, so that a change while they are read cannot be missed.
+    const std::uint64_t structure = LayoutUtility::LookUp(*rectTransform()).version;
+    const std::uint64_t elements = LayoutElement::inputVersion();
+    if (AreInputsKept(0, structure, elements))
+    {
+        return;
+    }
     LayoutGroup::CalculateLayoutInputHorizontal();
     CalcAlongAxis(0, m_IsVertical);
+    KeepInputs(0, structure, elements);
 }
 
 void HorizontalOrVerticalLayoutGroup::CalculateLayoutInputVertical()
 {
+    const std::uint64_t structure = LayoutUtility::LookUp(*rectTransform()).version;
+    const std::uint64_t elements = LayoutElement::inputVersion();
+    if (AreInputsKept(1, structure, elements))
+    {
+        return;
+    }
     CalcAlongAxis(1, m_IsVertical);
+    KeepInputs(1, structure, elements);
+}
+
+HorizontalOrVerticalLayoutGroup::InputSettings HorizontalOrVerticalLayoutGroup::CurrentInputSettings() const
+{
+    return {padding,
+            std::bit_cast<std::uint32_t>(spacing),
+            childForceExpandWidth,
+            childForceExpandHeight,
+            childControlWidth,
+            childControlHeight,
+            childScaleWidth,
+            childScaleHeight};
+}
+
+bool HorizontalOrVerticalLayoutGroup::AreInputsKept(int axis, std::uint64_t structure, std::uint64_t elements) const
+{
+    // The children, their elements and the settings as they were: the same inputs, worked out the same way, would
+    // come to the same bits. A child's scale or own size could change unseen, so those inputs are never kept.
+    const KeptInputs& kept = m_KeptInputs[axis];
+    return kept.isKept && kept.structure == structure && kept.elements == elements &&
+           kept.settings == CurrentInputSettings() && AreRectChildLookupsGood() &&
+           m_ChildSizes[axis].size() == m_RectChildren.size();
+}
+
+void HorizontalOrVerticalLayoutGroup::KeepInputs(int axis, std::uint64_t structure, std::uint64_t elements)
+{
+    KeptInputs& kept = m_KeptInputs[axis];
+    const bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
+    const bool useScale = axis == 0 ? childScaleWidth : childScaleHeight;
+    kept.isKept = controlSize && !useScale && AreTakenChildrenSettingsOnly() && AreRectChildLookupsGood() &&
+                  LayoutUtility::LookUp(*rectTransform()).version == structure;
+    kept.structure = structure;
+    kept.elements = elements;
+    kept.settings = CurrentInputSettings();
 }
 
 void HorizontalOrVerticalLayoutGroup::SetLayoutHorizontal()
@@ -478,6 +535,22 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxisOf(bool isVertical)
     const Vector3* const given = sizes.data();
     const float gap = spacing;
     const bool isReversed = reverseArrangement;
+    // The usual case, with nothing to decide per child: the taken children, sized by the group and not scaled.
+    const bool isPlain = isGood && controlSize && !useScale;
+    const LayoutLookup::Child* const taken = TakenChildren();
+    if (alongOtherAxis && isPlain)
+    {
+        const float innerSize = size - combinedPadding;
+        const float nearPadding = static_cast<float>(axis == 0 ? padding.left : padding.top);
+        for (std::size_t i = 0; i < count; ++i)
+        {
+            const float min = given[i].x;
+            const float requiredSpace = std::clamp(innerSize, min, std::max(min, given[i].z > 0 ? size : given[i].y));
+            const float startOffset = nearPadding + (size - (requiredSpace * 1.0f + combinedPadding)) * alignmentOnAxis;
+            SetChildAlongAxis(*taken[i].rect, axis, startOffset, requiredSpace, 1.0f);
+        }
+        return;
+    }
     if (alongOtherAxis)
     {
         const float innerSize = size - combinedPadding;
@@ -526,6 +599,18 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxisOf(bool isVertical)
     {
         minMaxLerp = std::clamp((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)),
                                 0.0f, 1.0f);
+    }
+    if (isPlain)
+    {
+        for (std::size_t i = 0; i < count; ++i)
+        {
+            const std::size_t index = isReversed ? count - 1 - i : i;
+            const float min = given[index].x;
+            const float childSize = min + (given[index].y - min) * minMaxLerp + given[index].z * itemFlexibleMultiplier;
+            SetChildAlongAxis(*taken[index].rect, axis, pos, childSize, 1.0f);
+            pos += childSize * 1.0f + gap;
+        }
+        return;
     }
     for (std::size_t i = 0; i < count; ++i)
     {

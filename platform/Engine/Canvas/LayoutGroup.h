@@ -123,6 +123,11 @@ protected:
     const LayoutElement* TakenSettings(std::size_t index) const { return m_TakenChildren[index].onlySettings; }
     /// Whether the lookups taken with the children are still good: nothing of the group or its children has changed.
     bool AreRectChildLookupsGood() const;
+    /// Beside `m_RectChildren`, as taken with them; only while good.
+    const LayoutLookup::Child* TakenChildren() const { return m_TakenChildren.data(); }
+    /// Whether every active child that the last pass looked at has nothing live for layouts but at most one
+    /// `LayoutElement`, whose fields change only as `LayoutElement::inputVersion` counts.
+    bool AreTakenChildrenSettingsOnly() const { return m_AreTakenChildrenSettingsOnly; }
 
     std::vector<Ref<RectTransform>> m_RectChildren;
 
@@ -137,6 +142,7 @@ private:
     Vector2 m_LastSize{-1, -1};                       ///< Negative until first seen.
     std::vector<LayoutLookup::Child> m_TakenChildren; ///< Beside `m_RectChildren`.
     std::uint64_t m_TakenChildrenVersion = 0;         ///< The group's structure version they were taken at.
+    bool m_AreTakenChildrenSettingsOnly = false;
 
     Vector2 m_TotalMinSize;
     Vector2 m_TotalPreferredSize;
@@ -183,6 +189,34 @@ protected:
     void SetChildrenAlongAxis(int axis, bool isVertical);
 
 private:
+    /// The settings that the inputs are worked out from, the spacing as bits.
+    struct InputSettings
+    {
+        RectOffset padding;
+        std::uint32_t spacing = 0;
+        bool childForceExpandWidth = false;
+        bool childForceExpandHeight = false;
+        bool childControlWidth = false;
+        bool childControlHeight = false;
+        bool childScaleWidth = false;
+        bool childScaleHeight = false;
+
+        bool operator==(const InputSettings&) const = default;
+    };
+    /// What an axis's inputs were last worked out from, when they can be kept while that stays the same: the group's
+    /// structure version, the elements' input version and the settings.
+    struct KeptInputs
+    {
+        bool isKept = false;
+        std::uint64_t structure = 0;
+        std::uint64_t elements = 0;
+        InputSettings settings;
+    };
+
+    InputSettings CurrentInputSettings() const;
+    bool AreInputsKept(int axis, std::uint64_t structure, std::uint64_t elements) const;
+    void KeepInputs(int axis, std::uint64_t structure, std::uint64_t elements);
+
     template <int axis>
     void CalcAlongAxisOf(bool isVertical);
     template <int axis>
@@ -194,6 +228,7 @@ private:
     bool m_IsVertical;
     /// Per axis, each child's min, preferred and flexible size as the last inputs took them.
     std::vector<Vector3> m_ChildSizes[2];
+    KeptInputs m_KeptInputs[2];
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup

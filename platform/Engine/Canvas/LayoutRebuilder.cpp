@@ -208,28 +208,48 @@ bool CanvasUpdateRegistry::IsRebuildingGraphics()
 
 void CanvasUpdateRegistry::MarkLayoutForRebuild(const Ref<RectTransform>& rect)
 {
-    if (!rect || !rect->sceneObject()->activeInHierarchy())
+    if (rect)
+    {
+        MarkLayoutForRebuild(*rect);
+    }
+}
+
+void CanvasUpdateRegistry::MarkLayoutForRebuild(RectTransform& rect)
+{
+    LayoutMarkMemo memo;
+    MarkLayoutForRebuild(rect, memo);
+}
+
+void CanvasUpdateRegistry::MarkLayoutForRebuild(RectTransform& rect, LayoutMarkMemo& memo)
+{
+    const SceneObject& object = *rect.sceneObject();
+    if (!object.activeInHierarchy())
     {
         return;
     }
-    Ref<RectTransform> root = rect;
-    const bool controlsItself = HasLive<ILayoutController>(*rect);
-    for (Ref<RectTransform> parent = rect->parent().As<RectTransform>(); parent && IsLayoutRootCandidate(*parent);
-         parent = parent->parent().As<RectTransform>())
+    // Up through raw pointers: the parents are held by their children, and a destroyed one reads as null.
+    Transform* const container = rect.parent().Get();
+    RectTransform* root = &rect;
+    for (RectTransform* parent = RectTransform::AsRect(container); parent != nullptr && IsLayoutRootCandidate(*parent);
+         parent = RectTransform::AsRect(parent->parent().Get()))
     {
         root = parent;
     }
-    if (root == rect && !controlsItself)
+    if (root == &rect && !HasLive<ILayoutController>(rect))
     {
+        const SceneObject* const containerObject = container != nullptr ? container->sceneObject().Get() : nullptr;
+        memo = {true, object.structureVersion(), containerObject,
+                containerObject != nullptr ? containerObject->structureVersion() : 0};
         return;
     }
+    memo.Forget();
     std::vector<Weak<RectTransform>>& queue = TheQueues().layout;
     const bool isQueued =
-        std::any_of(queue.begin(), queue.end(), [&root](const Weak<RectTransform>& queued) { return queued == root; });
+        std::any_of(queue.begin(), queue.end(), [root](const Weak<RectTransform>& queued) { return queued == root; });
     if (!isQueued)
     {
         std::erase(queue, nullptr);
-        queue.emplace_back(root);
+        queue.emplace_back(Ref<RectTransform>(root));
     }
 }
 

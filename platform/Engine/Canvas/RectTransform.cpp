@@ -1,10 +1,13 @@
 #include "Engine/Canvas/RectTransform.h"
 
+#include "Base/Objects/Lifetime.h"
 #include "Base/Reflection/Reflect.h"
 #include "Engine/Canvas/LayoutRebuilder.h"
 #include "Engine/Scenes/SceneObject.h"
 
+#include <typeinfo>
 #include <utility>
+#include <vector>
 
 namespace Engine
 {
@@ -31,6 +34,29 @@ Vector2 PointIn(const Rect& rect, Vector2 fractions)
 Ref<RectTransform> RectTransform::Of(const Component& component)
 {
     return component.sceneObject()->GetOrAddComponent<RectTransform>();
+}
+
+RectTransform* RectTransform::AsRectOfAnyClass(Transform* transform)
+{
+    if (transform == nullptr)
+    {
+        return nullptr;
+    }
+    // Few classes of transform exist, so a short list searched in order serves. By identity: a class with several
+    // records, when libraries are loaded apart, is cast once for each of them.
+    using Kinds = std::vector<std::pair<const std::type_info*, bool>>;
+    Kinds& kinds = Immortal<Kinds, RectTransform>();
+    const std::type_info& type = typeid(*transform);
+    for (const auto& [known, isRect] : kinds)
+    {
+        if (known == &type)
+        {
+            return isRect ? static_cast<RectTransform*>(transform) : nullptr;
+        }
+    }
+    const bool isRect = dynamic_cast<RectTransform*>(transform) != nullptr;
+    kinds.emplace_back(&type, isRect);
+    return isRect ? static_cast<RectTransform*>(transform) : nullptr;
 }
 
 Vector3 RectTransform::localPosition() const

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine
@@ -70,6 +71,16 @@ class RectTransform : public Transform
 public:
     /// The object's transform, first replaced by a rect transform if it is a plain one.
     static Ref<RectTransform> Of(const Component& component);
+    /// The transform as a rect transform, or null when it is none (or null). Whether a class of transform is one is
+    /// found once, so that the marks made on every change of a text or a layout input cast nothing.
+    static RectTransform* AsRect(Transform* transform)
+    {
+        if (transform != nullptr && &typeid(*transform) == &typeid(RectTransform))
+        {
+            return static_cast<RectTransform*>(transform);
+        }
+        return AsRectOfAnyClass(transform);
+    }
 
     /// The corners of the anchor box, as fractions of the parent's rectangle.
     Vector2 anchorMin = {0.5f, 0.5f};
@@ -96,6 +107,8 @@ public:
 
 private:
     friend const LayoutLookup& LayoutUtility::LookUp(const RectTransform& rect);
+
+    static RectTransform* AsRectOfAnyClass(Transform* transform);
 
     /// Marks the layout that the object joins or leaves.
     void NotifyActivityChanged() override;

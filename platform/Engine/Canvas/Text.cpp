@@ -3,6 +3,7 @@
 #include "Base/Reflection/Reflect.h"
 #include "Engine/Canvas/LayoutElement.h"
 #include "Engine/Canvas/LayoutRebuilder.h"
+#include "Engine/Scenes/SceneObject.h"
 
 #include <utility>
 
@@ -56,21 +57,38 @@ void Text::OnAfterDeserialize()
 
 void Text::OnEnable()
 {
+    m_LayoutMark.Forget();
     MaskableGraphic::OnEnable();
     SetLayoutDirty();
 }
 
 void Text::OnDisable()
 {
+    m_LayoutMark.Forget();
     MaskableGraphic::OnDisable();
     CanvasUpdateRegistry::MarkLayoutForRebuild(transform().As<RectTransform>());
 }
 
+void Text::OnTransformParentChanged()
+{
+    m_LayoutMark.Forget();
+    MaskableGraphic::OnTransformParentChanged();
+}
+
 void Text::SetLayoutDirty() const
 {
-    if (isActiveAndEnabled())
+    if (!isActiveAndEnabled())
     {
-        CanvasUpdateRegistry::MarkLayoutForRebuild(transform().As<RectTransform>());
+        return;
+    }
+    const SceneObject& object = *sceneObject();
+    if (m_LayoutMark.FindsNothing(object))
+    {
+        return;
+    }
+    if (RectTransform* const rect = RectTransform::AsRect(object.transform().Get()))
+    {
+        CanvasUpdateRegistry::MarkLayoutForRebuild(*rect, m_LayoutMark);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Canvas/LayoutElement.h"
+#include "Engine/Canvas/LayoutRebuilder.h"
 #include "Engine/Canvas/MaskableGraphic.h"
 
 #include <string>
@@ -47,10 +48,13 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnTransformParentChanged() override;
 
 private:
     /// Its preferred size may have changed.
     void SetLayoutDirty() const;
+
+    mutable LayoutMarkMemo m_LayoutMark; ///< Run-time state: not cloned. Forgotten with every new parent.
 };
 
 } // namespace Engine

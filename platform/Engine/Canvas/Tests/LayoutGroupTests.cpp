@@ -5,6 +5,7 @@
 #include "Engine/Canvas/LayoutRebuilder.h"
 #include "Engine/Canvas/Text.h"
 #include "TestSupport/AllocationCounter.h"
+#include "TestSupport/Authoring.h"
 #include "TestSupport/CanvasStage.h"
 #include "TestSupport/FloatBits.h"
 #include "TestSupport/Frames.h"
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <limits>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -858,6 +860,176 @@ TEST_F(LayoutGroups, AChangeMadeAfterTheColumnIsPlacedShowsInTheNextFrame)
         StepFrames(2);
         EXPECT_FLOAT_EQ(second->anchoredPosition.y, change.y) << change.change;
     }
+}
+
+/// A column keeps its children's inputs from one pass to the next while nothing they come from has changed. Two columns
+/// are given the same random changes, and before each pass the second is made to work its inputs out again (a child
+/// added and taken away changes its structure and nothing else): the two must place their rows to the bit alike.
+TEST_F(LayoutGroups, AColumnThatKeepsItsInputsPlacesItsRowsAsOneThatWorksThemOutAgain)
+{
+    constexpr int k_Rows = 12;
+    struct Side
+    {
+        Ref<VerticalLayoutGroup> group;
+        std::vector<Ref<RectTransform>> rows;
+        std::vector<Ref<LayoutElement>> elements;
+    };
+    Side sides[2];
+    for (Side& side : sides)
+    {
+        side.group = AddGroup<VerticalLayoutGroup>({300, 500});
+        for (int i = 0; i < k_Rows; ++i)
+        {
+            side.rows.push_back(AddChild(*side.group, {40, 30}));
+            side.elements.push_back(AddElement(*side.rows.back(), static_cast<float>(10 + i % 4),
+                                               static_cast<float>(20 + i % 3), i % 2 == 0 ? 1.0f : -1.0f));
+        }
+    }
+    const float values[] = {-1.0f, 0.0f, -0.0f, 0.5f, 7.25f, 40.0f, 333.0f};
+    const char* const fields[] = {"minWidth",        "minHeight",     "preferredWidth",
+                                  "preferredHeight", "flexibleWidth", "flexibleHeight"};
+    using Setter = void (LayoutElement::*)(float);
+    const Setter setters[] = {&LayoutElement::setMinWidth,       &LayoutElement::setMinHeight,
+                              &LayoutElement::setPreferredWidth, &LayoutElement::setPreferredHeight,
+                              &LayoutElement::setFlexibleWidth,  &LayoutElement::setFlexibleHeight};
+    std::mt19937 random(27);
+    const auto pick = [&random](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+    const auto placed = [](const Side& side) {
+        const VerticalLayoutGroup& group = *side.group;
+        std::string text = Bits({group.minWidth(), group.preferredWidth(), group.flexibleWidth(), group.minHeight(),
+                                 group.preferredHeight(), group.flexibleHeight()});
+        for (const Ref<RectTransform>& row : side.rows)
+        {
+            text +=
+                " | " + Bits({row->anchorMin.x, row->anchorMin.y, row->anchorMax.x, row->anchorMax.y, row->sizeDelta.x,
+                              row->sizeDelta.y, row->anchoredPosition.x, row->anchoredPosition.y});
+        }
+        return text;
+    };
+    for (int step = 0; step < 400; ++step)
+    {
+        const int change = pick(12);
+        const int row = pick(k_Rows);
+        const float value = values[pick(7)];
+        const int field = pick(6);
+        const RectOffset padding = {pick(3), pick(3), pick(5), pick(2)};
+        const int sibling = pick(k_Rows);
+        for (Side& side : sides)
+        {
+            LayoutElement& element = *side.elements[static_cast<std::size_t>(row)];
+            VerticalLayoutGroup& group = *side.group;
+            switch (change)
+            {
+            case 0:
+                (element.*setters[field])(value);
+                break;
+            case 1:
+                SetField(side.elements[static_cast<std::size_t>(row)], fields[field], value);
+                break;
+            case 2:
+                group.spacing = value;
+                break;
+            case 3:
+                group.padding = padding;
+                break;
+            case 4:
+                (field % 2 == 0 ? group.childForceExpandHeight : group.childForceExpandWidth) ^= true;
+                if (field == 5)
+                {
+                    group.childControlWidth ^= true;
+                }
+                break;
+            case 5:
+                group.rectTransform()->sizeDelta = {280.0f + value, 450.0f + value};
+                break;
+            case 6:
+                side.rows[static_cast<std::size_t>(row)]->sceneObject()->SetActive(
+                    !side.rows[static_cast<std::size_t>(row)]->sceneObject()->activeSelf());
+                break;
+            case 7:
+                element.setEnabled(!element.enabled());
+                break;
+            case 8:
+                element.setIgnoreLayout(!element.ignoreLayout());
+                break;
+            case 9:
+                side.rows[static_cast<std::size_t>(row)]->SetSiblingIndex(sibling);
+                break;
+            case 10:
+            {
+                // Replaced by one that differs only in its sizes on one axis.
+                const Ref<LayoutElement> replaced = side.elements[static_cast<std::size_t>(row)];
+                DestroyImmediate(replaced);
+                side.elements[static_cast<std::size_t>(row)] =
+                    AddElement(*side.rows[static_cast<std::size_t>(row)], value, value + 5.0f, value);
+                break;
+            }
+            default:
+                break;
+            }
+        }
+        DestroyImmediate(AddChild(*sides[1].group)->sceneObject());
+        for (const Side& side : sides)
+        {
+            CanvasUpdateRegistry::ForceRebuildLayoutImmediate(side.group->rectTransform());
+        }
+        ASSERT_EQ(placed(sides[0]), placed(sides[1])) << "step " << step << ", change " << change;
+    }
+}
+
+/// A text remembers that its last mark found no layout to queue; a group that comes to its parent, or a column it is
+/// moved into, must still be marked by its next change.
+TEST_F(LayoutGroups, ATextWhoseMarksFoundNoLayoutMarksTheColumnItComesToBe)
+{
+    Text::SetPreferredSizeMeasurer(&MeasureALinePerCharacter);
+    const Ref<RectTransform> holder = AddChild(*canvas, {100, 300});
+    const Ref<Text> text = AddChild(*holder)->sceneObject()->AddComponent<Text>();
+    text->setFontSize(10);
+    text->setText("ab");
+    text->setText("abc");
+    StepFrame();
+
+    const Ref<VerticalLayoutGroup> group = holder->sceneObject()->AddComponent<VerticalLayoutGroup>();
+    group->childForceExpandHeight = false;
+    const Ref<RectTransform> after = AddChild(*group);
+    AddElement(*after, -1, 40);
+    StepFrame();
+    ASSERT_FLOAT_EQ(after->anchoredPosition.y, -50);
+    text->setText("abcd");
+    StepFrame();
+    EXPECT_FLOAT_EQ(after->anchoredPosition.y, -60);
+
+    // A row below the text in the column, which its next change must move down.
+    const auto expectTheRowBelowMoves = [&text](VerticalLayoutGroup& column) {
+        column.childForceExpandHeight = false;
+        const Ref<RectTransform> below = AddChild(column);
+        AddElement(*below, -1, 40);
+        StepFrame();
+        ASSERT_FLOAT_EQ(below->anchoredPosition.y, -40);
+        text->setText("abcd");
+        StepFrame();
+        EXPECT_FLOAT_EQ(below->anchoredPosition.y, -60);
+    };
+    // Under a plain transform, where its marks find nothing; then into another column, which tells nothing the text's
+    // own object or a rectangle parent of it would count.
+    const Ref<SceneObject> plain = SceneObject::Create("Plain", canvas->transform());
+    text->transform()->SetParent(plain->transform(), false);
+    text->setText("a");
+    text->setText("ab");
+    const Ref<VerticalLayoutGroup> other = AddGroup<VerticalLayoutGroup>({100, 300});
+    text->transform()->SetParent(other->transform(), false);
+    expectTheRowBelowMoves(*other);
+
+    // Under a plain transform again, which becomes a column: the rect transform that replaces it tells the text
+    // nothing, and only the parent's object counts the change.
+    const Ref<SceneObject> becoming = SceneObject::Create("Becoming", canvas->transform());
+    text->transform()->SetParent(becoming->transform(), false);
+    text->setText("a");
+    text->setText("ab");
+    const Ref<VerticalLayoutGroup> column = becoming->AddComponent<VerticalLayoutGroup>();
+    column->rectTransform()->sizeDelta = {100, 300};
+    expectTheRowBelowMoves(*column);
+    Text::SetPreferredSizeMeasurer(nullptr);
 }
 
 } // namespace
