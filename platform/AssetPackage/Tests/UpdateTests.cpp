@@ -317,7 +317,12 @@ TEST_F(Update, APausedDownloaderBeginsNoFurtherFile)
 TEST_F(Update, ACallbackMayCancelTheDownload)
 {
     UpdateTo("2");
-    server.Route(FileOf("Big.txt"), {.held = true});
+    // Every file is held, so that none can arrive whole before the first one's start is reported: a file that has
+    // arrived is kept, cancelled or not, and on a slow machine a small one could.
+    for (const char* name : {"Big.txt", "Changed.txt", "Extra.txt"})
+    {
+        server.Route(FileOf(name), {.held = true});
+    }
     const auto downloader = package->CreateResourceDownloader(1, 0);
     std::vector<bool> finishes;
     downloader->downloadFileBeginCallback = [&](const DownloadFileData&) { downloader->CancelDownload(); };
