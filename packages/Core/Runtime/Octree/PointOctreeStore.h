@@ -100,27 +100,31 @@ public:
     /// containment test on the way.
     void SubAdd(Index index, const T& obj, Vector3 objPos)
     {
-        while (!HasChildren(index))
+        if (HasChildren(index))
         {
-            const NodeRecord& node = m_Nodes[index];
-            const float halfLength = node.side / 2.0f;
-            // A half side that is 0, or no smaller than the side (an infinite or NaN side), cannot split further,
-            // whatever the minimum size.
-            if (node.count < static_cast<Index>(Octants::NUM_OBJECTS_ALLOWED) || halfLength < m_MinSize ||
-                halfLength == 0.0f || !(halfLength < node.side))
-            {
-                AppendRecord(index, {obj, objPos});
-                return;
-            }
-            Split(index);
-            for (std::size_t record = m_Nodes[index].count; record-- > 0;)
-            {
-                const OctreeObject existing = Record(index, record);
-                EraseRecord(index, record);
-                SubAdd(Child(index, BestFitChild(index, existing.Pos)), existing.Obj, existing.Pos);
-            }
+            SubAdd(Child(index, BestFitChild(index, objPos)), obj, objPos);
+            return;
         }
-        SubAdd(Child(index, BestFitChild(index, objPos)), obj, objPos);
+        const NodeRecord& node = m_Nodes[index];
+        const float halfLength = node.side / 2.0f;
+        // A half side that is 0, or no smaller than the side (an infinite or NaN side), cannot split further,
+        // whatever the minimum size.
+        if (node.count < static_cast<Index>(Octants::NUM_OBJECTS_ALLOWED) || halfLength < m_MinSize ||
+            halfLength == 0.0f || !(halfLength < node.side))
+        {
+            AppendRecord(index, {obj, objPos});
+            return;
+        }
+        // Copied first, as the object may be one of this store's records, which the split moves and resets.
+        const T held = obj;
+        Split(index);
+        for (std::size_t record = m_Nodes[index].count; record-- > 0;)
+        {
+            const OctreeObject existing = Record(index, record);
+            EraseRecord(index, record);
+            SubAdd(Child(index, BestFitChild(index, existing.Pos)), existing.Obj, existing.Pos);
+        }
+        SubAdd(Child(index, BestFitChild(index, objPos)), held, objPos);
     }
 
     /// Appends the objects within `maxDistance` of the ray's line, below a node whose cube enlarged by

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <string>
 
 namespace Palomir
 {
@@ -334,6 +335,20 @@ TEST(PointOctree, LetsGoOfRemovedObjectsThroughMergesAndShrinks)
     EXPECT_TRUE(tree->Remove(objects[0]));
     EXPECT_EQ(objects[0].use_count(), 1);
     EXPECT_EQ(tree->Count(), 0);
+}
+
+TEST(PointOctree, AddsAnObjectReadFromTheTreesOwnRecords)
+{
+    // The object given is a record of the node that the add splits, whose records move down and whose slots are reset.
+    const auto tree = New<PointOctree<std::string>>(8.0f, Vector3::zero, 1.0f);
+    const auto name = [](int i) { return "an object with a name too long to sit inline, number " + std::to_string(i); };
+    for (int i = 0; i < 8; ++i)
+    {
+        tree->Add(name(i), {-3.0f + 0.2f * static_cast<float>(i), 1, -1});
+    }
+    tree->Add(tree->root()->objects()[0].Obj, {3, -3, 3});
+    EXPECT_THAT(tree->GetNearby(Vector3(3, -3, 3), 0.01f), ElementsAre(name(0)));
+    EXPECT_EQ(tree->Count(), 9);
 }
 
 TEST(PointOctree, NodeHandlesReadTheirTreeAndSetChildrenCopiesWhatItIsGiven)
