@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Base/Errors.h"
 #include "Base/Objects/Ref.h"
+#include "Base/Text/Format.h"
 #include "Core/Runtime/Octree/PointOctreeStore.h"
 #include "Engine/DebugDrawing/Gizmos.h"
 #include "Engine/Maths/Bounds.h"
@@ -39,8 +41,14 @@ public:
     {
     }
 
-    /// A handle to a node of a store.
-    PointOctreeNode(Ref<Store> store, Index index) : m_Store(std::move(store)), m_Index(index) {}
+    /// A handle to a node of a store; raises `RangeError` for a place the store does not have.
+    PointOctreeNode(Ref<Store> store, Index index) : m_Store(std::move(store)), m_Index(index)
+    {
+        if (index >= m_Store->NodeCount())
+        {
+            throw RangeError("No octree node at " + ToText(index) + " of " + ToText(m_Store->NodeCount()));
+        }
+    }
 
     Vector3 Center() const { return record().center; }
     float SideLength() const { return record().side; }

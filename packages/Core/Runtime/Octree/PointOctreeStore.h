@@ -55,6 +55,8 @@ public:
     }
 
     float minSize() const { return m_MinSize; }
+    /// Records of nodes, those given back included.
+    std::size_t NodeCount() const { return m_Nodes.size(); }
     const NodeRecord& node(Index index) const { return m_Nodes[index]; }
     bool HasChildren(Index index) const { return m_Nodes[index].children != k_None; }
     Index Child(Index index, int octant) const { return m_Nodes[index].children + static_cast<Index>(octant); }

@@ -366,6 +366,8 @@ TEST(PointOctree, NodeHandlesReadTheirTreeAndSetChildrenCopiesWhatItIsGiven)
     EXPECT_EQ(children[0]->objects()[0].Obj, 7); // moved down from the last
     EXPECT_THAT(children[1]->objects(), IsEmpty());
     EXPECT_THAT(children[7]->objects(), testing::SizeIs(1));
+    EXPECT_EQ(New<PointOctreeNode<int>>(tree->root()->store(), 8)->Center(), children[7]->Center());
+    EXPECT_THROW(New<PointOctreeNode<int>>(tree->root()->store(), 9), RangeError);
 
     // Eight nodes, one of them a root of a tree of its own with points, become the children of a fresh node.
     const auto node = New<PointOctreeNode<int>>(8.0f, 1.0f, Vector3::zero);
