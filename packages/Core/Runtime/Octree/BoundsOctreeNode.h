@@ -64,7 +64,11 @@ public:
     }
 
     /// Removes the first record of the object, searching every node.
-    bool Remove(const T& obj) { return OctreeNodes::Remove(*this, obj); }
+    bool Remove(const T& obj)
+    {
+        NodeAccess nodes;
+        return OctreeNodes::Remove(nodes, this, obj);
+    }
 
     /// Removes the object along the path of its box: false unless this node's loose box holds the box. When the
     /// best-fit child does not hold the object, the other children whose loose box holds the box are asked too, since
@@ -308,7 +312,28 @@ public:
     }
 
 private:
-    friend class OctreeNodes;
+    /// The shared removal and merging's access to these nodes.
+    struct NodeAccess
+    {
+        using Handle = BoundsOctreeNode*;
+
+        static bool HasChildren(Handle node) { return !node->m_Children.empty(); }
+        static Handle Child(Handle node, int octant) { return node->m_Children[static_cast<size_t>(octant)].Get(); }
+        static int BestFitChild(Handle node, Vector3 point) { return node->BestFitChild(point); }
+        static bool Holds(Handle node, const Engine::Bounds& place) { return Encapsulates(node->m_Bounds, place); }
+        static std::size_t RecordCount(Handle node) { return node->m_Objects.size(); }
+        static const OctreeObject& Record(Handle node, std::size_t index) { return node->m_Objects[index]; }
+        static void EraseRecord(Handle node, std::size_t index)
+        {
+            node->m_Objects.erase(node->m_Objects.begin() + static_cast<std::ptrdiff_t>(index));
+        }
+        static void AppendRecord(Handle node, OctreeObject record) { OctreeNodes::Append(node->m_Objects, record); }
+        static void DropChildren(Handle node)
+        {
+            node->m_Children.clear();
+            node->ForgetChildBoxes();
+        }
+    };
 
     /// A box by its corners.
     struct Corners
@@ -472,7 +497,8 @@ private:
 
     bool SubRemove(const T& obj, const Engine::Bounds& objBounds)
     {
-        return OctreeNodes::SubRemove(*this, obj, objBounds);
+        NodeAccess nodes;
+        return OctreeNodes::SubRemove(nodes, this, obj, objBounds);
     }
 
     void Split()

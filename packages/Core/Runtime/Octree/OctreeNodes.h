@@ -10,10 +10,12 @@
 namespace Palomir
 {
 
-/// The removal and merging that the bounds and the point nodes share, and the way both keep their records. A node type
-/// befriends this class and gives it `m_Objects` (records with an `Obj`, in insertion order), `m_Children` (none or
-/// eight), `BestFitChild(point)`, `SubRemove(obj, place)` and `Remove(obj, place)`, where a place is what the node
-/// stores with an object: a box or a point.
+/// The removal and merging that the bounds and the point trees share, written once over the way each keeps its nodes.
+/// A tree's node access gives, for a node handle `H` (a node pointer, or a node's place in a tree's array):
+/// `HasChildren(H)`, `Child(H, octant)`, `BestFitChild(H, point)`, `Holds(H, place)` (the node's box takes the place),
+/// `RecordCount(H)`, `Record(H, index)` (a record with an `Obj`, in insertion order), `EraseRecord(H, index)`,
+/// `AppendRecord(H, record)` and `DropChildren(H)`. A place is what a node stores with an object: a box or a point.
+/// A handle stays good across every call here, as merging only ever lets go of nodes below the one merged.
 class OctreeNodes
 {
 public:
@@ -35,90 +37,97 @@ public:
     }
 
     /// Removes the first record of the object, searching this node, then children 0 to 7.
-    template <class Node, class T>
-    static bool Remove(Node& node, const T& obj)
+    template <class Access, class Handle, class T>
+    static bool Remove(Access& nodes, Handle node, const T& obj)
     {
-        bool removed = RemoveOwn(node, obj);
-        for (std::size_t index = 0; !removed && index < node.m_Children.size(); ++index)
+        bool removed = RemoveOwn(nodes, node, obj);
+        for (int octant = 0; !removed && octant < Octants::k_Count && nodes.HasChildren(node); ++octant)
         {
-            removed = node.m_Children[index]->Remove(obj);
+            removed = Remove(nodes, nodes.Child(node, octant), obj);
         }
-        MergeIfPossible(node, removed);
+        MergeIfPossible(nodes, node, removed);
         return removed;
     }
 
     /// Removes the object along the path of its place: this node's own records, then the best-fit child. When that
     /// child does not hold it, the other children are asked whether they hold the place and the object, since after a
     /// grow an object can sit in the margin of another child.
-    template <class Node, class T, class Place>
-    static bool SubRemove(Node& node, const T& obj, const Place& place)
+    template <class Access, class Handle, class T, class Place>
+    static bool SubRemove(Access& nodes, Handle node, const T& obj, const Place& place)
     {
-        bool removed = RemoveOwn(node, obj);
-        if (!removed && !node.m_Children.empty())
+        bool removed = RemoveOwn(nodes, node, obj);
+        if (!removed && nodes.HasChildren(node))
         {
-            const int bestFit = node.BestFitChild(CenterOf(place));
-            removed = node.m_Children[static_cast<std::size_t>(bestFit)]->SubRemove(obj, place);
+            const int bestFit = nodes.BestFitChild(node, CenterOf(place));
+            removed = SubRemove(nodes, nodes.Child(node, bestFit), obj, place);
             for (int octant = 0; !removed && octant < Octants::k_Count; ++octant)
             {
                 if (octant != bestFit)
                 {
-                    removed = node.m_Children[static_cast<std::size_t>(octant)]->Remove(obj, place);
+                    const Handle other = nodes.Child(node, octant);
+                    removed = nodes.Holds(other, place) && SubRemove(nodes, other, obj, place);
                 }
             }
         }
-        MergeIfPossible(node, removed);
+        MergeIfPossible(nodes, node, removed);
         return removed;
     }
 
     /// Removes the node's own first record of the object.
-    template <class Node, class T>
-    static bool RemoveOwn(Node& node, const T& obj)
+    template <class Access, class Handle, class T>
+    static bool RemoveOwn(Access& nodes, Handle node, const T& obj)
     {
-        auto& records = node.m_Objects;
-        const auto found = std::ranges::find_if(records, [&obj](const auto& record) { return record.Obj == obj; });
-        if (found == records.end())
+        const std::size_t count = nodes.RecordCount(node);
+        for (std::size_t index = 0; index < count; ++index)
         {
-            return false;
+            if (nodes.Record(node, index).Obj == obj)
+            {
+                nodes.EraseRecord(node, index);
+                return true;
+            }
         }
-        records.erase(found);
-        return true;
+        return false;
     }
 
-    template <class Node>
-    static void MergeIfPossible(Node& node, bool removed)
+    template <class Access, class Handle>
+    static void MergeIfPossible(Access& nodes, Handle node, bool removed)
     {
-        if (removed && !node.m_Children.empty() && ShouldMerge(node))
+        if (removed && nodes.HasChildren(node) && ShouldMerge(nodes, node))
         {
-            Merge(node);
+            Merge(nodes, node);
         }
     }
 
     /// At most eight records in the node and its children, and no grandchildren.
-    template <class Node>
-    static bool ShouldMerge(const Node& node)
+    template <class Access, class Handle>
+    static bool ShouldMerge(Access& nodes, Handle node)
     {
-        std::size_t total = node.m_Objects.size();
-        for (const auto& child : node.m_Children)
+        std::size_t total = nodes.RecordCount(node);
+        for (int octant = 0; octant < Octants::k_Count; ++octant)
         {
-            if (!child->m_Children.empty())
+            const Handle child = nodes.Child(node, octant);
+            if (nodes.HasChildren(child))
             {
                 return false;
             }
-            total += child->m_Objects.size();
+            total += nodes.RecordCount(child);
         }
         return total <= static_cast<std::size_t>(Octants::NUM_OBJECTS_ALLOWED);
     }
 
     /// Takes the children's records, each child's from its last to its first, and lets go of the children.
-    template <class Node>
-    static void Merge(Node& node)
+    template <class Access, class Handle>
+    static void Merge(Access& nodes, Handle node)
     {
-        for (const auto& child : node.m_Children)
+        for (int octant = 0; octant < Octants::k_Count; ++octant)
         {
-            node.m_Objects.insert(node.m_Objects.end(), child->m_Objects.rbegin(), child->m_Objects.rend());
+            const Handle child = nodes.Child(node, octant);
+            for (std::size_t index = nodes.RecordCount(child); index-- > 0;)
+            {
+                nodes.AppendRecord(node, nodes.Record(child, index));
+            }
         }
-        node.m_Children.clear();
-        node.ForgetChildBoxes();
+        nodes.DropChildren(node);
     }
 };
 

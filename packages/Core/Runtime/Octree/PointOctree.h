@@ -6,7 +6,8 @@ namespace Palomir
 {
 
 /// An octree of objects of any type stored at single points, answering which lie near a ray or a position. It grows,
-/// splits, merges and shrinks as the bounds octree does, with exact cubes instead of loose ones. Main thread only.
+/// splits, merges and shrinks as the bounds octree does, with exact cubes instead of loose ones. Its nodes are plain
+/// records in one store (`PointOctreeStore`), and `rootNode` a handle to the root among them. Main thread only.
 template <class T>
 class PointOctree : public virtual Object
 {
@@ -103,28 +104,8 @@ private:
         return removed;
     }
 
-    void Grow(Vector3 direction)
-    {
-        const float half = rootNode->SideLength() / 2.0f;
-        const float newLength = rootNode->SideLength() * 2.0f;
-        const Vector3 newCenter = rootNode->Center() + Octants::GrowSigns(direction) * half;
-        const Ref<Node> oldRoot = rootNode;
-        rootNode = New<Node>(newLength, minSize, newCenter);
-        if (!oldRoot->HasAnyObjects())
-        {
-            return;
-        }
-        const int rootPos = rootNode->BestFitChild(oldRoot->Center());
-        std::vector<Ref<Node>> children(Octants::k_Count);
-        for (int octant = 0; octant < Octants::k_Count; ++octant)
-        {
-            children[static_cast<size_t>(octant)] =
-                octant == rootPos
-                    ? oldRoot
-                    : New<Node>(oldRoot->SideLength(), minSize, newCenter + Octants::Signs(octant) * half);
-        }
-        rootNode->SetChildren(std::move(children));
-    }
+    /// Grows in the root's store, where the root keeps its place.
+    void Grow(Vector3 direction) { rootNode->store().Get()->Grow(rootNode->index(), direction); }
 
     int m_Count = 0;
 };

@@ -1,29 +1,29 @@
 #pragma once
 
+#include "Base/Errors.h"
 #include "Base/Objects/Ref.h"
-#include "Core/Runtime/Octree/OctreeNodes.h"
+#include "Base/Text/Format.h"
+#include "Core/Runtime/Octree/PointOctreeStore.h"
 #include "Engine/DebugDrawing/Gizmos.h"
 #include "Engine/Maths/Bounds.h"
 
-#include <array>
-#include <memory>
+#include <span>
 #include <vector>
 
 namespace Palomir
 {
 
 /// A node of a point octree: an exact cube, the points of a leaf in insertion order, or eight children. Points live
-/// only in leaves.
+/// only in leaves. The node itself is a record in its tree's store; this is a handle to it, made when asked for, that
+/// keeps the store alive. A node made on its own is the root of a store of its own. A handle reads its node as it is
+/// now: once a merge or a shrink has let go of that node, it reads as an empty leaf or as the node put in its place.
 template <class T>
 class PointOctreeNode : public virtual Object
 {
 public:
-    /// An object at a point.
-    struct OctreeObject
-    {
-        T Obj;
-        Vector3 Pos;
-    };
+    using Store = PointOctreeStore<T>;
+    using Index = typename Store::Index;
+    using OctreeObject = typename Store::OctreeObject;
 
     /// A leaf's objects with its cube, as `Flatten` gives them.
     struct FlattenOctreeObject : Object
@@ -37,323 +37,177 @@ public:
     static constexpr const char* k_MarkerIcon = "marker.tif";
 
     PointOctreeNode(float baseLengthVal, float minSizeVal, Vector3 centerVal)
+        : m_Store(New<Store>(baseLengthVal, minSizeVal, centerVal)), m_Index(Store::k_Root)
     {
-        SetValues(baseLengthVal, minSizeVal, centerVal);
     }
 
-    Vector3 Center() const { return m_Center; }
-    float SideLength() const { return m_SideLength; }
-    const Bounds& bounds() const { return m_Bounds; }
-    Vector3 actualBoundsSize() const { return Vector3::one * m_SideLength; }
-    const std::vector<OctreeObject>& objects() const { return m_Objects; }
-    const std::vector<Ref<PointOctreeNode>>& children() const { return m_Children; }
-    bool HasChildren() const { return !m_Children.empty(); }
+    /// A handle to a node of a store; raises `RangeError` for a place the store does not have.
+    PointOctreeNode(Ref<Store> store, Index index) : m_Store(std::move(store)), m_Index(index)
+    {
+        if (index >= m_Store->NodeCount())
+        {
+            throw RangeError("No octree node at " + ToText(index) + " of " + ToText(m_Store->NodeCount()));
+        }
+    }
+
+    Vector3 Center() const { return record().center; }
+    float SideLength() const { return record().side; }
+    Bounds bounds() const { return m_Store.Get()->Cube(m_Index); }
+    Vector3 actualBoundsSize() const { return Vector3::one * SideLength(); }
+    /// The node's own records, good until the tree next changes.
+    std::span<const OctreeObject> objects() const { return m_Store.Get()->Records(m_Index); }
+    /// Handles to the eight children, or none.
+    std::vector<Ref<PointOctreeNode>> children() const
+    {
+        std::vector<Ref<PointOctreeNode>> handles;
+        if (HasChildren())
+        {
+            for (int octant = 0; octant < Octants::k_Count; ++octant)
+            {
+                handles.push_back(New<PointOctreeNode>(m_Store, m_Store.Get()->Child(m_Index, octant)));
+            }
+        }
+        return handles;
+    }
+    bool HasChildren() const { return m_Store.Get()->HasChildren(m_Index); }
 
     /// Takes the object when this node's cube holds its point.
-    bool Add(const T& obj, Vector3 objPos)
-    {
-        if (!m_Bounds.Contains(objPos))
-        {
-            return false;
-        }
-        SubAdd(obj, objPos);
-        return true;
-    }
+    bool Add(const T& obj, Vector3 objPos) { return m_Store.Get()->Add(m_Index, obj, objPos); }
 
-    bool Remove(const T& obj) { return OctreeNodes::Remove(*this, obj); }
+    bool Remove(const T& obj) { return m_Store.Get()->Remove(m_Index, obj); }
 
     /// Follows the point's path; when its best-fit child does not hold the object, the other children whose cube holds
     /// the point (on a shared face) are asked too.
-    bool Remove(const T& obj, Vector3 objPos) { return m_Bounds.Contains(objPos) && SubRemove(obj, objPos); }
+    bool Remove(const T& obj, Vector3 objPos) { return m_Store.Get()->Remove(m_Index, obj, objPos); }
 
     /// Appends the objects within `maxDistance` of the ray's line. A node is searched when the ray meets its cube
     /// enlarged by `maxDistance`; within it, points behind the origin count too.
     void GetNearby(const Ray& ray, float maxDistance, std::vector<T>& result) const
     {
-        Bounds enlarged = m_Bounds;
-        enlarged.extents += Vector3::one * maxDistance;
-        if (!enlarged.IntersectRay(ray))
-        {
-            return;
-        }
-        const float sqrMaxDistance = maxDistance * maxDistance;
-        for (const OctreeObject& record : m_Objects)
-        {
-            if (SqrDistanceToRay(ray, record.Pos) <= sqrMaxDistance)
-            {
-                result.push_back(record.Obj);
-            }
-        }
-        for (const Ref<PointOctreeNode>& child : m_Children)
-        {
-            child.Get()->GetNearby(ray, maxDistance, result);
-        }
+        m_Store.Get()->GetNearby(m_Index, ray, maxDistance, result);
     }
 
     /// Appends the objects within `maxDistance` of the position, the boundary included.
     void GetNearby(Vector3 position, float maxDistance, std::vector<T>& result) const
     {
-        const float sqrMaxDistance = maxDistance * maxDistance;
-        if (!IsOutOfReach(m_Bounds, position, sqrMaxDistance))
-        {
-            CollectNearby(position, sqrMaxDistance, result);
-        }
+        m_Store.Get()->GetNearby(m_Index, position, maxDistance, result);
     }
 
-    void GetAll(std::vector<T>& result) const
-    {
-        for (const OctreeObject& record : m_Objects)
-        {
-            result.push_back(record.Obj);
-        }
-        for (const Ref<PointOctreeNode>& child : m_Children)
-        {
-            child->GetAll(result);
-        }
-    }
+    void GetAll(std::vector<T>& result) const { m_Store.Get()->GetAll(m_Index, result); }
 
-    /// Takes exactly eight children; any other count is logged and ignored.
-    void SetChildren(std::vector<Ref<PointOctreeNode>> childOctrees)
+    /// Takes exactly eight children, copied with everything below them; any other count is logged and ignored.
+    void SetChildren(const std::vector<Ref<PointOctreeNode>>& childOctrees)
     {
         if (childOctrees.size() != Octants::k_Count)
         {
             Octants::LogBadChildArray(childOctrees.size());
             return;
         }
-        m_Children = std::move(childOctrees);
-        KeepChildBounds();
+        std::array<std::pair<const Store*, Index>, Octants::k_Count> from;
+        for (std::size_t octant = 0; octant < from.size(); ++octant)
+        {
+            from[octant] = {childOctrees[octant]->m_Store.Get(), childOctrees[octant]->m_Index};
+        }
+        m_Store.Get()->ReplaceChildren(m_Index, from);
     }
 
-    void DrawAllBounds(float depth = 0.0f) const
+    void DrawAllBounds(float depth = 0.0f) const { DrawBounds(m_Index, depth); }
+
+    /// The marker icon at each point, shaded by node size.
+    void DrawAllObjects() const { DrawObjects(m_Index); }
+
+    /// As the bounds octree's: this node halved in place, or its one child that holds anything, or itself. The node
+    /// kept takes this node's place, so the handle returned is this one.
+    Ref<PointOctreeNode> ShrinkIfPossible(float minLength)
     {
+        m_Store.Get()->ShrinkIfPossible(m_Index, minLength);
+        return this;
+    }
+
+    int BestFitChild(Vector3 objPos) const { return m_Store.Get()->BestFitChild(m_Index, objPos); }
+
+    bool HasAnyObjects() const { return m_Store.Get()->HasAnyObjects(m_Index); }
+
+    /// Inner nodes give their objects to `trunkNodes`; every leaf, empty ones too, gives a record of its cube and
+    /// objects. `depth` is passed down and has no other effect.
+    void Flatten(float depth, FlattenList& leafNodes, std::vector<T>& trunkNodes) const
+    {
+        Flatten(m_Index, depth, leafNodes, trunkNodes);
+    }
+
+    static float SqrDistanceToRay(const Ray& ray, Vector3 point) { return Store::SqrDistanceToRay(ray, point); }
+
+    /// The cube that the child at an octant would have.
+    Bounds ChildBounds(int octant) const { return m_Store.Get()->ChildBounds(m_Index, octant); }
+
+    /// The store that holds this node, and the node's place in it.
+    const Ref<Store>& store() const { return m_Store; }
+    Index index() const { return m_Index; }
+
+private:
+    const typename Store::NodeRecord& record() const { return m_Store.Get()->node(m_Index); }
+
+    void DrawBounds(Index index, float depth) const
+    {
+        const Store& store = *m_Store.Get();
         const float tint = depth / 7.0f;
         Gizmos::color = Color(tint, 0.0f, 1.0f - tint, 1.0f);
-        Gizmos::DrawWireCube(m_Center, actualBoundsSize());
-        for (const Ref<PointOctreeNode>& child : m_Children)
+        Gizmos::DrawWireCube(store.node(index).center, Vector3::one * store.node(index).side);
+        if (store.HasChildren(index))
         {
-            child->DrawAllBounds(depth + 1.0f);
+            for (int octant = 0; octant < Octants::k_Count; ++octant)
+            {
+                DrawBounds(store.Child(index, octant), depth + 1.0f);
+            }
         }
         Gizmos::color = Color::white;
     }
 
-    /// The marker icon at each point, shaded by node size.
-    void DrawAllObjects() const
+    void DrawObjects(Index index) const
     {
-        const float tint = m_SideLength / 20.0f;
+        const Store& store = *m_Store.Get();
+        const float tint = store.node(index).side / 20.0f;
         Gizmos::color = Color(0.0f, 1.0f - tint, tint, 0.25f);
-        for (const OctreeObject& record : m_Objects)
+        for (const OctreeObject& record : store.Records(index))
         {
             Gizmos::DrawIcon(record.Pos, k_MarkerIcon, true);
         }
-        for (const Ref<PointOctreeNode>& child : m_Children)
+        if (store.HasChildren(index))
         {
-            child->DrawAllObjects();
+            for (int octant = 0; octant < Octants::k_Count; ++octant)
+            {
+                DrawObjects(store.Child(index, octant));
+            }
         }
         Gizmos::color = Color::white;
     }
 
-    /// As the bounds octree's: this node halved in place, or its one child that holds anything, or itself.
-    Ref<PointOctreeNode> ShrinkIfPossible(float minLength)
+    void Flatten(Index index, float depth, FlattenList& leafNodes, std::vector<T>& trunkNodes) const
     {
-        // A side that halving makes no smaller (infinite or NaN) stays, as it could only move away from its objects.
-        if (m_SideLength < 2.0f * minLength || !(m_SideLength / 2.0f < m_SideLength) ||
-            (m_Objects.empty() && m_Children.empty()))
+        const Store& store = *m_Store.Get();
+        if (store.HasChildren(index))
         {
-            return this;
-        }
-        int bestFit = -1;
-        for (size_t index = 0; index < m_Objects.size(); ++index)
-        {
-            const int octant = BestFitChild(m_Objects[index].Pos);
-            if (index > 0 && octant != bestFit)
-            {
-                return this;
-            }
-            bestFit = octant;
-        }
-        if (!m_Children.empty())
-        {
-            bool childHadObjects = false;
-            for (int index = 0; index < Octants::k_Count; ++index)
-            {
-                if (m_Children[static_cast<size_t>(index)]->HasAnyObjects())
-                {
-                    if (childHadObjects || (bestFit >= 0 && index != bestFit))
-                    {
-                        return this;
-                    }
-                    childHadObjects = true;
-                    bestFit = index;
-                }
-            }
-        }
-        if (m_Children.empty())
-        {
-            SetValues(m_SideLength / 2.0f, m_MinSize, ChildBounds(bestFit).center);
-            return this;
-        }
-        if (bestFit == -1)
-        {
-            return this;
-        }
-        Ref<PointOctreeNode> newRoot = std::move(m_Children[static_cast<size_t>(bestFit)]);
-        m_Children.clear();
-        ForgetChildBoxes();
-        return newRoot;
-    }
-
-    int BestFitChild(Vector3 objPos) const { return Octants::BestFitChild(m_Center, objPos); }
-
-    bool HasAnyObjects() const { return Octants::AnyBelow(!m_Objects.empty(), m_Children); }
-
-    void Flatten(float depth, FlattenList& leafNodes, std::vector<T>& trunkNodes) const
-    {
-        if (!m_Children.empty())
-        {
-            for (const OctreeObject& record : m_Objects)
+            for (const OctreeObject& record : store.Records(index))
             {
                 trunkNodes.push_back(record.Obj);
             }
-            for (const Ref<PointOctreeNode>& child : m_Children)
+            for (int octant = 0; octant < Octants::k_Count; ++octant)
             {
-                child->Flatten(depth + 1.0f, leafNodes, trunkNodes);
+                Flatten(store.Child(index, octant), depth + 1.0f, leafNodes, trunkNodes);
             }
             return;
         }
         const auto leaf = New<FlattenOctreeObject>();
-        leaf->bounds = Bounds(m_Center, actualBoundsSize());
-        for (const OctreeObject& record : m_Objects)
+        leaf->bounds = store.Cube(index);
+        for (const OctreeObject& record : store.Records(index))
         {
             leaf->children.push_back(record.Obj);
         }
         leafNodes.push_back(leaf);
     }
 
-    /// The squared length of the cross product of the ray's direction with the point's offset from the origin: the
-    /// squared distance to the ray's line, for a direction of length 1.
-    static float SqrDistanceToRay(const Ray& ray, Vector3 point)
-    {
-        return Vector3::Cross(ray.direction, point - ray.origin).sqrMagnitude();
-    }
-
-    /// The cube that the child at an octant would have.
-    Bounds ChildBounds(int octant) const
-    {
-        const float quarter = m_SideLength / 4.0f;
-        return Bounds(m_Center + Octants::Signs(octant) * quarter, Vector3::one * (m_SideLength / 2.0f));
-    }
-
-private:
-    friend class OctreeNodes;
-
-    void SetValues(float baseLengthVal, float minSizeVal, Vector3 centerVal)
-    {
-        m_SideLength = baseLengthVal;
-        m_MinSize = minSizeVal;
-        m_Center = centerVal;
-        m_Bounds = Bounds(m_Center, actualBoundsSize());
-    }
-
-    /// A cube is searched unless its closest point is beyond the distance; a distance that is not a number searches.
-    static bool IsOutOfReach(const Bounds& cube, Vector3 position, float sqrMaxDistance)
-    {
-        return cube.SqrDistance(position) > sqrMaxDistance;
-    }
-
-    /// The search by position below a node whose cube is known to be within reach. A child is entered only when the
-    /// copy of its cube is, so the children out of reach are never touched.
-    void CollectNearby(Vector3 position, float sqrMaxDistance, std::vector<T>& result) const
-    {
-        for (const OctreeObject& record : m_Objects)
-        {
-            if ((position - record.Pos).sqrMagnitude() <= sqrMaxDistance)
-            {
-                result.push_back(record.Obj);
-            }
-        }
-        if (m_Children.empty())
-        {
-            return;
-        }
-        const std::array<Bounds, Octants::k_Count>& cubes = *m_ChildBoxes;
-        for (size_t index = 0; index < cubes.size(); ++index)
-        {
-            if (!IsOutOfReach(cubes[index], position, sqrMaxDistance))
-            {
-                m_Children[index].Get()->CollectNearby(position, sqrMaxDistance, result);
-            }
-        }
-    }
-
-    /// A child's cube changes only while it is the root, which has no parent, so the copies stay true. Only inner
-    /// nodes keep them, as most nodes are leaves.
-    void KeepChildBounds()
-    {
-        if (!m_ChildBoxes)
-        {
-            m_ChildBoxes = std::make_unique<std::array<Bounds, Octants::k_Count>>();
-        }
-        for (size_t index = 0; index < m_Children.size(); ++index)
-        {
-            (*m_ChildBoxes)[index] = m_Children[index]->m_Bounds;
-        }
-    }
-
-    void ForgetChildBoxes() { m_ChildBoxes.reset(); }
-
-    void SubAdd(const T& obj, Vector3 objPos)
-    {
-        if (m_Children.empty())
-        {
-            const float halfLength = m_SideLength / 2.0f;
-            // A half side that is 0, or no smaller than the side (an infinite or NaN side), cannot split further,
-            // whatever the minimum size.
-            if (std::ssize(m_Objects) < Octants::NUM_OBJECTS_ALLOWED || halfLength < m_MinSize || halfLength == 0.0f ||
-                !(halfLength < m_SideLength))
-            {
-                OctreeNodes::Append(m_Objects, {obj, objPos});
-                return;
-            }
-            Split();
-            if (m_Children.empty())
-            {
-                Octants::LogChildCreationFailed();
-                return;
-            }
-            for (size_t index = m_Objects.size(); index-- > 0;)
-            {
-                const OctreeObject existing = m_Objects[index];
-                m_Children[static_cast<size_t>(BestFitChild(existing.Pos))]->SubAdd(existing.Obj, existing.Pos);
-                m_Objects.erase(m_Objects.begin() + static_cast<std::ptrdiff_t>(index));
-            }
-            m_Objects = std::vector<OctreeObject>(); // An inner node seldom takes records again.
-        }
-        m_Children[static_cast<size_t>(BestFitChild(objPos))]->SubAdd(obj, objPos);
-    }
-
-    bool SubRemove(const T& obj, Vector3 objPos) { return OctreeNodes::SubRemove(*this, obj, objPos); }
-
-    void Split()
-    {
-        const float quarter = m_SideLength / 4.0f;
-        const float half = m_SideLength / 2.0f;
-        std::vector<Ref<PointOctreeNode>> children;
-        children.reserve(Octants::k_Count);
-        for (int octant = 0; octant < Octants::k_Count; ++octant)
-        {
-            children.push_back(New<PointOctreeNode>(half, m_MinSize, m_Center + Octants::Signs(octant) * quarter));
-        }
-        m_Children = std::move(children);
-        KeepChildBounds();
-    }
-
-    Vector3 m_Center;
-    float m_SideLength = 0.0f;
-    float m_MinSize = 0.0f;
-    Bounds m_Bounds;
-    std::vector<OctreeObject> m_Objects;
-    std::vector<Ref<PointOctreeNode>> m_Children;
-    std::unique_ptr<std::array<Bounds, Octants::k_Count>> m_ChildBoxes; ///< The children's cubes, copied.
+    Ref<Store> m_Store;
+    Index m_Index;
 };
 
 } // namespace Palomir

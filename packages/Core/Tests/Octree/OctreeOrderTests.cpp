@@ -508,5 +508,55 @@ TEST(OctreeOrder, PointOctreeAnswersAsThePlainModelOverRandomAddsRemovesAndQueri
     EXPECT_TRUE(log.errors().empty());
 }
 
+TEST(OctreeOrder, PointOctreeAnswersAsThePlainModelWhileItsFreedNodesAndBlocksAreReused)
+{
+    // Waves of adds and removes, so that the blocks of nodes and slots given back by merges and shrinks are taken
+    // again, by leaves of other sizes, between queries.
+    const TestSupport::LogCapture log;
+    Random random;
+    const auto tree = New<PointOctree<int>>(8.0f, Vector3(0.5f, 0, 0), 1.0f);
+    ModelTree<Vector3> model(8.0f, 1.0f, 1.0f);
+    model.root.center = Vector3(0.5f, 0, 0);
+    std::vector<std::pair<int, Vector3>> stored;
+    int next = 0;
+    for (int wave = 0; wave < 12; ++wave)
+    {
+        const int adds = 150 + random.Below(250);
+        for (int add = 0; add < adds; ++add)
+        {
+            const Vector3 point = random.Below(5) == 0 ? random.Point(3.0f) : random.Place();
+            tree->Add(next, point);
+            model.Add(next, point);
+            stored.emplace_back(next, point);
+            ++next;
+        }
+        const size_t keep = stored.size() / static_cast<size_t>(2 + random.Below(6));
+        while (stored.size() > keep)
+        {
+            const size_t pick = static_cast<size_t>(random.Below(static_cast<int>(stored.size())));
+            const auto [obj, point] = stored[pick];
+            const bool byPlace = random.Below(2) == 0;
+            ASSERT_TRUE(byPlace ? tree->Remove(obj, point) : tree->Remove(obj)) << wave << " " << obj;
+            ASSERT_TRUE(byPlace ? model.Remove(obj, point) : model.Remove(obj)) << wave << " " << obj;
+            stored.erase(stored.begin() + static_cast<std::ptrdiff_t>(pick));
+            if (stored.size() % 16 == 0)
+            {
+                const Vector3 center = random.Point(10.0f);
+                const float reach = random.Between(0.5f, 6.0f);
+                const float sqrReach = reach * reach;
+                ASSERT_EQ(tree->GetNearby(center, reach),
+                          model.Collect([&](const Bounds& cube) { return !(cube.SqrDistance(center) > sqrReach); },
+                                        [&](Vector3 point) { return (center - point).sqrMagnitude() <= sqrReach; }))
+                    << wave;
+            }
+        }
+        ASSERT_EQ(tree->GetAll(), model.Collect([](const Bounds&) { return true; }, [](Vector3) { return true; }))
+            << wave;
+        ASSERT_EQ(tree->Count(), model.count) << wave;
+        ASSERT_EQ(tree->root()->bounds(), model.Box(model.root)) << wave;
+    }
+    EXPECT_TRUE(log.errors().empty());
+}
+
 } // namespace
 } // namespace Palomir

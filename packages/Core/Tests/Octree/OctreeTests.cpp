@@ -9,6 +9,9 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
+#include <string>
+
 namespace Palomir
 {
 namespace
@@ -311,6 +314,76 @@ TEST(PointOctree, DrawsAMarkerAtEachPoint)
     EXPECT_EQ(Gizmos::commands()[0].kind, GizmoCommand::Kind::Icon);
     EXPECT_EQ(Gizmos::commands()[0].icon, "marker.tif");
     EXPECT_EQ(Gizmos::commands()[0].start, Vector3(1, 2, 3));
+}
+
+TEST(PointOctree, LetsGoOfRemovedObjectsThroughMergesAndShrinks)
+{
+    const auto tree = New<PointOctree<std::shared_ptr<int>>>(8.0f, Vector3::zero, 1.0f);
+    std::vector<std::shared_ptr<int>> objects;
+    for (int i = 0; i < 30; ++i)
+    {
+        objects.push_back(std::make_shared<int>(i));
+        tree->Add(objects.back(), {-3.5f + 0.25f * static_cast<float>(i), 1, 1});
+    }
+    tree->Add(objects[0], {20, 1, 1}); // a second record of the first object, after a grow
+    EXPECT_EQ(objects[0].use_count(), 3);
+    for (int i = 29; i >= 0; --i)
+    {
+        EXPECT_TRUE(tree->Remove(objects[static_cast<size_t>(i)])) << i;
+        EXPECT_EQ(objects[static_cast<size_t>(i)].use_count(), i == 0 ? 2 : 1) << i;
+    }
+    EXPECT_TRUE(tree->Remove(objects[0]));
+    EXPECT_EQ(objects[0].use_count(), 1);
+    EXPECT_EQ(tree->Count(), 0);
+}
+
+TEST(PointOctree, AddsAnObjectReadFromTheTreesOwnRecords)
+{
+    // The object given is a record of the node that the add splits, whose records move down and whose slots are reset.
+    const auto tree = New<PointOctree<std::string>>(8.0f, Vector3::zero, 1.0f);
+    const auto name = [](int i) { return "an object with a name too long to sit inline, number " + std::to_string(i); };
+    for (int i = 0; i < 8; ++i)
+    {
+        tree->Add(name(i), {-3.0f + 0.2f * static_cast<float>(i), 1, -1});
+    }
+    tree->Add(tree->root()->objects()[0].Obj, {3, -3, 3});
+    EXPECT_THAT(tree->GetNearby(Vector3(3, -3, 3), 0.01f), ElementsAre(name(0)));
+    EXPECT_EQ(tree->Count(), 9);
+}
+
+TEST(PointOctree, NodeHandlesReadTheirTreeAndSetChildrenCopiesWhatItIsGiven)
+{
+    const auto tree = PointTree(8, 1);
+    for (int i = 0; i < 8; ++i)
+    {
+        tree->Add(i, {-3.0f + 0.2f * static_cast<float>(i), 1, -1});
+    }
+    tree->Add(8, {2, -1, 2});
+    const auto children = tree->root()->children();
+    ASSERT_THAT(children, testing::SizeIs(8));
+    EXPECT_EQ(children[0]->Center(), Vector3(-2, 2, -2));
+    ASSERT_THAT(children[0]->objects(), testing::SizeIs(8));
+    EXPECT_EQ(children[0]->objects()[0].Obj, 7); // moved down from the last
+    EXPECT_THAT(children[1]->objects(), IsEmpty());
+    EXPECT_THAT(children[7]->objects(), testing::SizeIs(1));
+    EXPECT_EQ(New<PointOctreeNode<int>>(tree->root()->store(), 8)->Center(), children[7]->Center());
+    EXPECT_THROW(New<PointOctreeNode<int>>(tree->root()->store(), 9), RangeError);
+
+    // Eight nodes, one of them a root of a tree of its own with points, become the children of a fresh node.
+    const auto node = New<PointOctreeNode<int>>(8.0f, 1.0f, Vector3::zero);
+    std::vector<Ref<PointOctreeNode<int>>> given;
+    for (int octant = 0; octant < 8; ++octant)
+    {
+        given.push_back(octant == 0 ? tree->root()->children()[0]
+                                    : New<PointOctreeNode<int>>(4.0f, 1.0f, Vector3::zero));
+    }
+    node->SetChildren(given);
+    std::vector<int> all;
+    node->GetAll(all);
+    EXPECT_THAT(all, ElementsAre(7, 6, 5, 4, 3, 2, 1, 0));
+    EXPECT_TRUE(node->Remove(4, {-2.2f, 1, -1}));
+    EXPECT_EQ(tree->root()->children()[0]->objects().size(), 8u); // the tree it came from keeps its own
+    EXPECT_EQ(tree->Count(), 9);
 }
 
 TEST(OctreeDemo, AddsASphereEveryHalfSecond)
