@@ -1,0 +1,604 @@
+#pragma once
+
+#include "Engine/DebugDrawing/Gizmos.h"
+#include "SceneSystem/Runtime/QuadTree/IHasRect.h"
+#include "SceneSystem/Runtime/QuadTree/RectExtention.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <limits>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace Palomir::SceneSystem::Quadtree
+{
+
+/// A rectangle by its corners, as the overlap and point tests read it.
+struct QuadTreeItemBox
+{
+    float xMin = 0.0f;
+    float yMin = 0.0f;
+    float xMax = 0.0f;
+    float yMax = 0.0f;
+
+    static QuadTreeItemBox Of(const Engine::Rect& rect) { return {rect.x, rect.y, rect.xMax(), rect.yMax()}; }
+
+    /// The overlap of `Rect::Overlaps`: touching is not overlapping, and a NaN overlaps nothing.
+    bool Overlaps(const QuadTreeItemBox& other) const
+    {
+        return other.xMax > xMin && other.xMin < xMax && other.yMax > yMin && other.yMin < yMax;
+    }
+
+    bool Contains(Vector2 point) const { return point.x >= xMin && point.x < xMax && point.y >= yMin && point.y < yMax; }
+};
+
+/// The nodes of one quadtree as plain records in one array, and the items of the nodes that hold any. The node objects
+/// that the tree's interface hands out are views of these records (see `QuadTreeNode`); every walk here runs over the
+/// records, without a call through a node object.
+///
+/// A node's children are consecutive records, so a query reads a node's four children from one or two cache lines, and
+/// a node that holds no item carries nothing but its record. A node's own items, and the compact copy of their
+/// rectangles that queries test, live in a bucket of their own; buckets never move once made, so a list handed out by
+/// `contentList()` stays where it is while items are added.
+///
+/// The walks that call into items (whether they are frozen, their resets, the codec) may add items and nodes as they
+/// go: those walks read a record again after each such call and never hold one across it.
+template <class T>
+class QuadTreeNode;
+
+template <class T>
+class QuadTreeStore
+{
+public:
+    using ItemList = std::vector<Ref<T>>;
+
+    static constexpr std::uint32_t k_None = std::numeric_limits<std::uint32_t>::max();
+    static constexpr std::uint8_t k_DataFreezed = 1;
+    static constexpr std::uint8_t k_ChildrenFreezed = 2;
+    static constexpr std::uint8_t k_NodeFreezed = 3;
+
+    /// One node: 32 bytes.
+    struct Record
+    {
+        Engine::Rect rect;
+        std::uint32_t firstChild = 0; ///< The children are the records firstChild to firstChild + childCount - 1.
+        std::uint32_t childCount = 0;
+        std::uint32_t bucket = k_None; ///< Its own items, or none.
+        std::uint8_t freezeBits = 0;   ///< The reveal-once tree's learned bits.
+    };
+
+    /// The own items of a node and the compact copy of their rectangles, refreshed when any item's rectangle has been
+    /// set since it was made.
+    struct Bucket
+    {
+        std::uint64_t boxesChanges = ~0ull; ///< The count of rectangle changes that `boxes` was made at.
+        ItemList items;
+        std::vector<QuadTreeItemBox> boxes; ///< Beside `items`.
+    };
+
+    explicit QuadTreeStore(const Engine::Rect& rect) { records.push_back({.rect = rect}); }
+
+    std::vector<Record> records;
+    std::deque<Bucket> buckets;
+    /// Advances whenever some node's children change, so that node objects know to look at their children again.
+    std::uint64_t shape = 0;
+    /// Whether the nodes are the reveal-once kind; set by the kind of the tree's first node.
+    bool once = false;
+
+    const ItemList* ItemsOf(std::uint32_t index) const
+    {
+        const std::uint32_t bucket = records[index].bucket;
+        return bucket == k_None ? nullptr : &buckets[bucket].items;
+    }
+
+    size_t OwnCount(std::uint32_t index) const
+    {
+        const ItemList* items = ItemsOf(index);
+        return items == nullptr ? 0 : items->size();
+    }
+
+    bool IsEmpty(std::uint32_t index) const { return records[index].childCount == 0 && OwnCount(index) == 0; }
+
+    int Count(std::uint32_t index) const
+    {
+        int count = static_cast<int>(OwnCount(index));
+        const Record& node = records[index];
+        for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+        {
+            count += Count(child);
+        }
+        return count;
+    }
+
+    // ---- Items
+
+    void AddItem(std::uint32_t index, const Ref<T>& item)
+    {
+        if (records[index].bucket == k_None)
+        {
+            records[index].bucket = static_cast<std::uint32_t>(buckets.size());
+            buckets.emplace_back();
+        }
+        Bucket& bucket = buckets[records[index].bucket];
+        bucket.items.push_back(item);
+        if (bucket.boxesChanges == IHasRect::rectangleChanges() && bucket.boxes.size() + 1 == bucket.items.size())
+        {
+            bucket.boxes.push_back(QuadTreeItemBox::Of(item->Rectangle()));
+        }
+    }
+
+    /// Empties the node's own list and lets its room go, or keeps room for `capacity` items.
+    void ClearItems(std::uint32_t index, size_t capacity = 0)
+    {
+        if (records[index].bucket == k_None && capacity == 0)
+        {
+            return;
+        }
+        if (records[index].bucket == k_None)
+        {
+            records[index].bucket = static_cast<std::uint32_t>(buckets.size());
+            buckets.emplace_back();
+        }
+        Bucket& bucket = buckets[records[index].bucket];
+        bucket.items = ItemList();
+        bucket.items.reserve(capacity);
+        bucket.boxes = {};
+    }
+
+    /// The compact copy of the bucket's rectangles, made again when an item's rectangle was set since it was made.
+    const std::vector<QuadTreeItemBox>& BoxesOf(Bucket& bucket)
+    {
+        if (bucket.boxesChanges != IHasRect::rectangleChanges() || bucket.boxes.size() != bucket.items.size())
+        {
+            bucket.boxesChanges = IHasRect::rectangleChanges();
+            // Emptied in place, so that items moving every frame cost no allocation.
+            bucket.boxes.clear();
+            for (const Ref<T>& item : bucket.items)
+            {
+                bucket.boxes.push_back(QuadTreeItemBox::Of(item->Rectangle()));
+            }
+        }
+        return bucket.boxes;
+    }
+
+    /// Appends the bucket's items whose rectangle strictly overlaps the query, in list order.
+    void AppendOverlapping(Bucket& bucket, const QuadTreeItemBox& query, ItemList& results)
+    {
+        const std::vector<QuadTreeItemBox>& boxes = BoxesOf(bucket);
+        for (size_t place = 0; place < boxes.size(); ++place)
+        {
+            if (boxes[place].Overlaps(query))
+            {
+                results.push_back(bucket.items[place]);
+            }
+        }
+    }
+
+    // ---- Building
+
+    /// Stores the item in the deepest node below `index` that holds it, splitting on the way; an item that the node
+    /// does not hold is dropped. The reveal-once kind forgets what every node it passes has learned.
+    template <bool Once>
+    void Insert(std::uint32_t index, const Ref<T>& item, int smallestArea)
+    {
+        const Engine::Rect itemRect = item->Rectangle();
+        std::uint32_t at = index;
+        while (true)
+        {
+            if constexpr (Once)
+            {
+                records[at].freezeBits = 0;
+            }
+            if (!RectExtension::Contains(records[at].rect, itemRect))
+            {
+                return;
+            }
+            if (records[at].childCount == 0)
+            {
+                CreateSubNodes(at, smallestArea);
+            }
+            const Record& node = records[at];
+            std::uint32_t next = k_None;
+            for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+            {
+                if (RectExtension::Contains(records[child].rect, itemRect))
+                {
+                    next = child;
+                    break;
+                }
+            }
+            if (next == k_None)
+            {
+                AddItem(at, item);
+                return;
+            }
+            at = next;
+        }
+    }
+
+    /// Appends the four children, unless the node is no larger than `smallestArea` or halving it makes nothing
+    /// smaller.
+    void CreateSubNodes(std::uint32_t index, int smallestArea)
+    {
+        const Engine::Rect rect = records[index].rect;
+        if (rect.width * rect.height <= static_cast<float>(smallestArea))
+        {
+            return;
+        }
+        const float halfWidth = rect.width / 2.0f;
+        const float halfHeight = rect.height / 2.0f;
+        // An infinite node would make an equal child that takes the item again, for ever.
+        if (!(halfWidth < rect.width) && !(halfHeight < rect.height))
+        {
+            return;
+        }
+        const std::uint32_t first = AppendChildren(index, 4);
+        records[first].rect = {rect.x, rect.y, halfWidth, halfHeight};
+        records[first + 1].rect = {rect.x, rect.y + halfHeight, halfWidth, halfHeight};
+        records[first + 2].rect = {rect.x + halfWidth, rect.y, halfWidth, halfHeight};
+        records[first + 3].rect = {rect.x + halfWidth, rect.y + halfHeight, halfWidth, halfHeight};
+    }
+
+    /// Gives the node `count` more children at the end of its list and answers the first new one. The children move
+    /// to the end of the array together when the node has some already.
+    std::uint32_t AppendChildren(std::uint32_t index, std::uint32_t count)
+    {
+        const Record node = records[index];
+        const auto first = static_cast<std::uint32_t>(records.size());
+        if (node.childCount > 0)
+        {
+            for (std::uint32_t child = 0; child < node.childCount; ++child)
+            {
+                records.push_back(records[node.firstChild + child]);
+                Moved(node.firstChild + child, first + child);
+            }
+        }
+        records.resize(records.size() + count);
+        records[index].firstChild = first;
+        records[index].childCount = node.childCount + count;
+        ++shape;
+        return first + node.childCount;
+    }
+
+    /// Drops every child of the node from its list (their records stay, unused) and makes room for `count` new ones.
+    std::uint32_t ReplaceChildren(std::uint32_t index, std::uint32_t count)
+    {
+        const Record node = records[index];
+        for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+        {
+            Dropped(child);
+        }
+        records[index].childCount = 0;
+        return AppendChildren(index, count);
+    }
+
+    void Move(std::uint32_t index, Vector2 offset)
+    {
+        const Record& node = records[index];
+        for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+        {
+            Move(child, offset);
+        }
+        records[index].rect.x += offset.x;
+        records[index].rect.y += offset.y;
+    }
+
+    // ---- The region tree's queries
+
+    /// Appends the items that overlap the area (touching is not overlapping). A child that the area covers gives its
+    /// whole subtree untested. Nothing here calls into an item.
+    void Query(std::uint32_t index, const Engine::Rect& area, ItemList& results)
+    {
+        const Record& node = records[index];
+        if (node.bucket != k_None)
+        {
+            AppendOverlapping(buckets[node.bucket], QuadTreeItemBox::Of(area), results);
+        }
+        for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+        {
+            const Record& record = records[child];
+            if (record.childCount == 0 && (record.bucket == k_None || buckets[record.bucket].items.empty()))
+            {
+                continue;
+            }
+            if (RectExtension::Contains(record.rect, area))
+            {
+                Query(child, area, results);
+            }
+            else if (RectExtension::Contains(area, record.rect))
+            {
+                SubTreeContents(child, results);
+            }
+            else if (area.Overlaps(record.rect))
+            {
+                Query(child, area, results);
+            }
+        }
+    }
+
+    /// The children's subtrees first, then the own items, untested.
+    void SubTreeContents(std::uint32_t index, ItemList& results) const
+    {
+        const Record& node = records[index];
+        for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+        {
+            SubTreeContents(child, results);
+        }
+        if (node.bucket != k_None)
+        {
+            const ItemList& items = buckets[node.bucket].items;
+            results.insert(results.end(), items.begin(), items.end());
+        }
+    }
+
+    /// Appends the items whose rectangle holds the point, upper edges excluded; the same for both kinds.
+    void Contains(std::uint32_t index, Vector2 point, ItemList& results)
+    {
+        const Record& node = records[index];
+        if (node.bucket != k_None)
+        {
+            Bucket& bucket = buckets[node.bucket];
+            const std::vector<QuadTreeItemBox>& boxes = BoxesOf(bucket);
+            for (size_t place = 0; place < boxes.size(); ++place)
+            {
+                if (boxes[place].Contains(point))
+                {
+                    results.push_back(bucket.items[place]);
+                }
+            }
+        }
+        for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+        {
+            if (!IsEmpty(child) && records[child].rect.Contains(point))
+            {
+                Contains(child, point, results);
+            }
+        }
+    }
+
+    // ---- The reveal-once tree's queries
+
+    /// The region tree's query less the frozen items; see `QuadTreeNodeOnce`.
+    void QueryOnce(std::uint32_t index, const Engine::Rect& area, ItemList& results)
+    {
+        if ((records[index].freezeBits & k_DataFreezed) == 0)
+        {
+            // The items that overlap the area are asked first, as they are read anyway; only when none of them is
+            // unfrozen are the others asked, in list order, until one is, to learn whether all are frozen. That keeps
+            // a query from reading an item that it does not return in every node it passes.
+            bool sawUnfrozen = false;
+            if (const std::uint32_t bucketIndex = records[index].bucket; bucketIndex != k_None)
+            {
+                // By place, and the bucket stays where it is: asking an item runs its own code, which may add items.
+                Bucket& bucket = buckets[bucketIndex];
+                const QuadTreeItemBox query = QuadTreeItemBox::Of(area);
+                BoxesOf(bucket);
+                for (size_t place = 0; place < bucket.boxes.size(); ++place)
+                {
+                    if (bucket.boxes[place].Overlaps(query) && !bucket.items[place]->isFreezed())
+                    {
+                        sawUnfrozen = true;
+                        results.push_back(bucket.items[place]);
+                    }
+                }
+                for (size_t place = 0; place < bucket.items.size() && !sawUnfrozen; ++place)
+                {
+                    sawUnfrozen = !bucket.items[place]->isFreezed();
+                }
+            }
+            if (!sawUnfrozen)
+            {
+                records[index].freezeBits |= k_DataFreezed;
+            }
+        }
+        if ((records[index].freezeBits & k_ChildrenFreezed) != 0)
+        {
+            return;
+        }
+        const std::uint32_t first = records[index].firstChild;
+        const std::uint32_t count = records[index].childCount;
+        std::uint32_t frozenCount = 0;
+        for (std::uint32_t child = first; child < first + count; ++child)
+        {
+            const Record record = records[child];
+            if (record.freezeBits == k_NodeFreezed)
+            {
+                ++frozenCount;
+            }
+            else if (RectExtension::Contains(record.rect, area))
+            {
+                // No other child can overlap the area.
+                QueryOnce(child, area, results);
+                return;
+            }
+            else if (RectExtension::Contains(area, record.rect))
+            {
+                SubTreeContentsOnce(child, results);
+            }
+            else if (area.Overlaps(record.rect))
+            {
+                QueryOnce(child, area, results);
+            }
+        }
+        if (frozenCount == records[index].childCount)
+        {
+            records[index].freezeBits |= k_ChildrenFreezed;
+        }
+    }
+
+    /// Every child's unfrozen subtree, frozen children too, then the own unfrozen items untested.
+    void SubTreeContentsOnce(std::uint32_t index, ItemList& results)
+    {
+        const std::uint32_t first = records[index].firstChild;
+        const std::uint32_t count = records[index].childCount;
+        for (std::uint32_t child = first; child < first + count; ++child)
+        {
+            SubTreeContentsOnce(child, results);
+        }
+        if ((records[index].freezeBits & k_DataFreezed) != 0)
+        {
+            return;
+        }
+        bool sawUnfrozen = false;
+        if (const std::uint32_t bucketIndex = records[index].bucket; bucketIndex != k_None)
+        {
+            const Bucket& bucket = buckets[bucketIndex];
+            for (size_t place = 0; place < bucket.items.size(); ++place)
+            {
+                if (!bucket.items[place]->isFreezed())
+                {
+                    sawUnfrozen = true;
+                    results.push_back(bucket.items[place]);
+                }
+            }
+        }
+        if (!sawUnfrozen)
+        {
+            records[index].freezeBits |= k_DataFreezed;
+        }
+    }
+
+    // ---- Resets and drawing
+
+    /// Clears the run-time state of the node's own items; the reveal-once kind also forgets what the node learned.
+    void ResetData(std::uint32_t index, bool once)
+    {
+        if (once)
+        {
+            records[index].freezeBits = 0;
+        }
+        if (const std::uint32_t bucketIndex = records[index].bucket; bucketIndex != k_None)
+        {
+            // By place and over a held reference: the item's own code runs.
+            const Bucket& bucket = buckets[bucketIndex];
+            for (size_t place = 0; place < bucket.items.size(); ++place)
+            {
+                const Ref<T> item = bucket.items[place];
+                item->ResetData();
+            }
+        }
+    }
+
+    void Reset(std::uint32_t index)
+    {
+        ResetData(index, once);
+        for (std::uint32_t child = 0; child < records[index].childCount; ++child)
+        {
+            Reset(records[index].firstChild + child);
+        }
+    }
+
+    static Color DepthColor(int depth) { return {0.0f, static_cast<float>(16 - depth) / 16.0f, 1.0f, 1.0f}; }
+
+    /// The region tree's drawing: the outline shaded by depth, the items in red, then the children.
+    void DrawGizmos(std::uint32_t index, int depth)
+    {
+        Gizmos::color = DepthColor(depth);
+        RectExtension::DrawGizmos(records[index].rect, 0.0f);
+        Gizmos::color = Color::red;
+        if (const ItemList* items = ItemsOf(index))
+        {
+            for (const Ref<T>& item : *items)
+            {
+                RectExtension::DrawGizmos(item->Rectangle(), 0.0f);
+            }
+        }
+        for (std::uint32_t child = 0; child < records[index].childCount; ++child)
+        {
+            DrawGizmos(records[index].firstChild + child, depth + 1);
+        }
+    }
+
+    /// The reveal-once drawing: a frozen node is outlined in red without its subtree; own items are yellow, or red
+    /// once frozen.
+    void DrawGizmosOnce(std::uint32_t index, int depth)
+    {
+        if (records[index].freezeBits == k_NodeFreezed)
+        {
+            Gizmos::color = Color::red;
+            RectExtension::DrawGizmos(records[index].rect, 0.0f);
+            return;
+        }
+        Gizmos::color = DepthColor(depth);
+        RectExtension::DrawGizmos(records[index].rect, 0.0f);
+        if (const std::uint32_t bucketIndex = records[index].bucket; bucketIndex != k_None)
+        {
+            const Bucket& bucket = buckets[bucketIndex];
+            for (size_t place = 0; place < bucket.items.size(); ++place)
+            {
+                Gizmos::color = bucket.items[place]->isFreezed() ? Color::red : Color::yellow;
+                RectExtension::DrawGizmos(bucket.items[place]->Rectangle(), 0.0f);
+            }
+        }
+        for (std::uint32_t child = 0; child < records[index].childCount; ++child)
+        {
+            DrawGizmosOnce(records[index].firstChild + child, depth + 1);
+        }
+    }
+
+    // ---- Merging tiled cells
+
+    /// Merges cells that carry the same data into their parent's rectangle: a node holding exactly
+    /// `mergeChildCount` items of the same data, and nothing below it, keeps only the first, stretched over the node,
+    /// and answers true; its parent then takes that item up and drops the node. Merged nodes move up one level a call.
+    bool MergeTiledCells(std::uint32_t index, int mergeChildCount)
+    {
+        if (const ItemList* own = ItemsOf(index);
+            own != nullptr && std::ssize(*own) == mergeChildCount && Count(index) == mergeChildCount && !own->empty())
+        {
+            const ItemList& items = *own;
+            for (size_t place = 1; place < items.size(); ++place)
+            {
+                if (!items.front()->IsSameData(items[place]))
+                {
+                    return false;
+                }
+            }
+            const Ref<T> first = items.front();
+            ClearItems(index);
+            first->setRectangle(records[index].rect);
+            AddItem(index, first);
+            return true;
+        }
+        const std::uint32_t firstChild = records[index].firstChild;
+        const std::uint32_t count = records[index].childCount;
+        std::uint32_t kept = 0;
+        for (std::uint32_t child = firstChild; child < firstChild + count; ++child)
+        {
+            if (MergeTiledCells(child, mergeChildCount))
+            {
+                const Ref<T> merged = buckets[records[child].bucket].items.front();
+                Dropped(child);
+                ClearItems(child);
+                AddItem(index, merged);
+                continue;
+            }
+            // The kept children close up, in their order.
+            if (firstChild + kept != child)
+            {
+                records[firstChild + kept] = records[child];
+                Moved(child, firstChild + kept);
+            }
+            ++kept;
+        }
+        if (kept != count)
+        {
+            records[index].childCount = kept;
+            ++shape;
+        }
+        return false;
+    }
+
+    /// The node objects that view records, by record; most records have none.
+    std::unordered_map<std::uint32_t, QuadTreeNode<T>*> handles;
+
+private:
+    /// A record moved to another place: the node object that views it follows.
+    void Moved(std::uint32_t from, std::uint32_t to);
+    /// A record left its parent's list: the node object that views it keeps a copy of it for itself.
+    void Dropped(std::uint32_t index);
+};
+
+} // namespace Palomir::SceneSystem::Quadtree
