@@ -170,7 +170,7 @@ public:
         rect.y = buffer.ReadFloat();
         rect.width = buffer.ReadFloat();
         rect.height = rect.width;
-        m_Store->records[m_Index].rect = rect;
+        m_Store->SetRect(m_Index, rect);
         if (const int itemCount = buffer.ReadSize(); itemCount > 0)
         {
             m_Store->ClearItems(m_Index, static_cast<size_t>(itemCount));

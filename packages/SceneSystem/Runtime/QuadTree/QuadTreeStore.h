@@ -66,7 +66,25 @@ public:
         std::uint32_t firstChild = 0; ///< The children are the records firstChild to firstChild + childCount - 1.
         std::uint32_t childCount = 0;
         std::uint32_t bucket = k_None; ///< Its own items, or none.
+        std::uint32_t packed = 0;      ///< Its place in the packed layout, while that is current.
         std::uint8_t freezeBits = 0;   ///< The reveal-once tree's learned bits.
+    };
+
+    /// A node in the packed layout, which queries read: the nodes of a subtree in the order a walk meets them, each
+    /// node's children side by side, and the items of a subtree one range in the order its contents are listed (the
+    /// children's first, then the node's own), so a covered child is copied out as one range.
+    struct PackedNode
+    {
+        Engine::Rect rect;
+        std::uint32_t firstChild = 0;
+        std::uint32_t childCount = 0;
+        std::uint32_t subtreeBegin = 0; ///< The subtree's items are subtreeBegin to end - 1,
+        std::uint32_t ownBegin = 0;     ///< and the node's own ones ownBegin to end - 1.
+        std::uint32_t end = 0;
+        std::uint32_t record = 0;
+        std::uint8_t freezeBits = 0;
+
+        bool IsEmpty() const { return childCount == 0 && ownBegin == end; }
     };
 
     /// The own items of a node and the compact copy of their rectangles, refreshed when any item's rectangle has been
@@ -121,6 +139,7 @@ public:
             records[index].bucket = static_cast<std::uint32_t>(buckets.size());
             buckets.emplace_back();
         }
+        packedStale = true;
         Bucket& bucket = buckets[records[index].bucket];
         bucket.items.push_back(item);
         if (bucket.boxesChanges == IHasRect::rectangleChanges() && bucket.boxes.size() + 1 == bucket.items.size())
@@ -141,6 +160,7 @@ public:
             records[index].bucket = static_cast<std::uint32_t>(buckets.size());
             buckets.emplace_back();
         }
+        packedStale = true;
         Bucket& bucket = buckets[records[index].bucket];
         bucket.items = ItemList();
         bucket.items.reserve(capacity);
@@ -189,7 +209,7 @@ public:
         {
             if constexpr (Once)
             {
-                records[at].freezeBits = 0;
+                ForgetFreezing(at);
             }
             if (!RectExtension::Contains(records[at].rect, itemRect))
             {
@@ -259,6 +279,7 @@ public:
         records[index].firstChild = first;
         records[index].childCount = node.childCount + count;
         ++shape;
+        packedStale = true;
         return first + node.childCount;
     }
 
@@ -283,6 +304,13 @@ public:
         }
         records[index].rect.x += offset.x;
         records[index].rect.y += offset.y;
+        packedStale = true;
+    }
+
+    void SetRect(std::uint32_t index, const Engine::Rect& rect)
+    {
+        records[index].rect = rect;
+        packedStale = true;
     }
 
     // ---- The region tree's queries
@@ -290,6 +318,17 @@ public:
     /// Appends the items that overlap the area (touching is not overlapping). A child that the area covers gives its
     /// whole subtree untested. Nothing here calls into an item.
     void Query(std::uint32_t index, const Engine::Rect& area, ItemList& results)
+    {
+        if (UsePacked())
+        {
+            PackedQuery(records[index].packed, area, QuadTreeItemBox::Of(area), results);
+            return;
+        }
+        LiveQuery(index, area, results);
+    }
+
+    /// The same over the records and buckets, for while the packed layout is out of date and cannot be made again.
+    void LiveQuery(std::uint32_t index, const Engine::Rect& area, ItemList& results)
     {
         const Record& node = records[index];
         if (node.bucket != k_None)
@@ -305,26 +344,37 @@ public:
             }
             if (RectExtension::Contains(record.rect, area))
             {
-                Query(child, area, results);
+                LiveQuery(child, area, results);
             }
             else if (RectExtension::Contains(area, record.rect))
             {
-                SubTreeContents(child, results);
+                LiveSubTreeContents(child, results);
             }
             else if (area.Overlaps(record.rect))
             {
-                Query(child, area, results);
+                LiveQuery(child, area, results);
             }
         }
     }
 
     /// The children's subtrees first, then the own items, untested.
-    void SubTreeContents(std::uint32_t index, ItemList& results) const
+    void SubTreeContents(std::uint32_t index, ItemList& results)
+    {
+        if (UsePacked())
+        {
+            const PackedNode& node = packedNodes[records[index].packed];
+            results.insert(results.end(), packedItems.begin() + node.subtreeBegin, packedItems.begin() + node.end);
+            return;
+        }
+        LiveSubTreeContents(index, results);
+    }
+
+    void LiveSubTreeContents(std::uint32_t index, ItemList& results) const
     {
         const Record& node = records[index];
         for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
         {
-            SubTreeContents(child, results);
+            LiveSubTreeContents(child, results);
         }
         if (node.bucket != k_None)
         {
@@ -362,6 +412,31 @@ public:
 
     /// The region tree's query less the frozen items; see `QuadTreeNodeOnce`.
     void QueryOnce(std::uint32_t index, const Engine::Rect& area, ItemList& results)
+    {
+        if (UsePacked())
+        {
+            const WalkScope walk(*this);
+            PackedQueryOnce(records[index].packed, area, QuadTreeItemBox::Of(area), results);
+            return;
+        }
+        LiveQueryOnce(index, area, results);
+    }
+
+    /// Every child's unfrozen subtree, frozen children too, then the own unfrozen items untested.
+    void SubTreeContentsOnce(std::uint32_t index, ItemList& results)
+    {
+        if (UsePacked())
+        {
+            const WalkScope walk(*this);
+            PackedSubTreeContentsOnce(records[index].packed, results);
+            return;
+        }
+        LiveSubTreeContentsOnce(index, results);
+    }
+
+    // The same two over the records and buckets, for while the packed layout is out of date and cannot be made again.
+
+    void LiveQueryOnce(std::uint32_t index, const Engine::Rect& area, ItemList& results)
     {
         if ((records[index].freezeBits & k_DataFreezed) == 0)
         {
@@ -410,16 +485,16 @@ public:
             else if (RectExtension::Contains(record.rect, area))
             {
                 // No other child can overlap the area.
-                QueryOnce(child, area, results);
+                LiveQueryOnce(child, area, results);
                 return;
             }
             else if (RectExtension::Contains(area, record.rect))
             {
-                SubTreeContentsOnce(child, results);
+                LiveSubTreeContentsOnce(child, results);
             }
             else if (area.Overlaps(record.rect))
             {
-                QueryOnce(child, area, results);
+                LiveQueryOnce(child, area, results);
             }
         }
         if (frozenCount == records[index].childCount)
@@ -428,14 +503,13 @@ public:
         }
     }
 
-    /// Every child's unfrozen subtree, frozen children too, then the own unfrozen items untested.
-    void SubTreeContentsOnce(std::uint32_t index, ItemList& results)
+    void LiveSubTreeContentsOnce(std::uint32_t index, ItemList& results)
     {
         const std::uint32_t first = records[index].firstChild;
         const std::uint32_t count = records[index].childCount;
         for (std::uint32_t child = first; child < first + count; ++child)
         {
-            SubTreeContentsOnce(child, results);
+            LiveSubTreeContentsOnce(child, results);
         }
         if ((records[index].freezeBits & k_DataFreezed) != 0)
         {
@@ -460,6 +534,238 @@ public:
         }
     }
 
+    // ---- The packed layout
+
+    /// Whether queries can read the packed layout, making it again first where it is out of date and no walk that
+    /// calls into items is reading it.
+    bool UsePacked()
+    {
+        if (m_Walks > 0)
+        {
+            return !packedStale && packedBoxesChanges == IHasRect::rectangleChanges();
+        }
+        if (packedStale)
+        {
+            Pack();
+        }
+        if (packedBoxesChanges != IHasRect::rectangleChanges())
+        {
+            packedBoxesChanges = IHasRect::rectangleChanges();
+            for (size_t place = 0; place < packedItems.size(); ++place)
+            {
+                packedBoxes[place] = QuadTreeItemBox::Of(packedItems[place]->Rectangle());
+            }
+        }
+        return true;
+    }
+
+    void Pack()
+    {
+        size_t itemCount = 0;
+        for (const Bucket& bucket : buckets)
+        {
+            itemCount += bucket.items.size();
+        }
+        packedNodes.clear();
+        packedItems.clear();
+        packedBoxes.clear();
+        packedNodes.reserve(records.size());
+        packedItems.reserve(itemCount);
+        packedBoxes.reserve(itemCount);
+        packedNodes.emplace_back();
+        PackNode(0, 0);
+        packedStale = false;
+        packedBoxesChanges = IHasRect::rectangleChanges();
+    }
+
+    void PackNode(std::uint32_t record, std::uint32_t slot)
+    {
+        const Record& node = records[record];
+        const auto firstChild = static_cast<std::uint32_t>(packedNodes.size());
+        packedNodes.resize(packedNodes.size() + node.childCount);
+        const auto subtreeBegin = static_cast<std::uint32_t>(packedItems.size());
+        for (std::uint32_t child = 0; child < node.childCount; ++child)
+        {
+            PackNode(node.firstChild + child, firstChild + child);
+        }
+        const auto ownBegin = static_cast<std::uint32_t>(packedItems.size());
+        if (const ItemList* items = ItemsOf(record))
+        {
+            for (const Ref<T>& item : *items)
+            {
+                packedItems.push_back(item);
+                packedBoxes.push_back(QuadTreeItemBox::Of(item->Rectangle()));
+            }
+        }
+        packedNodes[slot] = {.rect = node.rect,
+                             .firstChild = firstChild,
+                             .childCount = node.childCount,
+                             .subtreeBegin = subtreeBegin,
+                             .ownBegin = ownBegin,
+                             .end = static_cast<std::uint32_t>(packedItems.size()),
+                             .record = record,
+                             .freezeBits = node.freezeBits};
+        records[record].packed = slot;
+    }
+
+    void PackedQuery(std::uint32_t slot, const Engine::Rect& area, const QuadTreeItemBox& query, ItemList& results)
+    {
+        const PackedNode& node = packedNodes[slot];
+        for (std::uint32_t place = node.ownBegin; place < node.end; ++place)
+        {
+            if (packedBoxes[place].Overlaps(query))
+            {
+                results.push_back(packedItems[place]);
+            }
+        }
+        for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+        {
+            const PackedNode& packed = packedNodes[child];
+            if (packed.IsEmpty())
+            {
+                continue;
+            }
+            if (RectExtension::Contains(packed.rect, area))
+            {
+                PackedQuery(child, area, query, results);
+            }
+            else if (RectExtension::Contains(area, packed.rect))
+            {
+                results.insert(results.end(), packedItems.begin() + packed.subtreeBegin,
+                               packedItems.begin() + packed.end);
+            }
+            else if (area.Overlaps(packed.rect))
+            {
+                PackedQuery(child, area, query, results);
+            }
+        }
+    }
+
+    /// The reveal-once query over the packed layout. Asking an item runs its own code, which may add items and nodes;
+    /// the layout stays as it is until the walk ends, and what the walk would learn after such a change is not kept.
+    void PackedQueryOnce(std::uint32_t slot, const Engine::Rect& area, const QuadTreeItemBox& query,
+                         ItemList& results)
+    {
+        const PackedNode& node = packedNodes[slot];
+        if ((node.freezeBits & k_DataFreezed) == 0)
+        {
+            // As the records' walk: the overlapping items first, the others only while none was unfrozen.
+            bool sawUnfrozen = false;
+            for (std::uint32_t place = node.ownBegin; place < node.end; ++place)
+            {
+                if (packedBoxes[place].Overlaps(query) && !packedItems[place]->isFreezed())
+                {
+                    sawUnfrozen = true;
+                    results.push_back(packedItems[place]);
+                }
+            }
+            for (std::uint32_t place = node.ownBegin; place < node.end && !sawUnfrozen; ++place)
+            {
+                sawUnfrozen = !packedItems[place]->isFreezed();
+            }
+            if (!sawUnfrozen)
+            {
+                Learn(slot, k_DataFreezed);
+            }
+        }
+        if ((node.freezeBits & k_ChildrenFreezed) != 0)
+        {
+            return;
+        }
+        std::uint32_t frozenCount = 0;
+        for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+        {
+            const PackedNode& packed = packedNodes[child];
+            if (packed.freezeBits == k_NodeFreezed)
+            {
+                ++frozenCount;
+            }
+            else if (RectExtension::Contains(packed.rect, area))
+            {
+                // No other child can overlap the area.
+                PackedQueryOnce(child, area, query, results);
+                return;
+            }
+            else if (RectExtension::Contains(area, packed.rect))
+            {
+                PackedSubTreeContentsOnce(child, results);
+            }
+            else if (area.Overlaps(packed.rect))
+            {
+                PackedQueryOnce(child, area, query, results);
+            }
+        }
+        if (frozenCount == node.childCount)
+        {
+            Learn(slot, k_ChildrenFreezed);
+        }
+    }
+
+    void PackedSubTreeContentsOnce(std::uint32_t slot, ItemList& results)
+    {
+        const PackedNode& node = packedNodes[slot];
+        for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+        {
+            PackedSubTreeContentsOnce(child, results);
+        }
+        if ((node.freezeBits & k_DataFreezed) != 0)
+        {
+            return;
+        }
+        bool sawUnfrozen = false;
+        for (std::uint32_t place = node.ownBegin; place < node.end; ++place)
+        {
+            if (!packedItems[place]->isFreezed())
+            {
+                sawUnfrozen = true;
+                results.push_back(packedItems[place]);
+            }
+        }
+        if (!sawUnfrozen)
+        {
+            Learn(slot, k_DataFreezed);
+        }
+    }
+
+    /// Sets a learned bit in the packed node and its record, unless the tree changed under the walk.
+    void Learn(std::uint32_t slot, std::uint8_t bit)
+    {
+        if (packedStale)
+        {
+            return;
+        }
+        packedNodes[slot].freezeBits |= bit;
+        records[packedNodes[slot].record].freezeBits |= bit;
+    }
+
+    void ForgetFreezing(std::uint32_t index)
+    {
+        records[index].freezeBits = 0;
+        if (!packedStale)
+        {
+            packedNodes[records[index].packed].freezeBits = 0;
+        }
+    }
+
+    /// Counts the walks over the packed layout that call into items, which keep it from being made again under them.
+    struct WalkScope
+    {
+        explicit WalkScope(QuadTreeStore& store) : store(store) { ++store.m_Walks; }
+        ~WalkScope() { --store.m_Walks; }
+        WalkScope(const WalkScope&) = delete;
+        WalkScope& operator=(const WalkScope&) = delete;
+
+        QuadTreeStore& store;
+    };
+
+    std::vector<PackedNode> packedNodes;
+    std::vector<Ref<T>> packedItems;
+    std::vector<QuadTreeItemBox> packedBoxes; ///< Beside `packedItems`.
+    std::uint64_t packedBoxesChanges = ~0ull;
+    /// Set by every change to the nodes or their items; the next query makes the packed layout again.
+    bool packedStale = true;
+    int m_Walks = 0;
+
     // ---- Resets and drawing
 
     /// Clears the run-time state of the node's own items; the reveal-once kind also forgets what the node learned.
@@ -467,7 +773,7 @@ public:
     {
         if (once)
         {
-            records[index].freezeBits = 0;
+            ForgetFreezing(index);
         }
         if (const std::uint32_t bucketIndex = records[index].bucket; bucketIndex != k_None)
         {
@@ -587,6 +893,7 @@ public:
         {
             records[index].childCount = kept;
             ++shape;
+            packedStale = true;
         }
         return false;
     }
