@@ -87,13 +87,10 @@ public:
         bool IsEmpty() const { return childCount == 0 && ownBegin == end; }
     };
 
-    /// The own items of a node and the compact copy of their rectangles, refreshed when any item's rectangle has been
-    /// set since it was made.
+    /// The own items of a node.
     struct Bucket
     {
-        std::uint64_t boxesChanges = ~0ull; ///< The count of rectangle changes that `boxes` was made at.
         ItemList items;
-        std::vector<QuadTreeItemBox> boxes; ///< Beside `items`.
     };
 
     explicit QuadTreeStore(const Engine::Rect& rect) { records.push_back({.rect = rect}); }
@@ -140,12 +137,7 @@ public:
             buckets.emplace_back();
         }
         packedStale = true;
-        Bucket& bucket = buckets[records[index].bucket];
-        bucket.items.push_back(item);
-        if (bucket.boxesChanges == IHasRect::rectangleChanges() && bucket.boxes.size() + 1 == bucket.items.size())
-        {
-            bucket.boxes.push_back(QuadTreeItemBox::Of(item->Rectangle()));
-        }
+        buckets[records[index].bucket].items.push_back(item);
     }
 
     /// Empties the node's own list and lets its room go, or keeps room for `capacity` items.
@@ -164,34 +156,16 @@ public:
         Bucket& bucket = buckets[records[index].bucket];
         bucket.items = ItemList();
         bucket.items.reserve(capacity);
-        bucket.boxes = {};
-    }
-
-    /// The compact copy of the bucket's rectangles, made again when an item's rectangle was set since it was made.
-    const std::vector<QuadTreeItemBox>& BoxesOf(Bucket& bucket)
-    {
-        if (bucket.boxesChanges != IHasRect::rectangleChanges() || bucket.boxes.size() != bucket.items.size())
-        {
-            bucket.boxesChanges = IHasRect::rectangleChanges();
-            // Emptied in place, so that items moving every frame cost no allocation.
-            bucket.boxes.clear();
-            for (const Ref<T>& item : bucket.items)
-            {
-                bucket.boxes.push_back(QuadTreeItemBox::Of(item->Rectangle()));
-            }
-        }
-        return bucket.boxes;
     }
 
     /// Appends the bucket's items whose rectangle strictly overlaps the query, in list order.
-    void AppendOverlapping(Bucket& bucket, const QuadTreeItemBox& query, ItemList& results)
+    static void AppendOverlapping(const Bucket& bucket, const QuadTreeItemBox& query, ItemList& results)
     {
-        const std::vector<QuadTreeItemBox>& boxes = BoxesOf(bucket);
-        for (size_t place = 0; place < boxes.size(); ++place)
+        for (const Ref<T>& item : bucket.items)
         {
-            if (boxes[place].Overlaps(query))
+            if (QuadTreeItemBox::Of(item->Rectangle()).Overlaps(query))
             {
-                results.push_back(bucket.items[place]);
+                results.push_back(item);
             }
         }
     }
@@ -321,7 +295,11 @@ public:
     {
         if (UsePacked())
         {
-            PackedQuery(records[index].packed, area, QuadTreeItemBox::Of(area), results);
+            // A node left out of the layout holds nothing below it.
+            if (records[index].packed != k_None)
+            {
+                PackedQuery(records[index].packed, area, QuadTreeItemBox::Of(area), results);
+            }
             return;
         }
         LiveQuery(index, area, results);
@@ -362,8 +340,12 @@ public:
     {
         if (UsePacked())
         {
-            const PackedNode& node = packedNodes[records[index].packed];
-            results.insert(results.end(), packedItems.begin() + node.subtreeBegin, packedItems.begin() + node.end);
+            if (records[index].packed != k_None)
+            {
+                const PackedNode& node = packedNodes[records[index].packed];
+                results.insert(results.end(), packedItems.begin() + node.subtreeBegin,
+                               packedItems.begin() + node.end);
+            }
             return;
         }
         LiveSubTreeContents(index, results);
@@ -389,13 +371,11 @@ public:
         const Record& node = records[index];
         if (node.bucket != k_None)
         {
-            Bucket& bucket = buckets[node.bucket];
-            const std::vector<QuadTreeItemBox>& boxes = BoxesOf(bucket);
-            for (size_t place = 0; place < boxes.size(); ++place)
+            for (const Ref<T>& item : buckets[node.bucket].items)
             {
-                if (boxes[place].Contains(point))
+                if (QuadTreeItemBox::Of(item->Rectangle()).Contains(point))
                 {
-                    results.push_back(bucket.items[place]);
+                    results.push_back(item);
                 }
             }
         }
@@ -449,10 +429,10 @@ public:
                 // By place, and the bucket stays where it is: asking an item runs its own code, which may add items.
                 Bucket& bucket = buckets[bucketIndex];
                 const QuadTreeItemBox query = QuadTreeItemBox::Of(area);
-                BoxesOf(bucket);
-                for (size_t place = 0; place < bucket.boxes.size(); ++place)
+                for (size_t place = 0; place < bucket.items.size(); ++place)
                 {
-                    if (bucket.boxes[place].Overlaps(query) && !bucket.items[place]->isFreezed())
+                    if (QuadTreeItemBox::Of(bucket.items[place]->Rectangle()).Overlaps(query) &&
+                        !bucket.items[place]->isFreezed())
                     {
                         sawUnfrozen = true;
                         results.push_back(bucket.items[place]);
@@ -572,21 +552,53 @@ public:
         packedNodes.reserve(records.size());
         packedItems.reserve(itemCount);
         packedBoxes.reserve(itemCount);
+        // The region tree leaves out the subtrees that hold no item, which its queries would pass over anyway; the
+        // reveal-once tree keeps them, as its queries learn that they are frozen.
+        std::vector<std::uint32_t> subtreeItems(records.size(), 1);
+        if (!once)
+        {
+            CountSubtree(0, subtreeItems);
+        }
+        for (Record& record : records)
+        {
+            record.packed = k_None;
+        }
         packedNodes.emplace_back();
-        PackNode(0, 0);
+        PackNode(0, 0, subtreeItems);
         packedStale = false;
         packedBoxesChanges = IHasRect::rectangleChanges();
     }
 
-    void PackNode(std::uint32_t record, std::uint32_t slot)
+    std::uint32_t CountSubtree(std::uint32_t index, std::vector<std::uint32_t>& subtreeItems) const
+    {
+        auto count = static_cast<std::uint32_t>(OwnCount(index));
+        const Record& node = records[index];
+        for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+        {
+            count += CountSubtree(child, subtreeItems);
+        }
+        subtreeItems[index] = count;
+        return count;
+    }
+
+    void PackNode(std::uint32_t record, std::uint32_t slot, const std::vector<std::uint32_t>& subtreeItems)
     {
         const Record& node = records[record];
-        const auto firstChild = static_cast<std::uint32_t>(packedNodes.size());
-        packedNodes.resize(packedNodes.size() + node.childCount);
-        const auto subtreeBegin = static_cast<std::uint32_t>(packedItems.size());
-        for (std::uint32_t child = 0; child < node.childCount; ++child)
+        std::uint32_t childCount = 0;
+        for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
         {
-            PackNode(node.firstChild + child, firstChild + child);
+            childCount += subtreeItems[child] > 0 ? 1 : 0;
+        }
+        const auto firstChild = static_cast<std::uint32_t>(packedNodes.size());
+        packedNodes.resize(packedNodes.size() + childCount);
+        const auto subtreeBegin = static_cast<std::uint32_t>(packedItems.size());
+        std::uint32_t childSlot = firstChild;
+        for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+        {
+            if (subtreeItems[child] > 0)
+            {
+                PackNode(child, childSlot++, subtreeItems);
+            }
         }
         const auto ownBegin = static_cast<std::uint32_t>(packedItems.size());
         if (const ItemList* items = ItemsOf(record))
@@ -599,7 +611,7 @@ public:
         }
         packedNodes[slot] = {.rect = node.rect,
                              .firstChild = firstChild,
-                             .childCount = node.childCount,
+                             .childCount = childCount,
                              .subtreeBegin = subtreeBegin,
                              .ownBegin = ownBegin,
                              .end = static_cast<std::uint32_t>(packedItems.size()),
