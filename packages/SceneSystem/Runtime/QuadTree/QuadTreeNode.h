@@ -5,8 +5,8 @@
 #include "Base/Text/Format.h"
 #include "Engine/DebugDrawing/Gizmos.h"
 #include "SceneSystem/Runtime/QuadTree/IHasRect.h"
-#include "SceneSystem/Runtime/QuadTree/RectExtention.h"
 #include "SceneSystem/Runtime/QuadTree/QuadTreeStore.h"
+#include "SceneSystem/Runtime/QuadTree/RectExtention.h"
 
 #include <algorithm>
 #include <array>
@@ -157,8 +157,8 @@ public:
     }
 
     /// Reads a node record; the file stores no height, so the node comes back square. A zero count leaves the list as
-    /// it was. Counts that the bytes left cannot hold, and records nested deeper than 64, raise FormatError. Every child
-    /// record is read through a node that the codec makes.
+    /// it was. Counts that the bytes left cannot hold, and records nested deeper than 64, raise FormatError. Every
+    /// child record is read through a node that the codec makes.
     void ReadFromFile(CompactByteBuffer& buffer, IQuadTreeFileBuilder<T>& codec, int depth = 0)
     {
         if (depth > k_MaxFileDepth)

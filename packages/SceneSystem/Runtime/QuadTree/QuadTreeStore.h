@@ -31,7 +31,10 @@ struct QuadTreeItemBox
         return other.xMax > xMin && other.xMin < xMax && other.yMax > yMin && other.yMin < yMax;
     }
 
-    bool Contains(Vector2 point) const { return point.x >= xMin && point.x < xMax && point.y >= yMin && point.y < yMax; }
+    bool Contains(Vector2 point) const
+    {
+        return point.x >= xMin && point.x < xMax && point.y >= yMin && point.y < yMax;
+    }
 };
 
 /// The nodes of one quadtree as plain records in one array, and the items of the nodes that hold any. The node objects
@@ -343,8 +346,7 @@ public:
             if (records[index].packed != k_None)
             {
                 const PackedNode& node = packedNodes[records[index].packed];
-                results.insert(results.end(), packedItems.begin() + node.subtreeBegin,
-                               packedItems.begin() + node.end);
+                results.insert(results.end(), packedItems.begin() + node.subtreeBegin, packedItems.begin() + node.end);
             }
             return;
         }
@@ -655,8 +657,7 @@ public:
 
     /// The reveal-once query over the packed layout. Asking an item runs its own code, which may add items and nodes;
     /// the layout stays as it is until the walk ends, and what the walk would learn after such a change is not kept.
-    void PackedQueryOnce(std::uint32_t slot, const Engine::Rect& area, const QuadTreeItemBox& query,
-                         ItemList& results)
+    void PackedQueryOnce(std::uint32_t slot, const Engine::Rect& area, const QuadTreeItemBox& query, ItemList& results)
     {
         const PackedNode& node = packedNodes[slot];
         if ((node.freezeBits & k_DataFreezed) == 0)
