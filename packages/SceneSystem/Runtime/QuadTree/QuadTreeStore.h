@@ -5,6 +5,7 @@
 #include "SceneSystem/Runtime/QuadTree/RectExtention.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <limits>
@@ -85,10 +86,24 @@ public:
         std::uint32_t ownBegin = 0;     ///< and the node's own ones ownBegin to end - 1.
         std::uint32_t end = 0;
         std::uint32_t record = 0;
+        std::uint32_t groups = k_None; ///< Its entry in `packedGroups`, for a node with many own items.
         std::uint8_t freezeBits = 0;
 
         bool IsEmpty() const { return childCount == 0 && ownBegin == end; }
     };
+
+    /// The own items of a node that holds many, in two groups: those whose rectangle crosses the node's vertical
+    /// middle, and the others. Each group lists its items' places in order and has the box that bounds them, so that a
+    /// query tests only the groups whose box it overlaps and still appends in list order. The box of an empty group
+    /// overlaps nothing.
+    struct PackedGroups
+    {
+        std::array<QuadTreeItemBox, 2> bounds;
+        std::array<std::uint32_t, 3> places; ///< Group g's places are groupPlaces[places[g]] to [places[g + 1] - 1].
+    };
+
+    /// A node with more own items than this has groups.
+    static constexpr std::uint32_t k_GroupedItems = 8;
 
     /// The own items of a node.
     struct Bucket
@@ -526,17 +541,10 @@ public:
         {
             return !packedStale && packedBoxesChanges == IHasRect::rectangleChanges();
         }
-        if (packedStale)
+        // A rectangle set since makes the layout again too, in the room it already has.
+        if (packedStale || packedBoxesChanges != IHasRect::rectangleChanges())
         {
             Pack();
-        }
-        if (packedBoxesChanges != IHasRect::rectangleChanges())
-        {
-            packedBoxesChanges = IHasRect::rectangleChanges();
-            for (size_t place = 0; place < packedItems.size(); ++place)
-            {
-                packedBoxes[place] = QuadTreeItemBox::Of(packedItems[place]->Rectangle());
-            }
         }
         return true;
     }
@@ -551,12 +559,15 @@ public:
         packedNodes.clear();
         packedItems.clear();
         packedBoxes.clear();
+        packedGroups.clear();
+        groupPlaces.clear();
         packedNodes.reserve(records.size());
         packedItems.reserve(itemCount);
         packedBoxes.reserve(itemCount);
         // The region tree leaves out the subtrees that hold no item, which its queries would pass over anyway; the
         // reveal-once tree keeps them, as its queries learn that they are frozen.
-        std::vector<std::uint32_t> subtreeItems(records.size(), 1);
+        std::vector<std::uint32_t>& subtreeItems = m_SubtreeItems;
+        subtreeItems.assign(records.size(), 1);
         if (!once)
         {
             CountSubtree(0, subtreeItems);
@@ -618,20 +629,87 @@ public:
                              .ownBegin = ownBegin,
                              .end = static_cast<std::uint32_t>(packedItems.size()),
                              .record = record,
+                             .groups = Group(node.rect, ownBegin),
                              .freezeBits = node.freezeBits};
         records[record].packed = slot;
+    }
+
+    /// Makes the groups of the items from `ownBegin` to the end, when there are enough of them.
+    std::uint32_t Group(const Engine::Rect& rect, std::uint32_t ownBegin)
+    {
+        const auto end = static_cast<std::uint32_t>(packedItems.size());
+        if (end - ownBegin <= k_GroupedItems)
+        {
+            return k_None;
+        }
+        const float infinity = std::numeric_limits<float>::infinity();
+        PackedGroups groups{};
+        groups.bounds.fill({infinity, infinity, -infinity, -infinity});
+        const float middle = rect.x + rect.width / 2.0f;
+        groups.places[0] = static_cast<std::uint32_t>(groupPlaces.size());
+        for (std::uint32_t group = 0; group < 2; ++group)
+        {
+            for (std::uint32_t place = ownBegin; place < end; ++place)
+            {
+                const QuadTreeItemBox& box = packedBoxes[place];
+                if ((box.xMin < middle && box.xMax >= middle ? 0u : 1u) != group)
+                {
+                    continue;
+                }
+                groupPlaces.push_back(place);
+                // std::min and std::max keep the bound when the box holds a NaN; such a box overlaps nothing anyway.
+                QuadTreeItemBox& bounds = groups.bounds[group];
+                bounds.xMin = std::min(bounds.xMin, box.xMin);
+                bounds.yMin = std::min(bounds.yMin, box.yMin);
+                bounds.xMax = std::max(bounds.xMax, box.xMax);
+                bounds.yMax = std::max(bounds.yMax, box.yMax);
+            }
+            groups.places[group + 1] = static_cast<std::uint32_t>(groupPlaces.size());
+        }
+        packedGroups.push_back(groups);
+        return static_cast<std::uint32_t>(packedGroups.size() - 1);
+    }
+
+    /// Calls `visit` with the place of each own item of the packed node whose rectangle strictly overlaps the query,
+    /// in list order.
+    template <class Visit>
+    void ForEachOverlapping(const PackedNode& node, const QuadTreeItemBox& query, Visit&& visit) const
+    {
+        if (node.groups != k_None)
+        {
+            const PackedGroups& groups = packedGroups[node.groups];
+            const bool inCrossing = groups.bounds[0].Overlaps(query);
+            const bool inOthers = groups.bounds[1].Overlaps(query);
+            if (inCrossing != inOthers)
+            {
+                const std::uint32_t group = inCrossing ? 0 : 1;
+                for (std::uint32_t place = groups.places[group]; place < groups.places[group + 1]; ++place)
+                {
+                    if (packedBoxes[groupPlaces[place]].Overlaps(query))
+                    {
+                        visit(groupPlaces[place]);
+                    }
+                }
+                return;
+            }
+            if (!inCrossing)
+            {
+                return;
+            }
+        }
+        for (std::uint32_t place = node.ownBegin; place < node.end; ++place)
+        {
+            if (packedBoxes[place].Overlaps(query))
+            {
+                visit(place);
+            }
+        }
     }
 
     void PackedQuery(std::uint32_t slot, const Engine::Rect& area, const QuadTreeItemBox& query, ItemList& results)
     {
         const PackedNode& node = packedNodes[slot];
-        for (std::uint32_t place = node.ownBegin; place < node.end; ++place)
-        {
-            if (packedBoxes[place].Overlaps(query))
-            {
-                results.push_back(packedItems[place]);
-            }
-        }
+        ForEachOverlapping(node, query, [&](std::uint32_t place) { results.push_back(packedItems[place]); });
         for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
         {
             const PackedNode& packed = packedNodes[child];
@@ -664,14 +742,13 @@ public:
         {
             // As the records' walk: the overlapping items first, the others only while none was unfrozen.
             bool sawUnfrozen = false;
-            for (std::uint32_t place = node.ownBegin; place < node.end; ++place)
-            {
-                if (packedBoxes[place].Overlaps(query) && !packedItems[place]->isFreezed())
+            ForEachOverlapping(node, query, [&](std::uint32_t place) {
+                if (!packedItems[place]->isFreezed())
                 {
                     sawUnfrozen = true;
                     results.push_back(packedItems[place]);
                 }
-            }
+            });
             for (std::uint32_t place = node.ownBegin; place < node.end && !sawUnfrozen; ++place)
             {
                 sawUnfrozen = !packedItems[place]->isFreezed();
@@ -774,6 +851,9 @@ public:
     std::vector<PackedNode> packedNodes;
     std::vector<Ref<T>> packedItems;
     std::vector<QuadTreeItemBox> packedBoxes; ///< Beside `packedItems`.
+    std::vector<PackedGroups> packedGroups;
+    std::vector<std::uint32_t> groupPlaces;
+    std::vector<std::uint32_t> m_SubtreeItems; ///< Room for packing, kept so that packing again allocates nothing.
     std::uint64_t packedBoxesChanges = ~0ull;
     /// Set by every change to the nodes or their items; the next query makes the packed layout again.
     bool packedStale = true;
