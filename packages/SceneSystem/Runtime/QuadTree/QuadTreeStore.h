@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <limits>
@@ -93,13 +94,24 @@ public:
     };
 
     /// The own items of a node that holds many, in two groups: those whose rectangle crosses the node's vertical
-    /// middle, and the others. Each group lists its items' places in order and has the box that bounds them, so that a
-    /// query tests only the groups whose box it overlaps and still appends in list order. The box of an empty group
-    /// overlaps nothing.
+    /// middle, which run along y, and the others, which mostly cross the horizontal middle and run along x. Each group
+    /// has the box that bounds it, so that a query tests only the groups whose box it overlaps; within a group the
+    /// items are sorted by their lower edge along the group's axis, with the highest upper edge so far beside each, so
+    /// that a query finds the run of items that can reach it by two binary searches. The items found are appended in
+    /// list order. The box of an empty group overlaps nothing; an item with a NaN overlaps nothing and is in neither.
     struct PackedGroups
     {
         std::array<QuadTreeItemBox, 2> bounds;
-        std::array<std::uint32_t, 3> places; ///< Group g's places are groupPlaces[places[g]] to [places[g + 1] - 1].
+        std::array<std::uint32_t, 3> places; ///< Group g is groupPlaces[places[g]] to groupPlaces[places[g + 1] - 1].
+    };
+
+    /// An item of a group: its lower edge along the group's axis, the highest upper edge of it and the items before it,
+    /// and its place in the packed items.
+    struct GroupEntry
+    {
+        float lower = 0.0f;
+        float reach = 0.0f;
+        std::uint32_t place = 0;
     };
 
     /// A node with more own items than this has groups.
@@ -549,58 +561,111 @@ public:
         return true;
     }
 
+    /// Makes the packed layout again, each array sized to what it holds: in room it has already when nothing grew,
+    /// so that packing again after items moved allocates nothing.
     void Pack()
     {
-        size_t itemCount = 0;
-        for (const Bucket& bucket : buckets)
+        // A tree that stops growing gives back the room it grew into.
+        if (records.capacity() > records.size() + records.size() / 4)
         {
-            itemCount += bucket.items.size();
+            records.shrink_to_fit();
         }
-        packedNodes.clear();
-        packedItems.clear();
-        packedBoxes.clear();
-        packedGroups.clear();
-        groupPlaces.clear();
-        packedNodes.reserve(records.size());
-        packedItems.reserve(itemCount);
-        packedBoxes.reserve(itemCount);
-        // The region tree leaves out the subtrees that hold no item, which its queries would pass over anyway; the
-        // reveal-once tree keeps them, as its queries learn that they are frozen.
-        std::vector<std::uint32_t>& subtreeItems = m_SubtreeItems;
-        subtreeItems.assign(records.size(), 1);
-        if (!once)
+        for (Bucket& bucket : buckets)
         {
-            CountSubtree(0, subtreeItems);
+            if (bucket.items.capacity() > bucket.items.size() + bucket.items.size() / 4)
+            {
+                bucket.items.shrink_to_fit();
+            }
         }
+        // The records' `packed` hold their subtree's item count until each is packed.
         for (Record& record : records)
         {
             record.packed = k_None;
         }
+        PackSizes sizes;
+        CountSubtree(0, sizes);
+        sizes.nodes += IsPacked(records[0].packed) ? 0 : 1;
+        Prepare(packedNodes, sizes.nodes);
+        Prepare(packedItems, sizes.items);
+        Prepare(packedBoxes, sizes.items);
+        Prepare(packedGroups, sizes.groups);
+        Prepare(groupPlaces, sizes.groupedItems);
+        m_LargestGroup = 0;
         packedNodes.emplace_back();
-        PackNode(0, 0, subtreeItems);
+        PackNode(0, 0);
+        m_Found.reserve(m_LargestGroup);
         packedStale = false;
         packedBoxesChanges = IHasRect::rectangleChanges();
     }
 
-    std::uint32_t CountSubtree(std::uint32_t index, std::vector<std::uint32_t>& subtreeItems) const
+    struct PackSizes
     {
-        auto count = static_cast<std::uint32_t>(OwnCount(index));
-        const Record& node = records[index];
-        for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+        size_t nodes = 0;
+        size_t items = 0;
+        size_t groups = 0;
+        size_t groupedItems = 0;
+    };
+
+    /// Empties the list and gives it room for `size`, allocating only when its room is too small or much too large.
+    template <class Value>
+    static void Prepare(std::vector<Value>& values, size_t size)
+    {
+        values.clear();
+        if (values.capacity() < size || values.capacity() > size + size / 4)
         {
-            count += CountSubtree(child, subtreeItems);
+            std::vector<Value> fresh;
+            fresh.reserve(size);
+            values.swap(fresh);
         }
-        subtreeItems[index] = count;
+    }
+
+    /// The region tree leaves out the subtrees that hold no item, which its queries would pass over anyway; the
+    /// reveal-once tree keeps them, as its queries learn that they are frozen.
+    bool IsPacked(std::uint32_t subtreeItems) const { return once || subtreeItems > 0; }
+
+    std::uint32_t CountSubtree(std::uint32_t index, PackSizes& sizes)
+    {
+        const auto own = static_cast<std::uint32_t>(OwnCount(index));
+        std::uint32_t count = own;
+        const std::uint32_t first = records[index].firstChild;
+        const std::uint32_t end = first + records[index].childCount;
+        for (std::uint32_t child = first; child < end; ++child)
+        {
+            count += CountSubtree(child, sizes);
+        }
+        records[index].packed = count;
+        if (IsPacked(count))
+        {
+            sizes.nodes += 1;
+            sizes.items += own;
+            if (own > k_GroupedItems)
+            {
+                sizes.groups += 1;
+                sizes.groupedItems += own;
+            }
+        }
         return count;
     }
 
-    void PackNode(std::uint32_t record, std::uint32_t slot, const std::vector<std::uint32_t>& subtreeItems)
+    /// Marks a subtree left out of the layout.
+    void LeaveOut(std::uint32_t index)
+    {
+        records[index].packed = k_None;
+        const std::uint32_t first = records[index].firstChild;
+        const std::uint32_t end = first + records[index].childCount;
+        for (std::uint32_t child = first; child < end; ++child)
+        {
+            LeaveOut(child);
+        }
+    }
+
+    void PackNode(std::uint32_t record, std::uint32_t slot)
     {
         const Record& node = records[record];
         std::uint32_t childCount = 0;
         for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
         {
-            childCount += subtreeItems[child] > 0 ? 1 : 0;
+            childCount += IsPacked(records[child].packed) ? 1 : 0;
         }
         const auto firstChild = static_cast<std::uint32_t>(packedNodes.size());
         packedNodes.resize(packedNodes.size() + childCount);
@@ -608,9 +673,13 @@ public:
         std::uint32_t childSlot = firstChild;
         for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
         {
-            if (subtreeItems[child] > 0)
+            if (IsPacked(records[child].packed))
             {
-                PackNode(child, childSlot++, subtreeItems);
+                PackNode(child, childSlot++);
+            }
+            else
+            {
+                LeaveOut(child);
             }
         }
         const auto ownBegin = static_cast<std::uint32_t>(packedItems.size());
@@ -642,6 +711,7 @@ public:
         {
             return k_None;
         }
+        m_LargestGroup = std::max<size_t>(m_LargestGroup, end - ownBegin);
         const float infinity = std::numeric_limits<float>::infinity();
         PackedGroups groups{};
         groups.bounds.fill({infinity, infinity, -infinity, -infinity});
@@ -649,20 +719,32 @@ public:
         groups.places[0] = static_cast<std::uint32_t>(groupPlaces.size());
         for (std::uint32_t group = 0; group < 2; ++group)
         {
+            const auto first = static_cast<std::uint32_t>(groupPlaces.size());
             for (std::uint32_t place = ownBegin; place < end; ++place)
             {
                 const QuadTreeItemBox& box = packedBoxes[place];
-                if ((box.xMin < middle && box.xMax >= middle ? 0u : 1u) != group)
+                const bool hasNaN =
+                    std::isnan(box.xMin) || std::isnan(box.yMin) || std::isnan(box.xMax) || std::isnan(box.yMax);
+                if (hasNaN || (box.xMin < middle && box.xMax >= middle ? 0u : 1u) != group)
                 {
                     continue;
                 }
-                groupPlaces.push_back(place);
-                // std::min and std::max keep the bound when the box holds a NaN; such a box overlaps nothing anyway.
+                groupPlaces.push_back({group == 0 ? box.yMin : box.xMin, group == 0 ? box.yMax : box.xMax, place});
                 QuadTreeItemBox& bounds = groups.bounds[group];
                 bounds.xMin = std::min(bounds.xMin, box.xMin);
                 bounds.yMin = std::min(bounds.yMin, box.yMin);
                 bounds.xMax = std::max(bounds.xMax, box.xMax);
                 bounds.yMax = std::max(bounds.yMax, box.yMax);
+            }
+            const auto entries = groupPlaces.begin() + first;
+            std::sort(entries, groupPlaces.end(), [](const GroupEntry& a, const GroupEntry& b) {
+                return a.lower < b.lower || (a.lower == b.lower && a.place < b.place);
+            });
+            float reach = -infinity;
+            for (auto entry = entries; entry != groupPlaces.end(); ++entry)
+            {
+                reach = std::max(reach, entry->reach);
+                entry->reach = reach;
             }
             groups.places[group + 1] = static_cast<std::uint32_t>(groupPlaces.size());
         }
@@ -671,39 +753,53 @@ public:
     }
 
     /// Calls `visit` with the place of each own item of the packed node whose rectangle strictly overlaps the query,
-    /// in list order.
+    /// in list order. `visit` may run a query of its own: what is found is kept above what that query keeps.
     template <class Visit>
-    void ForEachOverlapping(const PackedNode& node, const QuadTreeItemBox& query, Visit&& visit) const
+    void ForEachOverlapping(const PackedNode& node, const QuadTreeItemBox& query, Visit&& visit)
     {
-        if (node.groups != k_None)
+        if (node.groups == k_None)
         {
-            const PackedGroups& groups = packedGroups[node.groups];
-            const bool inCrossing = groups.bounds[0].Overlaps(query);
-            const bool inOthers = groups.bounds[1].Overlaps(query);
-            if (inCrossing != inOthers)
+            for (std::uint32_t place = node.ownBegin; place < node.end; ++place)
             {
-                const std::uint32_t group = inCrossing ? 0 : 1;
-                for (std::uint32_t place = groups.places[group]; place < groups.places[group + 1]; ++place)
+                if (packedBoxes[place].Overlaps(query))
                 {
-                    if (packedBoxes[groupPlaces[place]].Overlaps(query))
-                    {
-                        visit(groupPlaces[place]);
-                    }
+                    visit(place);
                 }
-                return;
             }
-            if (!inCrossing)
-            {
-                return;
-            }
+            return;
         }
-        for (std::uint32_t place = node.ownBegin; place < node.end; ++place)
+        const PackedGroups& groups = packedGroups[node.groups];
+        const size_t base = m_Found.size();
+        for (std::uint32_t group = 0; group < 2; ++group)
         {
-            if (packedBoxes[place].Overlaps(query))
+            if (!groups.bounds[group].Overlaps(query))
             {
-                visit(place);
+                continue;
+            }
+            const float lower = group == 0 ? query.yMin : query.xMin;
+            const float upper = group == 0 ? query.yMax : query.xMax;
+            const auto begin = groupPlaces.begin() + groups.places[group];
+            const auto end = groupPlaces.begin() + groups.places[group + 1];
+            // Before `from` nothing reaches past the query's lower edge; from `to` on everything starts past its upper.
+            const auto from =
+                std::partition_point(begin, end, [lower](const GroupEntry& entry) { return !(entry.reach > lower); });
+            const auto to =
+                std::partition_point(from, end, [upper](const GroupEntry& entry) { return entry.lower < upper; });
+            for (auto entry = from; entry != to; ++entry)
+            {
+                if (packedBoxes[entry->place].Overlaps(query))
+                {
+                    m_Found.push_back(entry->place);
+                }
             }
         }
+        const size_t count = m_Found.size() - base;
+        std::sort(m_Found.begin() + static_cast<std::ptrdiff_t>(base), m_Found.end());
+        for (size_t found = base; found < base + count; ++found)
+        {
+            visit(m_Found[found]);
+        }
+        m_Found.resize(base);
     }
 
     void PackedQuery(std::uint32_t slot, const Engine::Rect& area, const QuadTreeItemBox& query, ItemList& results)
@@ -852,8 +948,10 @@ public:
     std::vector<Ref<T>> packedItems;
     std::vector<QuadTreeItemBox> packedBoxes; ///< Beside `packedItems`.
     std::vector<PackedGroups> packedGroups;
-    std::vector<std::uint32_t> groupPlaces;
-    std::vector<std::uint32_t> m_SubtreeItems; ///< Room for packing, kept so that packing again allocates nothing.
+    std::vector<GroupEntry> groupPlaces;
+    /// The places a grouped node found, in a stack that a query run by an item's own code adds to and takes back.
+    std::vector<std::uint32_t> m_Found;
+    size_t m_LargestGroup = 0;
     std::uint64_t packedBoxesChanges = ~0ull;
     /// Set by every change to the nodes or their items; the next query makes the packed layout again.
     bool packedStale = true;
