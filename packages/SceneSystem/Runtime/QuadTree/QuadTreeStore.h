@@ -63,6 +63,8 @@ public:
     static constexpr std::uint8_t k_DataFreezed = 1;
     static constexpr std::uint8_t k_ChildrenFreezed = 2;
     static constexpr std::uint8_t k_NodeFreezed = 3;
+    /// A packed node with more own items than this has groups.
+    static constexpr std::uint32_t k_GroupedItems = 8;
 
     /// One node: 32 bytes.
     struct Record
@@ -77,20 +79,19 @@ public:
 
     /// A node in the packed layout, which queries read: the nodes of a subtree in the order a walk meets them, each
     /// node's children side by side, and the items of a subtree one range in the order its contents are listed (the
-    /// children's first, then the node's own), so a covered child is copied out as one range.
+    /// children's first, then the node's own), so a covered child is copied out as one range. Siblings' subtrees are
+    /// side by side there too, so a subtree begins where its previous sibling's ends, or where its parent's begins.
+    /// 32 bytes, so that four children take two cache lines; what only some walks read is kept beside, by place.
     struct PackedNode
     {
         Engine::Rect rect;
         std::uint32_t firstChild = 0;
         std::uint32_t childCount = 0;
-        std::uint32_t subtreeBegin = 0; ///< The subtree's items are subtreeBegin to end - 1,
-        std::uint32_t ownBegin = 0;     ///< and the node's own ones ownBegin to end - 1.
-        std::uint32_t end = 0;
-        std::uint32_t record = 0;
-        std::uint32_t groups = k_None; ///< Its entry in `packedGroups`, for a node with many own items.
-        std::uint8_t freezeBits = 0;
+        std::uint32_t ownBegin = 0; ///< The node's own items are ownBegin to end - 1.
+        std::uint32_t end = 0;      ///< Its subtree's end there too.
 
         bool IsEmpty() const { return childCount == 0 && ownBegin == end; }
+        bool IsGrouped() const { return end - ownBegin > k_GroupedItems; }
     };
 
     /// The own items of a node that holds many, in two groups: those whose rectangle crosses the node's vertical
@@ -113,9 +114,6 @@ public:
         float reach = 0.0f;
         std::uint32_t place = 0;
     };
-
-    /// A node with more own items than this has groups.
-    static constexpr std::uint32_t k_GroupedItems = 8;
 
     /// The own items of a node.
     struct Bucket
@@ -328,7 +326,8 @@ public:
             // A node left out of the layout holds nothing below it.
             if (records[index].packed != k_None)
             {
-                PackedQuery(records[index].packed, area, QuadTreeItemBox::Of(area), results);
+                const std::uint32_t slot = records[index].packed;
+                PackedQuery(slot, SubtreeBegin(slot), area, QuadTreeItemBox::Of(area), results);
             }
             return;
         }
@@ -372,8 +371,9 @@ public:
         {
             if (records[index].packed != k_None)
             {
-                const PackedNode& node = packedNodes[records[index].packed];
-                results.insert(results.end(), packedItems.begin() + node.subtreeBegin, packedItems.begin() + node.end);
+                const std::uint32_t slot = records[index].packed;
+                results.insert(results.end(), packedItems.begin() + SubtreeBegin(slot),
+                               packedItems.begin() + packedNodes[slot].end);
             }
             return;
         }
@@ -586,12 +586,15 @@ public:
         CountSubtree(0, sizes);
         sizes.nodes += IsPacked(records[0].packed) ? 0 : 1;
         Prepare(packedNodes, sizes.nodes);
+        Prepare(packedRecords, sizes.nodes);
+        Prepare(packedGroupOf, sizes.nodes);
+        Prepare(packedBits, sizes.nodes);
         Prepare(packedItems, sizes.items);
         Prepare(packedBoxes, sizes.items);
         Prepare(packedGroups, sizes.groups);
         Prepare(groupPlaces, sizes.groupedItems);
         m_LargestGroup = 0;
-        packedNodes.emplace_back();
+        GrowPacked(1);
         PackNode(0, 0);
         m_Found.reserve(m_LargestGroup);
         packedStale = false;
@@ -668,8 +671,7 @@ public:
             childCount += IsPacked(records[child].packed) ? 1 : 0;
         }
         const auto firstChild = static_cast<std::uint32_t>(packedNodes.size());
-        packedNodes.resize(packedNodes.size() + childCount);
-        const auto subtreeBegin = static_cast<std::uint32_t>(packedItems.size());
+        GrowPacked(childCount);
         std::uint32_t childSlot = firstChild;
         for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
         {
@@ -691,15 +693,16 @@ public:
                 packedBoxes.push_back(QuadTreeItemBox::Of(item->Rectangle()));
             }
         }
-        packedNodes[slot] = {.rect = node.rect,
-                             .firstChild = firstChild,
-                             .childCount = childCount,
-                             .subtreeBegin = subtreeBegin,
-                             .ownBegin = ownBegin,
-                             .end = static_cast<std::uint32_t>(packedItems.size()),
-                             .record = record,
-                             .groups = Group(node.rect, ownBegin),
-                             .freezeBits = node.freezeBits};
+        packedNodes[slot] = {
+            .rect = node.rect,
+            .firstChild = firstChild,
+            .childCount = childCount,
+            .ownBegin = ownBegin,
+            .end = static_cast<std::uint32_t>(packedItems.size()),
+        };
+        packedRecords[slot] = record;
+        packedGroupOf[slot] = Group(node.rect, ownBegin);
+        packedBits[slot] = node.freezeBits;
         records[record].packed = slot;
     }
 
@@ -755,9 +758,10 @@ public:
     /// Calls `visit` with the place of each own item of the packed node whose rectangle strictly overlaps the query,
     /// in list order. `visit` may run a query of its own: what is found is kept above what that query keeps.
     template <class Visit>
-    void ForEachOverlapping(const PackedNode& node, const QuadTreeItemBox& query, Visit&& visit)
+    void ForEachOverlapping(std::uint32_t slot, const QuadTreeItemBox& query, Visit&& visit)
     {
-        if (node.groups == k_None)
+        const PackedNode& node = packedNodes[slot];
+        if (!node.IsGrouped())
         {
             for (std::uint32_t place = node.ownBegin; place < node.end; ++place)
             {
@@ -768,7 +772,7 @@ public:
             }
             return;
         }
-        const PackedGroups& groups = packedGroups[node.groups];
+        const PackedGroups& groups = packedGroups[packedGroupOf[slot]];
         const size_t base = m_Found.size();
         for (std::uint32_t group = 0; group < 2; ++group)
         {
@@ -802,29 +806,50 @@ public:
         m_Found.resize(base);
     }
 
-    void PackedQuery(std::uint32_t slot, const Engine::Rect& area, const QuadTreeItemBox& query, ItemList& results)
+    /// Where the packed node's subtree begins among the packed items: where its first descendant's own items do.
+    std::uint32_t SubtreeBegin(std::uint32_t slot) const
     {
+        while (packedNodes[slot].childCount > 0)
+        {
+            slot = packedNodes[slot].firstChild;
+        }
+        return packedNodes[slot].ownBegin;
+    }
+
+    void GrowPacked(std::uint32_t count)
+    {
+        packedNodes.resize(packedNodes.size() + count);
+        packedRecords.resize(packedNodes.size());
+        packedGroupOf.resize(packedNodes.size());
+        packedBits.resize(packedNodes.size());
+    }
+
+    void PackedQuery(std::uint32_t slot, std::uint32_t subtreeBegin, const Engine::Rect& area,
+                     const QuadTreeItemBox& query, ItemList& results)
+    {
+        ForEachOverlapping(slot, query, [&](std::uint32_t place) { results.push_back(packedItems[place]); });
         const PackedNode& node = packedNodes[slot];
-        ForEachOverlapping(node, query, [&](std::uint32_t place) { results.push_back(packedItems[place]); });
+        std::uint32_t begin = subtreeBegin;
         for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
         {
             const PackedNode& packed = packedNodes[child];
+            const std::uint32_t childBegin = begin;
+            begin = packed.end;
             if (packed.IsEmpty())
             {
                 continue;
             }
             if (RectExtension::Contains(packed.rect, area))
             {
-                PackedQuery(child, area, query, results);
+                PackedQuery(child, childBegin, area, query, results);
             }
             else if (RectExtension::Contains(area, packed.rect))
             {
-                results.insert(results.end(), packedItems.begin() + packed.subtreeBegin,
-                               packedItems.begin() + packed.end);
+                results.insert(results.end(), packedItems.begin() + childBegin, packedItems.begin() + packed.end);
             }
             else if (area.Overlaps(packed.rect))
             {
-                PackedQuery(child, area, query, results);
+                PackedQuery(child, childBegin, area, query, results);
             }
         }
     }
@@ -834,11 +859,11 @@ public:
     void PackedQueryOnce(std::uint32_t slot, const Engine::Rect& area, const QuadTreeItemBox& query, ItemList& results)
     {
         const PackedNode& node = packedNodes[slot];
-        if ((node.freezeBits & k_DataFreezed) == 0)
+        if ((packedBits[slot] & k_DataFreezed) == 0)
         {
             // As the records' walk: the overlapping items first, the others only while none was unfrozen.
             bool sawUnfrozen = false;
-            ForEachOverlapping(node, query, [&](std::uint32_t place) {
+            ForEachOverlapping(slot, query, [&](std::uint32_t place) {
                 if (!packedItems[place]->isFreezed())
                 {
                     sawUnfrozen = true;
@@ -854,7 +879,7 @@ public:
                 Learn(slot, k_DataFreezed);
             }
         }
-        if ((node.freezeBits & k_ChildrenFreezed) != 0)
+        if ((packedBits[slot] & k_ChildrenFreezed) != 0)
         {
             return;
         }
@@ -862,7 +887,7 @@ public:
         for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
         {
             const PackedNode& packed = packedNodes[child];
-            if (packed.freezeBits == k_NodeFreezed)
+            if (packedBits[child] == k_NodeFreezed)
             {
                 ++frozenCount;
             }
@@ -894,7 +919,7 @@ public:
         {
             PackedSubTreeContentsOnce(child, results);
         }
-        if ((node.freezeBits & k_DataFreezed) != 0)
+        if ((packedBits[slot] & k_DataFreezed) != 0)
         {
             return;
         }
@@ -920,8 +945,8 @@ public:
         {
             return;
         }
-        packedNodes[slot].freezeBits |= bit;
-        records[packedNodes[slot].record].freezeBits |= bit;
+        packedBits[slot] |= bit;
+        records[packedRecords[slot]].freezeBits |= bit;
     }
 
     void ForgetFreezing(std::uint32_t index)
@@ -929,7 +954,7 @@ public:
         records[index].freezeBits = 0;
         if (!packedStale)
         {
-            packedNodes[records[index].packed].freezeBits = 0;
+            packedBits[records[index].packed] = 0;
         }
     }
 
@@ -947,6 +972,9 @@ public:
     std::vector<PackedNode> packedNodes;
     std::vector<Ref<T>> packedItems;
     std::vector<QuadTreeItemBox> packedBoxes; ///< Beside `packedItems`.
+    std::vector<std::uint32_t> packedRecords; ///< Each packed node's record.
+    std::vector<std::uint32_t> packedGroupOf; ///< Each grouped packed node's entry in `packedGroups`.
+    std::vector<std::uint8_t> packedBits;     ///< Each packed node's learned bits, as its record's.
     std::vector<PackedGroups> packedGroups;
     std::vector<GroupEntry> groupPlaces;
     /// The places a grouped node found, in a stack that a query run by an item's own code adds to and takes back.
