@@ -43,13 +43,19 @@ struct QuadTreeItemBox
 /// that the tree's interface hands out are views of these records (see `QuadTreeNode`); every walk here runs over the
 /// records, without a call through a node object.
 ///
-/// A node's children are consecutive records, so a query reads a node's four children from one or two cache lines, and
-/// a node that holds no item carries nothing but its record. A node's own items, and the compact copy of their
-/// rectangles that queries test, live in a bucket of their own; buckets never move once made, so a list handed out by
-/// `contentList()` stays where it is while items are added.
+/// The records are what insertion, merging, reading and resets change. A node's children are consecutive records, and
+/// a node that holds no item carries nothing but its record; a node's own items live in a bucket of their own, and
+/// buckets never move once made, so a list handed out by `contentList()` stays where it is while items are added.
+///
+/// Queries read a packed copy instead, made again by the first query after any change to the nodes, their items or an
+/// item's rectangle: the nodes in the order a walk meets them, and the items of every subtree one range in the order
+/// the subtree's contents are listed, with a compact copy of their rectangles beside them. A node that the area covers
+/// is then copied out as one range, and the items a query tests are side by side. The packed copy costs an item 32
+/// bytes and a node 41; a tree that only grows and is queried between bursts of insertion pays one packing a burst.
 ///
 /// The walks that call into items (whether they are frozen, their resets, the codec) may add items and nodes as they
-/// go: those walks read a record again after each such call and never hold one across it.
+/// go: those walks read a record again after each such call and never hold one across it, and a walk over the packed
+/// copy keeps it as it is until the walk ends (the changes show from the next query on).
 template <class T>
 class QuadTreeNode;
 
