@@ -51,7 +51,7 @@ struct QuadTreeItemBox
 /// item's rectangle: the nodes in the order a walk meets them, and the items of every subtree one range in the order
 /// the subtree's contents are listed, with a compact copy of their rectangles beside them. A node that the area covers
 /// is then copied out as one range, and the items a query tests are side by side. The packed copy costs an item 32
-/// bytes and a node 41; a tree that only grows and is queried between bursts of insertion pays one packing a burst.
+/// bytes and a node 48; a tree that only grows and is queried between bursts of insertion pays one packing a burst.
 ///
 /// The walks that call into items (whether they are frozen, their resets, the codec) may add items and nodes as they
 /// go: those walks read a record again after each such call and never hold one across it, and a walk over the packed
@@ -69,8 +69,6 @@ public:
     static constexpr std::uint8_t k_DataFreezed = 1;
     static constexpr std::uint8_t k_ChildrenFreezed = 2;
     static constexpr std::uint8_t k_NodeFreezed = 3;
-    /// A packed node with more own items than this has groups.
-    static constexpr std::uint32_t k_GroupedItems = 8;
 
     /// One node: 32 bytes.
     struct Record
@@ -85,19 +83,20 @@ public:
 
     /// A node in the packed layout, which queries read: the nodes of a subtree in the order a walk meets them, each
     /// node's children side by side, and the items of a subtree one range in the order its contents are listed (the
-    /// children's first, then the node's own), so a covered child is copied out as one range. Siblings' subtrees are
-    /// side by side there too, so a subtree begins where its previous sibling's ends, or where its parent's begins.
-    /// 32 bytes, so that four children take two cache lines; what only some walks read is kept beside, by place.
+    /// children's first, then the node's own), so a covered child is copied out as one range.
     struct PackedNode
     {
         Engine::Rect rect;
         std::uint32_t firstChild = 0;
         std::uint32_t childCount = 0;
-        std::uint32_t ownBegin = 0; ///< The node's own items are ownBegin to end - 1.
-        std::uint32_t end = 0;      ///< Its subtree's end there too.
+        std::uint32_t subtreeBegin = 0; ///< The subtree's items are subtreeBegin to end - 1,
+        std::uint32_t ownBegin = 0;     ///< and the node's own ones ownBegin to end - 1.
+        std::uint32_t end = 0;
+        std::uint32_t record = 0;
+        std::uint32_t groups = k_None; ///< Its entry in `packedGroups`, for a node with many own items.
+        std::uint8_t freezeBits = 0;
 
         bool IsEmpty() const { return childCount == 0 && ownBegin == end; }
-        bool IsGrouped() const { return end - ownBegin > k_GroupedItems; }
     };
 
     /// The own items of a node that holds many, in two groups: those whose rectangle crosses the node's vertical
@@ -120,6 +119,9 @@ public:
         float reach = 0.0f;
         std::uint32_t place = 0;
     };
+
+    /// A node with more own items than this has groups.
+    static constexpr std::uint32_t k_GroupedItems = 8;
 
     /// The own items of a node.
     struct Bucket
@@ -332,8 +334,7 @@ public:
             // A node left out of the layout holds nothing below it.
             if (records[index].packed != k_None)
             {
-                const std::uint32_t slot = records[index].packed;
-                PackedQuery(slot, SubtreeBegin(slot), area, QuadTreeItemBox::Of(area), results);
+                PackedQuery(records[index].packed, area, QuadTreeItemBox::Of(area), results);
             }
             return;
         }
@@ -377,9 +378,8 @@ public:
         {
             if (records[index].packed != k_None)
             {
-                const std::uint32_t slot = records[index].packed;
-                results.insert(results.end(), packedItems.begin() + SubtreeBegin(slot),
-                               packedItems.begin() + packedNodes[slot].end);
+                const PackedNode& node = packedNodes[records[index].packed];
+                results.insert(results.end(), packedItems.begin() + node.subtreeBegin, packedItems.begin() + node.end);
             }
             return;
         }
@@ -592,15 +592,12 @@ public:
         CountSubtree(0, sizes);
         sizes.nodes += IsPacked(records[0].packed) ? 0 : 1;
         Prepare(packedNodes, sizes.nodes);
-        Prepare(packedRecords, sizes.nodes);
-        Prepare(packedGroupOf, sizes.nodes);
-        Prepare(packedBits, sizes.nodes);
         Prepare(packedItems, sizes.items);
         Prepare(packedBoxes, sizes.items);
         Prepare(packedGroups, sizes.groups);
         Prepare(groupPlaces, sizes.groupedItems);
         m_LargestGroup = 0;
-        GrowPacked(1);
+        packedNodes.emplace_back();
         PackNode(0, 0);
         m_Found.reserve(m_LargestGroup);
         packedStale = false;
@@ -677,7 +674,8 @@ public:
             childCount += IsPacked(records[child].packed) ? 1 : 0;
         }
         const auto firstChild = static_cast<std::uint32_t>(packedNodes.size());
-        GrowPacked(childCount);
+        packedNodes.resize(packedNodes.size() + childCount);
+        const auto subtreeBegin = static_cast<std::uint32_t>(packedItems.size());
         std::uint32_t childSlot = firstChild;
         for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
         {
@@ -699,16 +697,15 @@ public:
                 packedBoxes.push_back(QuadTreeItemBox::Of(item->Rectangle()));
             }
         }
-        packedNodes[slot] = {
-            .rect = node.rect,
-            .firstChild = firstChild,
-            .childCount = childCount,
-            .ownBegin = ownBegin,
-            .end = static_cast<std::uint32_t>(packedItems.size()),
-        };
-        packedRecords[slot] = record;
-        packedGroupOf[slot] = Group(node.rect, ownBegin);
-        packedBits[slot] = node.freezeBits;
+        packedNodes[slot] = {.rect = node.rect,
+                             .firstChild = firstChild,
+                             .childCount = childCount,
+                             .subtreeBegin = subtreeBegin,
+                             .ownBegin = ownBegin,
+                             .end = static_cast<std::uint32_t>(packedItems.size()),
+                             .record = record,
+                             .groups = Group(node.rect, ownBegin),
+                             .freezeBits = node.freezeBits};
         records[record].packed = slot;
     }
 
@@ -764,10 +761,9 @@ public:
     /// Calls `visit` with the place of each own item of the packed node whose rectangle strictly overlaps the query,
     /// in list order. `visit` may run a query of its own: what is found is kept above what that query keeps.
     template <class Visit>
-    void ForEachOverlapping(std::uint32_t slot, const QuadTreeItemBox& query, Visit&& visit)
+    void ForEachOverlapping(const PackedNode& node, const QuadTreeItemBox& query, Visit&& visit)
     {
-        const PackedNode& node = packedNodes[slot];
-        if (!node.IsGrouped())
+        if (node.groups == k_None)
         {
             for (std::uint32_t place = node.ownBegin; place < node.end; ++place)
             {
@@ -778,7 +774,7 @@ public:
             }
             return;
         }
-        const PackedGroups& groups = packedGroups[packedGroupOf[slot]];
+        const PackedGroups& groups = packedGroups[node.groups];
         const size_t base = m_Found.size();
         for (std::uint32_t group = 0; group < 2; ++group)
         {
@@ -812,50 +808,29 @@ public:
         m_Found.resize(base);
     }
 
-    /// Where the packed node's subtree begins among the packed items: where its first descendant's own items do.
-    std::uint32_t SubtreeBegin(std::uint32_t slot) const
+    void PackedQuery(std::uint32_t slot, const Engine::Rect& area, const QuadTreeItemBox& query, ItemList& results)
     {
-        while (packedNodes[slot].childCount > 0)
-        {
-            slot = packedNodes[slot].firstChild;
-        }
-        return packedNodes[slot].ownBegin;
-    }
-
-    void GrowPacked(std::uint32_t count)
-    {
-        packedNodes.resize(packedNodes.size() + count);
-        packedRecords.resize(packedNodes.size());
-        packedGroupOf.resize(packedNodes.size());
-        packedBits.resize(packedNodes.size());
-    }
-
-    void PackedQuery(std::uint32_t slot, std::uint32_t subtreeBegin, const Engine::Rect& area,
-                     const QuadTreeItemBox& query, ItemList& results)
-    {
-        ForEachOverlapping(slot, query, [&](std::uint32_t place) { results.push_back(packedItems[place]); });
         const PackedNode& node = packedNodes[slot];
-        std::uint32_t begin = subtreeBegin;
+        ForEachOverlapping(node, query, [&](std::uint32_t place) { results.push_back(packedItems[place]); });
         for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
         {
             const PackedNode& packed = packedNodes[child];
-            const std::uint32_t childBegin = begin;
-            begin = packed.end;
             if (packed.IsEmpty())
             {
                 continue;
             }
             if (RectExtension::Contains(packed.rect, area))
             {
-                PackedQuery(child, childBegin, area, query, results);
+                PackedQuery(child, area, query, results);
             }
             else if (RectExtension::Contains(area, packed.rect))
             {
-                results.insert(results.end(), packedItems.begin() + childBegin, packedItems.begin() + packed.end);
+                results.insert(results.end(), packedItems.begin() + packed.subtreeBegin,
+                               packedItems.begin() + packed.end);
             }
             else if (area.Overlaps(packed.rect))
             {
-                PackedQuery(child, childBegin, area, query, results);
+                PackedQuery(child, area, query, results);
             }
         }
     }
@@ -865,11 +840,11 @@ public:
     void PackedQueryOnce(std::uint32_t slot, const Engine::Rect& area, const QuadTreeItemBox& query, ItemList& results)
     {
         const PackedNode& node = packedNodes[slot];
-        if ((packedBits[slot] & k_DataFreezed) == 0)
+        if ((node.freezeBits & k_DataFreezed) == 0)
         {
             // As the records' walk: the overlapping items first, the others only while none was unfrozen.
             bool sawUnfrozen = false;
-            ForEachOverlapping(slot, query, [&](std::uint32_t place) {
+            ForEachOverlapping(node, query, [&](std::uint32_t place) {
                 if (!packedItems[place]->isFreezed())
                 {
                     sawUnfrozen = true;
@@ -885,7 +860,7 @@ public:
                 Learn(slot, k_DataFreezed);
             }
         }
-        if ((packedBits[slot] & k_ChildrenFreezed) != 0)
+        if ((node.freezeBits & k_ChildrenFreezed) != 0)
         {
             return;
         }
@@ -893,7 +868,7 @@ public:
         for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
         {
             const PackedNode& packed = packedNodes[child];
-            if (packedBits[child] == k_NodeFreezed)
+            if (packed.freezeBits == k_NodeFreezed)
             {
                 ++frozenCount;
             }
@@ -925,7 +900,7 @@ public:
         {
             PackedSubTreeContentsOnce(child, results);
         }
-        if ((packedBits[slot] & k_DataFreezed) != 0)
+        if ((node.freezeBits & k_DataFreezed) != 0)
         {
             return;
         }
@@ -951,8 +926,8 @@ public:
         {
             return;
         }
-        packedBits[slot] |= bit;
-        records[packedRecords[slot]].freezeBits |= bit;
+        packedNodes[slot].freezeBits |= bit;
+        records[packedNodes[slot].record].freezeBits |= bit;
     }
 
     void ForgetFreezing(std::uint32_t index)
@@ -960,7 +935,7 @@ public:
         records[index].freezeBits = 0;
         if (!packedStale)
         {
-            packedBits[records[index].packed] = 0;
+            packedNodes[records[index].packed].freezeBits = 0;
         }
     }
 
@@ -978,9 +953,6 @@ public:
     std::vector<PackedNode> packedNodes;
     std::vector<Ref<T>> packedItems;
     std::vector<QuadTreeItemBox> packedBoxes; ///< Beside `packedItems`.
-    std::vector<std::uint32_t> packedRecords; ///< Each packed node's record.
-    std::vector<std::uint32_t> packedGroupOf; ///< Each grouped packed node's entry in `packedGroups`.
-    std::vector<std::uint8_t> packedBits;     ///< Each packed node's learned bits, as its record's.
     std::vector<PackedGroups> packedGroups;
     std::vector<GroupEntry> groupPlaces;
     /// The places a grouped node found, in a stack that a query run by an item's own code adds to and takes back.
