@@ -28,7 +28,8 @@ namespace Palomir::SceneSystem::Quadtree
 /// `nodes()` (or a codec needs one), and the kind of node a tree's first node is decides the kind of all its nodes.
 ///
 /// A query tests each item's rectangle as it is now, although the item stays in the node its rectangle chose when it
-/// was inserted: the tree's packed copy of the rectangles is made again when any item's rectangle has been set since.
+/// was inserted: while any item's rectangle has been set since the tree's packed copy was made, queries read the
+/// items' rectangles themselves.
 template <class T>
 class QuadTreeNode : public virtual Object
 {

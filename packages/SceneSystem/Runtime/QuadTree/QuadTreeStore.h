@@ -47,11 +47,11 @@ struct QuadTreeItemBox
 /// a node that holds no item carries nothing but its record; a node's own items live in a bucket of their own, and
 /// buckets never move once made, so a list handed out by `contentList()` stays where it is while items are added.
 ///
-/// Queries read a packed copy instead, made again by the first query after any change to the nodes, their items or an
-/// item's rectangle: the nodes in the order a walk meets them, and the items of every subtree one range in the order
-/// the subtree's contents are listed, with a compact copy of their rectangles beside them. A node that the area covers
-/// is then copied out as one range, and the items a query tests are side by side. The packed copy costs an item 32
-/// bytes and a node 48; a tree that only grows and is queried between bursts of insertion pays one packing a burst.
+/// Queries read a packed copy instead: the nodes in the order a walk meets them, and the items of every subtree one
+/// range in the order the subtree's contents are listed, with a compact copy of their rectangles beside them. A node
+/// that the area covers is then copied out as one range, and the items a query tests are side by side. The packed copy
+/// costs an item 32 bytes and a node 48. After any change to the nodes, their items or an item's rectangle, queries
+/// walk the records until packing again pays (see `UsePacked`), with the same answers in the same order.
 ///
 /// The walks that call into items (whether they are frozen, their resets, the codec) may add items and nodes as they
 /// go: those walks read a record again after each such call and never hold one across it, and a walk over the packed
@@ -172,7 +172,7 @@ public:
             records[index].bucket = static_cast<std::uint32_t>(buckets.size());
             buckets.emplace_back();
         }
-        packedStale = true;
+        MarkChanged();
         buckets[records[index].bucket].items.push_back(item);
     }
 
@@ -188,7 +188,7 @@ public:
             records[index].bucket = static_cast<std::uint32_t>(buckets.size());
             buckets.emplace_back();
         }
-        packedStale = true;
+        MarkChanged();
         Bucket& bucket = buckets[records[index].bucket];
         bucket.items = ItemList();
         bucket.items.reserve(capacity);
@@ -289,7 +289,7 @@ public:
         records[index].firstChild = first;
         records[index].childCount = node.childCount + count;
         ++shape;
-        packedStale = true;
+        MarkChanged();
         return first + node.childCount;
     }
 
@@ -314,13 +314,13 @@ public:
         }
         records[index].rect.x += offset.x;
         records[index].rect.y += offset.y;
-        packedStale = true;
+        MarkChanged();
     }
 
     void SetRect(std::uint32_t index, const Engine::Rect& rect)
     {
         records[index].rect = rect;
-        packedStale = true;
+        MarkChanged();
     }
 
     // ---- The region tree's queries
@@ -341,12 +341,14 @@ public:
         LiveQuery(index, area, results);
     }
 
-    /// The same over the records and buckets, for while the packed layout is out of date and cannot be made again.
+    /// The same over the records and buckets, for while the packed layout is out of date.
     void LiveQuery(std::uint32_t index, const Engine::Rect& area, ItemList& results)
     {
         const Record& node = records[index];
+        m_LiveWork += 1 + node.childCount;
         if (node.bucket != k_None)
         {
+            m_LiveWork += buckets[node.bucket].items.size();
             AppendOverlapping(buckets[node.bucket], QuadTreeItemBox::Of(area), results);
         }
         for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
@@ -386,9 +388,10 @@ public:
         LiveSubTreeContents(index, results);
     }
 
-    void LiveSubTreeContents(std::uint32_t index, ItemList& results) const
+    void LiveSubTreeContents(std::uint32_t index, ItemList& results)
     {
         const Record& node = records[index];
+        m_LiveWork += 1 + OwnCount(index);
         for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
         {
             LiveSubTreeContents(child, results);
@@ -434,6 +437,8 @@ public:
             PackedQueryOnce(records[index].packed, area, QuadTreeItemBox::Of(area), results);
             return;
         }
+        // The scope keeps a query run by an item's own code from packing under this walk.
+        const WalkScope walk(*this);
         LiveQueryOnce(index, area, results);
     }
 
@@ -446,13 +451,15 @@ public:
             PackedSubTreeContentsOnce(records[index].packed, results);
             return;
         }
+        const WalkScope walk(*this);
         LiveSubTreeContentsOnce(index, results);
     }
 
-    // The same two over the records and buckets, for while the packed layout is out of date and cannot be made again.
+    // The same two over the records and buckets, for while the packed layout is out of date.
 
     void LiveQueryOnce(std::uint32_t index, const Engine::Rect& area, ItemList& results)
     {
+        m_LiveWork += 1 + records[index].childCount + OwnCount(index);
         if ((records[index].freezeBits & k_DataFreezed) == 0)
         {
             // The items that overlap the area are asked first, as they are read anyway; only when none of them is
@@ -520,6 +527,7 @@ public:
 
     void LiveSubTreeContentsOnce(std::uint32_t index, ItemList& results)
     {
+        m_LiveWork += 1 + OwnCount(index);
         const std::uint32_t first = records[index].firstChild;
         const std::uint32_t count = records[index].childCount;
         for (std::uint32_t child = first; child < first + count; ++child)
@@ -551,21 +559,49 @@ public:
 
     // ---- The packed layout
 
-    /// Whether queries can read the packed layout, making it again first where it is out of date and no walk that
-    /// calls into items is reading it.
+    /// Whether queries can read the packed layout, making it again first where that pays and no walk that calls into
+    /// items is reading it.
+    ///
+    /// A layout out of date (the nodes changed, or some item's rectangle was set since) is made again only once the
+    /// tree has stayed as it is for a few queries, or once the queries walking the records since it was last made
+    /// have done about as much work as making it costs. A tree that changes a little between every two queries so
+    /// walks its records at about the cost of a query over them, and pays for packing at most once in that much work.
     bool UsePacked()
     {
-        if (m_Walks > 0)
+        const bool current = !packedStale && packedBoxesChanges == IHasRect::rectangleChanges();
+        if (current || m_Walks > 0)
         {
-            return !packedStale && packedBoxesChanges == IHasRect::rectangleChanges();
+            return current;
         }
-        // A rectangle set since makes the layout again too, in the room it already has.
-        if (packedStale || packedBoxesChanges != IHasRect::rectangleChanges())
+        // Both counts only grow, so their sum moves whenever either does.
+        const std::uint64_t version = changes + IHasRect::rectangleChanges();
+        m_QuietQueries = version == m_QueriedVersion ? m_QuietQueries + 1 : 0;
+        m_QueriedVersion = version;
+        // The first query packs: most trees are filled once and then only queried.
+        if (!packedNodes.empty() && m_QuietQueries < k_QuietQueries && m_LiveWork < m_PackCost)
         {
-            Pack();
+            // The copy may hold items that the tree has let go: they go now, and the room stays.
+            if (packedStale)
+            {
+                packedItems.clear();
+            }
+            return false;
         }
+        Pack();
         return true;
     }
+
+    /// Marks the packed layout out of date after a change to the nodes or their items.
+    void MarkChanged()
+    {
+        packedStale = true;
+        ++changes;
+    }
+
+    /// The queries in a row over an unchanged tree after which it is packed.
+    static constexpr int k_QuietQueries = 3;
+    /// What packing costs a record or item, in records visited or items tested by a walk over the records.
+    static constexpr size_t k_PackWork = 16;
 
     /// Makes the packed layout again, each array sized to what it holds: in room it has already when nothing grew,
     /// so that packing again after items moved allocates nothing.
@@ -602,6 +638,8 @@ public:
         m_Found.reserve(m_LargestGroup);
         packedStale = false;
         packedBoxesChanges = IHasRect::rectangleChanges();
+        m_LiveWork = 0;
+        m_PackCost = k_PackWork * (records.size() + packedItems.size());
     }
 
     struct PackSizes
@@ -959,9 +997,17 @@ public:
     std::vector<std::uint32_t> m_Found;
     size_t m_LargestGroup = 0;
     std::uint64_t packedBoxesChanges = ~0ull;
-    /// Set by every change to the nodes or their items; the next query makes the packed layout again.
+    /// Set by every change to the nodes or their items, until the packed layout is made again.
     bool packedStale = true;
+    /// Advances with every change to the nodes or their items.
+    std::uint64_t changes = 0;
     int m_Walks = 0;
+    /// Since the layout was last made: the work of the walks over the records, and the queries in a row that found
+    /// the tree as the one before.
+    size_t m_LiveWork = 0;
+    size_t m_PackCost = 0; ///< About what packing costs, in the same work.
+    std::uint64_t m_QueriedVersion = ~0ull;
+    int m_QuietQueries = 0;
 
     // ---- Resets and drawing
 
@@ -1090,7 +1136,7 @@ public:
         {
             records[index].childCount = kept;
             ++shape;
-            packedStale = true;
+            MarkChanged();
         }
         return false;
     }

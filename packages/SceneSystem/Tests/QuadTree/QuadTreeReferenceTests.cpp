@@ -117,11 +117,17 @@ void RunSequence(unsigned seed, int smallestArea)
             const Engine::Rect area =
                 op % 5 == 0 ? RandomRect(random)
                             : Engine::Rect(place(random), place(random), side, op % 3 == 0 ? side / 3 : side);
+            // Now and then the same query again, so that the tree packs its nodes and answers from the packed copy.
             Items results;
             Items expected;
-            tree->Query(area, results);
-            reference->Query(area, expected);
-            ASSERT_EQ(results, expected) << area.ToString();
+            for (int repeat = op % 4 == 0 ? 4 : 1; repeat > 0; --repeat)
+            {
+                results.clear();
+                expected.clear();
+                tree->Query(area, results);
+                reference->Query(area, expected);
+                ASSERT_EQ(results, expected) << area.ToString();
+            }
             for (const Ref<LoadItem>& item : results)
             {
                 item->isFrozen = item->isFrozen || freezes(random);
@@ -180,6 +186,85 @@ TEST(QuadTreeOnce, AnswersAndLearnsAsTheObjectNodesDidOverRandomSequences)
         SCOPED_TRACE(seed);
         RunSequence<QuadTreeNodeOnce<LoadItem>, ReferenceNodeOnce<LoadItem>>(seed, seed % 3 == 0 ? 64 : 16);
     }
+}
+
+/// A region tree that tells whether its packed copy is current.
+class PackProbe : public QuadTreeNode<LoadItem>
+{
+public:
+    using QuadTreeNode::QuadTreeNode;
+
+    bool PackedCurrent() const
+    {
+        return !store().packedStale && store().packedBoxesChanges == IHasRect::rectangleChanges();
+    }
+};
+
+TEST(QuadTree, QueriesBetweenSmallChangesWalkTheNodesAndPackOnlyOnceTheTreeSettles)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
+    const auto tree = New<PackProbe>(Engine::Rect(0, 0, 256, 256));
+    Items all;
+    for (int index = 0; index < 2'000; ++index)
+    {
+        all.push_back(New<LoadItem>(
+            Engine::Rect(static_cast<float>(index % 50) * 5.0f, static_cast<float>(index / 50) * 6.0f, 2.0f, 2.0f)));
+        tree->Insert(all.back());
+    }
+    const Engine::Rect area(40, 40, 12, 12);
+    Items results;
+    tree->Query(area, results);
+    const Items expected = results;
+    ASSERT_EQ(expected.size(), 6U);
+    EXPECT_TRUE(tree->PackedCurrent());
+    // An item moving every frame, or one added, does not make the whole copy again for each query.
+    for (int frame = 0; frame < 50; ++frame)
+    {
+        all[static_cast<size_t>(frame) * 40]->setRectangle(all[static_cast<size_t>(frame) * 40]->Rectangle());
+        if (frame % 2 == 0)
+        {
+            tree->Insert(New<LoadItem>(Engine::Rect(200, 200, 1, 1)));
+        }
+        results.clear();
+        tree->Query(area, results);
+        EXPECT_EQ(results, expected);
+        EXPECT_FALSE(tree->PackedCurrent());
+    }
+    for (int quiet = 0; quiet < 4; ++quiet)
+    {
+        results.clear();
+        tree->Query(area, results);
+        EXPECT_EQ(results, expected);
+    }
+    EXPECT_TRUE(tree->PackedCurrent());
+}
+
+TEST(QuadTree, AnItemThatAMergeDropsIsLetGoByTheNextQuery)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 64;
+    const auto cell = New<QuadTreeNode<LoadItem>>(Engine::Rect(0, 0, 8, 8));
+    const auto first = New<LoadItem>(Engine::Rect(0, 0, 1, 1), 7);
+    cell->Insert(first);
+    std::vector<Weak<LoadItem>> dropped;
+    for (const Engine::Rect& rect : {Engine::Rect(5, 0, 1, 1), Engine::Rect(0, 5, 1, 1), Engine::Rect(5, 5, 1, 1)})
+    {
+        const auto item = New<LoadItem>(rect, 7);
+        cell->Insert(item);
+        dropped.emplace_back(item);
+    }
+    Items results;
+    cell->Query({0, 0, 8, 8}, results);
+    ASSERT_EQ(results.size(), 4U);
+    results.clear();
+
+    ASSERT_TRUE(cell->MergeTiledCells(4));
+    cell->Query({0, 0, 2, 2}, results);
+    EXPECT_EQ(results, Items{first});
+    for (const Weak<LoadItem>& item : dropped)
+    {
+        EXPECT_FALSE(item);
+    }
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
 }
 
 } // namespace
