@@ -184,6 +184,8 @@ public:
             const std::uint32_t first = m_Store->ReplaceChildren(m_Index, static_cast<std::uint32_t>(childCount));
             for (int index = 0; index < childCount; ++index)
             {
+                // The list holds the children begun so far, so that a file cut off leaves only what it held.
+                m_Store->records[m_Index].childCount = static_cast<std::uint32_t>(index + 1);
                 const Ref<QuadTreeNode> node = codec.CreateQuadTreeNode();
                 node->ViewRecord(m_Store, first + static_cast<std::uint32_t>(index));
                 node->ReadFromFile(buffer, codec, depth + 1);
