@@ -13,9 +13,9 @@ namespace Palomir::SceneSystem::Quadtree
 /// world Z.
 ///
 /// The item keeps its rectangle here rather than behind a virtual call, so that the trees can keep a compact copy of
-/// the rectangles they hold: every change through `setRectangle` advances one count of changes, and a node refreshes
-/// its copy when it sees that count move. A query therefore always tests the rectangle the item has now, while the item
-/// stays in the node that its rectangle chose when it was inserted.
+/// the rectangles they hold: every change through `setRectangle` advances one count of changes, and a tree makes its
+/// copy again when it sees that count move. A query therefore always tests the rectangle the item has now, while the
+/// item stays in the node that its rectangle chose when it was inserted.
 class IHasRect : public virtual Object
 {
 public:

@@ -5,6 +5,7 @@
 #include "Base/Text/Format.h"
 #include "Engine/DebugDrawing/Gizmos.h"
 #include "SceneSystem/Runtime/QuadTree/IHasRect.h"
+#include "SceneSystem/Runtime/QuadTree/QuadTreeStore.h"
 #include "SceneSystem/Runtime/QuadTree/RectExtention.h"
 
 #include <algorithm>
@@ -21,16 +22,14 @@ namespace Palomir::SceneSystem::Quadtree
 /// lives in the deepest node whose rectangle holds it, upper edges excluded. The tree owns its nodes and the nodes
 /// their items' references; nothing here is shared between trees.
 ///
-/// A node starts on the shared empty item list of its item type, and one made without a rectangle (the form a file's
-/// codec makes) on the shared empty child list too; a node takes lists of its own before anything is added, so no
-/// insertion ever reaches a shared list. A node's own items, and what its queries keep of them, live apart from the
-/// node, so that the many nodes of a deep tree that hold no item stay small.
+/// The nodes of a tree are plain records in one array (`QuadTreeStore`); a node object is a view of one record, and the
+/// first node of a tree, made with a rectangle or by a codec, is the one that makes the array. Queries, insertion and
+/// the other walks run over the records; the objects of the children are made only when someone asks for them through
+/// `nodes()` (or a codec needs one), and the kind of node a tree's first node is decides the kind of all its nodes.
 ///
 /// A query tests each item's rectangle as it is now, although the item stays in the node its rectangle chose when it
-/// was inserted. To keep that fast a node holds a compact copy of its items' rectangles, split into two groups by
-/// whether they cross the node's vertical middle, each with the box that bounds it; a query tests only the groups whose
-/// box it overlaps, and still appends in list order. The copy is refreshed when any item's rectangle has been set
-/// since.
+/// was inserted: while any item's rectangle has been set since the tree's packed copy was made, queries read the
+/// items' rectangles themselves.
 template <class T>
 class QuadTreeNode : public virtual Object
 {
@@ -52,469 +51,235 @@ public:
     /// A node whose width times height is at most this never splits; 16 unless the game code sets it.
     static int& smallestArea() { return Immortal<SmallestArea, QuadTreeNode>().value; }
 
-    QuadTreeNode() : _contentList(&emptyContentList()), _nodes(&emptyNodeList()) {}
+    /// The form a file's codec makes: its rectangle comes from the file.
+    QuadTreeNode() : QuadTreeNode(Engine::Rect()) {}
 
-    /// The node starts on the shared empty item list and takes a list of its own with its first item, and the child
-    /// list takes its room for the four children when the node splits: most nodes of a deep tree do neither.
-    explicit QuadTreeNode(const Engine::Rect& rect)
-        : _rect(rect), _contentList(&emptyContentList()), _nodes(&m_OwnNodes)
+    explicit QuadTreeNode(const Engine::Rect& rect) : m_Store(std::make_shared<Store>(rect)) { Register(); }
+
+    ~QuadTreeNode() override { Unregister(); }
+
+    QuadTreeNode(const QuadTreeNode&) = delete;
+    QuadTreeNode& operator=(const QuadTreeNode&) = delete;
+
+    Engine::Rect Rect() const { return m_Store->records[m_Index].rect; }
+
+    /// Valid while the node lives; it grows as items are added.
+    const ItemList& contentList() const
     {
+        const ItemList* items = m_Store->ItemsOf(m_Index);
+        return items == nullptr ? emptyContentList() : *items;
     }
 
-    Engine::Rect Rect() const { return _rect; }
-    const ItemList& contentList() const { return *_contentList; }
-    /// A slot may be empty only while a tiled-cell merge runs.
-    const NodeList& nodes() const { return *_nodes; }
+    /// The children's objects, made on first asking. A slot may be empty only while a tiled-cell merge runs.
+    const NodeList& nodes() const
+    {
+        const auto& record = m_Store->records[m_Index];
+        if (m_NodesShape != m_Store->shape || m_Nodes.size() != record.childCount)
+        {
+            m_NodesShape = m_Store->shape;
+            NodeList nodes;
+            nodes.reserve(record.childCount);
+            for (std::uint32_t child = 0; child < record.childCount; ++child)
+            {
+                nodes.push_back(const_cast<QuadTreeNode*>(this)->NodeOf(record.firstChild + child));
+            }
+            m_Nodes = std::move(nodes);
+        }
+        return m_Nodes.empty() ? emptyNodeList() : m_Nodes;
+    }
 
-    bool IsEmpty() const { return _nodes->empty() && _contentList->empty(); }
+    bool IsEmpty() const { return m_Store->IsEmpty(m_Index); }
 
     /// Its own items and, recursively, its children's.
-    int Count() const
-    {
-        int count = static_cast<int>(_contentList->size());
-        for (const Ref<QuadTreeNode>& node : *_nodes)
-        {
-            count += node->Count();
-        }
-        return count;
-    }
+    int Count() const { return m_Store->Count(m_Index); }
 
     /// False here; the reveal-once node answers whether it and all below it are frozen.
     virtual bool IsFreezed() const { return false; }
 
     /// The children's subtrees first, then its own items, without testing them against anything.
-    virtual void SubTreeContents(ItemList& results)
-    {
-        for (const Ref<QuadTreeNode>& node : *_nodes)
-        {
-            // An empty child adds nothing.
-            if (!node->IsEmpty())
-            {
-                node->SubTreeContents(results);
-            }
-        }
-        results.insert(results.end(), _contentList->begin(), _contentList->end());
-    }
+    virtual void SubTreeContents(ItemList& results) { m_Store->SubTreeContents(m_Index, results); }
 
     /// Appends the items whose rectangle holds the point, upper edges excluded.
-    virtual void Contains(Vector2 point, ItemList& results)
-    {
-        const ItemList& items = *_contentList;
-        if (!items.empty())
-        {
-            const std::vector<ItemBox>& boxes = ItemBoxes();
-            for (size_t index = 0; index < items.size(); ++index)
-            {
-                if (boxes[index].Contains(point))
-                {
-                    results.push_back(items[index]);
-                }
-            }
-        }
-        for (const Ref<QuadTreeNode>& node : *_nodes)
-        {
-            if (!node->IsEmpty() && node->_rect.Contains(point))
-            {
-                node->Contains(point, results);
-            }
-        }
-    }
+    virtual void Contains(Vector2 point, ItemList& results) { m_Store->Contains(m_Index, point, results); }
 
     /// Appends the items that overlap the area (touching is not overlapping). A child that the area covers gives its
     /// whole subtree untested.
-    virtual void Query(const Engine::Rect& area, ItemList& results)
-    {
-        const ItemList& items = *_contentList;
-        if (!items.empty())
-        {
-            ForEachOverlapping(area, 0, [&](size_t index) { results.push_back(items[index]); });
-        }
-        for (const Ref<QuadTreeNode>& node : *_nodes)
-        {
-            if (node->IsEmpty())
-            {
-                continue;
-            }
-            if (RectExtension::Contains(node->_rect, area))
-            {
-                node->Query(area, results);
-            }
-            else if (RectExtension::Contains(area, node->_rect))
-            {
-                node->SubTreeContents(results);
-            }
-            else if (area.Overlaps(node->_rect))
-            {
-                node->Query(area, results);
-            }
-        }
-    }
+    virtual void Query(const Engine::Rect& area, ItemList& results) { m_Store->Query(m_Index, area, results); }
 
     /// Stores the item in the deepest node that holds it, splitting on the way; an item that this node does not hold is
     /// dropped without a message.
-    virtual void Insert(const Ref<T>& item)
-    {
-        const Engine::Rect itemRect = item->Rectangle();
-        if (!RectExtension::Contains(_rect, itemRect))
-        {
-            return;
-        }
-        if (_nodes->empty())
-        {
-            CreateSubNodes();
-        }
-        for (const Ref<QuadTreeNode>& node : *_nodes)
-        {
-            if (RectExtension::Contains(node->_rect, itemRect))
-            {
-                node->Insert(item);
-                return;
-            }
-        }
-        AddItem(item);
-    }
+    virtual void Insert(const Ref<T>& item) { m_Store->template Insert<false>(m_Index, item, smallestArea()); }
 
-    /// The node class's factory for its children.
+    /// The node class's factory; the objects of a tree's children are made with it.
     virtual Ref<QuadTreeNode> CreateSubNode(const Engine::Rect& rect) { return New<QuadTreeNode>(rect); }
 
     /// Clears the run-time state of its own items.
-    virtual void ResetData()
-    {
-        // By place and over a held reference: the item's own code runs.
-        for (size_t index = 0; index < _contentList->size(); ++index)
-        {
-            const Ref<T> item = (*_contentList)[index];
-            item->ResetData();
-        }
-    }
+    virtual void ResetData() { m_Store->ResetData(m_Index, false); }
 
     /// Editor drawing: its outline, shaded by depth, its items in red, then its children.
-    virtual void OnDrawGizmos(int depth)
-    {
-        Gizmos::color = DepthColor(depth);
-        RectExtension::DrawGizmos(_rect, 0.0f);
-        Gizmos::color = Color::red;
-        for (const Ref<T>& item : *_contentList)
-        {
-            RectExtension::DrawGizmos(item->Rectangle(), 0.0f);
-        }
-        for (const Ref<QuadTreeNode>& node : *_nodes)
-        {
-            node->OnDrawGizmos(depth + 1);
-        }
-    }
+    virtual void OnDrawGizmos(int depth) { m_Store->DrawGizmos(m_Index, depth); }
 
     /// Shifts the node rectangles, the children's first; the items keep their rectangles.
-    void Move(Vector2 offset)
-    {
-        for (const Ref<QuadTreeNode>& node : *_nodes)
-        {
-            node->Move(offset);
-        }
-        _rect.x += offset.x;
-        _rect.y += offset.y;
-    }
+    void Move(Vector2 offset) { m_Store->Move(m_Index, offset); }
 
     /// Makes the four children, unless the node is no larger than `smallestArea` or halving it makes nothing smaller.
-    void CreateSubNodes()
-    {
-        if (_rect.width * _rect.height <= static_cast<float>(smallestArea()))
-        {
-            return;
-        }
-        const float halfWidth = _rect.width / 2.0f;
-        const float halfHeight = _rect.height / 2.0f;
-        // An infinite node would make an equal child that takes the item again, for ever.
-        if (!(halfWidth < _rect.width) && !(halfHeight < _rect.height))
-        {
-            return;
-        }
-        NodeList& nodes = OwnNodes();
-        nodes.reserve(nodes.size() + k_ChildCount);
-        nodes.push_back(CreateSubNode({_rect.x, _rect.y, halfWidth, halfHeight}));
-        nodes.push_back(CreateSubNode({_rect.x, _rect.y + halfHeight, halfWidth, halfHeight}));
-        nodes.push_back(CreateSubNode({_rect.x + halfWidth, _rect.y, halfWidth, halfHeight}));
-        nodes.push_back(CreateSubNode({_rect.x + halfWidth, _rect.y + halfHeight, halfWidth, halfHeight}));
-    }
+    void CreateSubNodes() { m_Store->CreateSubNodes(m_Index, smallestArea()); }
 
     /// `ResetData` on this node and every node below it.
-    void Reset()
-    {
-        ResetData();
-        for (const Ref<QuadTreeNode>& node : *_nodes)
-        {
-            node->Reset();
-        }
-    }
+    void Reset() { m_Store->Reset(m_Index); }
 
     /// Merges cells that carry the same data into their parent's rectangle: a node holding exactly
     /// `mergeChildCount` items of the same data, and nothing below it, keeps only the first, stretched over the node,
     /// and answers true; its parent then takes that item up and drops the node. Merged nodes move up one level a call.
-    bool MergeTiledCells(int mergeChildCount)
-    {
-        ItemList& items = *_contentList;
-        if (std::ssize(items) == mergeChildCount && Count() == mergeChildCount && !items.empty())
-        {
-            for (size_t index = 1; index < items.size(); ++index)
-            {
-                if (!items.front()->IsSameData(items[index]))
-                {
-                    return false;
-                }
-            }
-            const Ref<T> first = items.front();
-            ClearItems();
-            first->setRectangle(_rect);
-            AddItem(first);
-            return true;
-        }
-        NodeList& nodes = *_nodes;
-        for (Ref<QuadTreeNode>& node : nodes)
-        {
-            if (node->MergeTiledCells(mergeChildCount))
-            {
-                const Ref<T> merged = node->_contentList->front();
-                node = nullptr;
-                AddItem(merged);
-            }
-        }
-        std::erase(nodes, nullptr);
-        return false;
-    }
+    bool MergeTiledCells(int mergeChildCount) { return m_Store->MergeTiledCells(m_Index, mergeChildCount); }
 
     /// The node record: x, y, width, the item count and items, the child count and children.
     void WriteToFile(CompactByteBuffer& buffer, IQuadTreeFileBuilder<T>& codec)
     {
-        buffer.WriteFloat(_rect.x);
-        buffer.WriteFloat(_rect.y);
-        buffer.WriteFloat(_rect.width);
+        const Engine::Rect rect = Rect();
+        buffer.WriteFloat(rect.x);
+        buffer.WriteFloat(rect.y);
+        buffer.WriteFloat(rect.width);
         // The count written bounds the records, whatever the codec does to the list.
-        const size_t itemCount = _contentList->size();
+        const size_t itemCount = m_Store->OwnCount(m_Index);
         buffer.WriteSize(itemCount);
-        for (size_t index = 0; index < itemCount && index < _contentList->size(); ++index)
+        for (size_t index = 0; index < itemCount && index < m_Store->OwnCount(m_Index); ++index)
         {
-            const Ref<T> item = (*_contentList)[index];
+            const Ref<T> item = contentList()[index];
             codec.WriteTo(buffer, *this, item);
         }
-        buffer.WriteSize(_nodes->size());
-        for (const Ref<QuadTreeNode>& node : *_nodes)
+        const std::uint32_t childCount = m_Store->records[m_Index].childCount;
+        buffer.WriteSize(childCount);
+        for (std::uint32_t child = 0; child < childCount && child < m_Store->records[m_Index].childCount; ++child)
         {
-            node->WriteToFile(buffer, codec);
+            NodeOf(m_Store->records[m_Index].firstChild + child)->WriteToFile(buffer, codec);
         }
     }
 
     /// Reads a node record; the file stores no height, so the node comes back square. A zero count leaves the list as
-    /// it was. Counts that the bytes left cannot hold, and records nested deeper than 64, raise FormatError.
+    /// it was. Counts that the bytes left cannot hold, and records nested deeper than 64, raise FormatError. Every
+    /// child record is read through a node that the codec makes.
     void ReadFromFile(CompactByteBuffer& buffer, IQuadTreeFileBuilder<T>& codec, int depth = 0)
     {
         if (depth > k_MaxFileDepth)
         {
             buffer.Fail(Format("Quadtree nodes nest deeper than {0}", k_MaxFileDepth));
         }
-        _rect.x = buffer.ReadFloat();
-        _rect.y = buffer.ReadFloat();
-        _rect.width = buffer.ReadFloat();
-        _rect.height = _rect.width;
+        Engine::Rect rect;
+        rect.x = buffer.ReadFloat();
+        rect.y = buffer.ReadFloat();
+        rect.width = buffer.ReadFloat();
+        rect.height = rect.width;
+        m_Store->SetRect(m_Index, rect);
         if (const int itemCount = buffer.ReadSize(); itemCount > 0)
         {
-            ClearItems();
-            OwnContent().reserve(static_cast<size_t>(itemCount));
+            m_Store->ClearItems(m_Index, static_cast<size_t>(itemCount));
             for (int index = 0; index < itemCount; ++index)
             {
-                AddItem(codec.ReadFrom(buffer));
+                m_Store->AddItem(m_Index, codec.ReadFrom(buffer));
             }
         }
-        NodeList& nodes = OwnNodes();
         if (const int childCount = buffer.ReadSize(k_MinNodeRecordSize); childCount > 0)
         {
-            nodes = NodeList();
-            nodes.reserve(static_cast<size_t>(childCount));
+            const std::uint32_t first = m_Store->ReplaceChildren(m_Index, static_cast<std::uint32_t>(childCount));
             for (int index = 0; index < childCount; ++index)
             {
+                // The list holds the children begun so far, so that a file cut off leaves only what it held.
+                m_Store->records[m_Index].childCount = static_cast<std::uint32_t>(index + 1);
                 const Ref<QuadTreeNode> node = codec.CreateQuadTreeNode();
-                nodes.push_back(node);
+                node->ViewRecord(m_Store, first + static_cast<std::uint32_t>(index));
                 node->ReadFromFile(buffer, codec, depth + 1);
             }
         }
     }
 
 protected:
+    using Store = QuadTreeStore<T>;
+
     struct SmallestArea
     {
         int value = 16;
     };
 
-    static Color DepthColor(int depth) { return {0.0f, static_cast<float>(16 - depth) / 16.0f, 1.0f, 1.0f}; }
-
-    /// Its own item list, taken over from the shared one where needed.
-    ItemList& OwnContent()
-    {
-        if (!m_Store)
-        {
-            m_Store = std::make_unique<ItemStore>();
-        }
-        if (_contentList != &m_Store->items)
-        {
-            m_Store->items = *_contentList;
-            _contentList = &m_Store->items;
-        }
-        return m_Store->items;
-    }
-
-    void AddItem(const Ref<T>& item)
-    {
-        OwnContent().push_back(item);
-        if (m_Store->boxesChanges == IHasRect::rectangleChanges() && m_Store->boxes.size() + 1 == m_Store->items.size())
-        {
-            AddBox(item->Rectangle());
-        }
-    }
-
-    void ClearItems()
-    {
-        OwnContent() = ItemList();
-        m_Store->boxes.clear();
-        m_Store->groups = {};
-    }
-
-    /// Calls `visit` with the index of each own item at or after `from` whose rectangle strictly overlaps the area, in
-    /// list order.
-    template <class Visit>
-    void ForEachOverlapping(const Engine::Rect& area, size_t from, Visit&& visit)
-    {
-        if (_contentList->empty())
-        {
-            return;
-        }
-        const std::vector<ItemBox>& boxes = ItemBoxes();
-        const std::array<ItemGroup, 2>& groups = m_Store->groups;
-        const ItemBox query = ItemBox::Of(area);
-        const bool inCrossing = groups[0].bounds.Overlaps(query);
-        const bool inOthers = groups[1].bounds.Overlaps(query);
-        if (inCrossing && inOthers)
-        {
-            for (size_t index = from; index < boxes.size(); ++index)
-            {
-                if (boxes[index].Overlaps(query))
-                {
-                    visit(index);
-                }
-            }
-            return;
-        }
-        if (!inCrossing && !inOthers)
-        {
-            return;
-        }
-        // By place, as `visit` may call into the game code.
-        const std::vector<std::uint32_t>& group = groups[inCrossing ? 0 : 1].indices;
-        const auto start = std::lower_bound(group.begin(), group.end(), from) - group.begin();
-        for (size_t place = static_cast<size_t>(start); place < group.size(); ++place)
-        {
-            const std::uint32_t index = group[place];
-            if (boxes[index].Overlaps(query))
-            {
-                visit(index);
-            }
-        }
-    }
-
-    NodeList& OwnNodes()
-    {
-        if (_nodes != &m_OwnNodes)
-        {
-            m_OwnNodes = *_nodes;
-            _nodes = &m_OwnNodes;
-        }
-        return m_OwnNodes;
-    }
-
-    Engine::Rect _rect;
-    ItemList* _contentList;
-    NodeList* _nodes;
+    Store& store() const { return *m_Store; }
+    std::uint32_t index() const { return m_Index; }
 
 private:
-    /// A rectangle by its corners, as the overlap and point tests read it.
-    struct ItemBox
+    friend class QuadTreeStore<T>;
+
+    /// The object of the record, the one that views it or a new one of this node's kind.
+    Ref<QuadTreeNode> NodeOf(std::uint32_t record)
     {
-        float xMin = 0.0f;
-        float yMin = 0.0f;
-        float xMax = 0.0f;
-        float yMax = 0.0f;
-
-        static ItemBox Of(const Engine::Rect& rect) { return {rect.x, rect.y, rect.xMax(), rect.yMax()}; }
-
-        /// The overlap of `Rect::Overlaps`: touching is not overlapping, and a NaN overlaps nothing.
-        bool Overlaps(const ItemBox& other) const
+        if (const auto found = m_Store->handles.find(record); found != m_Store->handles.end())
         {
-            return other.xMax > xMin && other.xMin < xMax && other.yMax > yMin && other.yMin < yMax;
+            return Ref<QuadTreeNode>(found->second);
         }
-
-        bool Contains(Vector2 point) const
-        {
-            return point.x >= xMin && point.x < xMax && point.y >= yMin && point.y < yMax;
-        }
-    };
-
-    /// The items on one side of the split: their places in the list, in order, and the box that bounds them. The box
-    /// of an empty group overlaps nothing.
-    struct ItemGroup
-    {
-        ItemBox bounds{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(),
-                       -std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
-        std::vector<std::uint32_t> indices;
-    };
-
-    /// The own items and the compact copy of their rectangles, split into the two groups.
-    struct ItemStore
-    {
-        // What every query reads first comes first: a query that tests both groups or neither reads two cache lines.
-        std::uint64_t boxesChanges = ~0ull; ///< The count of rectangle changes that `boxes` was made at.
-        ItemList items;
-        std::vector<ItemBox> boxes;      ///< Beside `items`.
-        std::array<ItemGroup, 2> groups; ///< Those that cross the vertical middle, then the others.
-    };
-
-    /// The compact copy of the own items' rectangles, made again when an item's rectangle was set since it was made.
-    /// Only a node that holds items has one.
-    const std::vector<ItemBox>& ItemBoxes()
-    {
-        ItemStore& store = *m_Store;
-        if (store.boxesChanges != IHasRect::rectangleChanges() || store.boxes.size() != store.items.size())
-        {
-            store.boxesChanges = IHasRect::rectangleChanges();
-            // Emptied in place, so that items moving every frame cost no allocation.
-            store.boxes.clear();
-            for (ItemGroup& group : store.groups)
-            {
-                group.indices.clear();
-                group.bounds = ItemGroup().bounds;
-            }
-            for (const Ref<T>& item : store.items)
-            {
-                AddBox(item->Rectangle());
-            }
-        }
-        return store.boxes;
+        const Ref<QuadTreeNode> node = CreateSubNode(m_Store->records[record].rect);
+        node->ViewRecord(m_Store, record);
+        return node;
     }
 
-    void AddBox(const Engine::Rect& rect)
+    /// Leaves its own records and views one of another tree's.
+    void ViewRecord(const std::shared_ptr<Store>& store, std::uint32_t record)
     {
-        ItemStore& store = *m_Store;
-        const ItemBox box = ItemBox::Of(rect);
-        const float middle = _rect.x + _rect.width / 2.0f;
-        ItemGroup& group = store.groups[box.xMin < middle && box.xMax >= middle ? 0 : 1];
-        group.indices.push_back(static_cast<std::uint32_t>(store.boxes.size()));
-        // std::min and std::max keep the bound when the box holds a NaN; such a box overlaps nothing anyway.
-        group.bounds.xMin = std::min(group.bounds.xMin, box.xMin);
-        group.bounds.yMin = std::min(group.bounds.yMin, box.yMin);
-        group.bounds.xMax = std::max(group.bounds.xMax, box.xMax);
-        group.bounds.yMax = std::max(group.bounds.yMax, box.yMax);
-        store.boxes.push_back(box);
+        Unregister();
+        m_Store = store;
+        m_Index = record;
+        m_Nodes.clear();
+        Register();
     }
 
-    NodeList m_OwnNodes;
-    std::unique_ptr<ItemStore> m_Store; ///< Made with the first own item.
+    void Register() { m_Store->handles[m_Index] = this; }
+
+    void Unregister()
+    {
+        if (const auto found = m_Store->handles.find(m_Index); found != m_Store->handles.end() && found->second == this)
+        {
+            m_Store->handles.erase(found);
+        }
+    }
+
+    std::shared_ptr<Store> m_Store;
+    std::uint32_t m_Index = 0;
+    mutable NodeList m_Nodes;
+    mutable std::uint64_t m_NodesShape = 0;
 };
+
+template <class T>
+void QuadTreeStore<T>::Moved(std::uint32_t from, std::uint32_t to)
+{
+    const auto found = handles.find(from);
+    if (found == handles.end())
+    {
+        return;
+    }
+    QuadTreeNode<T>* node = found->second;
+    handles.erase(found);
+    node->m_Index = to;
+    handles[to] = node;
+}
+
+template <class T>
+void QuadTreeStore<T>::Dropped(std::uint32_t index)
+{
+    const auto found = handles.find(index);
+    if (found == handles.end())
+    {
+        return;
+    }
+    // It goes on as a tree of its own: its rectangle, what it learned and its own items.
+    QuadTreeNode<T>* node = found->second;
+    auto own = std::make_shared<QuadTreeStore>(records[index].rect);
+    own->once = once;
+    own->records[0].freezeBits = records[index].freezeBits;
+    if (const ItemList* items = ItemsOf(index))
+    {
+        for (const Ref<T>& item : *items)
+        {
+            own->AddItem(0, item);
+        }
+    }
+    node->ViewRecord(own, 0);
+}
 
 } // namespace Palomir::SceneSystem::Quadtree

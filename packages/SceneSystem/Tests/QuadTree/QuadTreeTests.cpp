@@ -633,6 +633,40 @@ TEST(QuadTree, DamagedFilesRaiseFormatErrors)
     children.WriteSize(0);
     children.WriteSize(4);
     EXPECT_THROW(tree.ReadFromFile(children.bytes(), codec), FormatError);
+
+    // Three children, the second cut off in its item: the root keeps the two it began to read.
+    CompactByteBuffer cut;
+    for (const float value : {0.0f, 0.0f, 8.0f, 0.0f, 0.0f, 8.0f})
+    {
+        cut.WriteFloat(value);
+    }
+    cut.WriteSize(0);
+    cut.WriteSize(3);
+    for (const float value : {0.0f, 0.0f, 4.0f})
+    {
+        cut.WriteFloat(value);
+    }
+    cut.WriteSize(2);
+    for (std::uint32_t id = 1; id <= 2; ++id)
+    {
+        cut.WriteUint(id);
+        cut.WriteFloat(1.0f);
+        cut.WriteFloat(1.0f);
+        cut.WriteFloat(1.0f);
+    }
+    cut.WriteSize(0);
+    for (const float value : {4.0f, 0.0f, 4.0f})
+    {
+        cut.WriteFloat(value);
+    }
+    cut.WriteSize(1);
+    cut.WriteUint(3);
+    cut.WriteFloat(5.0f);
+    EXPECT_THROW(tree.ReadFromFile(cut.bytes(), codec), FormatError);
+    ASSERT_EQ(tree.root()->nodes().size(), 2U);
+    EXPECT_EQ(tree.root()->nodes()[0]->contentList().size(), 2U);
+    EXPECT_EQ(tree.root()->nodes()[1]->Rect(), Engine::Rect(4, 0, 4, 4));
+    EXPECT_EQ(tree.Count(), 2);
 }
 
 TEST(QuadTreeOnce, HandsOutEachItemUntilItsConsumerFreezesIt)

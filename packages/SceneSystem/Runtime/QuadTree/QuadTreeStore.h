@@ -1,0 +1,1154 @@
+#pragma once
+
+#include "Engine/DebugDrawing/Gizmos.h"
+#include "SceneSystem/Runtime/QuadTree/IHasRect.h"
+#include "SceneSystem/Runtime/QuadTree/RectExtention.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <deque>
+#include <limits>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace Palomir::SceneSystem::Quadtree
+{
+
+/// A rectangle by its corners, as the overlap and point tests read it.
+struct QuadTreeItemBox
+{
+    float xMin = 0.0f;
+    float yMin = 0.0f;
+    float xMax = 0.0f;
+    float yMax = 0.0f;
+
+    static QuadTreeItemBox Of(const Engine::Rect& rect) { return {rect.x, rect.y, rect.xMax(), rect.yMax()}; }
+
+    /// The overlap of `Rect::Overlaps`: touching is not overlapping, and a NaN overlaps nothing.
+    bool Overlaps(const QuadTreeItemBox& other) const
+    {
+        return other.xMax > xMin && other.xMin < xMax && other.yMax > yMin && other.yMin < yMax;
+    }
+
+    bool Contains(Vector2 point) const
+    {
+        return point.x >= xMin && point.x < xMax && point.y >= yMin && point.y < yMax;
+    }
+};
+
+/// The nodes of one quadtree as plain records in one array, and the items of the nodes that hold any. The node objects
+/// that the tree's interface hands out are views of these records (see `QuadTreeNode`); every walk here runs over the
+/// records, without a call through a node object.
+///
+/// The records are what insertion, merging, reading and resets change. A node's children are consecutive records, and
+/// a node that holds no item carries nothing but its record; a node's own items live in a bucket of their own, and
+/// buckets never move once made, so a list handed out by `contentList()` stays where it is while items are added.
+///
+/// Queries read a packed copy instead: the nodes in the order a walk meets them, and the items of every subtree one
+/// range in the order the subtree's contents are listed, with a compact copy of their rectangles beside them. A node
+/// that the area covers is then copied out as one range, and the items a query tests are side by side. The packed copy
+/// costs an item 32 bytes and a node 48. After any change to the nodes, their items or an item's rectangle, queries
+/// walk the records until packing again pays (see `UsePacked`), with the same answers in the same order.
+///
+/// The walks that call into items (whether they are frozen, their resets, the codec) may add items and nodes as they
+/// go: those walks read a record again after each such call and never hold one across it, and a walk over the packed
+/// copy keeps it as it is until the walk ends (the changes show from the next query on).
+template <class T>
+class QuadTreeNode;
+
+template <class T>
+class QuadTreeStore
+{
+public:
+    using ItemList = std::vector<Ref<T>>;
+
+    static constexpr std::uint32_t k_None = std::numeric_limits<std::uint32_t>::max();
+    static constexpr std::uint8_t k_DataFreezed = 1;
+    static constexpr std::uint8_t k_ChildrenFreezed = 2;
+    static constexpr std::uint8_t k_NodeFreezed = 3;
+
+    /// One node: 32 bytes.
+    struct Record
+    {
+        Engine::Rect rect;
+        std::uint32_t firstChild = 0; ///< The children are the records firstChild to firstChild + childCount - 1.
+        std::uint32_t childCount = 0;
+        std::uint32_t bucket = k_None; ///< Its own items, or none.
+        std::uint32_t packed = 0;      ///< Its place in the packed layout, while that is current.
+        std::uint8_t freezeBits = 0;   ///< The reveal-once tree's learned bits.
+    };
+
+    /// A node in the packed layout, which queries read: the nodes of a subtree in the order a walk meets them, each
+    /// node's children side by side, and the items of a subtree one range in the order its contents are listed (the
+    /// children's first, then the node's own), so a covered child is copied out as one range.
+    struct PackedNode
+    {
+        Engine::Rect rect;
+        std::uint32_t firstChild = 0;
+        std::uint32_t childCount = 0;
+        std::uint32_t subtreeBegin = 0; ///< The subtree's items are subtreeBegin to end - 1,
+        std::uint32_t ownBegin = 0;     ///< and the node's own ones ownBegin to end - 1.
+        std::uint32_t end = 0;
+        std::uint32_t record = 0;
+        std::uint32_t groups = k_None; ///< Its entry in `packedGroups`, for a node with many own items.
+        std::uint8_t freezeBits = 0;
+
+        bool IsEmpty() const { return childCount == 0 && ownBegin == end; }
+    };
+
+    /// The own items of a node that holds many, in two groups: those whose rectangle crosses the node's vertical
+    /// middle, which run along y, and the others, which mostly cross the horizontal middle and run along x. Each group
+    /// has the box that bounds it, so that a query tests only the groups whose box it overlaps; within a group the
+    /// items are sorted by their lower edge along the group's axis, with the highest upper edge so far beside each, so
+    /// that a query finds the run of items that can reach it by two binary searches. The items found are appended in
+    /// list order. The box of an empty group overlaps nothing; an item with a NaN overlaps nothing and is in neither.
+    struct PackedGroups
+    {
+        std::array<QuadTreeItemBox, 2> bounds;
+        std::array<std::uint32_t, 3> places; ///< Group g is groupPlaces[places[g]] to groupPlaces[places[g + 1] - 1].
+    };
+
+    /// An item of a group: its lower edge along the group's axis, the highest upper edge of it and the items before it,
+    /// and its place in the packed items.
+    struct GroupEntry
+    {
+        float lower = 0.0f;
+        float reach = 0.0f;
+        std::uint32_t place = 0;
+    };
+
+    /// A node with more own items than this has groups.
+    static constexpr std::uint32_t k_GroupedItems = 8;
+
+    /// The own items of a node.
+    struct Bucket
+    {
+        ItemList items;
+    };
+
+    explicit QuadTreeStore(const Engine::Rect& rect) { records.push_back({.rect = rect}); }
+
+    std::vector<Record> records;
+    std::deque<Bucket> buckets;
+    /// Advances whenever some node's children change, so that node objects know to look at their children again.
+    std::uint64_t shape = 0;
+    /// Whether the nodes are the reveal-once kind; set by the kind of the tree's first node.
+    bool once = false;
+
+    const ItemList* ItemsOf(std::uint32_t index) const
+    {
+        const std::uint32_t bucket = records[index].bucket;
+        return bucket == k_None ? nullptr : &buckets[bucket].items;
+    }
+
+    size_t OwnCount(std::uint32_t index) const
+    {
+        const ItemList* items = ItemsOf(index);
+        return items == nullptr ? 0 : items->size();
+    }
+
+    bool IsEmpty(std::uint32_t index) const { return records[index].childCount == 0 && OwnCount(index) == 0; }
+
+    int Count(std::uint32_t index) const
+    {
+        int count = static_cast<int>(OwnCount(index));
+        const Record& node = records[index];
+        for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+        {
+            count += Count(child);
+        }
+        return count;
+    }
+
+    // ---- Items
+
+    void AddItem(std::uint32_t index, const Ref<T>& item)
+    {
+        if (records[index].bucket == k_None)
+        {
+            records[index].bucket = static_cast<std::uint32_t>(buckets.size());
+            buckets.emplace_back();
+        }
+        MarkChanged();
+        buckets[records[index].bucket].items.push_back(item);
+    }
+
+    /// Empties the node's own list and lets its room go, or keeps room for `capacity` items.
+    void ClearItems(std::uint32_t index, size_t capacity = 0)
+    {
+        if (records[index].bucket == k_None && capacity == 0)
+        {
+            return;
+        }
+        if (records[index].bucket == k_None)
+        {
+            records[index].bucket = static_cast<std::uint32_t>(buckets.size());
+            buckets.emplace_back();
+        }
+        MarkChanged();
+        Bucket& bucket = buckets[records[index].bucket];
+        bucket.items = ItemList();
+        bucket.items.reserve(capacity);
+    }
+
+    /// Appends the bucket's items whose rectangle strictly overlaps the query, in list order.
+    static void AppendOverlapping(const Bucket& bucket, const QuadTreeItemBox& query, ItemList& results)
+    {
+        for (const Ref<T>& item : bucket.items)
+        {
+            if (QuadTreeItemBox::Of(item->Rectangle()).Overlaps(query))
+            {
+                results.push_back(item);
+            }
+        }
+    }
+
+    // ---- Building
+
+    /// Stores the item in the deepest node below `index` that holds it, splitting on the way; an item that the node
+    /// does not hold is dropped. The reveal-once kind forgets what every node it passes has learned.
+    template <bool Once>
+    void Insert(std::uint32_t index, const Ref<T>& item, int smallestArea)
+    {
+        const Engine::Rect itemRect = item->Rectangle();
+        std::uint32_t at = index;
+        while (true)
+        {
+            if constexpr (Once)
+            {
+                ForgetFreezing(at);
+            }
+            if (!RectExtension::Contains(records[at].rect, itemRect))
+            {
+                return;
+            }
+            if (records[at].childCount == 0)
+            {
+                CreateSubNodes(at, smallestArea);
+            }
+            const Record& node = records[at];
+            std::uint32_t next = k_None;
+            for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+            {
+                if (RectExtension::Contains(records[child].rect, itemRect))
+                {
+                    next = child;
+                    break;
+                }
+            }
+            if (next == k_None)
+            {
+                AddItem(at, item);
+                return;
+            }
+            at = next;
+        }
+    }
+
+    /// Appends the four children, unless the node is no larger than `smallestArea` or halving it makes nothing
+    /// smaller.
+    void CreateSubNodes(std::uint32_t index, int smallestArea)
+    {
+        const Engine::Rect rect = records[index].rect;
+        if (rect.width * rect.height <= static_cast<float>(smallestArea))
+        {
+            return;
+        }
+        const float halfWidth = rect.width / 2.0f;
+        const float halfHeight = rect.height / 2.0f;
+        // An infinite node would make an equal child that takes the item again, for ever.
+        if (!(halfWidth < rect.width) && !(halfHeight < rect.height))
+        {
+            return;
+        }
+        const std::uint32_t first = AppendChildren(index, 4);
+        records[first].rect = {rect.x, rect.y, halfWidth, halfHeight};
+        records[first + 1].rect = {rect.x, rect.y + halfHeight, halfWidth, halfHeight};
+        records[first + 2].rect = {rect.x + halfWidth, rect.y, halfWidth, halfHeight};
+        records[first + 3].rect = {rect.x + halfWidth, rect.y + halfHeight, halfWidth, halfHeight};
+    }
+
+    /// Gives the node `count` more children at the end of its list and answers the first new one. The children move
+    /// to the end of the array together when the node has some already.
+    std::uint32_t AppendChildren(std::uint32_t index, std::uint32_t count)
+    {
+        const Record node = records[index];
+        const auto first = static_cast<std::uint32_t>(records.size());
+        if (node.childCount > 0)
+        {
+            for (std::uint32_t child = 0; child < node.childCount; ++child)
+            {
+                records.push_back(records[node.firstChild + child]);
+                Moved(node.firstChild + child, first + child);
+            }
+        }
+        records.resize(records.size() + count);
+        records[index].firstChild = first;
+        records[index].childCount = node.childCount + count;
+        ++shape;
+        MarkChanged();
+        return first + node.childCount;
+    }
+
+    /// Drops every child of the node from its list (their records stay, unused) and makes room for `count` new ones.
+    std::uint32_t ReplaceChildren(std::uint32_t index, std::uint32_t count)
+    {
+        const Record node = records[index];
+        for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+        {
+            Dropped(child);
+        }
+        records[index].childCount = 0;
+        return AppendChildren(index, count);
+    }
+
+    void Move(std::uint32_t index, Vector2 offset)
+    {
+        const Record& node = records[index];
+        for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+        {
+            Move(child, offset);
+        }
+        records[index].rect.x += offset.x;
+        records[index].rect.y += offset.y;
+        MarkChanged();
+    }
+
+    void SetRect(std::uint32_t index, const Engine::Rect& rect)
+    {
+        records[index].rect = rect;
+        MarkChanged();
+    }
+
+    // ---- The region tree's queries
+
+    /// Appends the items that overlap the area (touching is not overlapping). A child that the area covers gives its
+    /// whole subtree untested. Nothing here calls into an item.
+    void Query(std::uint32_t index, const Engine::Rect& area, ItemList& results)
+    {
+        if (UsePacked())
+        {
+            // A node left out of the layout holds nothing below it.
+            if (records[index].packed != k_None)
+            {
+                PackedQuery(records[index].packed, area, QuadTreeItemBox::Of(area), results);
+            }
+            return;
+        }
+        LiveQuery(index, area, results);
+    }
+
+    /// The same over the records and buckets, for while the packed layout is out of date.
+    void LiveQuery(std::uint32_t index, const Engine::Rect& area, ItemList& results)
+    {
+        const Record& node = records[index];
+        m_LiveWork += 1 + node.childCount;
+        if (node.bucket != k_None)
+        {
+            m_LiveWork += buckets[node.bucket].items.size();
+            AppendOverlapping(buckets[node.bucket], QuadTreeItemBox::Of(area), results);
+        }
+        for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+        {
+            const Record& record = records[child];
+            if (record.childCount == 0 && (record.bucket == k_None || buckets[record.bucket].items.empty()))
+            {
+                continue;
+            }
+            if (RectExtension::Contains(record.rect, area))
+            {
+                LiveQuery(child, area, results);
+            }
+            else if (RectExtension::Contains(area, record.rect))
+            {
+                LiveSubTreeContents(child, results);
+            }
+            else if (area.Overlaps(record.rect))
+            {
+                LiveQuery(child, area, results);
+            }
+        }
+    }
+
+    /// The children's subtrees first, then the own items, untested.
+    void SubTreeContents(std::uint32_t index, ItemList& results)
+    {
+        if (UsePacked())
+        {
+            if (records[index].packed != k_None)
+            {
+                const PackedNode& node = packedNodes[records[index].packed];
+                results.insert(results.end(), packedItems.begin() + node.subtreeBegin, packedItems.begin() + node.end);
+            }
+            return;
+        }
+        LiveSubTreeContents(index, results);
+    }
+
+    void LiveSubTreeContents(std::uint32_t index, ItemList& results)
+    {
+        const Record& node = records[index];
+        m_LiveWork += 1 + OwnCount(index);
+        for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+        {
+            LiveSubTreeContents(child, results);
+        }
+        if (node.bucket != k_None)
+        {
+            const ItemList& items = buckets[node.bucket].items;
+            results.insert(results.end(), items.begin(), items.end());
+        }
+    }
+
+    /// Appends the items whose rectangle holds the point, upper edges excluded; the same for both kinds.
+    void Contains(std::uint32_t index, Vector2 point, ItemList& results)
+    {
+        const Record& node = records[index];
+        if (node.bucket != k_None)
+        {
+            for (const Ref<T>& item : buckets[node.bucket].items)
+            {
+                if (QuadTreeItemBox::Of(item->Rectangle()).Contains(point))
+                {
+                    results.push_back(item);
+                }
+            }
+        }
+        for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+        {
+            if (!IsEmpty(child) && records[child].rect.Contains(point))
+            {
+                Contains(child, point, results);
+            }
+        }
+    }
+
+    // ---- The reveal-once tree's queries
+
+    /// The region tree's query less the frozen items; see `QuadTreeNodeOnce`.
+    void QueryOnce(std::uint32_t index, const Engine::Rect& area, ItemList& results)
+    {
+        if (UsePacked())
+        {
+            const WalkScope walk(*this);
+            PackedQueryOnce(records[index].packed, area, QuadTreeItemBox::Of(area), results);
+            return;
+        }
+        // The scope keeps a query run by an item's own code from packing under this walk.
+        const WalkScope walk(*this);
+        LiveQueryOnce(index, area, results);
+    }
+
+    /// Every child's unfrozen subtree, frozen children too, then the own unfrozen items untested.
+    void SubTreeContentsOnce(std::uint32_t index, ItemList& results)
+    {
+        if (UsePacked())
+        {
+            const WalkScope walk(*this);
+            PackedSubTreeContentsOnce(records[index].packed, results);
+            return;
+        }
+        const WalkScope walk(*this);
+        LiveSubTreeContentsOnce(index, results);
+    }
+
+    // The same two over the records and buckets, for while the packed layout is out of date.
+
+    void LiveQueryOnce(std::uint32_t index, const Engine::Rect& area, ItemList& results)
+    {
+        m_LiveWork += 1 + records[index].childCount + OwnCount(index);
+        if ((records[index].freezeBits & k_DataFreezed) == 0)
+        {
+            // The items that overlap the area are asked first, as they are read anyway; only when none of them is
+            // unfrozen are the others asked, in list order, until one is, to learn whether all are frozen. That keeps
+            // a query from reading an item that it does not return in every node it passes.
+            bool sawUnfrozen = false;
+            if (const std::uint32_t bucketIndex = records[index].bucket; bucketIndex != k_None)
+            {
+                // By place, and the bucket stays where it is: asking an item runs its own code, which may add items.
+                Bucket& bucket = buckets[bucketIndex];
+                const QuadTreeItemBox query = QuadTreeItemBox::Of(area);
+                for (size_t place = 0; place < bucket.items.size(); ++place)
+                {
+                    if (QuadTreeItemBox::Of(bucket.items[place]->Rectangle()).Overlaps(query) &&
+                        !bucket.items[place]->isFreezed())
+                    {
+                        sawUnfrozen = true;
+                        results.push_back(bucket.items[place]);
+                    }
+                }
+                for (size_t place = 0; place < bucket.items.size() && !sawUnfrozen; ++place)
+                {
+                    sawUnfrozen = !bucket.items[place]->isFreezed();
+                }
+            }
+            if (!sawUnfrozen)
+            {
+                records[index].freezeBits |= k_DataFreezed;
+            }
+        }
+        if ((records[index].freezeBits & k_ChildrenFreezed) != 0)
+        {
+            return;
+        }
+        const std::uint32_t first = records[index].firstChild;
+        const std::uint32_t count = records[index].childCount;
+        std::uint32_t frozenCount = 0;
+        for (std::uint32_t child = first; child < first + count; ++child)
+        {
+            const Record record = records[child];
+            if (record.freezeBits == k_NodeFreezed)
+            {
+                ++frozenCount;
+            }
+            else if (RectExtension::Contains(record.rect, area))
+            {
+                // No other child can overlap the area.
+                LiveQueryOnce(child, area, results);
+                return;
+            }
+            else if (RectExtension::Contains(area, record.rect))
+            {
+                LiveSubTreeContentsOnce(child, results);
+            }
+            else if (area.Overlaps(record.rect))
+            {
+                LiveQueryOnce(child, area, results);
+            }
+        }
+        if (frozenCount == records[index].childCount)
+        {
+            records[index].freezeBits |= k_ChildrenFreezed;
+        }
+    }
+
+    void LiveSubTreeContentsOnce(std::uint32_t index, ItemList& results)
+    {
+        m_LiveWork += 1 + OwnCount(index);
+        const std::uint32_t first = records[index].firstChild;
+        const std::uint32_t count = records[index].childCount;
+        for (std::uint32_t child = first; child < first + count; ++child)
+        {
+            LiveSubTreeContentsOnce(child, results);
+        }
+        if ((records[index].freezeBits & k_DataFreezed) != 0)
+        {
+            return;
+        }
+        bool sawUnfrozen = false;
+        if (const std::uint32_t bucketIndex = records[index].bucket; bucketIndex != k_None)
+        {
+            const Bucket& bucket = buckets[bucketIndex];
+            for (size_t place = 0; place < bucket.items.size(); ++place)
+            {
+                if (!bucket.items[place]->isFreezed())
+                {
+                    sawUnfrozen = true;
+                    results.push_back(bucket.items[place]);
+                }
+            }
+        }
+        if (!sawUnfrozen)
+        {
+            records[index].freezeBits |= k_DataFreezed;
+        }
+    }
+
+    // ---- The packed layout
+
+    /// Whether queries can read the packed layout, making it again first where that pays and no walk that calls into
+    /// items is reading it.
+    ///
+    /// A layout out of date (the nodes changed, or some item's rectangle was set since) is made again only once the
+    /// tree has stayed as it is for a few queries, or once the queries walking the records since it was last made
+    /// have done about as much work as making it costs. A tree that changes a little between every two queries so
+    /// walks its records at about the cost of a query over them, and pays for packing at most once in that much work.
+    bool UsePacked()
+    {
+        const bool current = !packedStale && packedBoxesChanges == IHasRect::rectangleChanges();
+        if (current || m_Walks > 0)
+        {
+            return current;
+        }
+        // Both counts only grow, so their sum moves whenever either does.
+        const std::uint64_t version = changes + IHasRect::rectangleChanges();
+        m_QuietQueries = version == m_QueriedVersion ? m_QuietQueries + 1 : 0;
+        m_QueriedVersion = version;
+        // The first query packs: most trees are filled once and then only queried.
+        if (!packedNodes.empty() && m_QuietQueries < k_QuietQueries && m_LiveWork < m_PackCost)
+        {
+            // The copy may hold items that the tree has let go: they go now, and the room stays.
+            if (packedStale)
+            {
+                packedItems.clear();
+            }
+            return false;
+        }
+        Pack();
+        return true;
+    }
+
+    /// Marks the packed layout out of date after a change to the nodes or their items.
+    void MarkChanged()
+    {
+        packedStale = true;
+        ++changes;
+    }
+
+    /// The queries in a row over an unchanged tree after which it is packed.
+    static constexpr int k_QuietQueries = 3;
+    /// What packing costs a record or item, in records visited or items tested by a walk over the records.
+    static constexpr size_t k_PackWork = 16;
+
+    /// Makes the packed layout again, each array sized to what it holds: in room it has already when nothing grew,
+    /// so that packing again after items moved allocates nothing.
+    void Pack()
+    {
+        // A tree that stops growing gives back the room it grew into.
+        if (records.capacity() > records.size() + records.size() / 4)
+        {
+            records.shrink_to_fit();
+        }
+        for (Bucket& bucket : buckets)
+        {
+            if (bucket.items.capacity() > bucket.items.size() + bucket.items.size() / 4)
+            {
+                bucket.items.shrink_to_fit();
+            }
+        }
+        // The records' `packed` hold their subtree's item count until each is packed.
+        for (Record& record : records)
+        {
+            record.packed = k_None;
+        }
+        PackSizes sizes;
+        CountSubtree(0, sizes);
+        sizes.nodes += IsPacked(records[0].packed) ? 0 : 1;
+        Prepare(packedNodes, sizes.nodes);
+        Prepare(packedItems, sizes.items);
+        Prepare(packedBoxes, sizes.items);
+        Prepare(packedGroups, sizes.groups);
+        Prepare(groupPlaces, sizes.groupedItems);
+        m_LargestGroup = 0;
+        packedNodes.emplace_back();
+        PackNode(0, 0);
+        m_Found.reserve(m_LargestGroup);
+        packedStale = false;
+        packedBoxesChanges = IHasRect::rectangleChanges();
+        m_LiveWork = 0;
+        m_PackCost = k_PackWork * (records.size() + packedItems.size());
+    }
+
+    struct PackSizes
+    {
+        size_t nodes = 0;
+        size_t items = 0;
+        size_t groups = 0;
+        size_t groupedItems = 0;
+    };
+
+    /// Empties the list and gives it room for `size`, allocating only when its room is too small or much too large.
+    template <class Value>
+    static void Prepare(std::vector<Value>& values, size_t size)
+    {
+        values.clear();
+        if (values.capacity() < size || values.capacity() > size + size / 4)
+        {
+            std::vector<Value> fresh;
+            fresh.reserve(size);
+            values.swap(fresh);
+        }
+    }
+
+    /// The region tree leaves out the subtrees that hold no item, which its queries would pass over anyway; the
+    /// reveal-once tree keeps them, as its queries learn that they are frozen.
+    bool IsPacked(std::uint32_t subtreeItems) const { return once || subtreeItems > 0; }
+
+    std::uint32_t CountSubtree(std::uint32_t index, PackSizes& sizes)
+    {
+        const auto own = static_cast<std::uint32_t>(OwnCount(index));
+        std::uint32_t count = own;
+        const std::uint32_t first = records[index].firstChild;
+        const std::uint32_t end = first + records[index].childCount;
+        for (std::uint32_t child = first; child < end; ++child)
+        {
+            count += CountSubtree(child, sizes);
+        }
+        records[index].packed = count;
+        if (IsPacked(count))
+        {
+            sizes.nodes += 1;
+            sizes.items += own;
+            if (own > k_GroupedItems)
+            {
+                sizes.groups += 1;
+                sizes.groupedItems += own;
+            }
+        }
+        return count;
+    }
+
+    /// Marks a subtree left out of the layout.
+    void LeaveOut(std::uint32_t index)
+    {
+        records[index].packed = k_None;
+        const std::uint32_t first = records[index].firstChild;
+        const std::uint32_t end = first + records[index].childCount;
+        for (std::uint32_t child = first; child < end; ++child)
+        {
+            LeaveOut(child);
+        }
+    }
+
+    void PackNode(std::uint32_t record, std::uint32_t slot)
+    {
+        const Record& node = records[record];
+        std::uint32_t childCount = 0;
+        for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+        {
+            childCount += IsPacked(records[child].packed) ? 1 : 0;
+        }
+        const auto firstChild = static_cast<std::uint32_t>(packedNodes.size());
+        packedNodes.resize(packedNodes.size() + childCount);
+        const auto subtreeBegin = static_cast<std::uint32_t>(packedItems.size());
+        std::uint32_t childSlot = firstChild;
+        for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+        {
+            if (IsPacked(records[child].packed))
+            {
+                PackNode(child, childSlot++);
+            }
+            else
+            {
+                LeaveOut(child);
+            }
+        }
+        const auto ownBegin = static_cast<std::uint32_t>(packedItems.size());
+        if (const ItemList* items = ItemsOf(record))
+        {
+            for (const Ref<T>& item : *items)
+            {
+                packedItems.push_back(item);
+                packedBoxes.push_back(QuadTreeItemBox::Of(item->Rectangle()));
+            }
+        }
+        packedNodes[slot] = {.rect = node.rect,
+                             .firstChild = firstChild,
+                             .childCount = childCount,
+                             .subtreeBegin = subtreeBegin,
+                             .ownBegin = ownBegin,
+                             .end = static_cast<std::uint32_t>(packedItems.size()),
+                             .record = record,
+                             .groups = Group(node.rect, ownBegin),
+                             .freezeBits = node.freezeBits};
+        records[record].packed = slot;
+    }
+
+    /// Makes the groups of the items from `ownBegin` to the end, when there are enough of them.
+    std::uint32_t Group(const Engine::Rect& rect, std::uint32_t ownBegin)
+    {
+        const auto end = static_cast<std::uint32_t>(packedItems.size());
+        if (end - ownBegin <= k_GroupedItems)
+        {
+            return k_None;
+        }
+        m_LargestGroup = std::max<size_t>(m_LargestGroup, end - ownBegin);
+        const float infinity = std::numeric_limits<float>::infinity();
+        PackedGroups groups{};
+        groups.bounds.fill({infinity, infinity, -infinity, -infinity});
+        const float middle = rect.x + rect.width / 2.0f;
+        groups.places[0] = static_cast<std::uint32_t>(groupPlaces.size());
+        for (std::uint32_t group = 0; group < 2; ++group)
+        {
+            const auto first = static_cast<std::uint32_t>(groupPlaces.size());
+            for (std::uint32_t place = ownBegin; place < end; ++place)
+            {
+                const QuadTreeItemBox& box = packedBoxes[place];
+                const bool hasNaN =
+                    std::isnan(box.xMin) || std::isnan(box.yMin) || std::isnan(box.xMax) || std::isnan(box.yMax);
+                if (hasNaN || (box.xMin < middle && box.xMax >= middle ? 0u : 1u) != group)
+                {
+                    continue;
+                }
+                groupPlaces.push_back({group == 0 ? box.yMin : box.xMin, group == 0 ? box.yMax : box.xMax, place});
+                QuadTreeItemBox& bounds = groups.bounds[group];
+                bounds.xMin = std::min(bounds.xMin, box.xMin);
+                bounds.yMin = std::min(bounds.yMin, box.yMin);
+                bounds.xMax = std::max(bounds.xMax, box.xMax);
+                bounds.yMax = std::max(bounds.yMax, box.yMax);
+            }
+            const auto entries = groupPlaces.begin() + first;
+            std::sort(entries, groupPlaces.end(), [](const GroupEntry& a, const GroupEntry& b) {
+                return a.lower < b.lower || (a.lower == b.lower && a.place < b.place);
+            });
+            float reach = -infinity;
+            for (auto entry = entries; entry != groupPlaces.end(); ++entry)
+            {
+                reach = std::max(reach, entry->reach);
+                entry->reach = reach;
+            }
+            groups.places[group + 1] = static_cast<std::uint32_t>(groupPlaces.size());
+        }
+        packedGroups.push_back(groups);
+        return static_cast<std::uint32_t>(packedGroups.size() - 1);
+    }
+
+    /// Calls `visit` with the place of each own item of the packed node whose rectangle strictly overlaps the query,
+    /// in list order. `visit` may run a query of its own: what is found is kept above what that query keeps.
+    template <class Visit>
+    void ForEachOverlapping(const PackedNode& node, const QuadTreeItemBox& query, Visit&& visit)
+    {
+        if (node.groups == k_None)
+        {
+            for (std::uint32_t place = node.ownBegin; place < node.end; ++place)
+            {
+                if (packedBoxes[place].Overlaps(query))
+                {
+                    visit(place);
+                }
+            }
+            return;
+        }
+        const PackedGroups& groups = packedGroups[node.groups];
+        const size_t base = m_Found.size();
+        for (std::uint32_t group = 0; group < 2; ++group)
+        {
+            if (!groups.bounds[group].Overlaps(query))
+            {
+                continue;
+            }
+            const float lower = group == 0 ? query.yMin : query.xMin;
+            const float upper = group == 0 ? query.yMax : query.xMax;
+            const auto begin = groupPlaces.begin() + groups.places[group];
+            const auto end = groupPlaces.begin() + groups.places[group + 1];
+            // Before `from` nothing reaches past the query's lower edge; from `to` on everything starts past its upper.
+            const auto from =
+                std::partition_point(begin, end, [lower](const GroupEntry& entry) { return !(entry.reach > lower); });
+            const auto to =
+                std::partition_point(from, end, [upper](const GroupEntry& entry) { return entry.lower < upper; });
+            for (auto entry = from; entry != to; ++entry)
+            {
+                if (packedBoxes[entry->place].Overlaps(query))
+                {
+                    m_Found.push_back(entry->place);
+                }
+            }
+        }
+        const size_t count = m_Found.size() - base;
+        std::sort(m_Found.begin() + static_cast<std::ptrdiff_t>(base), m_Found.end());
+        for (size_t found = base; found < base + count; ++found)
+        {
+            visit(m_Found[found]);
+        }
+        m_Found.resize(base);
+    }
+
+    void PackedQuery(std::uint32_t slot, const Engine::Rect& area, const QuadTreeItemBox& query, ItemList& results)
+    {
+        const PackedNode& node = packedNodes[slot];
+        ForEachOverlapping(node, query, [&](std::uint32_t place) { results.push_back(packedItems[place]); });
+        for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+        {
+            const PackedNode& packed = packedNodes[child];
+            if (packed.IsEmpty())
+            {
+                continue;
+            }
+            if (RectExtension::Contains(packed.rect, area))
+            {
+                PackedQuery(child, area, query, results);
+            }
+            else if (RectExtension::Contains(area, packed.rect))
+            {
+                results.insert(results.end(), packedItems.begin() + packed.subtreeBegin,
+                               packedItems.begin() + packed.end);
+            }
+            else if (area.Overlaps(packed.rect))
+            {
+                PackedQuery(child, area, query, results);
+            }
+        }
+    }
+
+    /// The reveal-once query over the packed layout. Asking an item runs its own code, which may add items and nodes;
+    /// the layout stays as it is until the walk ends, and what the walk would learn after such a change is not kept.
+    void PackedQueryOnce(std::uint32_t slot, const Engine::Rect& area, const QuadTreeItemBox& query, ItemList& results)
+    {
+        const PackedNode& node = packedNodes[slot];
+        if ((node.freezeBits & k_DataFreezed) == 0)
+        {
+            // As the records' walk: the overlapping items first, the others only while none was unfrozen.
+            bool sawUnfrozen = false;
+            ForEachOverlapping(node, query, [&](std::uint32_t place) {
+                if (!packedItems[place]->isFreezed())
+                {
+                    sawUnfrozen = true;
+                    results.push_back(packedItems[place]);
+                }
+            });
+            for (std::uint32_t place = node.ownBegin; place < node.end && !sawUnfrozen; ++place)
+            {
+                sawUnfrozen = !packedItems[place]->isFreezed();
+            }
+            if (!sawUnfrozen)
+            {
+                Learn(slot, k_DataFreezed);
+            }
+        }
+        if ((node.freezeBits & k_ChildrenFreezed) != 0)
+        {
+            return;
+        }
+        std::uint32_t frozenCount = 0;
+        for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+        {
+            const PackedNode& packed = packedNodes[child];
+            if (packed.freezeBits == k_NodeFreezed)
+            {
+                ++frozenCount;
+            }
+            else if (RectExtension::Contains(packed.rect, area))
+            {
+                // No other child can overlap the area.
+                PackedQueryOnce(child, area, query, results);
+                return;
+            }
+            else if (RectExtension::Contains(area, packed.rect))
+            {
+                PackedSubTreeContentsOnce(child, results);
+            }
+            else if (area.Overlaps(packed.rect))
+            {
+                PackedQueryOnce(child, area, query, results);
+            }
+        }
+        if (frozenCount == node.childCount)
+        {
+            Learn(slot, k_ChildrenFreezed);
+        }
+    }
+
+    void PackedSubTreeContentsOnce(std::uint32_t slot, ItemList& results)
+    {
+        const PackedNode& node = packedNodes[slot];
+        for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+        {
+            PackedSubTreeContentsOnce(child, results);
+        }
+        if ((node.freezeBits & k_DataFreezed) != 0)
+        {
+            return;
+        }
+        bool sawUnfrozen = false;
+        for (std::uint32_t place = node.ownBegin; place < node.end; ++place)
+        {
+            if (!packedItems[place]->isFreezed())
+            {
+                sawUnfrozen = true;
+                results.push_back(packedItems[place]);
+            }
+        }
+        if (!sawUnfrozen)
+        {
+            Learn(slot, k_DataFreezed);
+        }
+    }
+
+    /// Sets a learned bit in the packed node and its record, unless the tree changed under the walk.
+    void Learn(std::uint32_t slot, std::uint8_t bit)
+    {
+        if (packedStale)
+        {
+            return;
+        }
+        packedNodes[slot].freezeBits |= bit;
+        records[packedNodes[slot].record].freezeBits |= bit;
+    }
+
+    void ForgetFreezing(std::uint32_t index)
+    {
+        records[index].freezeBits = 0;
+        if (!packedStale)
+        {
+            packedNodes[records[index].packed].freezeBits = 0;
+        }
+    }
+
+    /// Counts the walks over the packed layout that call into items, which keep it from being made again under them.
+    struct WalkScope
+    {
+        explicit WalkScope(QuadTreeStore& store) : store(store) { ++store.m_Walks; }
+        ~WalkScope() { --store.m_Walks; }
+        WalkScope(const WalkScope&) = delete;
+        WalkScope& operator=(const WalkScope&) = delete;
+
+        QuadTreeStore& store;
+    };
+
+    std::vector<PackedNode> packedNodes;
+    std::vector<Ref<T>> packedItems;
+    std::vector<QuadTreeItemBox> packedBoxes; ///< Beside `packedItems`.
+    std::vector<PackedGroups> packedGroups;
+    std::vector<GroupEntry> groupPlaces;
+    /// The places a grouped node found, in a stack that a query run by an item's own code adds to and takes back.
+    std::vector<std::uint32_t> m_Found;
+    size_t m_LargestGroup = 0;
+    std::uint64_t packedBoxesChanges = ~0ull;
+    /// Set by every change to the nodes or their items, until the packed layout is made again.
+    bool packedStale = true;
+    /// Advances with every change to the nodes or their items.
+    std::uint64_t changes = 0;
+    int m_Walks = 0;
+    /// Since the layout was last made: the work of the walks over the records, and the queries in a row that found
+    /// the tree as the one before.
+    size_t m_LiveWork = 0;
+    size_t m_PackCost = 0; ///< About what packing costs, in the same work.
+    std::uint64_t m_QueriedVersion = ~0ull;
+    int m_QuietQueries = 0;
+
+    // ---- Resets and drawing
+
+    /// Clears the run-time state of the node's own items; the reveal-once kind also forgets what the node learned.
+    void ResetData(std::uint32_t index, bool once)
+    {
+        if (once)
+        {
+            ForgetFreezing(index);
+        }
+        if (const std::uint32_t bucketIndex = records[index].bucket; bucketIndex != k_None)
+        {
+            // By place and over a held reference: the item's own code runs.
+            const Bucket& bucket = buckets[bucketIndex];
+            for (size_t place = 0; place < bucket.items.size(); ++place)
+            {
+                const Ref<T> item = bucket.items[place];
+                item->ResetData();
+            }
+        }
+    }
+
+    void Reset(std::uint32_t index)
+    {
+        ResetData(index, once);
+        for (std::uint32_t child = 0; child < records[index].childCount; ++child)
+        {
+            Reset(records[index].firstChild + child);
+        }
+    }
+
+    static Color DepthColor(int depth) { return {0.0f, static_cast<float>(16 - depth) / 16.0f, 1.0f, 1.0f}; }
+
+    /// The region tree's drawing: the outline shaded by depth, the items in red, then the children.
+    void DrawGizmos(std::uint32_t index, int depth)
+    {
+        Gizmos::color = DepthColor(depth);
+        RectExtension::DrawGizmos(records[index].rect, 0.0f);
+        Gizmos::color = Color::red;
+        if (const ItemList* items = ItemsOf(index))
+        {
+            for (const Ref<T>& item : *items)
+            {
+                RectExtension::DrawGizmos(item->Rectangle(), 0.0f);
+            }
+        }
+        for (std::uint32_t child = 0; child < records[index].childCount; ++child)
+        {
+            DrawGizmos(records[index].firstChild + child, depth + 1);
+        }
+    }
+
+    /// The reveal-once drawing: a frozen node is outlined in red without its subtree; own items are yellow, or red
+    /// once frozen.
+    void DrawGizmosOnce(std::uint32_t index, int depth)
+    {
+        if (records[index].freezeBits == k_NodeFreezed)
+        {
+            Gizmos::color = Color::red;
+            RectExtension::DrawGizmos(records[index].rect, 0.0f);
+            return;
+        }
+        Gizmos::color = DepthColor(depth);
+        RectExtension::DrawGizmos(records[index].rect, 0.0f);
+        if (const std::uint32_t bucketIndex = records[index].bucket; bucketIndex != k_None)
+        {
+            const Bucket& bucket = buckets[bucketIndex];
+            for (size_t place = 0; place < bucket.items.size(); ++place)
+            {
+                Gizmos::color = bucket.items[place]->isFreezed() ? Color::red : Color::yellow;
+                RectExtension::DrawGizmos(bucket.items[place]->Rectangle(), 0.0f);
+            }
+        }
+        for (std::uint32_t child = 0; child < records[index].childCount; ++child)
+        {
+            DrawGizmosOnce(records[index].firstChild + child, depth + 1);
+        }
+    }
+
+    // ---- Merging tiled cells
+
+    /// Merges cells that carry the same data into their parent's rectangle: a node holding exactly
+    /// `mergeChildCount` items of the same data, and nothing below it, keeps only the first, stretched over the node,
+    /// and answers true; its parent then takes that item up and drops the node. Merged nodes move up one level a call.
+    bool MergeTiledCells(std::uint32_t index, int mergeChildCount)
+    {
+        if (const ItemList* own = ItemsOf(index);
+            own != nullptr && std::ssize(*own) == mergeChildCount && Count(index) == mergeChildCount && !own->empty())
+        {
+            const ItemList& items = *own;
+            for (size_t place = 1; place < items.size(); ++place)
+            {
+                if (!items.front()->IsSameData(items[place]))
+                {
+                    return false;
+                }
+            }
+            const Ref<T> first = items.front();
+            ClearItems(index);
+            first->setRectangle(records[index].rect);
+            AddItem(index, first);
+            return true;
+        }
+        const std::uint32_t firstChild = records[index].firstChild;
+        const std::uint32_t count = records[index].childCount;
+        std::uint32_t kept = 0;
+        for (std::uint32_t child = firstChild; child < firstChild + count; ++child)
+        {
+            if (MergeTiledCells(child, mergeChildCount))
+            {
+                const Ref<T> merged = buckets[records[child].bucket].items.front();
+                Dropped(child);
+                ClearItems(child);
+                AddItem(index, merged);
+                continue;
+            }
+            // The kept children close up, in their order.
+            if (firstChild + kept != child)
+            {
+                records[firstChild + kept] = records[child];
+                Moved(child, firstChild + kept);
+            }
+            ++kept;
+        }
+        if (kept != count)
+        {
+            records[index].childCount = kept;
+            ++shape;
+            MarkChanged();
+        }
+        return false;
+    }
+
+    /// The node objects that view records, by record; most records have none.
+    std::unordered_map<std::uint32_t, QuadTreeNode<T>*> handles;
+
+private:
+    /// A record moved to another place: the node object that views it follows.
+    void Moved(std::uint32_t from, std::uint32_t to);
+    /// A record left its parent's list: the node object that views it keeps a copy of it for itself.
+    void Dropped(std::uint32_t index);
+};
+
+} // namespace Palomir::SceneSystem::Quadtree
