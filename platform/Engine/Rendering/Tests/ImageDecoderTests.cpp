@@ -1,5 +1,6 @@
 #include "Base/Errors.h"
 #include "Engine/Rendering/ImageDecoder.h"
+#include "TestSupport/AllocationCounter.h"
 #include "TestSupport/Images.h"
 
 #include <gmock/gmock.h>
@@ -30,6 +31,14 @@ TEST(ImageDecoding, RefusesOtherFormatsCutFilesAndHugeSizes)
     {
         EXPECT_THROW(ImageDecoder::Decode(AsBytes(file)), FormatError);
     }
+
+    // A second data chunk cut short that claims almost a gigabyte: refused before anything is allocated for it.
+    std::string cut = png.substr(0, png.size() - 12);
+    cut += std::string("\x3f\xff\xff\xf0IDAT", 8) + "xyz";
+    const AllocationCounter allocations;
+    EXPECT_THAT([&] { ImageDecoder::Decode(AsBytes(cut)); },
+                testing::ThrowsMessage<FormatError>(testing::HasSubstr("damaged")));
+    EXPECT_LT(allocations.bytes(), 1u << 20);
 
     std::string huge = png;
     huge[18] = huge[22] = 0x30; // The third bytes of the width and the height.
