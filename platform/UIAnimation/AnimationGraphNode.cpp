@@ -15,7 +15,14 @@ PMR_REFLECT(AnimationGraphPort)
     PMR_FIELD(m_Id);
     PMR_FIELD(m_IsInput);
     PMR_FIELD(m_Capacity);
-    PMR_FIELD(m_Connections);
+    // What reaches the list through the description, as a document read onto a live node, may rewrite it unseen by
+    // the methods below, so each such reach counts as a change for the caches of resolved nodes.
+    description.AddField("m_Connections", TypeOf<decltype(Self::m_Connections)>(), true, false,
+                         [](void* self) -> void* {
+                             auto* port = static_cast<Self*>(self);
+                             ++port->m_Version;
+                             return &port->m_Connections;
+                         });
 }
 
 PMR_REFLECT(AnimationGraphNode)

@@ -139,6 +139,13 @@ TEST(AnimationGraphNode, PortsListTheIdsTheyConnectToAndMayRefuse)
     EXPECT_TRUE(out.RemoveConnection("to"));
     EXPECT_FALSE(out.RemoveConnection("to"));
     EXPECT_NE(out.version(), version);
+
+    // A list written through the description, as a document read onto a live node writes it, is a change too.
+    const std::uint32_t unseen = out.version();
+    void* list = TypeOf<AnimationGraphPort>().GetField("m_Connections")->address(&out);
+    *static_cast<std::vector<std::string>*>(list) = {"other"};
+    EXPECT_THAT(out.connections(), ElementsAre("other"));
+    EXPECT_NE(out.version(), unseen);
 }
 
 TEST(AnimationGroupNode, PlaysItsAnimatorOnItsEventAndReportsTheEnd)
