@@ -5,6 +5,7 @@
 // left out; the trees' own tests cover them.
 
 #include "SceneSystem/Runtime/QuadTree/QuadTreeNodeOnce.h"
+#include "SceneSystem/Runtime/QuadTree/QuadTreeStore.h"
 
 namespace Palomir::SceneSystem::Quadtree::Tests
 {
@@ -27,19 +28,13 @@ template <class T>
 class ReferenceNode : public virtual Object
 {
 public:
-    using ItemList = std::vector<Ref<T>>;
+    using ItemList = typename QuadTreeNode<T>::ItemList;
     using NodeList = std::vector<Ref<ReferenceNode>>;
-    /// Declared for the game code's factories; nothing here uses them.
-    using CreateHasRectDelegate = Func<Ref<T>()>;
-    using CreateReferenceNodeDelegate = Func<Ref<ReferenceNode>()>;
 
-    static constexpr size_t k_ChildCount = 4;
-    static constexpr int k_MaxFileDepth = 64;
-    /// Three floats and two counts of one byte each.
-    static constexpr size_t k_MinNodeRecordSize = 3 * sizeof(float) + 2;
+    static constexpr size_t k_ChildCount = QuadTreeNode<T>::k_ChildCount;
 
-    /// One list of each kind per item type, in every library alike; they stay empty.
-    static ItemList& emptyContentList() { return Immortal<ItemList, ReferenceNode>(); }
+    /// The tree's shared empty item list, and one child list of the model's own; they stay empty.
+    static ItemList& emptyContentList() { return QuadTreeNode<T>::emptyContentList(); }
     static NodeList& emptyNodeList() { return Immortal<NodeList, ReferenceNode>(); }
     /// A node whose width times height is at most this never splits; 16 unless the game code sets it.
     static int& smallestArea() { return QuadTreeNode<T>::smallestArea(); }
@@ -370,27 +365,7 @@ protected:
     NodeList* _nodes;
 
 private:
-    /// A rectangle by its corners, as the overlap and point tests read it.
-    struct ItemBox
-    {
-        float xMin = 0.0f;
-        float yMin = 0.0f;
-        float xMax = 0.0f;
-        float yMax = 0.0f;
-
-        static ItemBox Of(const Engine::Rect& rect) { return {rect.x, rect.y, rect.xMax(), rect.yMax()}; }
-
-        /// The overlap of `Rect::Overlaps`: touching is not overlapping, and a NaN overlaps nothing.
-        bool Overlaps(const ItemBox& other) const
-        {
-            return other.xMax > xMin && other.xMin < xMax && other.yMax > yMin && other.yMin < yMax;
-        }
-
-        bool Contains(Vector2 point) const
-        {
-            return point.x >= xMin && point.x < xMax && point.y >= yMin && point.y < yMax;
-        }
-    };
+    using ItemBox = QuadTreeItemBox;
 
     /// The items on one side of the split: their places in the list, in order, and the box that bounds them. The box
     /// of an empty group overlaps nothing.
