@@ -73,8 +73,10 @@ void LayOutRichText(benchmark::State& state)
     {
         state.SkipWithError("the text lost its links");
     }
-    // Setting the font size again has the markup read anew; the preferred height lays it out in the rectangle into
-    // the measuring tables, and fills no vertices.
+    // The font size is set again to the size it has, which changes nothing the layout reads, so the preferred height
+    // is the one the text kept: this measures a look at the text's inputs, about 60 ns. A pass that really reads the
+    // markup and breaks its lines took 4.1 us when this row read it afresh and takes 2.2 us now; the row
+    // `...ChangedEachTimeBesideAPlainPass` below measures it.
     for (auto _ : state)
     {
         stage.text->setFontSize(k_FontSize);
@@ -364,6 +366,36 @@ void LayOutPlainly(benchmark::State& state)
 
 PMR_COMPARE("Text/LayOut500CharactersWith4LinksIn300WideBesideAPlainPass", LayOutRichText, LayOutPlainly,
             {.maxRatio = 1.3, .allocates = false});
+
+/// A pass that really reads the markup and breaks its lines: the text changes between two forms that differ only in
+/// their first letter, so that each height is worked out afresh where the rows above are given the kept one.
+void LayOutChangedRichText(benchmark::State& state)
+{
+    TextStage stage;
+    const std::string texts[] = {RichText(), "T" + RichText().substr(1)};
+    stage.text->setText(texts[1]);
+    stage.text->ForceMeshUpdate(false, true);
+    if (stage.text->textInfo().linkCount != 4)
+    {
+        state.SkipWithError("the text lost its links");
+    }
+    const float height = stage.text->preferredHeight();
+    int form = 0;
+    for (auto _ : state)
+    {
+        stage.text->setText(texts[form]);
+        form = 1 - form;
+        benchmark::DoNotOptimize(stage.text->preferredHeight());
+    }
+    if (stage.text->preferredHeight() != height)
+    {
+        state.SkipWithError("the two forms differ in height");
+    }
+}
+
+// The text's setter takes its text by value, so each change allocates its copy.
+PMR_COMPARE("Text/LayOut500CharactersWith4LinksIn300WideChangedEachTimeBesideAPlainPass", LayOutChangedRichText,
+            LayOutPlainly, {.maxRatio = 1.3});
 
 void FillTextWith(benchmark::State& state, bool gradient)
 {
