@@ -74,9 +74,10 @@ void LayOutRichText(benchmark::State& state)
         state.SkipWithError("the text lost its links");
     }
     // The font size is set again to the size it has, which changes nothing the layout reads, so the preferred height
-    // is the one the text kept: this measures a look at the text's inputs, about 60 ns. A pass that really reads the
-    // markup and breaks its lines took 4.1 us when this row read it afresh and takes 2.2 us now; the row
-    // `...ChangedEachTimeBesideAPlainPass` below measures it.
+    // is the one the text kept: this measures a look at the text's inputs, about 60 ns. When the height was worked out
+    // afresh here, the markup was read again and laid out into tables that nothing read, 4.1 us. A changed text now
+    // reads its markup and breaks its lines only, 2.2 us (measured by the row of `MeasureChangedRichText` below);
+    // laying it out into its tables and filling its vertices, as its mesh does, takes 10 us.
     for (auto _ : state)
     {
         stage.text->setFontSize(k_FontSize);
@@ -368,8 +369,10 @@ PMR_COMPARE("Text/LayOut500CharactersWith4LinksIn300WideBesideAPlainPass", LayOu
             {.maxRatio = 1.3, .allocates = false});
 
 /// A pass that really reads the markup and breaks its lines: the text changes between two forms that differ only in
-/// their first letter, so that each height is worked out afresh where the rows above are given the kept one.
-void LayOutChangedRichText(benchmark::State& state)
+/// their first letter, so that each height is worked out afresh where the rows above are given the kept one. It has
+/// no reference: the plain pass above also writes each character's 96-byte record, which a height does not need, so
+/// beside it the ratio would flatter the text.
+void MeasureChangedRichText(benchmark::State& state)
 {
     TextStage stage;
     const std::string texts[] = {RichText(), "T" + RichText().substr(1)};
@@ -394,8 +397,7 @@ void LayOutChangedRichText(benchmark::State& state)
 }
 
 // The text's setter takes its text by value, so each change allocates its copy.
-PMR_COMPARE("Text/LayOut500CharactersWith4LinksIn300WideChangedEachTimeBesideAPlainPass", LayOutChangedRichText,
-            LayOutPlainly, {.maxRatio = 1.3});
+PMR_MEASURE("Text/Measure500CharactersWith4LinksIn300WideChangedEachTime", MeasureChangedRichText);
 
 void FillTextWith(benchmark::State& state, bool gradient)
 {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -828,6 +829,102 @@ TEST_F(KeptLayout, FollowsRandomChangesAsATextMadeAfreshLaysThemOut)
         }
         ASSERT_EQ(Measure(*text), Afresh()) << "step " << step << ": " << change.name;
     }
+}
+
+/// The widest line of the last layout, taken in line order as the layout takes it.
+float WidestLine(const MeshTextInfo& info)
+{
+    float widest = 0.0f;
+    for (int line = 0; line < info.lineCount; ++line)
+    {
+        widest = std::max(widest, info.lineInfo[line].width);
+    }
+    return widest;
+}
+
+TEST_F(MeshTextLayout, MeasuresRandomMarkupAsTheFullLayoutBreaksIt)
+{
+    // The measures break the lines without placing them: each must give the bits the full layout's tables give, for
+    // markup put together from every kind of item, both ways of placing and widths down to none and beyond.
+    const auto sheet = CreateAsset<MeshTextStyleSheet>();
+    sheet->styles = {{"gold", "<color=#FFD700>", "</color>"},
+                     {"title", "<style=gold>[", "]</style><br>"},
+                     {"wide", "<space=2em>\u00a0", "\t"}};
+    MeshTextSettings::current()->defaultStyleSheet = sheet;
+    // Pieces of markup between bars: characters and white space, wide, joining and glue characters, then tags.
+    std::vector<std::string_view> pieces;
+    for (const auto piece : std::views::split(std::string_view("ab|abcdefghij| |  |\t|\n|\r\n|"
+                                                               "你好|e\u0301|😀|a\u3000b|\u00a0|\u2060|\u202f|\u2007|"
+                                                               "<br>|<space=15>|<space=-30>|<space=2em>|"
+                                                               "<space=3e38em>|<space=-3e38em>|<space=x>|"
+                                                               "<voffset=5>|</voffset>|<link=a>|</link>|"
+                                                               "<color=#FF0000>|</color>|<style=gold>|"
+                                                               "<style=title>|<style=wide>|</style>|"
+                                                               "<style=none>|<unknown>|<|>"),
+                                              '|'))
+    {
+        pieces.emplace_back(piece.begin(), piece.end());
+    }
+    const TextAlignment alignments[] = {TextAlignment::TopLeft, TextAlignment::Center, TextAlignment::BottomRight,
+                                        TextAlignment::Top, TextAlignment::Left};
+    const float fontSizes[] = {0, 20, 14, 0.5f, 7.25f};
+    const float widths[] = {300, 55, 20, 10.5f, 0, -40, std::numeric_limits<float>::quiet_NaN(), 1e-30f};
+    std::mt19937 generator(1127);
+    const auto next = [&](std::size_t count) { return static_cast<std::size_t>(generator() % count); };
+    const auto text = AddText("", {100, 100});
+    for (int step = 0; step < 1500; ++step)
+    {
+        std::string markup;
+        for (std::size_t count = next(12); count-- > 0;)
+        {
+            markup += pieces[next(pieces.size())];
+        }
+        const float width = widths[next(std::size(widths))];
+        const float fontSize = fontSizes[next(std::size(fontSizes))];
+        text->rectTransform()->sizeDelta = {width, 100};
+        text->setText(markup);
+        text->setFontSize(fontSize);
+        text->setLineSpacing(static_cast<float>(next(9)) - 4);
+        text->setAlignment(alignments[next(std::size(alignments))]);
+        text->setRichText(next(4) != 0);
+        text->setEnableWordWrapping(next(3) != 0);
+        if (next(2) == 0)
+        {
+            text->ForceMeshUpdate(true);
+        }
+        const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+        const std::uint32_t preferredWidth = bits(text->preferredWidth());
+        const std::uint32_t preferredHeight = bits(text->preferredHeight());
+        const std::string context = fmt::format("step {}: \"{}\" in {}", step, markup, width);
+
+        text->ForceMeshUpdate(true);
+        const MeshTextInfo& info = text->textInfo();
+        const float size = text->fontSize();
+        const float lineHeight = size + text->lineSpacing();
+        const float laidHeight = info.lineCount > 0 ? static_cast<float>(info.lineCount - 1) * lineHeight + size : 0.0f;
+        EXPECT_EQ(preferredHeight, bits(laidHeight)) << context;
+        const bool wraps = text->enableWordWrapping();
+        text->setEnableWordWrapping(false);
+        text->ForceMeshUpdate(true);
+        EXPECT_EQ(preferredWidth, bits(WidestLine(info))) << context;
+        text->setEnableWordWrapping(wraps);
+        EXPECT_EQ(bits(text->preferredWidth()), preferredWidth) << context;
+        EXPECT_EQ(bits(text->preferredHeight()), preferredHeight) << context;
+
+        // What other texts measure with: the default sheet, no line spacing, wrapped at the width given.
+        if (text->richText() && text->lineSpacing() == 0 && fontSize > 0)
+        {
+            text->setEnableWordWrapping(true);
+            text->ForceMeshUpdate(true);
+            const Vector2 measured = MeshText::MeasurePreferredSize(markup, fontSize, width);
+            const float wrappedHeight =
+                info.lineCount > 0 ? static_cast<float>(info.lineCount - 1) * size + size : 0.0f;
+            EXPECT_EQ(bits(measured.y), bits(wrappedHeight)) << context;
+            EXPECT_EQ(bits(measured.x), preferredWidth) << context;
+        }
+        ASSERT_FALSE(HasFailure()) << context;
+    }
+    MeshTextSettings::current()->defaultStyleSheet = nullptr;
 }
 
 TEST_F(MeshTextLayout, FillsFourVerticesPerVisibleCharacterInBuffersGrownToAPowerOfTwo)
