@@ -67,6 +67,12 @@ constexpr float k_BaselineShare = 0.75f; ///< Of the glyph box, from its top to 
 constexpr float k_VolumeDepthShare = 0.1f;
 constexpr int k_TabColumns = 4;
 
+/// A float as its bits, as what a parse or a measure read is compared: -0 is not 0, and a NaN equals its own bits.
+std::uint32_t BitsOf(float value)
+{
+    return std::bit_cast<std::uint32_t>(value);
+}
+
 bool EqualsAsciiNoCase(std::string_view left, std::string_view right)
 {
     return left.size() == right.size() && std::equal(left.begin(), left.end(), right.begin(),
@@ -374,7 +380,7 @@ void MeshText::EnsureParsed()
 
 bool MeshText::IsParseCurrent() const
 {
-    if (std::bit_cast<std::uint32_t>(fontSize()) != m_ParsedFontSize)
+    if (BitsOf(fontSize()) != m_ParsedFontSize)
     {
         return false;
     }
@@ -436,7 +442,7 @@ void MeshText::Parse()
     m_VOffset = 0.0f;
     m_StyleLookupCount = 0;
     ++m_ParseVersion;
-    m_ParsedFontSize = std::bit_cast<std::uint32_t>(fontSize());
+    m_ParsedFontSize = BitsOf(fontSize());
     m_ParseColumn = fontSize() * 0.5f;
     const MeshTextStyle* style = nullptr;
     if (m_RichText && !m_TextStyle.empty())
@@ -1095,16 +1101,6 @@ Vector2 MeshText::MeasurePreferredSize(std::string_view markup, float fontSize, 
     const float size = text.fontSize();
     return {width, lines > 0 ? static_cast<float>(lines - 1) * size + size : 0.0f};
 }
-
-namespace
-{
-
-std::uint32_t BitsOf(float value)
-{
-    return std::bit_cast<std::uint32_t>(value);
-}
-
-} // namespace
 
 float MeshText::preferredWidth()
 {
