@@ -63,6 +63,8 @@ namespace
 constexpr std::size_t k_MaxTagLength = 256;
 /// Styles may name styles; deeper than this they are left out, which also ends a style that names itself.
 constexpr int k_MaxStyleDepth = 8;
+/// How many of the styles last looked up a parse searches for the name it looks up, before noting it again.
+constexpr std::size_t k_RecentStyleLookups = 8;
 constexpr float k_BaselineShare = 0.75f; ///< Of the glyph box, from its top to the baseline.
 constexpr float k_VolumeDepthShare = 0.1f;
 constexpr int k_TabColumns = 4;
@@ -411,7 +413,10 @@ bool MeshText::IsParseCurrent() const
 const MeshTextStyle* MeshText::LookUpStyle(const MeshTextStyleSheet* sheet, std::string_view name)
 {
     const MeshTextStyle* style = sheet != nullptr ? sheet->GetStyle(name) : nullptr;
-    for (std::size_t index = 0; index < m_StyleLookupCount; ++index)
+    // A name is noted once while it recurs among the last few noted, as markup repeats its styles: a search of every
+    // name noted would make markup of many names cost the square of their number.
+    const std::size_t recent = std::min(m_StyleLookupCount, k_RecentStyleLookups);
+    for (std::size_t index = m_StyleLookupCount - recent; index < m_StyleLookupCount; ++index)
     {
         if (m_StyleLookups[index].name == name)
         {

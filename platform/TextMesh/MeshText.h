@@ -266,7 +266,8 @@ private:
         std::string openingDefinition;
         std::string closingDefinition;
     };
-    /// The first `m_StyleLookupCount` are the last parse's, each name once; the room is kept from one to the next.
+    /// The first `m_StyleLookupCount` are the last parse's, a name again only after others; the room is kept from one
+    /// parse to the next.
     std::vector<StyleLookup> m_StyleLookups;
     std::size_t m_StyleLookupCount = 0;
     /// What a preferred size was worked out from, as bits.

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <random>
@@ -545,6 +546,28 @@ TEST_F(MeshTextLayout, ExpandsStylesByNameFromTheStyleSheetAndBoundsStylesThatNa
 
     EXPECT_EQ(AddText("<style=loop>", {400, 100})->textInfo().characterCount, 8);
     EXPECT_EQ(Characters(AddText("<style=none>a</style>", {400, 100})->textInfo()), "a");
+}
+
+TEST_F(MeshTextLayout, ReadsMarkupOfManyStyleNamesInTimeThatGrowsWithItsLength)
+{
+    // 20,000 names that no sheet has: noting each against all those noted before took some 17 s under the sanitizers.
+    std::string markup;
+    for (int name = 0; name < 20000; ++name)
+    {
+        markup += fmt::format("<style=s{}>", name);
+    }
+    const auto text = AddText("", {100, 100});
+    const auto start = std::chrono::steady_clock::now();
+    text->setText(markup);
+    EXPECT_EQ(text->preferredWidth(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    // Every name is still looked up again: the last one found in a sheet now gives its definition.
+    const auto sheet = CreateAsset<MeshTextStyleSheet>();
+    sheet->styles = {{"s19999", "x", ""}};
+    text->setStyleSheet(sheet);
+    EXPECT_EQ(text->preferredWidth(), 10);
+    sheet->styles[0].openingDefinition = "xy";
+    EXPECT_EQ(text->preferredWidth(), 20);
 }
 
 TEST_F(MeshTextLayout, PreferredSizesAreTheUnwrappedWidthAndTheWrappedHeight)
