@@ -157,9 +157,10 @@ private:
     [[gnu::noinline]] void ChangePlaying(bool playing);
 
     std::string m_Id;
+    Weak<IAnimationGraphPlayer> m_Player;
+    // Last, next to the fields of the node types, which are read with it when a node is entered.
     bool m_Playing = false;
     bool m_Initialized = false;
-    Weak<IAnimationGraphPlayer> m_Player;
 };
 
 } // namespace Engine

@@ -84,6 +84,76 @@ public:
         PMR_FIELD(dataIncreasePort);
         PMR_FIELD(dataDecreasePort);
     }
+
+protected:
+    /// True only for a node whose type is exactly one of the four source types below, so that a change takes the
+    /// steps of this class; a subclass may take others.
+    virtual bool hasPlainChanges() const { return false; }
+
+    Ref<IDataEventListener<T>> NewEventListener() override
+    {
+        if (hasPlainChanges())
+        {
+            return New<PlainChangeListener>(Ref<PmrDataBindingBaseNodeOf<T>>(this));
+        }
+        return PmrDataBindingBaseNodeOf<T>::NewEventListener();
+    }
+
+private:
+    /// The listener of a node with plain changes, which hands a change on without holding the node.
+    class PlainChangeListener final : public PmrDataBindingBaseNodeOf<T>::DataEventListener
+    {
+    public:
+        using PmrDataBindingBaseNodeOf<T>::DataEventListener::DataEventListener;
+
+        bool Refresh(const T& value) override
+        {
+            PmrDataBindingBaseNodeOf<T>* node = this->m_EngineObject.Get();
+            if (node == nullptr)
+            {
+                return false;
+            }
+            static_cast<PmrDataBindingEventBaseNode*>(node)->ChangeWithoutHolding(value);
+            return true;
+        }
+    };
+
+    /// `DataChanged` with this class's steps, for a node that nothing holds yet. Most changes reach nodes that play
+    /// already and whose events have nothing to call; the steps up to the first that may call out call nothing and
+    /// change nothing but the dirty flag, so the node and its graph are held only from there on, and the walk goes on
+    /// from the node it stopped at.
+    void ChangeWithoutHolding(const T& value)
+    {
+        this->m_DataDirtyFlag = true;
+        const PmrDataBindingGraphBehaviour* graph = this->m_GraphPlayer.Get();
+        if ((graph == nullptr || !graph->isActiveAndEnabled()) && this->m_DontTriggerDataChangeEventWhenDisable)
+        {
+            return;
+        }
+        // A resolved port tells from its nodes alone whether there is anything to walk, without its list.
+        if (graph != nullptr && (dataChangePort.isResolved() || !dataChangePort.connections().empty()))
+        {
+            const size_t quiet = dataChangePort.QuietNodes(*graph, value);
+            if (quiet < dataChangePort.ResolvedNodes(*graph).size())
+            {
+                const Ref<PmrDataBindingEventBaseNode> self(this);
+                if (const Ref<PmrDataBindingGraphBehaviour> heldGraph = this->graphPlayer())
+                {
+                    dataChangePort.Perform(*heldGraph, value, quiet);
+                }
+                this->OnAfterDataChange(value);
+                return;
+            }
+        }
+        // The change port called nothing; what `OnAfterDataChange` walks next may.
+        const int order = CompareValues(value, this->m_CachedValue);
+        const PmrDataNodeOutputBase& next = order > 0 ? dataIncreasePort : dataDecreasePort;
+        if (order != 0 && !next.connections().empty())
+        {
+            const Ref<PmrDataBindingEventBaseNode> self(this);
+            PerformEvalOutputPort(next);
+        }
+    }
 };
 
 class PmrDataBindingIntNode : public PmrDataBindingEventBaseNode<int>
@@ -92,6 +162,9 @@ class PmrDataBindingIntNode : public PmrDataBindingEventBaseNode<int>
 
 public:
     const std::vector<std::string>* DisplayDataIdTreeView() const override;
+
+protected:
+    bool hasPlainChanges() const override;
 };
 
 class PmrDataBindingLongNode : public PmrDataBindingEventBaseNode<std::int64_t>
@@ -100,6 +173,9 @@ class PmrDataBindingLongNode : public PmrDataBindingEventBaseNode<std::int64_t>
 
 public:
     const std::vector<std::string>* DisplayDataIdTreeView() const override;
+
+protected:
+    bool hasPlainChanges() const override;
 };
 
 class PmrDataBindingFloatNode : public PmrDataBindingEventBaseNode<float>
@@ -108,6 +184,9 @@ class PmrDataBindingFloatNode : public PmrDataBindingEventBaseNode<float>
 
 public:
     const std::vector<std::string>* DisplayDataIdTreeView() const override;
+
+protected:
+    bool hasPlainChanges() const override;
 };
 
 class PmrDataBindingStringNode : public PmrDataBindingEventBaseNode<std::string>
@@ -116,6 +195,9 @@ class PmrDataBindingStringNode : public PmrDataBindingEventBaseNode<std::string>
 
 public:
     const std::vector<std::string>* DisplayDataIdTreeView() const override;
+
+protected:
+    bool hasPlainChanges() const override;
 };
 
 } // namespace Palomir
