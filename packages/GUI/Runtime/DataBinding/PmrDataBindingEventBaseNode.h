@@ -3,6 +3,11 @@
 #include "GUI/Runtime/DataBinding/PmrDataBindingBaseNode.h"
 #include "GUI/Runtime/DataBinding/PmrDataNodePorts.h"
 
+#include <cstdint>
+#include <span>
+#include <type_traits>
+#include <variant>
+
 namespace Palomir
 {
 
@@ -45,6 +50,10 @@ public:
     void InitializeData(const T& value) override
     {
         this->m_CachedValue = value;
+        if (auto* listener = dynamic_cast<PlainChangeListener*>(this->m_EventListener.Get()))
+        {
+            listener->route.SetBaseline(value);
+        }
         PerformEvalOutputPort(dataInitializePort, value);
     }
 
@@ -92,14 +101,48 @@ protected:
 
     Ref<IDataEventListener<T>> NewEventListener() override
     {
-        if (hasPlainChanges())
+        if (!hasPlainChanges())
         {
-            return New<PlainChangeListener>(Ref<PmrDataBindingBaseNodeOf<T>>(this));
+            return PmrDataBindingBaseNodeOf<T>::NewEventListener();
         }
-        return PmrDataBindingBaseNodeOf<T>::NewEventListener();
+        const Ref<PlainChangeListener> listener = New<PlainChangeListener>(Ref<PmrDataBindingBaseNodeOf<T>>(this));
+        listener->route.SetBaseline(this->m_CachedValue);
+        return listener;
     }
 
 private:
+    /// What a change of a node with plain changes reads of the node's ports, kept beside its listener, so that a change
+    /// reaches the nodes it enters without a look at the ports. It is current while no port anywhere has been edited
+    /// since it was taken (`AnimationGraphPort::editCount`): the ports' own resolutions change only with their lists.
+    /// It also keeps a copy of a number baseline, which only `InitializeData` changes.
+    struct ChangeRoute
+    {
+        enum class Kind : std::uint8_t
+        {
+            Unknown, ///< Not taken, or the change port was not resolved yet: take it again.
+            None,    ///< The change port enters no node.
+            One,     ///< It enters `node` alone.
+            Many,    ///< It enters more: the port is walked.
+        };
+
+        static constexpr bool k_KeepsBaseline = std::is_arithmetic_v<T>;
+
+        void SetBaseline(const T& value)
+        {
+            if constexpr (k_KeepsBaseline)
+            {
+                baseline = value;
+            }
+        }
+
+        std::uint32_t edits = 0;
+        Kind kind = Kind::Unknown;
+        bool increaseIsEmpty = false;
+        bool decreaseIsEmpty = false;
+        PmrDataNodeOutputBase::Resolved node;
+        [[no_unique_address]] std::conditional_t<k_KeepsBaseline, T, std::monostate> baseline{};
+    };
+
     /// The listener of a node with plain changes, which hands a change on without holding the node.
     class PlainChangeListener final : public PmrDataBindingBaseNodeOf<T>::DataEventListener
     {
@@ -113,45 +156,98 @@ private:
             {
                 return false;
             }
-            static_cast<PmrDataBindingEventBaseNode*>(node)->ChangeWithoutHolding(value);
+            static_cast<PmrDataBindingEventBaseNode*>(node)->ChangeWithoutHolding(value, route);
             return true;
         }
+
+        ChangeRoute route;
     };
+
+    /// Takes the route again from the ports. Resolving calls nothing.
+    void TakeRoute(ChangeRoute& route, const PmrDataBindingGraphBehaviour& graph) const
+    {
+        using Kind = typename ChangeRoute::Kind;
+        route.edits = AnimationGraphPort::editCount();
+        route.increaseIsEmpty = dataIncreasePort.connections().empty();
+        route.decreaseIsEmpty = dataDecreasePort.connections().empty();
+        if (dataChangePort.connections().empty())
+        {
+            route.kind = Kind::None;
+            return;
+        }
+        const std::span<const PmrDataNodeOutputBase::Resolved> nodes = dataChangePort.ResolvedNodes(graph);
+        if (!dataChangePort.isResolved())
+        {
+            route.kind = Kind::Unknown;
+            return;
+        }
+        route.kind = nodes.empty() ? Kind::None : nodes.size() == 1 ? Kind::One : Kind::Many;
+        route.node = nodes.empty() ? PmrDataNodeOutputBase::Resolved{} : nodes.front();
+    }
 
     /// `DataChanged` with this class's steps, for a node that nothing holds yet. Most changes reach nodes that play
     /// already and whose events have nothing to call; the steps up to the first that may call out call nothing and
     /// change nothing but the dirty flag, so the node and its graph are held only from there on, and the walk goes on
     /// from the node it stopped at.
-    void ChangeWithoutHolding(const T& value)
+    void ChangeWithoutHolding(const T& value, ChangeRoute& route)
     {
+        using Kind = typename ChangeRoute::Kind;
         this->m_DataDirtyFlag = true;
         const PmrDataBindingGraphBehaviour* graph = this->m_GraphPlayer.Get();
-        if ((graph == nullptr || !graph->isActiveAndEnabled()) && this->m_DontTriggerDataChangeEventWhenDisable)
+        // Without a graph no port enters a node.
+        if (graph == nullptr || (!graph->isActiveAndEnabled() && this->m_DontTriggerDataChangeEventWhenDisable))
         {
             return;
         }
-        // A resolved port tells from its nodes alone whether there is anything to walk, without its list.
-        if (graph != nullptr && (dataChangePort.isResolved() || !dataChangePort.connections().empty()))
+        if (route.kind == Kind::Unknown || route.edits != AnimationGraphPort::editCount())
         {
-            const size_t quiet = dataChangePort.QuietNodes(*graph, value);
-            if (quiet < dataChangePort.ResolvedNodes(*graph).size())
-            {
-                const Ref<PmrDataBindingEventBaseNode> self(this);
-                if (const Ref<PmrDataBindingGraphBehaviour> heldGraph = this->graphPlayer())
-                {
-                    dataChangePort.Perform(*heldGraph, value, quiet);
-                }
-                this->OnAfterDataChange(value);
-                return;
-            }
+            TakeRoute(route, *graph);
         }
-        // The change port called nothing; what `OnAfterDataChange` walks next may.
-        const int order = CompareValues(value, this->m_CachedValue);
-        const PmrDataNodeOutputBase& next = order > 0 ? dataIncreasePort : dataDecreasePort;
-        if (order != 0 && !next.connections().empty())
+        size_t quiet = 0;
+        size_t count = 0;
+        switch (route.kind)
+        {
+        case Kind::None:
+            break;
+        case Kind::One:
+            count = 1;
+            if (route.node.quiet != nullptr &&
+                reinterpret_cast<typename IDataValueTargetNode<T>::QuietTest>(route.node.quiet)(
+                    *static_cast<const IDataValueTargetNode<T>*>(route.node.target), value))
+            {
+                quiet = 1;
+            }
+            break;
+        case Kind::Unknown:
+        case Kind::Many:
+            if (!dataChangePort.connections().empty())
+            {
+                quiet = dataChangePort.QuietNodes(*graph, value);
+                count = dataChangePort.ResolvedNodes(*graph).size();
+            }
+            break;
+        }
+        if (quiet < count)
         {
             const Ref<PmrDataBindingEventBaseNode> self(this);
-            PerformEvalOutputPort(next);
+            if (const Ref<PmrDataBindingGraphBehaviour> heldGraph = this->graphPlayer())
+            {
+                dataChangePort.Perform(*heldGraph, value, quiet);
+            }
+            this->OnAfterDataChange(value);
+            return;
+        }
+        // The change port called nothing; what `OnAfterDataChange` walks next may.
+        const T* baseline = &this->m_CachedValue;
+        if constexpr (ChangeRoute::k_KeepsBaseline)
+        {
+            baseline = &route.baseline;
+        }
+        const int order = CompareValues(value, *baseline);
+        if (order > 0 ? !route.increaseIsEmpty : order < 0 && !route.decreaseIsEmpty)
+        {
+            const Ref<PmrDataBindingEventBaseNode> self(this);
+            PerformEvalOutputPort(order > 0 ? dataIncreasePort : dataDecreasePort);
         }
     }
 };
