@@ -35,7 +35,7 @@ AnimationGraphPort::AnimationGraphPort(std::string name, bool isInput, Animation
 {
 }
 
-std::uint32_t AnimationGraphPort::s_EditCount = 0;
+std::uint64_t AnimationGraphPort::s_EditCount = 0;
 
 AnimationGraphPort& AnimationGraphPort::operator=(const AnimationGraphPort& other)
 {

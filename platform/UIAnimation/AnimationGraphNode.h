@@ -61,7 +61,7 @@ public:
     std::uint32_t version() const { return m_Version; }
     /// Bumped by every change of any port's list, also by an assignment of a port: a cache of what many ports resolve
     /// to is current while this stays the same, without a look at each port.
-    static std::uint32_t editCount() { return s_EditCount; }
+    static std::uint64_t editCount() { return s_EditCount; }
 
 private:
     void CountChange()
@@ -70,7 +70,7 @@ private:
         ++s_EditCount;
     }
 
-    static std::uint32_t s_EditCount;
+    static std::uint64_t s_EditCount;
 
     std::string m_Name;
     std::string m_Id;

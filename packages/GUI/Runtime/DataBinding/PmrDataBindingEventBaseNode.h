@@ -135,7 +135,7 @@ private:
             }
         }
 
-        std::uint32_t edits = 0;
+        std::uint64_t edits = 0;
         Kind kind = Kind::Unknown;
         bool increaseIsEmpty = false;
         bool decreaseIsEmpty = false;
