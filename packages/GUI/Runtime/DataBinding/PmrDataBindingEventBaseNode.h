@@ -156,7 +156,7 @@ private:
             {
                 return false;
             }
-            static_cast<PmrDataBindingEventBaseNode*>(node)->ChangeWithoutHolding(value, route);
+            static_cast<PmrDataBindingEventBaseNode*>(node)->ChangeWithoutHolding(value, route, this->m_EngineObject);
             return true;
         }
 
@@ -188,8 +188,8 @@ private:
     /// `DataChanged` with this class's steps, for a node that nothing holds yet. Most changes reach nodes that play
     /// already and whose events have nothing to call; the steps up to the first that may call out call nothing and
     /// change nothing but the dirty flag, so the node and its graph are held only from there on, and the walk goes on
-    /// from the node it stopped at.
-    void ChangeWithoutHolding(const T& value, ChangeRoute& route)
+    /// from the node it stopped at. The node is held through the listener's link, which knows its counts at once.
+    void ChangeWithoutHolding(const T& value, ChangeRoute& route, const Weak<PmrDataBindingBaseNodeOf<T>>& link)
     {
         using Kind = typename ChangeRoute::Kind;
         this->m_DataDirtyFlag = true;
@@ -229,7 +229,7 @@ private:
         }
         if (quiet < count)
         {
-            const Ref<PmrDataBindingEventBaseNode> self(this);
+            const Ref<PmrDataBindingBaseNodeOf<T>> self = link.Lock();
             if (const Ref<PmrDataBindingGraphBehaviour> heldGraph = this->graphPlayer())
             {
                 dataChangePort.Perform(*heldGraph, value, quiet);
@@ -246,7 +246,7 @@ private:
         const int order = CompareValues(value, *baseline);
         if (order > 0 ? !route.increaseIsEmpty : order < 0 && !route.decreaseIsEmpty)
         {
-            const Ref<PmrDataBindingEventBaseNode> self(this);
+            const Ref<PmrDataBindingBaseNodeOf<T>> self = link.Lock();
             PerformEvalOutputPort(order > 0 ? dataIncreasePort : dataDecreasePort);
         }
     }
