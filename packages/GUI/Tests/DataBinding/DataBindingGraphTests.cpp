@@ -1,3 +1,4 @@
+#include "Base/Json/Json.h"
 #include "GUI/Runtime/Widgets/PmrWindowBehaviour.h"
 #include "GUI/Tests/DataBinding/GraphStage.h"
 #include "TestSupport/Authoring.h"
@@ -659,6 +660,8 @@ enum class RouteEdit
     ToggleDontTrigger,
     StopListening,
     Rebind,
+    ReadOntoSource,
+    ReadOntoCondition,
     Count,
 };
 
@@ -826,6 +829,17 @@ std::vector<std::string> PlayRouteSteps(bool plain, const std::vector<std::vecto
             break;
         case RouteEdit::Rebind:
             stage.graph->RebindDataSource();
+            break;
+        case RouteEdit::ReadOntoSource:
+            Json::Overwrite(
+                Format(R"({{"{0}": {{"m_Connections": ["{1}"]}}, "m_DontTriggerDataChangeEventWhenDisable": {2}}})",
+                       portNames[step.b % 4], id, step.c % 2 == 0 ? "true" : "false"),
+                source);
+            break;
+        case RouteEdit::ReadOntoCondition:
+            Json::Overwrite(Format(R"({{"m_DataValueConditionEvent": {{"conditionValue": {0}, "opCode": "{1}"}}}})",
+                                   step.c % 4 - 1, opCodes[step.b % 6]),
+                            condition);
             break;
         case RouteEdit::Count:
             break;
