@@ -119,7 +119,7 @@ private:
     {
         enum class Kind : std::uint8_t
         {
-            Unknown, ///< Not taken, or the change port was not resolved yet: take it again.
+            Unknown, ///< Not taken, or the change port was not resolved yet or raised: take it again.
             None,    ///< The change port enters no node.
             One,     ///< It enters `node` alone.
             Many,    ///< It enters more: the port is walked.
@@ -163,10 +163,12 @@ private:
         ChangeRoute route;
     };
 
-    /// Takes the route again from the ports. Resolving calls nothing.
+    /// Takes the route again from the ports. Resolving calls nothing, but raises for a connected node that is
+    /// destroyed: the route then stays to be taken again, as the port stays to be resolved again.
     void TakeRoute(ChangeRoute& route, const PmrDataBindingGraphBehaviour& graph) const
     {
         using Kind = typename ChangeRoute::Kind;
+        route.kind = Kind::Unknown;
         route.edits = AnimationGraphPort::editCount();
         route.increaseIsEmpty = dataIncreasePort.connections().empty();
         route.decreaseIsEmpty = dataDecreasePort.connections().empty();
@@ -178,7 +180,6 @@ private:
         const std::span<const PmrDataNodeOutputBase::Resolved> nodes = dataChangePort.ResolvedNodes(graph);
         if (!dataChangePort.isResolved())
         {
-            route.kind = Kind::Unknown;
             return;
         }
         route.kind = nodes.empty() ? Kind::None : nodes.size() == 1 ? Kind::One : Kind::Many;

@@ -1,4 +1,6 @@
+#include "Base/Errors.h"
 #include "Base/Json/Json.h"
+#include "Base/Objects/Lifetime.h"
 #include "GUI/Runtime/Widgets/PmrWindowBehaviour.h"
 #include "GUI/Tests/DataBinding/GraphStage.h"
 #include "TestSupport/Authoring.h"
@@ -916,6 +918,37 @@ TEST(DataBindingGraph, PlainNodesHearWhatNodesTakingEveryStepHear)
         const std::vector<std::string> general = PlayRouteSteps(false, lists, conditions, steps, inner);
         const std::vector<std::string> plain = PlayRouteSteps(true, lists, conditions, steps, inner);
         ASSERT_EQ(plain, general) << "seed " << seed;
+    }
+}
+
+/// A connected node that is destroyed reads as empty, so once the change list is edited, resolving it raises the
+/// null-reference error on every change, also where the route kept from before the edit led to a node that plays
+/// already and would take the value quietly.
+TEST(DataBindingGraph, AChangeListNamingADestroyedNodeRaisesOnEveryChangeAfterAnEdit)
+{
+    for (const bool plain : {true, false})
+    {
+        GraphStage stage;
+        stage.Load(Format(R"([{{"$type": "{0}", "m_Id": "s", "m_DataId": "k",
+                              "dataChangePort": {{"m_Connections": ["c"]}}}}, {{"$type": "{1}", "m_Id": "c"}}, {2}])",
+                          plain ? "Palomir.PmrDataBindingIntNode" : "Palomir.DataBindingTests.GeneralIntNode",
+                          plain ? "Palomir.PmrDataBindingIntConditionNode"
+                                : "Palomir.DataBindingTests.GeneralIntConditionNode",
+                          Recorder("r")));
+        const Ref<PmrDataBindingIntNode> source = stage.Node<PmrDataBindingIntNode>("s");
+        const Ref<AnimationGraphNode> condition = stage.Node<AnimationGraphNode>("c");
+        PmrDataSourceServiceLocator::SetGlobalData("k", 1);
+        ASSERT_TRUE(condition->playing());
+        Lifetime::MarkDestroyed(*condition);
+        source->dataChangePort.AddConnection("r");
+        EnterRecorder::Trace().clear();
+        for (const int value : {2, 3})
+        {
+            EXPECT_THROW(PmrDataSourceServiceLocator::SetGlobalData("k", value), NullReferenceError)
+                << (plain ? "plain " : "general ") << value;
+        }
+        EXPECT_THAT(EnterRecorder::Trace(), IsEmpty());
+        Destroy(stage.panel);
     }
 }
 
