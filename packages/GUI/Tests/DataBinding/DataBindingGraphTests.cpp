@@ -664,6 +664,7 @@ enum class RouteEdit
     Rebind,
     ReadOntoSource,
     ReadOntoCondition,
+    AssignPort,
     Count,
 };
 
@@ -682,7 +683,7 @@ std::vector<std::string> PlayRouteSteps(bool plain, const std::vector<std::vecto
                                         const std::vector<std::pair<int, int>>& conditions,
                                         const std::vector<RouteStep>& steps, const std::vector<RouteStep>& inner)
 {
-    const std::vector<std::string> ids{"c0", "c1", "c2", "r0", "e0", "ghost"};
+    const std::vector<std::string> ids{"c0", "c1", "c2", "r0", "e0", "ghost", "s0", "s1"};
     const std::vector<std::string> keys{"k0", "k1"};
     const char* const portNames[] = {"dataChangePort", "dataIncreasePort", "dataDecreasePort", "dataInitializePort"};
     const char* const opCodes[] = {"Always", "Less", "LEqual", "Equal", "Greater", "GEqual"};
@@ -843,6 +844,26 @@ std::vector<std::string> PlayRouteSteps(bool plain, const std::vector<std::vecto
                                    step.c % 4 - 1, opCodes[step.b % 6]),
                             condition);
             break;
+        case RouteEdit::AssignPort:
+        {
+            PmrDataBindingIntNode& other = *sources[(step.a + 1) % 2];
+            switch (step.b % 4)
+            {
+            case 0:
+                source.dataChangePort = other.dataChangePort;
+                break;
+            case 1:
+                source.dataIncreasePort = other.dataIncreasePort;
+                break;
+            case 2:
+                source.dataDecreasePort = other.dataDecreasePort;
+                break;
+            default:
+                source.dataInitializePort = other.dataInitializePort;
+                break;
+            }
+            break;
+        }
         case RouteEdit::Count:
             break;
         }
@@ -864,7 +885,7 @@ std::vector<std::string> PlayRouteSteps(bool plain, const std::vector<std::vecto
         heard.push_back(Format("{0} {1} {2}", source->id(), source->cachedValue(),
                                TestSupport::GetField<bool>(source, "m_DataDirtyFlag")));
     }
-    for (const char* id : {"c0", "c1", "c2", "r0", "e0"})
+    for (const char* id : {"c0", "c1", "c2", "r0", "e0", "s0", "s1"})
     {
         heard.push_back(Format("{0} {1}", id, stage.Node<AnimationGraphNode>(id)->playing()));
     }
@@ -883,14 +904,14 @@ TEST(DataBindingGraph, PlainNodesHearWhatNodesTakingEveryStepHear)
     {
         std::mt19937 random(seed);
         const auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
-        const std::vector<std::string> ids{"c0", "c1", "c2", "r0", "e0", "ghost"};
+        const std::vector<std::string> ids{"c0", "c1", "c2", "r0", "e0", "ghost", "s0", "s1"};
         std::vector<std::vector<std::string>> lists(8);
         for (std::vector<std::string>& list : lists)
         {
             // Mostly one connection, the case a route keeps in place.
             for (int draw = pick(4) == 0 ? pick(4) : 1; draw > 0; --draw)
             {
-                const std::string& id = ids[pick(6)];
+                const std::string& id = ids[pick(static_cast<int>(ids.size()))];
                 if (std::ranges::find(list, id) == list.end())
                 {
                     list.push_back(id);
