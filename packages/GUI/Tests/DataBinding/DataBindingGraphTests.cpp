@@ -973,4 +973,48 @@ TEST(DataBindingGraph, AChangeListNamingADestroyedNodeRaisesOnEveryChangeAfterAn
     }
 }
 
+namespace
+{
+
+/// Plays seven values of one type through a plain source whose change enters a plain condition node, and answers what
+/// the source's rise and fall ports entered. The fifth value arrives while the graph is off and is read again on
+/// enable, which makes it the baseline of the last two.
+template <class T>
+std::vector<std::string> RisesAndFallsOfAPlainSource(const char* typeName, const std::vector<T>& values)
+{
+    GraphStage stage;
+    PmrDataSourceServiceLocator::SetGlobalData("k", values[0]);
+    stage.Load(Format(R"([{{"$type": "Palomir.PmrDataBinding{0}Node", "m_Id": "s", "m_DataId": "k",
+                          "dataChangePort": {{"m_Connections": ["c"]}}, "dataIncreasePort": {{"m_Connections": ["up"]}},
+                          "dataDecreasePort": {{"m_Connections": ["down"]}}}},
+                          {{"$type": "Palomir.PmrDataBinding{0}ConditionNode", "m_Id": "c"}}, {1}, {2}])",
+                      typeName, Recorder("up"), Recorder("down")));
+    EnterRecorder::Trace().clear();
+    for (size_t index = 1; index < values.size(); ++index)
+    {
+        stage.graph->setEnabled(index != 4);
+        PmrDataSourceServiceLocator::SetGlobalData("k", values[index]);
+    }
+    EXPECT_TRUE(stage.Node<AnimationGraphNode>("c")->playing()) << typeName;
+    std::vector<std::string> heard = EnterRecorder::Trace();
+    Destroy(stage.panel);
+    return heard;
+}
+
+} // namespace
+
+/// The plain sources of every type, whose changes mostly reach a condition node that plays already and has nothing to
+/// call, compare each change with the baseline of the last initialisation.
+TEST(DataBindingGraph, PlainSourcesOfEveryTypeTellRisesAndFallsFromTheLastBaseline)
+{
+    const std::vector<std::string> expected{"up", "up", "down", "down", "up"};
+    EXPECT_EQ(RisesAndFallsOfAPlainSource<int>("Int", {1, 3, 2, 0, 5, 4, 6}), expected);
+    EXPECT_EQ(RisesAndFallsOfAPlainSource<std::int64_t>("Long", {std::int64_t{1} << 40, std::int64_t{3} << 40,
+                                                                 std::int64_t{2} << 40, 0, std::int64_t{5} << 40,
+                                                                 std::int64_t{4} << 40, std::int64_t{6} << 40}),
+              expected);
+    EXPECT_EQ(RisesAndFallsOfAPlainSource<float>("Float", {0.1f, 0.3f, 0.2f, -1.0f, 0.5f, 0.4f, 0.6f}), expected);
+    EXPECT_EQ(RisesAndFallsOfAPlainSource<std::string>("String", {"b", "d", "c", "a", "f", "e", "g"}), expected);
+}
+
 } // namespace Palomir::DataBindingTests
