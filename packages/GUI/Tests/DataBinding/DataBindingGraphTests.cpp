@@ -1017,4 +1017,38 @@ TEST(DataBindingGraph, PlainSourcesOfEveryTypeTellRisesAndFallsFromTheLastBaseli
     EXPECT_EQ(RisesAndFallsOfAPlainSource<std::string>("String", {"b", "d", "c", "a", "f", "e", "g"}), expected);
 }
 
+/// A change that passes over a quiet condition node and reaches one whose success stops the source listening and
+/// destroys it goes on as the full walk does: the source, held from the first call out, still tells its rise.
+TEST(DataBindingGraph, ASourceDestroyedFromInsideItsChangeFinishesItAsTheFullWalkDoes)
+{
+    std::vector<std::vector<std::string>> heard;
+    for (const bool plain : {true, false})
+    {
+        GraphStage stage;
+        const std::string condition =
+            plain ? "Palomir.PmrDataBindingIntConditionNode" : "Palomir.DataBindingTests.GeneralIntConditionNode";
+        stage.Load(Format(R"([{{"$type": "{0}", "m_Id": "s", "m_DataId": "k",
+                              "dataChangePort": {{"m_Connections": ["quiet", "loud", "after"]}},
+                              "dataIncreasePort": {{"m_Connections": ["up"]}}}},
+                              {{"$type": "{1}", "m_Id": "quiet"}}, {{"$type": "{1}", "m_Id": "loud"}}, {2}, {3}])",
+                          plain ? "Palomir.PmrDataBindingIntNode" : "Palomir.DataBindingTests.GeneralIntNode",
+                          condition, Recorder("after"), Recorder("up")));
+        const Ref<PmrDataBindingIntNode> source = stage.Node<PmrDataBindingIntNode>("s");
+        PmrDataSourceServiceLocator::SetGlobalData("k", 1);
+        EnterRecorder::Trace().clear();
+        stage.Node<PmrDataBindingIntConditionNode>("loud")->conditionEvent().onSuccess += [&] {
+            EnterRecorder::Trace().push_back("loud");
+            source->UnListenDataChangeEvent();
+            Lifetime::MarkDestroyed(*source);
+        };
+        PmrDataSourceServiceLocator::SetGlobalData("k", 2);
+        PmrDataSourceServiceLocator::SetGlobalData("k", 3);
+        heard.push_back(EnterRecorder::Trace());
+        stage.Node<PmrDataBindingIntConditionNode>("loud")->conditionEvent().onSuccess.Clear();
+        Destroy(stage.panel);
+    }
+    EXPECT_THAT(heard[0], ElementsAre("loud", "after", "up"));
+    EXPECT_EQ(heard[0], heard[1]);
+}
+
 } // namespace Palomir::DataBindingTests
