@@ -20,7 +20,7 @@ PMR_REFLECT(AnimationGraphPort)
     description.AddField("m_Connections", TypeOf<decltype(Self::m_Connections)>(), true, false,
                          [](void* self) -> void* {
                              auto* port = static_cast<Self*>(self);
-                             ++port->m_Version;
+                             port->CountChange();
                              return &port->m_Connections;
                          });
 }
@@ -33,6 +33,20 @@ PMR_REFLECT(AnimationGraphNode)
 AnimationGraphPort::AnimationGraphPort(std::string name, bool isInput, AnimationPortCapacity capacity)
     : m_Name(std::move(name)), m_IsInput(isInput), m_Capacity(capacity)
 {
+}
+
+std::uint64_t AnimationGraphPort::s_EditCount = 0;
+
+AnimationGraphPort& AnimationGraphPort::operator=(const AnimationGraphPort& other)
+{
+    m_Name = other.m_Name;
+    m_Id = other.m_Id;
+    m_IsInput = other.m_IsInput;
+    m_Capacity = other.m_Capacity;
+    m_Connections = other.m_Connections;
+    m_Version = other.m_Version;
+    ++s_EditCount;
+    return *this;
 }
 
 bool AnimationGraphPort::CanConnectTo(const AnimationGraphPort& /*other*/) const
@@ -51,7 +65,7 @@ bool AnimationGraphPort::AddConnection(std::string nodeId)
         return false;
     }
     m_Connections.push_back(std::move(nodeId));
-    ++m_Version;
+    CountChange();
     return true;
 }
 
@@ -63,14 +77,14 @@ bool AnimationGraphPort::RemoveConnection(std::string_view nodeId)
         return false;
     }
     m_Connections.erase(found);
-    ++m_Version;
+    CountChange();
     return true;
 }
 
 void AnimationGraphPort::ClearConnections()
 {
     m_Connections.clear();
-    ++m_Version;
+    CountChange();
 }
 
 std::string AnimationGraphNode::title() const

@@ -36,7 +36,8 @@ public:
                        AnimationPortCapacity capacity = AnimationPortCapacity::Multiple);
     virtual ~AnimationGraphPort() = default;
     AnimationGraphPort(const AnimationGraphPort&) = default;
-    AnimationGraphPort& operator=(const AnimationGraphPort&) = default;
+    /// Takes the other port's list and version, and counts an edit of ports.
+    AnimationGraphPort& operator=(const AnimationGraphPort& other);
 
     const std::string& name() const { return m_Name; }
     /// Unique within the node; the name unless authored otherwise.
@@ -58,8 +59,19 @@ public:
 
     /// Bumped by every change of the list, so that a cache of the resolved nodes knows when it is stale.
     std::uint32_t version() const { return m_Version; }
+    /// Bumped by every change of any port's list, also by an assignment of a port: a cache of what many ports resolve
+    /// to is current while this stays the same, without a look at each port.
+    static std::uint64_t editCount() { return s_EditCount; }
 
 private:
+    void CountChange()
+    {
+        ++m_Version;
+        ++s_EditCount;
+    }
+
+    static std::uint64_t s_EditCount;
+
     std::string m_Name;
     std::string m_Id;
     bool m_IsInput = false;
@@ -157,9 +169,10 @@ private:
     [[gnu::noinline]] void ChangePlaying(bool playing);
 
     std::string m_Id;
+    Weak<IAnimationGraphPlayer> m_Player;
+    // Last, next to the fields of the node types, which are read with it when a node is entered.
     bool m_Playing = false;
     bool m_Initialized = false;
-    Weak<IAnimationGraphPlayer> m_Player;
 };
 
 } // namespace Engine

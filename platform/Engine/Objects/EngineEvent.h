@@ -45,10 +45,13 @@ public:
     /// Removes the listeners that code has added.
     void Clear() { m_Listeners.Clear(); }
 
+    /// True when a raise would call nothing: there are neither authored calls nor listeners.
+    bool empty() const { return calls.empty() && m_Listeners.empty(); }
+
     /// Most authored events have neither calls nor listeners, so a raise of one costs two tests and no call.
     void operator()(Args... args) const
     {
-        if (!calls.empty() || !m_Listeners.empty())
+        if (!empty())
         {
             Raise(args...);
         }

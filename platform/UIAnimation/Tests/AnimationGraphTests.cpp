@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace Engine
 {
 
@@ -146,6 +148,29 @@ TEST(AnimationGraphNode, PortsListTheIdsTheyConnectToAndMayRefuse)
     *static_cast<std::vector<std::string>*>(list) = {"other"};
     EXPECT_THAT(out.connections(), ElementsAre("other"));
     EXPECT_NE(out.version(), unseen);
+
+    // Every change of any port's list counts as an edit of ports, an assignment of a port too; a refused one does not.
+    struct Edit
+    {
+        const char* name;
+        std::function<void()> run;
+        bool counts;
+    };
+    for (const Edit& edit : {
+             Edit{"add", [&] { out.AddConnection("more"); }, true},
+             Edit{"remove", [&] { out.RemoveConnection("more"); }, true},
+             Edit{"clear", [&] { out.ClearConnections(); }, true},
+             Edit{"assign", [&] { otherIn = in; }, true},
+             Edit{"reach through the description",
+                  [&] { TypeOf<AnimationGraphPort>().GetField("m_Connections")->address(&in); }, true},
+             Edit{"refused add", [&] { in.AddConnection("second"); }, false},
+             Edit{"missing remove", [&] { in.RemoveConnection("second"); }, false},
+         })
+    {
+        const std::uint64_t before = AnimationGraphPort::editCount();
+        edit.run();
+        EXPECT_EQ(AnimationGraphPort::editCount() != before, edit.counts) << edit.name;
+    }
 }
 
 TEST(AnimationGroupNode, PlaysItsAnimatorOnItsEventAndReportsTheEnd)

@@ -44,10 +44,11 @@ inline bool SatisfiesOrder(CompareOpCode opCode, int order)
 template <class T>
 struct ConditionEvent
 {
+    // What a bound value reads first, side by side; the description lists the fields in their authored order.
     T conditionValue{}; ///< The left side of the comparison: `Less` holds when this is less than the bound value.
     CompareOpCode opCode = CompareOpCode::Always;
-    std::string expression; ///< Decides under `Always`, when it is not empty and there is an evaluator.
     EngineEvent<> onSuccess;
+    std::string expression; ///< Decides under `Always`, when it is not empty and there is an evaluator.
 
     bool CanExecute(const T& value, const Ref<LogicExpressionEvaluator>& evaluator, const Ref<Object>& owner) const
     {

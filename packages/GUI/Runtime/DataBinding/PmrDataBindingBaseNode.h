@@ -99,7 +99,7 @@ public:
         /// Never set.
         Ref<Object> targetObject() const override { return nullptr; }
 
-    private:
+    protected:
         Weak<PmrDataBindingBaseNodeOf> m_EngineObject;
     };
 
@@ -160,7 +160,7 @@ public:
         {
             return;
         }
-        m_EventListener = New<DataEventListener>(Ref<PmrDataBindingBaseNodeOf>(this));
+        m_EventListener = NewEventListener();
         m_ListenedSource = GetDataSource();
         m_ListenedDataId = m_RuntimeDataId;
         m_ListenedSource->Listen(m_ListenedDataId, m_EventListener);
@@ -187,6 +187,12 @@ public:
     PMR_REFLECT_TEMPLATE(PmrDataBindingBaseNodeOf, PmrDataBindingBaseNode) {}
 
 protected:
+    /// The listener that `ListenDataChangeEvent` registers: a `DataEventListener` of this node, or of a kind of it.
+    virtual Ref<IDataEventListener<T>> NewEventListener()
+    {
+        return New<DataEventListener>(Ref<PmrDataBindingBaseNodeOf>(this));
+    }
+
     T m_CachedValue{}; ///< First: a change compares with it.
     Ref<IDataEventListener<T>> m_EventListener;
 

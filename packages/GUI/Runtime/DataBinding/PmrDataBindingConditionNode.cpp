@@ -19,4 +19,24 @@ PMR_REFLECT(PmrDataBindingStringConditionNode, PmrDataBindingConditionNode<std::
 {
 }
 
+auto PmrDataBindingIntConditionNode::quietTest() const -> QuietTest
+{
+    return QuietTestFor(*this);
+}
+
+auto PmrDataBindingLongConditionNode::quietTest() const -> QuietTest
+{
+    return QuietTestFor(*this);
+}
+
+auto PmrDataBindingFloatConditionNode::quietTest() const -> QuietTest
+{
+    return QuietTestFor(*this);
+}
+
+auto PmrDataBindingStringConditionNode::quietTest() const -> QuietTest
+{
+    return QuietTestFor(*this);
+}
+
 } // namespace Palomir

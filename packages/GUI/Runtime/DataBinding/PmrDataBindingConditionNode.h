@@ -4,6 +4,8 @@
 #include "GUI/Runtime/DataBinding/PmrDataBindingGraphBehaviour.h"
 #include "GUI/Runtime/DataBinding/PmrDataNodePorts.h"
 
+#include <typeinfo>
+
 namespace Palomir
 {
 
@@ -40,7 +42,35 @@ public:
         PMR_FIELD(enterPort);
     }
 
+protected:
+    using typename IDataValueTargetNode<T>::QuietTest;
+
+    /// The quiet test, for a node whose type is exactly `Exact`: a subclass may enter or take values otherwise.
+    template <class Exact>
+    static QuietTest QuietTestFor(const Exact& node)
+    {
+        return typeid(node) == typeid(Exact) ? &TakesQuietly : nullptr;
+    }
+
 private:
+    /// Entering a node that plays already changes nothing, and a value calls nothing when the success event has
+    /// nothing to call or the comparison fails. An expression is left to `SetValue`, since its evaluator is called.
+    static bool TakesQuietly(const IDataValueTargetNode<T>& target, const T& value)
+    {
+        const auto& node = static_cast<const PmrDataBindingConditionNode&>(target);
+        if (!node.playing())
+        {
+            return false;
+        }
+        const ConditionEvent<T>& condition = node.m_DataValueConditionEvent;
+        if (condition.opCode == CompareOpCode::Always)
+        {
+            return condition.expression.empty() && condition.onSuccess.empty();
+        }
+        return condition.onSuccess.empty() ||
+               !SatisfiesOrder(condition.opCode, CompareValues(condition.conditionValue, value));
+    }
+
     /// Only an expression needs the graph's evaluator and the graph as its context. Inline: a value reaches every
     /// condition node that its port is connected to.
     [[gnu::always_inline]] bool Holds(const T& value) const
@@ -63,21 +93,33 @@ private:
 class PmrDataBindingIntConditionNode : public PmrDataBindingConditionNode<int>
 {
     PMR_DESCRIBED;
+
+public:
+    QuietTest quietTest() const override;
 };
 
 class PmrDataBindingLongConditionNode : public PmrDataBindingConditionNode<std::int64_t>
 {
     PMR_DESCRIBED;
+
+public:
+    QuietTest quietTest() const override;
 };
 
 class PmrDataBindingFloatConditionNode : public PmrDataBindingConditionNode<float>
 {
     PMR_DESCRIBED;
+
+public:
+    QuietTest quietTest() const override;
 };
 
 class PmrDataBindingStringConditionNode : public PmrDataBindingConditionNode<std::string>
 {
     PMR_DESCRIBED;
+
+public:
+    QuietTest quietTest() const override;
 };
 
 } // namespace Palomir

@@ -2,6 +2,8 @@
 
 #include "GUI/Runtime/DataBinding/PmrDataSourceServiceLocator.h"
 
+#include <typeinfo>
+
 namespace Palomir
 {
 
@@ -39,6 +41,26 @@ const std::vector<std::string>* PmrDataBindingFloatNode::DisplayDataIdTreeView()
 const std::vector<std::string>* PmrDataBindingStringNode::DisplayDataIdTreeView() const
 {
     return &PmrDataSourceServiceLocator::TreeViewOfStrings();
+}
+
+bool PmrDataBindingIntNode::hasPlainChanges() const
+{
+    return typeid(*this) == typeid(PmrDataBindingIntNode);
+}
+
+bool PmrDataBindingLongNode::hasPlainChanges() const
+{
+    return typeid(*this) == typeid(PmrDataBindingLongNode);
+}
+
+bool PmrDataBindingFloatNode::hasPlainChanges() const
+{
+    return typeid(*this) == typeid(PmrDataBindingFloatNode);
+}
+
+bool PmrDataBindingStringNode::hasPlainChanges() const
+{
+    return typeid(*this) == typeid(PmrDataBindingStringNode);
 }
 
 } // namespace Palomir

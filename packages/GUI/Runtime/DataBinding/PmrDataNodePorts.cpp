@@ -58,7 +58,8 @@ PmrDataNodeOutputBase::Resolve(const PmrDataBindingGraphBehaviour& graph) const
         Ref<AnimationGraphNode> node;
         if (graph.GetNodeByID(id, node))
         {
-            m_Resolved.push_back({node.Get(), TargetOf(*node)});
+            void* target = TargetOf(*node);
+            m_Resolved.push_back({node.Get(), target, target != nullptr ? QuietTestOf(target) : nullptr});
         }
     }
     if (m_Resolved.size() == 1)

@@ -43,12 +43,15 @@ public:
 class PmrDataNodeOutputBase : public AnimationGraphPort
 {
 public:
-    /// A connected node, and its side that takes the port's values, or null when it takes none (or the port passes
-    /// none). One list for both, so that a walk reads one array.
+    /// A connected node, its side that takes the port's values, or null when it takes none (or the port passes
+    /// none), and the target's test for a value that needs neither an entry nor a call (its `QuietTest`, stored
+    /// without its type), or null. One list for all, so that a walk reads one array.
+    using ErasedQuietTest = void (*)();
     struct Resolved
     {
         AnimationGraphNode* node = nullptr;
         void* target = nullptr;
+        ErasedQuietTest quiet = nullptr;
     };
 
     explicit PmrDataNodeOutputBase(std::string name) : AnimationGraphPort(std::move(name), false) {}
@@ -84,17 +87,20 @@ protected:
 
     /// The side of a connected node that takes the port's values, if any.
     virtual void* TargetOf(AnimationGraphNode& node) const { return nullptr; }
+    /// The quiet test of a target that `TargetOf` found, if it offers one.
+    virtual ErasedQuietTest QuietTestOf(void* /*target*/) const { return nullptr; }
 
 private:
     std::span<const Resolved> Resolve(const PmrDataBindingGraphBehaviour& graph) const;
 
-    // What a walk reads, together. A port usually has one connection, which is then kept in the port itself, so that
-    // a walk reaches the node without a further fetch; the list is read only for more.
+    // What a walk reads, together and next to the version of the list. A port usually has one connection, which is
+    // then kept in the port itself, so that a walk reaches the node without a further fetch; the list is read only for
+    // more.
+    mutable std::uint32_t m_ResolvedVersion = 0;
+    mutable bool m_IsResolved = false;
     mutable std::span<const Resolved> m_View; ///< `m_Single` or `m_Resolved`; empty until resolved.
     mutable Resolved m_Single;
-    mutable std::uint32_t m_ResolvedVersion = 0;
     mutable std::uint32_t m_Resolutions = 0;
-    mutable bool m_IsResolved = false;
     mutable std::vector<Resolved> m_Resolved;
 };
 
@@ -126,12 +132,14 @@ public:
     const Type* valueType() const override { return &TypeOf<T>(); }
 
     /// Enters each connected node that the graph finds, in list order, and hands it the value when it takes values of
-    /// `T`; a node that does not is entered all the same.
-    [[gnu::always_inline]] void Perform(const PmrDataBindingGraphBehaviour& graph, const T& value) const
+    /// `T`; a node that does not is entered all the same. A walk may begin at a later node (`from`) when those before
+    /// it were found quiet for this value (`QuietNodes`) and nothing has run since.
+    [[gnu::always_inline]] void Perform(const PmrDataBindingGraphBehaviour& graph, const T& value,
+                                        size_t from = 0) const
     {
         std::span<const Resolved> nodes = ResolvedNodes(graph);
         std::uint32_t resolution = resolutions();
-        for (size_t index = 0; index < nodes.size(); ++index)
+        for (size_t index = from; index < nodes.size(); ++index)
         {
             nodes[index].node->EnterNode(name());
             // A node that is called may edit the connections; the walk then goes on over the new list.
@@ -144,10 +152,29 @@ public:
         }
     }
 
+    /// How many of the connected nodes, from the first, would neither change nor call anything when entered and handed
+    /// this value, as their quiet tests say. Resolving calls nothing either, so a walk of as many calls nothing.
+    [[gnu::always_inline]] size_t QuietNodes(const PmrDataBindingGraphBehaviour& graph, const T& value) const
+    {
+        const std::span<const Resolved> nodes = ResolvedNodes(graph);
+        size_t index = 0;
+        while (index < nodes.size() && nodes[index].quiet != nullptr &&
+               reinterpret_cast<typename IDataValueTargetNode<T>::QuietTest>(nodes[index].quiet)(
+                   *static_cast<const IDataValueTargetNode<T>*>(nodes[index].target), value))
+        {
+            ++index;
+        }
+        return index;
+    }
+
     PMR_REFLECT_TEMPLATE(PmrDataNodePortOutputOf, AnimationGraphPort) {}
 
 protected:
     void* TargetOf(AnimationGraphNode& node) const override { return dynamic_cast<IDataValueTargetNode<T>*>(&node); }
+    ErasedQuietTest QuietTestOf(void* target) const override
+    {
+        return reinterpret_cast<ErasedQuietTest>(static_cast<IDataValueTargetNode<T>*>(target)->quietTest());
+    }
 };
 
 } // namespace Palomir

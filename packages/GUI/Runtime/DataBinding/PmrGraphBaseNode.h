@@ -49,6 +49,13 @@ class IDataValueTargetNode : public virtual IDataValueNode
 public:
     virtual void SetValue(const T& value) = 0;
 
+    /// A test that a port's walk may run in place of entering this node and handing it a value: true only when that
+    /// would change nothing and call nothing, which the test itself does neither. It reads the node's present state, so
+    /// it stays right whatever changes the node; it must not be offered by a type that a subclass could change.
+    using QuietTest = bool (*)(const IDataValueTargetNode& node, const T& value);
+    /// Null, as here, when the node's type offers no such test.
+    virtual QuietTest quietTest() const { return nullptr; }
+
     PMR_REFLECT_TEMPLATE(IDataValueTargetNode, IDataValueNode) {}
 };
 

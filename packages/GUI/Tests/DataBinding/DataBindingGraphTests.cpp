@@ -1,5 +1,9 @@
+#include "Base/Errors.h"
+#include "Base/Json/Json.h"
+#include "Base/Objects/Lifetime.h"
 #include "GUI/Runtime/Widgets/PmrWindowBehaviour.h"
 #include "GUI/Tests/DataBinding/GraphStage.h"
+#include "TestSupport/Authoring.h"
 
 #include <gmock/gmock.h>
 
@@ -8,6 +12,7 @@
 #include <iterator>
 #include <optional>
 #include <random>
+#include <typeinfo>
 
 namespace Palomir::DataBindingTests
 {
@@ -635,6 +640,415 @@ TEST(DataBindingGraph, WalksEditedFromInsideFollowThePlainWalkOfTheCurrentList)
         ASSERT_EQ(heard, expected) << "seed " << seed;
         Destroy(stage.panel);
     }
+}
+
+namespace
+{
+
+/// What a step of the plain-against-general runs does, with three numbers drawn for it.
+enum class RouteEdit
+{
+    Set,
+    AddConnection,
+    RemoveConnection,
+    ClearConnections,
+    WriteListThroughDescription,
+    ResetCondition,
+    Play,
+    SetCondition,
+    ToggleSuccessListener,
+    TogglePlayingListener,
+    ToggleEnabled,
+    ToggleDontTrigger,
+    StopListening,
+    Rebind,
+    ReadOntoSource,
+    ReadOntoCondition,
+    AssignPort,
+    Count,
+};
+
+struct RouteStep
+{
+    RouteEdit edit;
+    int a;
+    int b;
+    int c;
+};
+
+/// Plays `steps` on a graph of two sources and three conditions, made of the plain node types or of subclasses that
+/// take every step, and answers what it heard: entries, successes, playing changes and values, then each node's state.
+/// The conditions' success listeners and the engine event node run the next of `inner` from inside a walk.
+std::vector<std::string> PlayRouteSteps(bool plain, const std::vector<std::vector<std::string>>& lists,
+                                        const std::vector<std::pair<int, int>>& conditions,
+                                        const std::vector<RouteStep>& steps, const std::vector<RouteStep>& inner)
+{
+    const std::vector<std::string> ids{"c0", "c1", "c2", "r0", "e0", "ghost", "s0", "s1"};
+    const std::vector<std::string> keys{"k0", "k1"};
+    const char* const portNames[] = {"dataChangePort", "dataIncreasePort", "dataDecreasePort", "dataInitializePort"};
+    const char* const opCodes[] = {"Always", "Less", "LEqual", "Equal", "Greater", "GEqual"};
+    const auto list = [](const std::vector<std::string>& entries) {
+        std::string text;
+        for (const std::string& id : entries)
+        {
+            text += (text.empty() ? "\"" : ", \"") + id + "\"";
+        }
+        return "[" + text + "]";
+    };
+    std::string nodes;
+    for (int source = 0; source < 2; ++source)
+    {
+        std::string ports;
+        for (int port = 0; port < 4; ++port)
+        {
+            ports += Format(R"(, "{0}": {{"m_Connections": {1}}})", portNames[port], list(lists[source * 4 + port]));
+        }
+        nodes +=
+            Format(R"({{"$type": "{0}", "m_Id": "s{1}", "m_DataId": "k{1}"{2}}}, )",
+                   plain ? "Palomir.PmrDataBindingIntNode" : "Palomir.DataBindingTests.GeneralIntNode", source, ports);
+    }
+    for (int condition = 0; condition < 3; ++condition)
+    {
+        nodes += Format(R"({{"$type": "{0}", "m_Id": "c{1}", "m_DataValueConditionEvent": {{"conditionValue": {2},
+                           "opCode": "{3}"}}}}, )",
+                        plain ? "Palomir.PmrDataBindingIntConditionNode"
+                              : "Palomir.DataBindingTests.GeneralIntConditionNode",
+                        condition, conditions[condition].first, opCodes[conditions[condition].second]);
+    }
+    nodes += Recorder("r0") + R"(, {"$type": "Palomir.EngineEventIntNode", "m_Id": "e0"})";
+
+    GraphStage stage;
+    PmrDataSourceServiceLocator::SetGlobalData("k0", 0);
+    stage.Load("[" + nodes + "]");
+    const std::vector<Ref<PmrDataBindingIntNode>> sources{stage.Node<PmrDataBindingIntNode>("s0"),
+                                                          stage.Node<PmrDataBindingIntNode>("s1")};
+    std::vector<Ref<PmrDataBindingIntConditionNode>> conditionNodes;
+    for (const char* id : {"c0", "c1", "c2"})
+    {
+        conditionNodes.push_back(stage.Node<PmrDataBindingIntConditionNode>(id));
+        // The two kinds must really take the two paths.
+        EXPECT_EQ(conditionNodes.back()->quietTest() != nullptr, plain);
+    }
+    const auto listener = PmrDataSourceServiceLocator::dataSourceService()->intDataSource()->dataEvents().At("k0");
+    const IDataEventListener<int>& firstListener = *listener->items().front().Get();
+    EXPECT_EQ(typeid(firstListener) != typeid(PmrDataBindingIntNode::DataEventListener), plain);
+
+    std::vector<std::string>& trace = EnterRecorder::Trace();
+    trace.clear();
+    size_t nextInner = 0;
+    std::vector<bool> hearsSuccess(3, false);
+    std::vector<bool> hearsPlaying(3, false);
+    std::function<void(const RouteStep&)> apply;
+    const auto runInner = [&] {
+        if (nextInner < inner.size())
+        {
+            apply(inner[nextInner++]);
+        }
+    };
+    std::vector<Action<>> successListeners;
+    std::vector<Action<AnimationGraphNode&, bool>> playingListeners;
+    for (int condition = 0; condition < 3; ++condition)
+    {
+        successListeners.emplace_back([&, condition] {
+            trace.push_back(Format("c{0}!", condition));
+            runInner();
+        });
+        playingListeners.emplace_back([&, condition](AnimationGraphNode&, bool playing) {
+            trace.push_back(Format("c{0}{1}", condition, playing ? "+" : "-"));
+        });
+    }
+    stage.Node<EngineEventIntNode>("e0")->onEnterEvent += [&](int value) {
+        trace.push_back(Format("e0:{0}", value));
+        runInner();
+    };
+    apply = [&](const RouteStep& step) {
+        PmrDataBindingIntNode& source = *sources[step.a % 2];
+        PmrDataBindingIntConditionNode& condition = *conditionNodes[step.a % 3];
+        AnimationGraphPort* ports[] = {&source.dataChangePort, &source.dataIncreasePort, &source.dataDecreasePort,
+                                       &source.dataInitializePort};
+        AnimationGraphPort& port = *ports[step.b % 4];
+        const std::string& id = ids[step.c % ids.size()];
+        switch (step.edit)
+        {
+        case RouteEdit::Set:
+            PmrDataSourceServiceLocator::SetGlobalData(keys[step.a % 2], step.b % 6 - 2, step.c % 5 == 0);
+            break;
+        case RouteEdit::AddConnection:
+            port.AddConnection(id);
+            break;
+        case RouteEdit::RemoveConnection:
+            port.RemoveConnection(id);
+            break;
+        case RouteEdit::ClearConnections:
+            port.ClearConnections();
+            break;
+        case RouteEdit::WriteListThroughDescription:
+            *static_cast<std::vector<std::string>*>(
+                TypeOf<AnimationGraphPort>().GetField("m_Connections")->address(&port)) = {id, ids[(step.c + 1) % 5]};
+            break;
+        case RouteEdit::ResetCondition:
+            condition.Reset();
+            break;
+        case RouteEdit::Play:
+            stage.graph->Play("again");
+            break;
+        case RouteEdit::SetCondition:
+            condition.conditionEvent().opCode = static_cast<CompareOpCode>(step.b % 6);
+            condition.conditionEvent().conditionValue = step.c % 4 - 1;
+            condition.conditionEvent().expression = step.c % 3 == 0 ? "1" : "";
+            break;
+        case RouteEdit::ToggleSuccessListener:
+            hearsSuccess[step.a % 3] = !hearsSuccess[step.a % 3];
+            if (hearsSuccess[step.a % 3])
+            {
+                condition.conditionEvent().onSuccess += successListeners[step.a % 3];
+            }
+            else
+            {
+                condition.conditionEvent().onSuccess -= successListeners[step.a % 3];
+            }
+            break;
+        case RouteEdit::TogglePlayingListener:
+            hearsPlaying[step.a % 3] = !hearsPlaying[step.a % 3];
+            if (hearsPlaying[step.a % 3])
+            {
+                condition.onPlayingChanged += playingListeners[step.a % 3];
+            }
+            else
+            {
+                condition.onPlayingChanged -= playingListeners[step.a % 3];
+            }
+            break;
+        case RouteEdit::ToggleEnabled:
+            stage.graph->setEnabled(!stage.graph->enabled());
+            break;
+        case RouteEdit::ToggleDontTrigger:
+            TestSupport::SetField(
+                sources[step.a % 2], "m_DontTriggerDataChangeEventWhenDisable",
+                !TestSupport::GetField<bool>(sources[step.a % 2], "m_DontTriggerDataChangeEventWhenDisable"));
+            break;
+        case RouteEdit::StopListening:
+            source.UnListenDataChangeEvent();
+            break;
+        case RouteEdit::Rebind:
+            stage.graph->RebindDataSource();
+            break;
+        case RouteEdit::ReadOntoSource:
+            Json::Overwrite(
+                Format(R"({{"{0}": {{"m_Connections": ["{1}"]}}, "m_DontTriggerDataChangeEventWhenDisable": {2}}})",
+                       portNames[step.b % 4], id, step.c % 2 == 0 ? "true" : "false"),
+                source);
+            break;
+        case RouteEdit::ReadOntoCondition:
+            Json::Overwrite(Format(R"({{"m_DataValueConditionEvent": {{"conditionValue": {0}, "opCode": "{1}"}}}})",
+                                   step.c % 4 - 1, opCodes[step.b % 6]),
+                            condition);
+            break;
+        case RouteEdit::AssignPort:
+        {
+            PmrDataBindingIntNode& other = *sources[(step.a + 1) % 2];
+            switch (step.b % 4)
+            {
+            case 0:
+                source.dataChangePort = other.dataChangePort;
+                break;
+            case 1:
+                source.dataIncreasePort = other.dataIncreasePort;
+                break;
+            case 2:
+                source.dataDecreasePort = other.dataDecreasePort;
+                break;
+            default:
+                source.dataInitializePort = other.dataInitializePort;
+                break;
+            }
+            break;
+        }
+        case RouteEdit::Count:
+            break;
+        }
+    };
+    for (const RouteStep& step : steps)
+    {
+        apply(step);
+        trace.push_back("|");
+    }
+    for (int index = 0; index < 3; ++index)
+    {
+        conditionNodes[index]->conditionEvent().onSuccess.Clear();
+        conditionNodes[index]->onPlayingChanged.Clear();
+    }
+    stage.Node<EngineEventIntNode>("e0")->onEnterEvent.Clear();
+    std::vector<std::string> heard = trace;
+    for (const Ref<PmrDataBindingIntNode>& source : sources)
+    {
+        heard.push_back(Format("{0} {1} {2}", source->id(), source->cachedValue(),
+                               TestSupport::GetField<bool>(source, "m_DataDirtyFlag")));
+    }
+    for (const char* id : {"c0", "c1", "c2", "r0", "e0", "s0", "s1"})
+    {
+        heard.push_back(Format("{0} {1}", id, stage.Node<AnimationGraphNode>(id)->playing()));
+    }
+    Destroy(stage.panel);
+    return heard;
+}
+
+} // namespace
+
+/// Random graphs whose ports, conditions, playing flags, listeners, baselines and flags change between changes and from
+/// inside them, played by the plain node types, which skip what would change nothing and keep their routes, and by
+/// subclasses that take every step: both hear the same, in the same order, and end in the same state.
+TEST(DataBindingGraph, PlainNodesHearWhatNodesTakingEveryStepHear)
+{
+    for (unsigned seed = 0; seed < 150; ++seed)
+    {
+        std::mt19937 random(seed);
+        const auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+        const std::vector<std::string> ids{"c0", "c1", "c2", "r0", "e0", "ghost", "s0", "s1"};
+        std::vector<std::vector<std::string>> lists(8);
+        for (std::vector<std::string>& list : lists)
+        {
+            // Mostly one connection, the case a route keeps in place.
+            for (int draw = pick(4) == 0 ? pick(4) : 1; draw > 0; --draw)
+            {
+                const std::string& id = ids[pick(static_cast<int>(ids.size()))];
+                if (std::ranges::find(list, id) == list.end())
+                {
+                    list.push_back(id);
+                }
+            }
+        }
+        std::vector<std::pair<int, int>> conditions(3);
+        for (auto& [value, opCode] : conditions)
+        {
+            value = pick(4) - 1;
+            opCode = pick(6);
+        }
+        const auto draw = [&](size_t count) {
+            std::vector<RouteStep> steps(count);
+            for (RouteStep& step : steps)
+            {
+                // Half of the steps are changes of a value.
+                const int edit = pick(2) == 0 ? 0 : pick(static_cast<int>(RouteEdit::Count));
+                step = {static_cast<RouteEdit>(edit), pick(6), pick(12), pick(60)};
+            }
+            return steps;
+        };
+        const std::vector<RouteStep> steps = draw(60);
+        const std::vector<RouteStep> inner = draw(6);
+        const std::vector<std::string> general = PlayRouteSteps(false, lists, conditions, steps, inner);
+        const std::vector<std::string> plain = PlayRouteSteps(true, lists, conditions, steps, inner);
+        ASSERT_EQ(plain, general) << "seed " << seed;
+    }
+}
+
+/// A connected node that is destroyed reads as empty, so once the change list is edited, resolving it raises the
+/// null-reference error on every change, also where the route kept from before the edit led to a node that plays
+/// already and would take the value quietly.
+TEST(DataBindingGraph, AChangeListNamingADestroyedNodeRaisesOnEveryChangeAfterAnEdit)
+{
+    for (const bool plain : {true, false})
+    {
+        GraphStage stage;
+        stage.Load(Format(R"([{{"$type": "{0}", "m_Id": "s", "m_DataId": "k",
+                              "dataChangePort": {{"m_Connections": ["c"]}}}}, {{"$type": "{1}", "m_Id": "c"}}, {2}])",
+                          plain ? "Palomir.PmrDataBindingIntNode" : "Palomir.DataBindingTests.GeneralIntNode",
+                          plain ? "Palomir.PmrDataBindingIntConditionNode"
+                                : "Palomir.DataBindingTests.GeneralIntConditionNode",
+                          Recorder("r")));
+        const Ref<PmrDataBindingIntNode> source = stage.Node<PmrDataBindingIntNode>("s");
+        const Ref<AnimationGraphNode> condition = stage.Node<AnimationGraphNode>("c");
+        PmrDataSourceServiceLocator::SetGlobalData("k", 1);
+        ASSERT_TRUE(condition->playing());
+        Lifetime::MarkDestroyed(*condition);
+        source->dataChangePort.AddConnection("r");
+        EnterRecorder::Trace().clear();
+        for (const int value : {2, 3})
+        {
+            EXPECT_THROW(PmrDataSourceServiceLocator::SetGlobalData("k", value), NullReferenceError)
+                << (plain ? "plain " : "general ") << value;
+        }
+        EXPECT_THAT(EnterRecorder::Trace(), IsEmpty());
+        Destroy(stage.panel);
+    }
+}
+
+namespace
+{
+
+/// Plays seven values of one type through a plain source whose change enters a plain condition node, and answers what
+/// the source's rise and fall ports entered. The fifth value arrives while the graph is off and is read again on
+/// enable, which makes it the baseline of the last two.
+template <class T>
+std::vector<std::string> RisesAndFallsOfAPlainSource(const char* typeName, const std::vector<T>& values)
+{
+    GraphStage stage;
+    PmrDataSourceServiceLocator::SetGlobalData("k", values[0]);
+    stage.Load(Format(R"([{{"$type": "Palomir.PmrDataBinding{0}Node", "m_Id": "s", "m_DataId": "k",
+                          "dataChangePort": {{"m_Connections": ["c"]}}, "dataIncreasePort": {{"m_Connections": ["up"]}},
+                          "dataDecreasePort": {{"m_Connections": ["down"]}}}},
+                          {{"$type": "Palomir.PmrDataBinding{0}ConditionNode", "m_Id": "c"}}, {1}, {2}])",
+                      typeName, Recorder("up"), Recorder("down")));
+    EnterRecorder::Trace().clear();
+    for (size_t index = 1; index < values.size(); ++index)
+    {
+        stage.graph->setEnabled(index != 4);
+        PmrDataSourceServiceLocator::SetGlobalData("k", values[index]);
+    }
+    EXPECT_TRUE(stage.Node<AnimationGraphNode>("c")->playing()) << typeName;
+    std::vector<std::string> heard = EnterRecorder::Trace();
+    Destroy(stage.panel);
+    return heard;
+}
+
+} // namespace
+
+/// The plain sources of every type, whose changes mostly reach a condition node that plays already and has nothing to
+/// call, compare each change with the baseline of the last initialisation.
+TEST(DataBindingGraph, PlainSourcesOfEveryTypeTellRisesAndFallsFromTheLastBaseline)
+{
+    const std::vector<std::string> expected{"up", "up", "down", "down", "up"};
+    EXPECT_EQ(RisesAndFallsOfAPlainSource<int>("Int", {1, 3, 2, 0, 5, 4, 6}), expected);
+    EXPECT_EQ(RisesAndFallsOfAPlainSource<std::int64_t>("Long", {std::int64_t{1} << 40, std::int64_t{3} << 40,
+                                                                 std::int64_t{2} << 40, 0, std::int64_t{5} << 40,
+                                                                 std::int64_t{4} << 40, std::int64_t{6} << 40}),
+              expected);
+    EXPECT_EQ(RisesAndFallsOfAPlainSource<float>("Float", {0.1f, 0.3f, 0.2f, -1.0f, 0.5f, 0.4f, 0.6f}), expected);
+    EXPECT_EQ(RisesAndFallsOfAPlainSource<std::string>("String", {"b", "d", "c", "a", "f", "e", "g"}), expected);
+}
+
+/// A change that passes over a quiet condition node and reaches one whose success stops the source listening and
+/// destroys it goes on as the full walk does: the source, held from the first call out, still tells its rise.
+TEST(DataBindingGraph, ASourceDestroyedFromInsideItsChangeFinishesItAsTheFullWalkDoes)
+{
+    std::vector<std::vector<std::string>> heard;
+    for (const bool plain : {true, false})
+    {
+        GraphStage stage;
+        const std::string condition =
+            plain ? "Palomir.PmrDataBindingIntConditionNode" : "Palomir.DataBindingTests.GeneralIntConditionNode";
+        stage.Load(Format(R"([{{"$type": "{0}", "m_Id": "s", "m_DataId": "k",
+                              "dataChangePort": {{"m_Connections": ["quiet", "loud", "after"]}},
+                              "dataIncreasePort": {{"m_Connections": ["up"]}}}},
+                              {{"$type": "{1}", "m_Id": "quiet"}}, {{"$type": "{1}", "m_Id": "loud"}}, {2}, {3}])",
+                          plain ? "Palomir.PmrDataBindingIntNode" : "Palomir.DataBindingTests.GeneralIntNode",
+                          condition, Recorder("after"), Recorder("up")));
+        const Ref<PmrDataBindingIntNode> source = stage.Node<PmrDataBindingIntNode>("s");
+        PmrDataSourceServiceLocator::SetGlobalData("k", 1);
+        EnterRecorder::Trace().clear();
+        stage.Node<PmrDataBindingIntConditionNode>("loud")->conditionEvent().onSuccess += [&] {
+            EnterRecorder::Trace().push_back("loud");
+            source->UnListenDataChangeEvent();
+            Lifetime::MarkDestroyed(*source);
+        };
+        PmrDataSourceServiceLocator::SetGlobalData("k", 2);
+        PmrDataSourceServiceLocator::SetGlobalData("k", 3);
+        heard.push_back(EnterRecorder::Trace());
+        stage.Node<PmrDataBindingIntConditionNode>("loud")->conditionEvent().onSuccess.Clear();
+        Destroy(stage.panel);
+    }
+    EXPECT_THAT(heard[0], ElementsAre("loud", "after", "up"));
+    EXPECT_EQ(heard[0], heard[1]);
 }
 
 } // namespace Palomir::DataBindingTests

@@ -10,6 +10,14 @@ PMR_REFLECT(EnterRecorder, PmrGraphBaseNode)
     PMR_FIELD(enterPort);
 }
 
+PMR_REFLECT(GeneralIntNode, PmrDataBindingIntNode)
+{
+}
+
+PMR_REFLECT(GeneralIntConditionNode, PmrDataBindingIntConditionNode)
+{
+}
+
 std::vector<std::string>& EnterRecorder::Trace()
 {
     return Immortal<std::vector<std::string>, EnterRecorder>();

@@ -34,6 +34,18 @@ public:
     PmrDataNodePortInput enterPort{"enterPort"};
 };
 
+/// A source node and a condition node of subclasses, which take every step of a change through the nodes' virtual
+/// calls, with the holds: the walk that the plain node types may cut short where it would change nothing.
+class GeneralIntNode : public PmrDataBindingIntNode
+{
+    PMR_DESCRIBED;
+};
+
+class GeneralIntConditionNode : public PmrDataBindingIntConditionNode
+{
+    PMR_DESCRIBED;
+};
+
 /// A panel whose data-binding graph is read from a template, as content has it, and then made live. The global data
 /// sources are fresh defaults.
 struct GraphStage
