@@ -1,3 +1,4 @@
+#include "Base/Json/Json.h"
 #include "Base/Reflection/Copier.h"
 #include "Base/Reflection/Reflect.h"
 #include "Engine/Frame/Time.h"
@@ -168,6 +169,38 @@ TEST(SceneObjConfig, CloneCopiesTheAuthoredFieldsIntoItsOwnRecord)
     source->name = "Rock";
     source->scale = {2.0f, 2.0f, 2.0f};
     EXPECT_EQ(Written(*source), before);
+}
+
+TEST(SceneObjConfig, JsonAndTheDescriptionReachEachRecordsOwnFields)
+{
+    const Ref<SceneObjConfig> written = FullRecord();
+    written->index = 5;
+    const std::string text = Json::Write(written);
+    EXPECT_EQ(text,
+              R"({"name":"Rock","isTriggerReferenced":true,"templateName":"RockTemplate",)"
+              R"("assetBundleName":"Assets/Rock.template","position":{"x":1.0,"y":2.0,"z":3.0},)"
+              R"("rotation":{"x":0.0,"y":0.5,"z":0.0,"w":0.5},"scale":{"x":2.0,"y":2.0,"z":2.0},)"
+              R"("jsonDataType":"eJsonData","configJsonData":{"audioSourceData":{"loop":true,"volume":1.0,)"
+              R"("minDistance":1.0,"maxDistance":40.0,"priority":7}},"activeBoundOffset":{"x":0.5,"y":0.0,"z":-0.5},)"
+              R"("activeBoundRadius":4.0,"activeLOD":2})");
+    const auto read = Json::Read<Ref<SceneObjConfig>>(text);
+    EXPECT_EQ(Json::Write(read), text);
+    EXPECT_EQ(Json::Write(Copier::Clone(written)), text);
+    // The light mapping is not described, so JSON carries every stored field but it.
+    read->lightMapping = written->lightMapping;
+    EXPECT_EQ(Written(*read), Written(*written));
+    EXPECT_EQ(read->index, 0);
+
+    // As the debugger sets a field by name.
+    const Type& type = TypeOf<SceneObjConfig>();
+    type.GetField("templateName")->SetValue(read, std::string("Other"));
+    type.GetField("rotation")->SetValue(read, Value::From(Quaternion::identity));
+    type.GetField("index")->SetValue(read, 9);
+    EXPECT_EQ(read->templateName, "Other");
+    EXPECT_EQ(read->rotation, Quaternion::identity);
+    EXPECT_EQ(read->index, 9);
+    EXPECT_EQ(written->templateName, "RockTemplate");
+    EXPECT_EQ(written->rotation, Quaternion(0.0f, 0.5f, 0.0f, 0.5f));
 }
 
 TEST(SceneObjConfig, RefusesDuplicateKeysBadJsonAndCountsBeyondTheBytes)
