@@ -12,6 +12,8 @@
 
 #include <memory_resource>
 
+#include <sanitizer/asan_interface.h>
+
 namespace Palomir
 {
 
@@ -75,6 +77,14 @@ std::pmr::memory_resource& DetailBlocks()
     return Immortal<std::pmr::synchronized_pool_resource, SceneObjConfig>();
 }
 
+/// The pool keeps a returned block for the next record, so the sanitizer would not see a field reached through a
+/// reference that outlived its record: the block stays poisoned until it is handed out again.
+void GiveBackDetailBlock(void* block, std::size_t size, std::size_t alignment)
+{
+    DetailBlocks().deallocate(block, size, alignment);
+    ASAN_POISON_MEMORY_REGION(block, size);
+}
+
 } // namespace
 
 std::int32_t ReadRecordCount(PmrBinaryDataReader& file, size_t minBytes, std::string_view what)
@@ -102,13 +112,14 @@ void LightMapConfig::Read(PmrBinaryDataReader& file)
 SceneObjConfig::Details* SceneObjConfig::MakeDetails()
 {
     void* memory = DetailBlocks().allocate(sizeof(Details), alignof(Details));
+    ASAN_UNPOISON_MEMORY_REGION(memory, sizeof(Details));
     try
     {
         return new (memory) Details();
     }
     catch (...)
     {
-        DetailBlocks().deallocate(memory, sizeof(Details), alignof(Details));
+        GiveBackDetailBlock(memory, sizeof(Details), alignof(Details));
         throw;
     }
 }
@@ -116,7 +127,7 @@ SceneObjConfig::Details* SceneObjConfig::MakeDetails()
 void SceneObjConfig::ReturnDetails::operator()(Details* details) const
 {
     details->~Details();
-    DetailBlocks().deallocate(details, sizeof(Details), alignof(Details));
+    GiveBackDetailBlock(details, sizeof(Details), alignof(Details));
 }
 
 SceneObjConfig::~SceneObjConfig()
