@@ -67,6 +67,30 @@ PMR_REFLECT(Kennel, Animal)
     PMR_FIELD(guest);
 }
 
+/// Derives from its described base virtually, so that where the base lies in an object depends on the object's class.
+class Nest : public virtual Animal
+{
+public:
+    int eggs = 0;
+};
+
+PMR_REFLECT(Nest, Animal)
+{
+    PMR_FIELD(eggs);
+}
+
+/// Places the virtual `Animal` of its `Nest` at another distance than a `Nest` alone has it.
+class Rookery : public Nest
+{
+public:
+    std::string tree;
+};
+
+PMR_REFLECT(Rookery, Nest)
+{
+    PMR_FIELD(tree);
+}
+
 template <class M>
 std::vector<std::string> NamesOf(const std::vector<const M*>& members)
 {
@@ -184,6 +208,24 @@ TEST(Copier, FindsEachFieldOfTheCopyThroughTheCopyEvenOutsideItsBytes)
     copy->guest->setAge(1);
     EXPECT_EQ(kennel->sign, std::string(40, 'k'));
     EXPECT_EQ(kennel->guest->age(), 6);
+}
+
+TEST(Copier, ReachesTheFieldsOfAVirtualBaseThroughEachObject)
+{
+    const auto rookery = New<Rookery>();
+    rookery->setAge(9);
+    rookery->mood = Mood::Wild;
+    rookery->companion = rookery;
+    rookery->eggs = 4;
+    rookery->tree = "oak";
+
+    const Ref<Rookery> copy = Copier::Clone(rookery);
+    EXPECT_EQ(copy->age(), 9);
+    EXPECT_EQ(copy->mood, Mood::Wild);
+    EXPECT_EQ(copy->companion.Lock(), copy);
+    EXPECT_EQ(copy->eggs, 4);
+    EXPECT_EQ(copy->tree, "oak");
+    EXPECT_EQ(Json::Write(copy), Json::Write(rookery));
 }
 
 TEST(Json, EveryKindOfMemberSurvivesARoundTrip)
