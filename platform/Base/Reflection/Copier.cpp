@@ -60,12 +60,12 @@ void Copier::CopyObject(const Pair& pair, bool callHook)
 
 void Copier::CopyFields(const Type& type, void* from, void* to)
 {
-    // Both are of exactly this type, so a field lies at the same offset in each.
-    const auto copyField = [&](const Field& field, void* address) {
-        const std::ptrdiff_t offset = static_cast<std::byte*>(address) - static_cast<std::byte*>(from);
-        CopyValue(*field.type, address, static_cast<std::byte*>(to) + offset);
+    // Each field of the copy is found through the copy: one kept outside the object's own bytes (a reference member
+    // into a block the object owns) lies at no fixed distance from the object.
+    const auto copyField = [&](const Field& field, void* source, void* target) {
+        CopyValue(*field.type, source, target);
     };
-    type.ForEachAuthoredField(from, copyField);
+    type.ForEachAuthoredFieldPair(from, to, copyField);
 }
 
 void Copier::CopyValue(const Type& type, void* from, void* to)

@@ -470,6 +470,23 @@ void Type::ForEachAuthoredField(void* self, FunctionRef<void(const Field&, void*
     }
 }
 
+void Type::ForEachAuthoredFieldPair(void* self, void* other,
+                                    FunctionRef<void(const Field&, void* address, void* otherAddress)> visit) const
+{
+    const Description& own = description();
+    if (own.base != nullptr)
+    {
+        own.base->ForEachAuthoredFieldPair(own.toBase(self), own.toBase(other), visit);
+    }
+    for (const Field& field : own.fields)
+    {
+        if (field.isAuthored)
+        {
+            visit(field, field.address(self), field.address(other));
+        }
+    }
+}
+
 void* Type::Upcast(void* self, const Type& base) const
 {
     if (this == &base)

@@ -117,6 +117,10 @@ public:
     const Detail::TypeShape& shape() const;
     /// Visits the authored fields of the instance at `self`, those of base classes first.
     void ForEachAuthoredField(void* self, FunctionRef<void(const Field&, void* address)> visit) const;
+    /// Visits the authored fields of two instances of this type side by side, each field found through its own
+    /// instance: a field may be kept outside the instance's bytes (a reference member), at no fixed distance from it.
+    void ForEachAuthoredFieldPair(void* self, void* other,
+                                  FunctionRef<void(const Field&, void* address, void* otherAddress)> visit) const;
     /// `self`, an instance of this type, as its base record or class `base`; or null.
     void* Upcast(void* self, const Type& base) const;
     /// The integer, enum or character at `address`. A 64-bit unsigned value keeps its bits.

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
+
 namespace Specimens
 {
 namespace
@@ -34,6 +36,59 @@ public:
 PMR_REFLECT(Keeper, Animal)
 {
     PMR_ATTRIBUTE(SharedByReference{});
+}
+
+/// Keeps some of its fields in a block of its own, reached through reference members of the fields' names, as a record
+/// does that keeps what its hot path does not read out of its own bytes.
+class Kennel : public Animal
+{
+    struct Block
+    {
+        std::string sign;
+        Ref<Animal> guest;
+    };
+
+    std::unique_ptr<Block> m_Block = std::make_unique<Block>();
+
+public:
+    Kennel() = default;
+    Kennel(const Kennel&) = delete;
+    Kennel& operator=(const Kennel&) = delete;
+
+    std::string& sign = m_Block->sign;
+    int beds = 0;
+    Ref<Animal>& guest = m_Block->guest;
+};
+
+PMR_REFLECT(Kennel, Animal)
+{
+    PMR_FIELD(sign);
+    PMR_FIELD(beds);
+    PMR_FIELD(guest);
+}
+
+/// Derives from its described base virtually, so that where the base lies in an object depends on the object's class.
+class Nest : public virtual Animal
+{
+public:
+    int eggs = 0;
+};
+
+PMR_REFLECT(Nest, Animal)
+{
+    PMR_FIELD(eggs);
+}
+
+/// Places the virtual `Animal` of its `Nest` at another distance than a `Nest` alone has it.
+class Rookery : public Nest
+{
+public:
+    std::string tree;
+};
+
+PMR_REFLECT(Rookery, Nest)
+{
+    PMR_FIELD(tree);
 }
 
 template <class M>
@@ -129,6 +184,48 @@ TEST(Copier, CopiesOwnedObjectsOnceAndRedirectsLinksWhateverTheOrder)
     EXPECT_EQ(copy->animals[0]->meals, 0);
     EXPECT_EQ(lionCopy->roar, "written");
     EXPECT_EQ(lionCopy->meals, 7);
+}
+
+TEST(Copier, FindsEachFieldOfTheCopyThroughTheCopyEvenOutsideItsBytes)
+{
+    const auto kennel = New<Kennel>();
+    kennel->mood = Mood::Wild;
+    kennel->sign = std::string(40, 'k'); // longer than fits in the text itself, so it owns memory
+    kennel->beds = 3;
+    kennel->guest = New<Animal>();
+    kennel->guest->setAge(6);
+
+    const Ref<Kennel> copy = Copier::Clone(kennel);
+    EXPECT_EQ(copy->mood, Mood::Wild);
+    EXPECT_EQ(copy->sign, std::string(40, 'k'));
+    EXPECT_EQ(copy->beds, 3);
+    ASSERT_TRUE(copy->guest);
+    EXPECT_NE(copy->guest, kennel->guest);
+    EXPECT_EQ(copy->guest->age(), 6);
+    EXPECT_EQ(Json::Write(copy), Json::Write(kennel));
+
+    copy->sign = "copy";
+    copy->guest->setAge(1);
+    EXPECT_EQ(kennel->sign, std::string(40, 'k'));
+    EXPECT_EQ(kennel->guest->age(), 6);
+}
+
+TEST(Copier, ReachesTheFieldsOfAVirtualBaseThroughEachObject)
+{
+    const auto rookery = New<Rookery>();
+    rookery->setAge(9);
+    rookery->mood = Mood::Wild;
+    rookery->companion = rookery;
+    rookery->eggs = 4;
+    rookery->tree = "oak";
+
+    const Ref<Rookery> copy = Copier::Clone(rookery);
+    EXPECT_EQ(copy->age(), 9);
+    EXPECT_EQ(copy->mood, Mood::Wild);
+    EXPECT_EQ(copy->companion.Lock(), copy);
+    EXPECT_EQ(copy->eggs, 4);
+    EXPECT_EQ(copy->tree, "oak");
+    EXPECT_EQ(Json::Write(copy), Json::Write(rookery));
 }
 
 TEST(Json, EveryKindOfMemberSurvivesARoundTrip)

@@ -2,12 +2,17 @@
 
 #include "Base/Errors.h"
 #include "Base/Json/Json.h"
+#include "Base/Objects/Lifetime.h"
 #include "Base/Reflection/Reflect.h"
 #include "Base/Text/Format.h"
 #include "Core/Runtime/Extensions/CloneUtility.h"
 #include "Engine/Frame/Time.h"
 #include "Engine/Log/EngineLog.h"
 #include "SceneSystem/Runtime/Behaviour/SceneObjectBehaviour.h"
+
+#include <memory_resource>
+
+#include <sanitizer/asan_interface.h>
 
 namespace Palomir
 {
@@ -61,6 +66,25 @@ std::string ReadText(PmrBinaryDataReader& file)
     return file.ReadString().value_or("");
 }
 
+// A pass over many records streams each whole from memory, so its cost follows the record's size.
+static_assert(sizeof(SceneObjConfig) <= 136,
+              "Keep the record small: move what the distance test does not read into its block");
+
+/// Where the records' detail blocks live. A record's block is made while the record is, so from the general heap the
+/// two would alternate and the records would lie a block apart.
+std::pmr::memory_resource& DetailBlocks()
+{
+    return Immortal<std::pmr::synchronized_pool_resource, SceneObjConfig>();
+}
+
+/// The pool keeps a returned block for the next record, so the sanitizer would not see a field reached through a
+/// reference that outlived its record: the block stays poisoned until it is handed out again.
+void GiveBackDetailBlock(void* block, std::size_t size, std::size_t alignment)
+{
+    DetailBlocks().deallocate(block, size, alignment);
+    ASAN_POISON_MEMORY_REGION(block, size);
+}
+
 } // namespace
 
 std::int32_t ReadRecordCount(PmrBinaryDataReader& file, size_t minBytes, std::string_view what)
@@ -85,11 +109,32 @@ void LightMapConfig::Read(PmrBinaryDataReader& file)
     lightmapScaleOffset = file.ReadVector4();
 }
 
+SceneObjConfig::Details* SceneObjConfig::MakeDetails()
+{
+    void* memory = DetailBlocks().allocate(sizeof(Details), alignof(Details));
+    ASAN_UNPOISON_MEMORY_REGION(memory, sizeof(Details));
+    try
+    {
+        return new (memory) Details();
+    }
+    catch (...)
+    {
+        GiveBackDetailBlock(memory, sizeof(Details), alignof(Details));
+        throw;
+    }
+}
+
+void SceneObjConfig::ReturnDetails::operator()(Details* details) const
+{
+    details->~Details();
+    GiveBackDetailBlock(details, sizeof(Details), alignof(Details));
+}
+
 SceneObjConfig::~SceneObjConfig()
 {
-    if (m_GameLoader)
+    if (m_Details->m_GameLoader)
     {
-        m_GameLoader->Recycle();
+        m_Details->m_GameLoader->Recycle();
     }
 }
 
@@ -176,26 +221,26 @@ void SceneObjConfig::OnEnterBound()
         return;
     }
     m_IsVisible = true;
-    m_LeaveKillDueTime = -1.0f;
+    m_Details->m_LeaveKillDueTime = -1.0f;
     if (isLoading())
     {
         return;
     }
     if (!m_HasRenderObject)
     {
-        if (!m_GameLoader)
+        if (!m_Details->m_GameLoader)
         {
-            m_GameLoader = PmrSceneObjectLoader::Get();
-            m_GameLoader->onAssetLoaded = Bind(this, &SceneObjConfig::OnLoadSceneObject);
+            m_Details->m_GameLoader = PmrSceneObjectLoader::Get();
+            m_Details->m_GameLoader->onAssetLoaded = Bind(this, &SceneObjConfig::OnLoadSceneObject);
         }
         m_IsLoading = true;
         // The loader delivers an asset that is loaded already within the call.
-        m_GameLoader->Load(assetBundleName);
+        m_Details->m_GameLoader->Load(assetBundleName);
         return;
     }
-    if (!m_RenderObject->IsObjActive())
+    if (!m_Details->m_RenderObject->IsObjActive())
     {
-        m_RenderObject->SetObjActive(true);
+        m_Details->m_RenderObject->SetObjActive(true);
     }
 }
 
@@ -206,7 +251,7 @@ bool SceneObjConfig::IsAlreadyInvisible()
         return true;
     }
     m_IsVisible = false;
-    m_LeaveKillDueTime = Time::time() + s_LeaveKillTime;
+    m_Details->m_LeaveKillDueTime = Time::time() + s_LeaveKillTime;
     return false;
 }
 
@@ -216,19 +261,19 @@ void SceneObjConfig::OnLeaveBound()
     {
         return;
     }
-    if (m_HasRenderObject && m_RenderObject->IsObjActive())
+    if (m_HasRenderObject && m_Details->m_RenderObject->IsObjActive())
     {
-        m_RenderObject->SetObjActive(false);
+        m_Details->m_RenderObject->SetObjActive(false);
     }
 }
 
 void SceneObjConfig::CheckInvisibleTimeout()
 {
-    if (m_IsVisible == true || m_LeaveKillDueTime < 0.0f)
+    if (m_IsVisible == true || m_Details->m_LeaveKillDueTime < 0.0f)
     {
         return;
     }
-    if (Time::time() > m_LeaveKillDueTime)
+    if (Time::time() > m_Details->m_LeaveKillDueTime)
     {
         DestroyRenderObj();
     }
@@ -236,11 +281,11 @@ void SceneObjConfig::CheckInvisibleTimeout()
 
 void SceneObjConfig::DestroyRenderObj()
 {
-    m_LeaveKillDueTime = -1.0f;
+    m_Details->m_LeaveKillDueTime = -1.0f;
     m_IsLoading = false;
     if (m_HasRenderObject)
     {
-        const Ref<ISceneObj> renderObject = m_RenderObject;
+        const Ref<ISceneObj> renderObject = m_Details->m_RenderObject;
         setRenderObject(nullptr);
         renderObject->DestroyObj();
     }
@@ -249,7 +294,7 @@ void SceneObjConfig::DestroyRenderObj()
 
 void SceneObjConfig::RecycleLoader()
 {
-    if (const Ref<PmrSceneObjectLoader> loader = std::exchange(m_GameLoader, nullptr))
+    if (const Ref<PmrSceneObjectLoader> loader = std::exchange(m_Details->m_GameLoader, nullptr))
     {
         loader->Recycle();
     }
@@ -276,13 +321,13 @@ void SceneObjConfig::InitGeometryInfo(const Ref<SceneObject>& /*go*/)
 bool SceneObjConfig::isLoading() const
 {
     // A load that failed completes without calling back; it is no longer in flight, and the next enter loads again.
-    return m_IsLoading && m_GameLoader && m_GameLoader->IsLoading();
+    return m_IsLoading && m_Details->m_GameLoader && m_Details->m_GameLoader->IsLoading();
 }
 
 void SceneObjConfig::setRenderObject(Ref<ISceneObj> renderObject)
 {
-    m_RenderObject = std::move(renderObject);
-    m_HasRenderObject = m_RenderObject != nullptr;
+    m_Details->m_RenderObject = std::move(renderObject);
+    m_HasRenderObject = m_Details->m_RenderObject != nullptr;
 }
 
 Ref<SceneObjConfig::AudioSourceData> SceneObjConfig::audioSourceData() const
@@ -294,7 +339,7 @@ void SceneObjConfig::OnLoadSceneObject(const Ref<AssetHandle>& handle, const Val
 {
     m_IsLoading = false;
     const Ref<SceneObject> instance =
-        CloneUtility::CloneSceneObject(handle->GetAssetObject<SceneObject>(), m_Parent, false);
+        CloneUtility::CloneSceneObject(handle->GetAssetObject<SceneObject>(), m_Details->m_Parent, false);
     Ref<ISceneObj> renderObject = instance->GetComponent<ISceneObj>();
     if (!renderObject)
     {
@@ -305,7 +350,7 @@ void SceneObjConfig::OnLoadSceneObject(const Ref<AssetHandle>& handle, const Val
     // The object may have left the bound while it was loading.
     if (m_IsVisible != true)
     {
-        m_RenderObject->SetObjActive(false);
+        m_Details->m_RenderObject->SetObjActive(false);
     }
 }
 

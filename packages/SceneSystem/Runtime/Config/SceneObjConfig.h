@@ -10,6 +10,7 @@
 #include "FileSystem/Runtime/BinaryData/PmrBinaryDataFile.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -86,7 +87,7 @@ public:
         return dx * dx + dz * dz < input_radius * input_radius + activeBoundRadius;
     }
     /// The transform that receives the instance.
-    void SetParent(const Ref<Transform>& parent) { m_Parent = parent; }
+    void SetParent(const Ref<Transform>& parent) { m_Details->m_Parent = parent; }
     /// Loads the object on first use, or shows the instance again.
     void OnEnterBound();
     /// Hides the instance and schedules its destruction.
@@ -100,7 +101,7 @@ public:
     /// Does nothing.
     void InitGeometryInfo(const Ref<SceneObject>& go);
 
-    const Ref<ISceneObj>& renderObject() const { return m_RenderObject; }
+    const Ref<ISceneObj>& renderObject() const { return m_Details->m_RenderObject; }
     void setRenderObject(Ref<ISceneObj> renderObject);
     bool hasRenderObject() const { return m_HasRenderObject; }
     /// A load is in flight: asked for and neither delivered, failed nor given up.
@@ -108,30 +109,68 @@ public:
     /// Unset until the first enter or leave.
     std::optional<bool> isVisible() const { return m_IsVisible; }
     bool isKilled() const { return m_IsKilled; }
-    float leaveKillDueTime() const { return m_LeaveKillDueTime; }
+    float leaveKillDueTime() const { return m_Details->m_LeaveKillDueTime; }
     /// `configJsonData`'s audio settings; none without JSON data.
     Ref<AudioSourceData> audioSourceData() const;
 
     /// Seconds a hidden instance lives on.
     static inline float s_LeaveKillTime = 30.0f;
 
+private:
+    /// The fields that the distance test does not read, and the run-time references, kept in one block of their own so
+    /// that the record stays small and a pass over many records reads little memory. The blocks come from a pool of
+    /// their own, so that records made one after another lie close together.
+    struct Details
+    {
+        std::string name;
+        std::string templateName;
+        std::string assetBundleName;
+        Quaternion rotation = Quaternion::identity;
+        Vector3 scale = Vector3::one;
+        std::optional<OrderedMap<std::string, LightMapConfig>> lightMapping;
+        Ref<JsonData> configJsonData;
+        Ref<ISceneObj> m_RenderObject;
+        Ref<Transform> m_Parent;
+        float m_LeaveKillDueTime = -1.0f;
+        Ref<PmrSceneObjectLoader> m_GameLoader;
+    };
+
+    struct ReturnDetails
+    {
+        void operator()(Details* details) const;
+    };
+
+    static Details* MakeDetails();
+
+public:
     // The distance test's fields come first, beside the object's header, so that a pass over many records reads
-    // one cache line of each.
+    // little more than them.
     Vector3 position;
     Vector3 activeBoundOffset;
     float activeBoundRadius = 0.0f;
-    std::string name;
-    bool isTriggerReferenced = false;
-    std::string templateName;
-    std::string assetBundleName;
-    Quaternion rotation = Quaternion::identity;
-    Vector3 scale = Vector3::one;
-    /// None when the record has none, which stays distinct from an empty map.
-    std::optional<OrderedMap<std::string, LightMapConfig>> lightMapping;
+    // Small fields stay in the record: each costs less here than a reference to it would.
     eJsonDataType jsonDataType = eJsonDataType::eNone;
-    Ref<JsonData> configJsonData;
     std::int32_t activeLOD = 0;
     std::int32_t index = 0; ///< Kept for the game code.
+    bool isTriggerReferenced = false;
+
+private:
+    bool m_HasRenderObject = false;
+    bool m_IsLoading = false;
+    std::optional<bool> m_IsVisible;
+    bool m_IsKilled = false;
+    std::unique_ptr<Details, ReturnDetails> m_Details{MakeDetails()};
+
+public:
+    // The other stored fields, in the record's block. Each reference is bound once, to this record's own block.
+    std::string& name = m_Details->name;
+    std::string& templateName = m_Details->templateName;
+    std::string& assetBundleName = m_Details->assetBundleName;
+    Quaternion& rotation = m_Details->rotation;
+    Vector3& scale = m_Details->scale;
+    /// None when the record has none, which stays distinct from an empty map.
+    std::optional<OrderedMap<std::string, LightMapConfig>>& lightMapping = m_Details->lightMapping;
+    Ref<JsonData>& configJsonData = m_Details->configJsonData;
 
     /// The bytes one record takes at least, against which a count of records is checked before allocating.
     static constexpr size_t k_MinBytes =
@@ -142,15 +181,6 @@ private:
     void DestroyRenderObj();
     void RecycleLoader();
     void OnLoadSceneObject(const Ref<AssetHandle>& handle, const Value& customData);
-
-    Ref<ISceneObj> m_RenderObject;
-    bool m_HasRenderObject = false;
-    bool m_IsLoading = false;
-    std::optional<bool> m_IsVisible;
-    bool m_IsKilled = false;
-    Ref<Transform> m_Parent;
-    float m_LeaveKillDueTime = -1.0f;
-    Ref<PmrSceneObjectLoader> m_GameLoader;
 };
 
 /// Reads a count of records that is followed by at least `minBytes` per record, raising FormatError before anything is

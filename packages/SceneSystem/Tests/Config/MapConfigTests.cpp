@@ -1,9 +1,15 @@
+#include "Base/Json/Json.h"
 #include "Base/Reflection/Copier.h"
 #include "Base/Reflection/Reflect.h"
 #include "Engine/Frame/Time.h"
 #include "FacadeSupport/GameContent.h"
 #include "SceneSystem/Runtime/Behaviour/SceneObjectBehaviour.h"
 #include "SceneSystem/Runtime/Config/MapConfig.h"
+#include "SceneSystem/Runtime/MapEvent/GroundEffectAsset.h"
+#include "SceneSystem/Runtime/MapEvent/MapEventControlerBase.h"
+#include "SceneSystem/Runtime/QuadTree/QuadTreeOnceLoadBehaviour.h"
+#include "SceneSystem/Runtime/SceneEditor/AreaTrigger.h"
+#include "SceneSystem/Runtime/SceneEditor/QuadTreeNodeDataBehaviour.h"
 #include "SceneSystem/Tests/Config/StreamedObject.h"
 #include "TestSupport/Frames.h"
 #include "TestSupport/LogCapture.h"
@@ -169,6 +175,131 @@ TEST(SceneObjConfig, CloneCopiesTheAuthoredFieldsIntoItsOwnRecord)
     source->scale = {2.0f, 2.0f, 2.0f};
     EXPECT_EQ(Written(*source), before);
 }
+
+/// Where the copier writes each authored field of `copy`, found through the copy itself, beside where it wrote it while
+/// it took a field of the copy to lie at the source field's distance from the source.
+struct CopyTargets
+{
+    std::vector<std::uintptr_t> throughTheCopy;
+    std::vector<std::uintptr_t> atTheSourcesDistance;
+};
+
+CopyTargets TargetsOf(const Type& type, void* source, void* copy)
+{
+    const auto at = [](void* address) { return reinterpret_cast<std::uintptr_t>(address); };
+    CopyTargets targets;
+    std::vector<std::uintptr_t> sources;
+    type.ForEachAuthoredFieldPair(source, copy, [&](const Field&, void* from, void* to) {
+        sources.push_back(at(from));
+        targets.throughTheCopy.push_back(at(to));
+    });
+    std::vector<std::uintptr_t> formerSources;
+    type.ForEachAuthoredField(source, [&](const Field&, void* from) {
+        formerSources.push_back(at(from));
+        targets.atTheSourcesDistance.push_back(at(copy) + (at(from) - at(source)));
+    });
+    EXPECT_EQ(sources, formerSources);
+    return targets;
+}
+
+/// The walk of a copy of an object or a record of `type` made as the copier makes it.
+CopyTargets TargetsOfANewCopy(const Type& type)
+{
+    if (type.kind() != TypeKind::Record)
+    {
+        const Ref<Object> source = type.CreateObject();
+        const Ref<Object> copy = type.CreateObject();
+        return TargetsOf(type, dynamic_cast<void*>(source.Get()), dynamic_cast<void*>(copy.Get()));
+    }
+    CopyTargets targets;
+    type.shape().withDefault(
+        [&](void* source) { type.shape().withDefault([&](void* copy) { targets = TargetsOf(type, source, copy); }); });
+    return targets;
+}
+
+TEST(SceneObjConfig, TheCopierFindsEveryOtherFieldWhereItDidAndTheBlocksFieldsInTheCopysBlock)
+{
+    // Bases several deep, a second base, lists, maps and optionals, records in fields and records on their own.
+    const std::vector<const Type*> types = {&TypeOf<MapConfig>(),
+                                            &TypeOf<SceneObjConfig::JsonData>(),
+                                            &TypeOf<SceneObjConfig::AudioSourceData>(),
+                                            &TypeOf<LightMapConfig>(),
+                                            &TypeOf<GroundEffectAsset>(),
+                                            &TypeOf<GroundEffectAsset::GroundEffectData>(),
+                                            &TypeOf<SceneGroundEffectAsset>(),
+                                            &TypeOf<MapEventFootMarkEffectController>(),
+                                            &TypeOf<SceneSystem::SceneEditor::AreaTrigger>(),
+                                            &TypeOf<SceneSystem::SceneEditor::QuadTreeNodeDataBehaviour>(),
+                                            &TypeOf<SceneSystem::Quadtree::QuadTreeOnceLoadData>(),
+                                            &TypeOf<SceneSystem::Quadtree::QuadTreeOnceLoadBehaviour>()};
+    for (const Type* type : types)
+    {
+        SCOPED_TRACE(type->fullName());
+        const CopyTargets targets = TargetsOfANewCopy(*type);
+        EXPECT_FALSE(targets.throughTheCopy.empty());
+        EXPECT_EQ(targets.throughTheCopy, targets.atTheSourcesDistance);
+    }
+
+    const auto source = New<SceneObjConfig>();
+    const auto copy = New<SceneObjConfig>();
+    const CopyTargets targets = TargetsOf(TypeOf<SceneObjConfig>(), source.Get(), copy.Get());
+    const auto at = [](const void* address) { return reinterpret_cast<std::uintptr_t>(address); };
+    EXPECT_THAT(targets.throughTheCopy,
+                ElementsAre(at(&copy->name), at(&copy->isTriggerReferenced), at(&copy->templateName),
+                            at(&copy->assetBundleName), at(&copy->position), at(&copy->rotation), at(&copy->scale),
+                            at(&copy->jsonDataType), at(&copy->configJsonData), at(&copy->activeBoundOffset),
+                            at(&copy->activeBoundRadius), at(&copy->activeLOD)));
+    // The fields in the record's own bytes are where they always were.
+    for (const std::size_t inRecord : {1, 4, 7, 9, 10, 11})
+    {
+        EXPECT_EQ(targets.throughTheCopy[inRecord], targets.atTheSourcesDistance[inRecord]);
+    }
+}
+
+TEST(SceneObjConfig, JsonAndTheDescriptionReachEachRecordsOwnFields)
+{
+    const Ref<SceneObjConfig> written = FullRecord();
+    written->index = 5;
+    const std::string text = Json::Write(written);
+    EXPECT_EQ(text,
+              R"({"name":"Rock","isTriggerReferenced":true,"templateName":"RockTemplate",)"
+              R"("assetBundleName":"Assets/Rock.template","position":{"x":1.0,"y":2.0,"z":3.0},)"
+              R"("rotation":{"x":0.0,"y":0.5,"z":0.0,"w":0.5},"scale":{"x":2.0,"y":2.0,"z":2.0},)"
+              R"("jsonDataType":"eJsonData","configJsonData":{"audioSourceData":{"loop":true,"volume":1.0,)"
+              R"("minDistance":1.0,"maxDistance":40.0,"priority":7}},"activeBoundOffset":{"x":0.5,"y":0.0,"z":-0.5},)"
+              R"("activeBoundRadius":4.0,"activeLOD":2})");
+    const auto read = Json::Read<Ref<SceneObjConfig>>(text);
+    EXPECT_EQ(Json::Write(read), text);
+    EXPECT_EQ(Json::Write(Copier::Clone(written)), text);
+    // The light mapping is not described, so JSON carries every stored field but it.
+    read->lightMapping = written->lightMapping;
+    EXPECT_EQ(Written(*read), Written(*written));
+    EXPECT_EQ(read->index, 0);
+
+    // As the debugger sets a field by name.
+    const Type& type = TypeOf<SceneObjConfig>();
+    type.GetField("templateName")->SetValue(read, std::string("Other"));
+    type.GetField("rotation")->SetValue(read, Value::From(Quaternion::identity));
+    type.GetField("index")->SetValue(read, 9);
+    EXPECT_EQ(read->templateName, "Other");
+    EXPECT_EQ(read->rotation, Quaternion::identity);
+    EXPECT_EQ(read->index, 9);
+    EXPECT_EQ(written->templateName, "RockTemplate");
+    EXPECT_EQ(written->rotation, Quaternion(0.0f, 0.5f, 0.0f, 0.5f));
+}
+
+#if __has_feature(address_sanitizer)
+TEST(SceneObjConfigDeathTest, AFieldReachedThroughAReferenceThatOutlivedItsRecordIsCaught)
+{
+    const auto write = [] {
+        Ref<SceneObjConfig> record = New<SceneObjConfig>();
+        std::string& name = record->name;
+        record = nullptr;
+        name = "late";
+    };
+    EXPECT_DEATH(write(), "use-after-poison");
+}
+#endif
 
 TEST(SceneObjConfig, RefusesDuplicateKeysBadJsonAndCountsBeyondTheBytes)
 {
