@@ -61,7 +61,7 @@ public:
     QuadTreeNode(const QuadTreeNode&) = delete;
     QuadTreeNode& operator=(const QuadTreeNode&) = delete;
 
-    Engine::Rect Rect() const { return m_Store->records[m_Index].rect; }
+    Engine::Rect Rect() const { return m_Store->RectOf(m_Index); }
 
     /// Valid while the node lives; it grows as items are added.
     const ItemList& contentList() const
@@ -73,7 +73,7 @@ public:
     /// The children's objects, made on first asking. A slot may be empty only while a tiled-cell merge runs.
     const NodeList& nodes() const
     {
-        const auto& record = m_Store->records[m_Index];
+        const auto& record = m_Store->Records()[m_Index];
         if (m_NodesShape != m_Store->shape || m_Nodes.size() != record.childCount)
         {
             m_NodesShape = m_Store->shape;
@@ -105,6 +105,25 @@ public:
     /// Appends the items that overlap the area (touching is not overlapping). A child that the area covers gives its
     /// whole subtree untested.
     virtual void Query(const Engine::Rect& area, ItemList& results) { m_Store->Query(m_Index, area, results); }
+
+    /// The items `Query` gives, in the same order, as pointers borrowed from the tree: no item is counted or touched.
+    /// They hold while the tree keeps its items, so a caller reads them before the tree next changes; an item that
+    /// the engine destroys meanwhile is still listed, and its pointer must not be used. A node whose kind has its own
+    /// query (the reveal-once one) answers through it.
+    void QueryBorrowed(const Engine::Rect& area, std::vector<T*>& results)
+    {
+        if (!m_Store->once)
+        {
+            m_Store->Query(m_Index, area, results);
+            return;
+        }
+        ItemList found;
+        Query(area, found);
+        for (const Ref<T>& item : found)
+        {
+            results.push_back(item.Get());
+        }
+    }
 
     /// Stores the item in the deepest node that holds it, splitting on the way; an item that this node does not hold is
     /// dropped without a message.
@@ -148,11 +167,11 @@ public:
             const Ref<T> item = contentList()[index];
             codec.WriteTo(buffer, *this, item);
         }
-        const std::uint32_t childCount = m_Store->records[m_Index].childCount;
+        const std::uint32_t childCount = m_Store->Records()[m_Index].childCount;
         buffer.WriteSize(childCount);
-        for (std::uint32_t child = 0; child < childCount && child < m_Store->records[m_Index].childCount; ++child)
+        for (std::uint32_t child = 0; child < childCount && child < m_Store->Records()[m_Index].childCount; ++child)
         {
-            NodeOf(m_Store->records[m_Index].firstChild + child)->WriteToFile(buffer, codec);
+            NodeOf(m_Store->Records()[m_Index].firstChild + child)->WriteToFile(buffer, codec);
         }
     }
 
@@ -185,7 +204,7 @@ public:
             for (int index = 0; index < childCount; ++index)
             {
                 // The list holds the children begun so far, so that a file cut off leaves only what it held.
-                m_Store->records[m_Index].childCount = static_cast<std::uint32_t>(index + 1);
+                m_Store->Records()[m_Index].childCount = static_cast<std::uint32_t>(index + 1);
                 const Ref<QuadTreeNode> node = codec.CreateQuadTreeNode();
                 node->ViewRecord(m_Store, first + static_cast<std::uint32_t>(index));
                 node->ReadFromFile(buffer, codec, depth + 1);
@@ -214,7 +233,7 @@ private:
         {
             return Ref<QuadTreeNode>(found->second);
         }
-        const Ref<QuadTreeNode> node = CreateSubNode(m_Store->records[record].rect);
+        const Ref<QuadTreeNode> node = CreateSubNode(m_Store->Records()[record].rect);
         node->ViewRecord(m_Store, record);
         return node;
     }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <deque>
@@ -53,6 +54,12 @@ struct QuadTreeItemBox
 /// costs an item 32 bytes and a node 48. After any change to the nodes, their items or an item's rectangle, queries
 /// walk the records until packing again pays (see `UsePacked`), with the same answers in the same order.
 ///
+/// Once a region tree is packed, the packed copy is the only form it keeps, unless something still needs the records:
+/// a node object other than the root's, a subtree that holds nothing and is not one of the four plain children a
+/// split makes, or a tree that is moved or read with children of other shapes. Anything that reads or changes the
+/// records (`Records()`, insertion, the node interface, resets, merging, files) makes them again from the packed copy
+/// first, in the order a walk meets them, so the nodes, their items and their order are what they were.
+///
 /// The walks that call into items (whether they are frozen, their resets, the codec) may add items and nodes as they
 /// go: those walks read a record again after each such call and never hold one across it, and a walk over the packed
 /// copy keeps it as it is until the walk ends (the changes show from the next query on).
@@ -95,6 +102,9 @@ public:
         std::uint32_t record = 0;
         std::uint32_t groups = k_None; ///< Its entry in `packedGroups`, for a node with many own items.
         std::uint8_t freezeBits = 0;
+        /// Only while the records are given up: which of the node's four children (bits 0 to 3 in their order) are
+        /// packed, with bit 4 set when it has children at all; the others hold nothing and have the plain quarters.
+        std::uint8_t layout = 0;
 
         bool IsEmpty() const { return childCount == 0 && ownBegin == end; }
     };
@@ -123,10 +133,11 @@ public:
     /// A node with more own items than this has groups.
     static constexpr std::uint32_t k_GroupedItems = 8;
 
-    /// The own items of a node.
+    /// The own items of a node, with their objects as borrowed pointers beside them (taken when each was added).
     struct Bucket
     {
         ItemList items;
+        std::vector<T*> pointers;
     };
 
     explicit QuadTreeStore(const Engine::Rect& rect) { records.push_back({.rect = rect}); }
@@ -138,8 +149,47 @@ public:
     /// Whether the nodes are the reveal-once kind; set by the kind of the tree's first node.
     bool once = false;
 
+    /// The records, made again from the packed copy first when they were given up.
+    std::vector<Record>& Records()
+    {
+        EnsureRecords();
+        return records;
+    }
+
+    /// Makes the records and buckets again from the packed copy when they were given up.
+    void EnsureRecords() const
+    {
+        if (m_Compact) [[unlikely]]
+        {
+            const_cast<QuadTreeStore*>(this)->Unpack();
+        }
+    }
+
+    Engine::Rect RectOf(std::uint32_t index) const
+    {
+        if (m_Compact && index == 0)
+        {
+            return packedNodes[0].rect;
+        }
+        EnsureRecords();
+        return records[index].rect;
+    }
+
+    /// Whether the records are given up and the packed copy is all the tree keeps.
+    bool isCompact() const { return m_Compact; }
+
+    /// The rectangle of a split's child `quarter`, in the order children are made.
+    static Engine::Rect Quarter(const Engine::Rect& rect, std::uint32_t quarter)
+    {
+        const float halfWidth = rect.width / 2.0f;
+        const float halfHeight = rect.height / 2.0f;
+        return {(quarter & 2u) != 0 ? rect.x + halfWidth : rect.x, (quarter & 1u) != 0 ? rect.y + halfHeight : rect.y,
+                halfWidth, halfHeight};
+    }
+
     const ItemList* ItemsOf(std::uint32_t index) const
     {
+        EnsureRecords();
         const std::uint32_t bucket = records[index].bucket;
         return bucket == k_None ? nullptr : &buckets[bucket].items;
     }
@@ -150,10 +200,23 @@ public:
         return items == nullptr ? 0 : items->size();
     }
 
-    bool IsEmpty(std::uint32_t index) const { return records[index].childCount == 0 && OwnCount(index) == 0; }
+    bool IsEmpty(std::uint32_t index) const
+    {
+        if (m_Compact && index == 0)
+        {
+            return (packedNodes[0].layout & k_HasChildren) == 0 && packedNodes[0].ownBegin == packedNodes[0].end;
+        }
+        EnsureRecords();
+        return records[index].childCount == 0 && OwnCount(index) == 0;
+    }
 
     int Count(std::uint32_t index) const
     {
+        if (m_Compact && index == 0)
+        {
+            return static_cast<int>(packedNodes[0].end - packedNodes[0].subtreeBegin);
+        }
+        EnsureRecords();
         int count = static_cast<int>(OwnCount(index));
         const Record& node = records[index];
         for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
@@ -167,18 +230,22 @@ public:
 
     void AddItem(std::uint32_t index, const Ref<T>& item)
     {
+        EnsureRecords();
         if (records[index].bucket == k_None)
         {
             records[index].bucket = static_cast<std::uint32_t>(buckets.size());
             buckets.emplace_back();
         }
         MarkChanged();
-        buckets[records[index].bucket].items.push_back(item);
+        Bucket& bucket = buckets[records[index].bucket];
+        bucket.items.push_back(item);
+        bucket.pointers.push_back(item.Get());
     }
 
     /// Empties the node's own list and lets its room go, or keeps room for `capacity` items.
     void ClearItems(std::uint32_t index, size_t capacity = 0)
     {
+        EnsureRecords();
         if (records[index].bucket == k_None && capacity == 0)
         {
             return;
@@ -192,18 +259,39 @@ public:
         Bucket& bucket = buckets[records[index].bucket];
         bucket.items = ItemList();
         bucket.items.reserve(capacity);
+        bucket.pointers = std::vector<T*>();
+        bucket.pointers.reserve(capacity);
     }
 
     /// Appends the bucket's items whose rectangle strictly overlaps the query, in list order.
-    static void AppendOverlapping(const Bucket& bucket, const QuadTreeItemBox& query, ItemList& results)
+    template <class Results>
+    static void AppendOverlapping(const Bucket& bucket, const QuadTreeItemBox& query, Results& results)
     {
-        for (const Ref<T>& item : bucket.items)
+        for (size_t place = 0; place < bucket.items.size(); ++place)
         {
-            if (QuadTreeItemBox::Of(item->Rectangle()).Overlaps(query))
+            if (QuadTreeItemBox::Of(bucket.items[place]->Rectangle()).Overlaps(query))
             {
-                results.push_back(item);
+                Append(bucket, place, results);
             }
         }
+    }
+
+    static void Append(const Bucket& bucket, size_t place, ItemList& results)
+    {
+        results.push_back(bucket.items[place]);
+    }
+    static void Append(const Bucket& bucket, size_t place, std::vector<T*>& results)
+    {
+        results.push_back(bucket.pointers[place]);
+    }
+
+    static void AppendAll(const Bucket& bucket, ItemList& results)
+    {
+        results.insert(results.end(), bucket.items.begin(), bucket.items.end());
+    }
+    static void AppendAll(const Bucket& bucket, std::vector<T*>& results)
+    {
+        results.insert(results.end(), bucket.pointers.begin(), bucket.pointers.end());
     }
 
     // ---- Building
@@ -213,6 +301,7 @@ public:
     template <bool Once>
     void Insert(std::uint32_t index, const Ref<T>& item, int smallestArea)
     {
+        EnsureRecords();
         const Engine::Rect itemRect = item->Rectangle();
         std::uint32_t at = index;
         while (true)
@@ -252,6 +341,7 @@ public:
     /// smaller.
     void CreateSubNodes(std::uint32_t index, int smallestArea)
     {
+        EnsureRecords();
         const Engine::Rect rect = records[index].rect;
         if (rect.width * rect.height <= static_cast<float>(smallestArea))
         {
@@ -265,16 +355,17 @@ public:
             return;
         }
         const std::uint32_t first = AppendChildren(index, 4);
-        records[first].rect = {rect.x, rect.y, halfWidth, halfHeight};
-        records[first + 1].rect = {rect.x, rect.y + halfHeight, halfWidth, halfHeight};
-        records[first + 2].rect = {rect.x + halfWidth, rect.y, halfWidth, halfHeight};
-        records[first + 3].rect = {rect.x + halfWidth, rect.y + halfHeight, halfWidth, halfHeight};
+        for (std::uint32_t quarter = 0; quarter < 4; ++quarter)
+        {
+            records[first + quarter].rect = Quarter(rect, quarter);
+        }
     }
 
     /// Gives the node `count` more children at the end of its list and answers the first new one. The children move
     /// to the end of the array together when the node has some already.
     std::uint32_t AppendChildren(std::uint32_t index, std::uint32_t count)
     {
+        EnsureRecords();
         const Record node = records[index];
         const auto first = static_cast<std::uint32_t>(records.size());
         if (node.childCount > 0)
@@ -296,6 +387,7 @@ public:
     /// Drops every child of the node from its list (their records stay, unused) and makes room for `count` new ones.
     std::uint32_t ReplaceChildren(std::uint32_t index, std::uint32_t count)
     {
+        EnsureRecords();
         const Record node = records[index];
         for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
         {
@@ -307,6 +399,7 @@ public:
 
     void Move(std::uint32_t index, Vector2 offset)
     {
+        EnsureRecords();
         const Record& node = records[index];
         for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
         {
@@ -319,6 +412,7 @@ public:
 
     void SetRect(std::uint32_t index, const Engine::Rect& rect)
     {
+        EnsureRecords();
         records[index].rect = rect;
         MarkChanged();
     }
@@ -326,24 +420,40 @@ public:
     // ---- The region tree's queries
 
     /// Appends the items that overlap the area (touching is not overlapping). A child that the area covers gives its
-    /// whole subtree untested. Nothing here calls into an item.
-    void Query(std::uint32_t index, const Engine::Rect& area, ItemList& results)
+    /// whole subtree untested. Nothing here calls into an item. `Results` is a list of references, or of borrowed
+    /// pointers to the same items in the same order (see `QuadTree::Query`).
+    template <class Results>
+    void Query(std::uint32_t index, const Engine::Rect& area, Results& results)
     {
         if (UsePacked())
         {
             // A node left out of the layout holds nothing below it.
-            if (records[index].packed != k_None)
+            if (const std::uint32_t slot = PackedSlot(index); slot != k_None)
             {
-                PackedQuery(records[index].packed, area, QuadTreeItemBox::Of(area), results);
+                PackedQuery(slot, area, QuadTreeItemBox::Of(area), results);
             }
             return;
         }
         LiveQuery(index, area, results);
     }
 
-    /// The same over the records and buckets, for while the packed layout is out of date.
-    void LiveQuery(std::uint32_t index, const Engine::Rect& area, ItemList& results)
+    /// The node's place in the packed layout, which is current, or none when it is left out.
+    std::uint32_t PackedSlot(std::uint32_t index) const
     {
+        // While the records are given up no node object but the root's views one.
+        if (m_Compact && index == 0)
+        {
+            return 0;
+        }
+        EnsureRecords();
+        return records[index].packed;
+    }
+
+    /// The same over the records and buckets, for while the packed layout is out of date.
+    template <class Results>
+    void LiveQuery(std::uint32_t index, const Engine::Rect& area, Results& results)
+    {
+        EnsureRecords();
         const Record& node = records[index];
         m_LiveWork += 1 + node.childCount;
         if (node.bucket != k_None)
@@ -378,18 +488,20 @@ public:
     {
         if (UsePacked())
         {
-            if (records[index].packed != k_None)
+            if (const std::uint32_t slot = PackedSlot(index); slot != k_None)
             {
-                const PackedNode& node = packedNodes[records[index].packed];
-                results.insert(results.end(), packedItems.begin() + node.subtreeBegin, packedItems.begin() + node.end);
+                const PackedNode& node = packedNodes[slot];
+                AppendPacked(node.subtreeBegin, node.end, results);
             }
             return;
         }
         LiveSubTreeContents(index, results);
     }
 
-    void LiveSubTreeContents(std::uint32_t index, ItemList& results)
+    template <class Results>
+    void LiveSubTreeContents(std::uint32_t index, Results& results)
     {
+        EnsureRecords();
         const Record& node = records[index];
         m_LiveWork += 1 + OwnCount(index);
         for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
@@ -398,14 +510,14 @@ public:
         }
         if (node.bucket != k_None)
         {
-            const ItemList& items = buckets[node.bucket].items;
-            results.insert(results.end(), items.begin(), items.end());
+            AppendAll(buckets[node.bucket], results);
         }
     }
 
     /// Appends the items whose rectangle holds the point, upper edges excluded; the same for both kinds.
     void Contains(std::uint32_t index, Vector2 point, ItemList& results)
     {
+        EnsureRecords();
         const Record& node = records[index];
         if (node.bucket != k_None)
         {
@@ -573,6 +685,8 @@ public:
         {
             return current;
         }
+        // The walk over the records, or packing again, reads the records.
+        EnsureRecords();
         // Both counts only grow, so their sum moves whenever either does.
         const std::uint64_t version = changes + IHasRect::rectangleChanges();
         m_QuietQueries = version == m_QueriedVersion ? m_QuietQueries + 1 : 0;
@@ -584,6 +698,7 @@ public:
             if (packedStale)
             {
                 packedItems.clear();
+                packedPointers.clear();
             }
             return false;
         }
@@ -617,6 +732,7 @@ public:
             if (bucket.items.capacity() > bucket.items.size() + bucket.items.size() / 4)
             {
                 bucket.items.shrink_to_fit();
+                bucket.pointers.shrink_to_fit();
             }
         }
         // The records' `packed` hold their subtree's item count until each is packed.
@@ -629,10 +745,12 @@ public:
         sizes.nodes += IsPacked(records[0].packed) ? 0 : 1;
         Prepare(packedNodes, sizes.nodes);
         Prepare(packedItems, sizes.items);
+        Prepare(packedPointers, sizes.items);
         Prepare(packedBoxes, sizes.items);
         Prepare(packedGroups, sizes.groups);
         Prepare(groupPlaces, sizes.groupedItems);
         m_LargestGroup = 0;
+        m_Irregular = once;
         packedNodes.emplace_back();
         PackNode(0, 0);
         m_Found.reserve(m_LargestGroup);
@@ -640,6 +758,112 @@ public:
         packedBoxesChanges = IHasRect::rectangleChanges();
         m_LiveWork = 0;
         m_PackCost = k_PackWork * (records.size() + packedItems.size());
+        GiveUpRecords();
+    }
+
+    /// Lets the records and buckets go once the packed copy can make them again and nothing views them but the root.
+    void GiveUpRecords()
+    {
+        const bool onlyTheRoot = handles.empty() || (handles.size() == 1 && handles.begin()->first == 0);
+        if (m_Irregular || !onlyTheRoot)
+        {
+            return;
+        }
+        std::vector<Record>().swap(records);
+        std::deque<Bucket>().swap(buckets);
+        m_Compact = true;
+    }
+
+    /// Makes the records and buckets again from the packed copy: each node's children side by side, in the order a
+    /// walk meets them, with the empty children left out of the copy as the plain quarters of their parent. The
+    /// packed copy stays current.
+    void Unpack()
+    {
+        m_Compact = false;
+        records.assign(1, Record{});
+        UnpackNode(0, 0);
+        ++shape;
+    }
+
+    void UnpackNode(std::uint32_t slot, std::uint32_t record)
+    {
+        const PackedNode node = packedNodes[slot];
+        records[record].rect = node.rect;
+        records[record].freezeBits = node.freezeBits;
+        records[record].packed = slot;
+        if (node.ownBegin != node.end)
+        {
+            records[record].bucket = static_cast<std::uint32_t>(buckets.size());
+            Bucket& bucket = buckets.emplace_back();
+            bucket.items.assign(packedItems.begin() + node.ownBegin, packedItems.begin() + node.end);
+            bucket.pointers.assign(packedPointers.begin() + node.ownBegin, packedPointers.begin() + node.end);
+        }
+        if ((node.layout & k_HasChildren) == 0)
+        {
+            return;
+        }
+        const auto first = static_cast<std::uint32_t>(records.size());
+        records.resize(records.size() + 4);
+        records[record].firstChild = first;
+        records[record].childCount = 4;
+        std::uint32_t packedChild = node.firstChild;
+        for (std::uint32_t quarter = 0; quarter < 4; ++quarter)
+        {
+            if ((node.layout & (1u << quarter)) != 0)
+            {
+                UnpackNode(packedChild++, first + quarter);
+            }
+            else
+            {
+                records[first + quarter].rect = Quarter(node.rect, quarter);
+                records[first + quarter].packed = k_None;
+            }
+        }
+    }
+
+    static constexpr std::uint8_t k_HasChildren = 16;
+
+    static bool SameBits(const Engine::Rect& a, const Engine::Rect& b)
+    {
+        return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+               std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+               std::bit_cast<std::uint32_t>(a.width) == std::bit_cast<std::uint32_t>(b.width) &&
+               std::bit_cast<std::uint32_t>(a.height) == std::bit_cast<std::uint32_t>(b.height);
+    }
+
+    /// The node's `layout`, and whether the packed copy can make its children's records again: none, or four whose
+    /// left-out ones are the plain quarters of the node holding nothing, with no list of their own.
+    std::uint8_t LayoutOf(std::uint32_t record)
+    {
+        const Record& node = records[record];
+        if (node.bucket != k_None && buckets[node.bucket].items.empty())
+        {
+            m_Irregular = true;
+        }
+        if (node.childCount == 0)
+        {
+            return 0;
+        }
+        if (node.childCount != 4)
+        {
+            m_Irregular = true;
+            return 0;
+        }
+        auto layout = k_HasChildren;
+        for (std::uint32_t quarter = 0; quarter < 4; ++quarter)
+        {
+            const Record& child = records[node.firstChild + quarter];
+            if (IsPacked(child.packed))
+            {
+                layout |= static_cast<std::uint8_t>(1u << quarter);
+            }
+            else if (child.childCount != 0 || child.bucket != k_None || child.freezeBits != 0 ||
+                     !SameBits(child.rect, Quarter(node.rect, quarter)))
+            {
+                m_Irregular = true;
+            }
+        }
+        return layout;
     }
 
     struct PackSizes
@@ -705,6 +929,7 @@ public:
 
     void PackNode(std::uint32_t record, std::uint32_t slot)
     {
+        const std::uint8_t layout = m_Irregular ? 0 : LayoutOf(record);
         const Record& node = records[record];
         std::uint32_t childCount = 0;
         for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
@@ -729,10 +954,12 @@ public:
         const auto ownBegin = static_cast<std::uint32_t>(packedItems.size());
         if (const ItemList* items = ItemsOf(record))
         {
-            for (const Ref<T>& item : *items)
+            const Bucket& bucket = buckets[node.bucket];
+            for (size_t place = 0; place < items->size(); ++place)
             {
-                packedItems.push_back(item);
-                packedBoxes.push_back(QuadTreeItemBox::Of(item->Rectangle()));
+                packedItems.push_back(bucket.items[place]);
+                packedPointers.push_back(bucket.pointers[place]);
+                packedBoxes.push_back(QuadTreeItemBox::Of(bucket.items[place]->Rectangle()));
             }
         }
         packedNodes[slot] = {.rect = node.rect,
@@ -743,7 +970,8 @@ public:
                              .end = static_cast<std::uint32_t>(packedItems.size()),
                              .record = record,
                              .groups = Group(node.rect, ownBegin),
-                             .freezeBits = node.freezeBits};
+                             .freezeBits = node.freezeBits,
+                             .layout = layout};
         records[record].packed = slot;
     }
 
@@ -846,10 +1074,22 @@ public:
         m_Found.resize(base);
     }
 
-    void PackedQuery(std::uint32_t slot, const Engine::Rect& area, const QuadTreeItemBox& query, ItemList& results)
+    void AppendPacked(std::uint32_t begin, std::uint32_t end, ItemList& results) const
+    {
+        results.insert(results.end(), packedItems.begin() + begin, packedItems.begin() + end);
+    }
+    void AppendPacked(std::uint32_t begin, std::uint32_t end, std::vector<T*>& results) const
+    {
+        results.insert(results.end(), packedPointers.begin() + begin, packedPointers.begin() + end);
+    }
+    void AppendPacked(std::uint32_t place, ItemList& results) const { results.push_back(packedItems[place]); }
+    void AppendPacked(std::uint32_t place, std::vector<T*>& results) const { results.push_back(packedPointers[place]); }
+
+    template <class Results>
+    void PackedQuery(std::uint32_t slot, const Engine::Rect& area, const QuadTreeItemBox& query, Results& results)
     {
         const PackedNode& node = packedNodes[slot];
-        ForEachOverlapping(node, query, [&](std::uint32_t place) { results.push_back(packedItems[place]); });
+        ForEachOverlapping(node, query, [&](std::uint32_t place) { AppendPacked(place, results); });
         for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
         {
             const PackedNode& packed = packedNodes[child];
@@ -863,8 +1103,7 @@ public:
             }
             else if (RectExtension::Contains(area, packed.rect))
             {
-                results.insert(results.end(), packedItems.begin() + packed.subtreeBegin,
-                               packedItems.begin() + packed.end);
+                AppendPacked(packed.subtreeBegin, packed.end, results);
             }
             else if (area.Overlaps(packed.rect))
             {
@@ -990,6 +1229,7 @@ public:
 
     std::vector<PackedNode> packedNodes;
     std::vector<Ref<T>> packedItems;
+    std::vector<T*> packedPointers;           ///< Beside `packedItems`: the same items, borrowed.
     std::vector<QuadTreeItemBox> packedBoxes; ///< Beside `packedItems`.
     std::vector<PackedGroups> packedGroups;
     std::vector<GroupEntry> groupPlaces;
@@ -1008,12 +1248,17 @@ public:
     size_t m_PackCost = 0; ///< About what packing costs, in the same work.
     std::uint64_t m_QueriedVersion = ~0ull;
     int m_QuietQueries = 0;
+    /// Set while packing when the packed copy could not make the records again; always for the reveal-once kind,
+    /// whose walks learn into the records.
+    bool m_Irregular = false;
+    bool m_Compact = false;
 
     // ---- Resets and drawing
 
     /// Clears the run-time state of the node's own items; the reveal-once kind also forgets what the node learned.
     void ResetData(std::uint32_t index, bool once)
     {
+        EnsureRecords();
         if (once)
         {
             ForgetFreezing(index);
@@ -1032,6 +1277,7 @@ public:
 
     void Reset(std::uint32_t index)
     {
+        EnsureRecords();
         ResetData(index, once);
         for (std::uint32_t child = 0; child < records[index].childCount; ++child)
         {
@@ -1044,6 +1290,7 @@ public:
     /// The region tree's drawing: the outline shaded by depth, the items in red, then the children.
     void DrawGizmos(std::uint32_t index, int depth)
     {
+        EnsureRecords();
         Gizmos::color = DepthColor(depth);
         RectExtension::DrawGizmos(records[index].rect, 0.0f);
         Gizmos::color = Color::red;
@@ -1064,6 +1311,7 @@ public:
     /// once frozen.
     void DrawGizmosOnce(std::uint32_t index, int depth)
     {
+        EnsureRecords();
         if (records[index].freezeBits == k_NodeFreezed)
         {
             Gizmos::color = Color::red;
@@ -1094,6 +1342,7 @@ public:
     /// and answers true; its parent then takes that item up and drops the node. Merged nodes move up one level a call.
     bool MergeTiledCells(std::uint32_t index, int mergeChildCount)
     {
+        EnsureRecords();
         if (const ItemList* own = ItemsOf(index);
             own != nullptr && std::ssize(*own) == mergeChildCount && Count(index) == mergeChildCount && !own->empty())
         {

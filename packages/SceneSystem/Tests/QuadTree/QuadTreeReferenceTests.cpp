@@ -239,6 +239,187 @@ TEST(QuadTree, QueriesBetweenSmallChangesWalkTheNodesAndPackOnlyOnceTheTreeSettl
     EXPECT_TRUE(tree->PackedCurrent());
 }
 
+/// A region tree that tells whether it keeps only its packed copy.
+class CompactProbe : public QuadTreeNode<LoadItem>
+{
+public:
+    using QuadTreeNode::QuadTreeNode;
+
+    bool KeepsOnlyThePackedCopy() const { return store().isCompact(); }
+    Ref<QuadTreeNode> CreateSubNode(const Engine::Rect& rect) override { return New<CompactProbe>(rect); }
+};
+
+/// Whether the borrowed query gives the items of the query by reference, in the same order.
+void ExpectBorrowedAnswersAsReferences(QuadTreeNode<LoadItem>& tree, const Engine::Rect& area, const Items& results)
+{
+    std::vector<LoadItem*> borrowed;
+    tree.QueryBorrowed(area, borrowed);
+    ASSERT_EQ(borrowed.size(), results.size()) << area.ToString();
+    for (size_t place = 0; place < borrowed.size(); ++place)
+    {
+        ASSERT_EQ(borrowed[place], results[place].Get()) << place;
+    }
+}
+
+/// Reads the items back by id from the list they were written from, so that a tree read from a file holds the same
+/// objects as the tree it was written from.
+class ItemsById : public IQuadTreeFileBuilder<LoadItem>
+{
+public:
+    explicit ItemsById(const Items& items) : items(items) {}
+
+    Ref<QuadTreeNode<LoadItem>> CreateQuadTreeNode() override { return New<CompactProbe>(); }
+    Ref<LoadItem> ReadFrom(CompactByteBuffer& buffer) override { return items.at(buffer.ReadUint()); }
+    void WriteTo(CompactByteBuffer& buffer, QuadTreeNode<LoadItem>&, const Ref<LoadItem>& item) override
+    {
+        buffer.WriteUint(item->id);
+    }
+
+    const Items& items;
+};
+
+/// Random changes and queries on a tree that gives up its records once it settles, beside the object nodes: queries
+/// by reference and borrowed, reads of the root, changes made while only the packed copy is kept, and at the end the
+/// whole structure made again from it; then the same on a tree read from the first one's file.
+TEST(QuadTree, ATreeKeepingOnlyItsPackedCopyAnswersAndChangesAsTheObjectNodesDid)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
+    int compactSeeds = 0;
+    for (unsigned seed = 1; seed <= 24; ++seed)
+    {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        std::uniform_int_distribution<int> operation(0, 99);
+        std::uniform_real_distribution<float> place(-10.0f, 140.0f);
+        std::uniform_real_distribution<float> window(0.0f, 70.0f);
+        std::uniform_real_distribution<float> shift(-3.0f, 3.0f);
+        const Engine::Rect whole(0, 0, 128, 128);
+        const auto tree = New<CompactProbe>(whole);
+        const auto reference = New<ReferenceNode<LoadItem>>(whole);
+        Items all;
+        bool wasCompact = false;
+        const auto query = [&](const Engine::Rect& area) {
+            Items results;
+            Items expected;
+            tree->Query(area, results);
+            reference->Query(area, expected);
+            ASSERT_EQ(results, expected) << area.ToString();
+            ExpectBorrowedAnswersAsReferences(*tree, area, results);
+        };
+        for (int step = 0; step < 400; ++step)
+        {
+            SCOPED_TRACE(step);
+            const int op = operation(random);
+            wasCompact = wasCompact || tree->KeepsOnlyThePackedCopy();
+            if (op < 35)
+            {
+                all.push_back(New<LoadItem>(RandomRect(random), static_cast<std::uint32_t>(all.size())));
+                tree->Insert(all.back());
+                reference->Insert(all.back());
+            }
+            else if (op < 40 && !all.empty())
+            {
+                std::uniform_int_distribution<size_t> pick(0, all.size() - 1);
+                all[pick(random)]->setRectangle(RandomRect(random));
+            }
+            else if (op < 42 && seed % 4 == 0)
+            {
+                const Vector2 offset(shift(random), shift(random));
+                tree->Move(offset);
+                reference->Move(offset);
+            }
+            else if (op < 75)
+            {
+                const float side = window(random);
+                const Engine::Rect area =
+                    op % 5 == 0 ? RandomRect(random) : Engine::Rect(place(random), place(random), side, side);
+                for (int repeat = op % 3 == 0 ? 5 : 1; repeat > 0; --repeat)
+                {
+                    query(area);
+                }
+            }
+            else if (op < 82)
+            {
+                const Vector2 point(place(random), place(random));
+                Items results;
+                Items expected;
+                tree->Contains(point, results);
+                reference->Contains(point, expected);
+                ASSERT_EQ(results, expected);
+            }
+            else if (op < 88)
+            {
+                Items results;
+                Items expected;
+                tree->SubTreeContents(results);
+                reference->SubTreeContents(expected);
+                ASSERT_EQ(results, expected);
+            }
+            else if (op < 95)
+            {
+                ASSERT_EQ(tree->Rect(), reference->Rect());
+                ASSERT_EQ(tree->IsEmpty(), reference->IsEmpty());
+                ASSERT_EQ(tree->Count(), reference->Count());
+                ASSERT_EQ(tree->contentList(), reference->contentList());
+            }
+            else if (op < 97)
+            {
+                const int mergeChildCount = static_cast<int>(op % 3) + 1;
+                ASSERT_EQ(tree->MergeTiledCells(mergeChildCount), reference->MergeTiledCells(mergeChildCount));
+            }
+            else
+            {
+                tree->Reset();
+                reference->Reset();
+            }
+        }
+        for (int settle = 0; settle < 4; ++settle)
+        {
+            query(whole);
+        }
+        wasCompact = wasCompact || tree->KeepsOnlyThePackedCopy();
+        compactSeeds += wasCompact ? 1 : 0;
+        // Made again from the packed copy.
+        ExpectSameNodes(*tree, *reference, "root");
+
+        // A tree read from its file, queried until it settles, then changed.
+        CompactByteBuffer buffer;
+        const auto codec = New<ItemsById>(all);
+        tree->WriteToFile(buffer, *codec);
+        const auto read = New<CompactProbe>();
+        const auto readKept = New<QuadTreeNode<LoadItem>>();
+        CompactByteBuffer again(buffer.bytes());
+        read->ReadFromFile(again, *codec);
+        CompactByteBuffer twice(buffer.bytes());
+        readKept->ReadFromFile(twice, *codec);
+        // Viewing a child keeps this one's records, so it answers from them and its own packed copy.
+        const Ref<QuadTreeNode<LoadItem>> pinned = readKept->nodes().empty() ? nullptr : readKept->nodes().front();
+        for (int step = 0; step < 60; ++step)
+        {
+            SCOPED_TRACE(step);
+            const Engine::Rect area(place(random), place(random), window(random), window(random));
+            for (int repeat = 0; repeat < 4; ++repeat)
+            {
+                Items results;
+                Items expected;
+                read->Query(area, results);
+                readKept->Query(area, expected);
+                ASSERT_EQ(results, expected) << area.ToString();
+                ExpectBorrowedAnswersAsReferences(*read, area, results);
+            }
+            if (step % 3 == 0)
+            {
+                all.push_back(New<LoadItem>(RandomRect(random), static_cast<std::uint32_t>(all.size())));
+                read->Insert(all.back());
+                readKept->Insert(all.back());
+            }
+        }
+        ExpectSameNodes(*read, *readKept, "read");
+    }
+    // Most sequences settle with nothing that keeps the records.
+    EXPECT_GE(compactSeeds, 12);
+}
+
 TEST(QuadTree, AnItemThatAMergeDropsIsLetGoByTheNextQuery)
 {
     QuadTreeNode<LoadItem>::smallestArea() = 64;
