@@ -226,7 +226,7 @@ void QuadTreeQuery(benchmark::State& state)
         tree->Insert(item);
     }
     const std::vector<Engine::Rect> areas = QueryBoxes();
-    std::vector<LoadItem*> results;
+    std::vector<const Ref<LoadItem>*> results;
     results.reserve(k_SquareCount);
     for (auto _ : state)
     {
@@ -373,7 +373,7 @@ void MapQueryBorrowed(benchmark::State& state, int count, float window)
 {
     SquareMap& map = MapOf(count);
     const std::vector<Engine::Rect> areas = Windows(map.side, window);
-    std::vector<LoadItem*> results;
+    std::vector<const Ref<LoadItem>*> results;
     results.reserve(map.squares.items.size());
     for (auto _ : state)
     {

@@ -33,10 +33,12 @@ public:
     /// Appends to the caller's list, which is not cleared.
     void Query(const Engine::Rect& area, typename QuadTreeNode<T>::ItemList& results) { _root->Query(area, results); }
 
-    /// The same items in the same order, as pointers borrowed from the tree for a caller that reads them before the
-    /// tree next changes and keeps none: nothing is counted and no item is touched. An item that the engine destroys
-    /// meanwhile is still listed, and its pointer must not be used.
-    void Query(const Engine::Rect& area, std::vector<T*>& results) { _root->QueryBorrowed(area, results); }
+    /// The same items in the same order, as pointers to the tree's own references, for a caller that reads them
+    /// before its next call on the tree and keeps none: no count is written and no item is read.
+    void Query(const Engine::Rect& area, typename QuadTreeNode<T>::BorrowedList& results)
+    {
+        _root->QueryBorrowed(area, results);
+    }
 
     void OnDrawGizmos() { _root->OnDrawGizmos(0); }
 

@@ -35,6 +35,7 @@ class QuadTreeNode : public virtual Object
 {
 public:
     using ItemList = std::vector<Ref<T>>;
+    using BorrowedList = typename QuadTreeStore<T>::BorrowedList;
     using NodeList = std::vector<Ref<QuadTreeNode>>;
     /// Declared for the game code's factories; nothing here uses them.
     using CreateHasRectDelegate = Func<Ref<T>()>;
@@ -106,22 +107,24 @@ public:
     /// whole subtree untested.
     virtual void Query(const Engine::Rect& area, ItemList& results) { m_Store->Query(m_Index, area, results); }
 
-    /// The items `Query` gives, in the same order, as pointers borrowed from the tree: no item is counted or touched.
-    /// They hold while the tree keeps its items, so a caller reads them before the tree next changes; an item that
-    /// the engine destroys meanwhile is still listed, and its pointer must not be used. A node whose kind has its own
-    /// query (the reveal-once one) answers through it.
-    void QueryBorrowed(const Engine::Rect& area, std::vector<T*>& results)
+    /// The items `Query` gives, in the same order, as pointers to the tree's own references to them: no count is
+    /// written and no item is read, and an item that the engine has destroyed reads as empty through its reference as
+    /// ever. The pointers hold until the next call on the tree, so a caller reads them first and keeps none. A node
+    /// whose kind has a query of its own (the reveal-once one) answers through it, into a list the tree lends.
+    void QueryBorrowed(const Engine::Rect& area, BorrowedList& results)
     {
         if (!m_Store->once)
         {
             m_Store->Query(m_Index, area, results);
             return;
         }
+        // Filled apart, as an item's own code may query the tree while the walk asks it.
         ItemList found;
         Query(area, found);
-        for (const Ref<T>& item : found)
+        m_Store->lent = std::move(found);
+        for (const Ref<T>& item : m_Store->lent)
         {
-            results.push_back(item.Get());
+            results.push_back(&item);
         }
     }
 

@@ -71,6 +71,8 @@ class QuadTreeStore
 {
 public:
     using ItemList = std::vector<Ref<T>>;
+    /// Results borrowed from the tree: pointers to the tree's own references, valid until the next call on the tree.
+    using BorrowedList = std::vector<const Ref<T>*>;
 
     static constexpr std::uint32_t k_None = std::numeric_limits<std::uint32_t>::max();
     static constexpr std::uint8_t k_DataFreezed = 1;
@@ -133,11 +135,10 @@ public:
     /// A node with more own items than this has groups.
     static constexpr std::uint32_t k_GroupedItems = 8;
 
-    /// The own items of a node, with their objects as borrowed pointers beside them (taken when each was added).
+    /// The own items of a node.
     struct Bucket
     {
         ItemList items;
-        std::vector<T*> pointers;
     };
 
     explicit QuadTreeStore(const Engine::Rect& rect) { records.push_back({.rect = rect}); }
@@ -237,9 +238,7 @@ public:
             buckets.emplace_back();
         }
         MarkChanged();
-        Bucket& bucket = buckets[records[index].bucket];
-        bucket.items.push_back(item);
-        bucket.pointers.push_back(item.Get());
+        buckets[records[index].bucket].items.push_back(item);
     }
 
     /// Empties the node's own list and lets its room go, or keeps room for `capacity` items.
@@ -259,8 +258,6 @@ public:
         Bucket& bucket = buckets[records[index].bucket];
         bucket.items = ItemList();
         bucket.items.reserve(capacity);
-        bucket.pointers = std::vector<T*>();
-        bucket.pointers.reserve(capacity);
     }
 
     /// Appends the bucket's items whose rectangle strictly overlaps the query, in list order.
@@ -280,18 +277,21 @@ public:
     {
         results.push_back(bucket.items[place]);
     }
-    static void Append(const Bucket& bucket, size_t place, std::vector<T*>& results)
+    static void Append(const Bucket& bucket, size_t place, BorrowedList& results)
     {
-        results.push_back(bucket.pointers[place]);
+        results.push_back(&bucket.items[place]);
     }
 
     static void AppendAll(const Bucket& bucket, ItemList& results)
     {
         results.insert(results.end(), bucket.items.begin(), bucket.items.end());
     }
-    static void AppendAll(const Bucket& bucket, std::vector<T*>& results)
+    static void AppendAll(const Bucket& bucket, BorrowedList& results)
     {
-        results.insert(results.end(), bucket.pointers.begin(), bucket.pointers.end());
+        for (const Ref<T>& item : bucket.items)
+        {
+            results.push_back(&item);
+        }
     }
 
     // ---- Building
@@ -698,7 +698,6 @@ public:
             if (packedStale)
             {
                 packedItems.clear();
-                packedPointers.clear();
             }
             return false;
         }
@@ -732,7 +731,6 @@ public:
             if (bucket.items.capacity() > bucket.items.size() + bucket.items.size() / 4)
             {
                 bucket.items.shrink_to_fit();
-                bucket.pointers.shrink_to_fit();
             }
         }
         // The records' `packed` hold their subtree's item count until each is packed.
@@ -745,7 +743,6 @@ public:
         sizes.nodes += IsPacked(records[0].packed) ? 0 : 1;
         Prepare(packedNodes, sizes.nodes);
         Prepare(packedItems, sizes.items);
-        Prepare(packedPointers, sizes.items);
         Prepare(packedBoxes, sizes.items);
         Prepare(packedGroups, sizes.groups);
         Prepare(groupPlaces, sizes.groupedItems);
@@ -796,7 +793,6 @@ public:
             records[record].bucket = static_cast<std::uint32_t>(buckets.size());
             Bucket& bucket = buckets.emplace_back();
             bucket.items.assign(packedItems.begin() + node.ownBegin, packedItems.begin() + node.end);
-            bucket.pointers.assign(packedPointers.begin() + node.ownBegin, packedPointers.begin() + node.end);
         }
         if ((node.layout & k_HasChildren) == 0)
         {
@@ -958,7 +954,6 @@ public:
             for (size_t place = 0; place < items->size(); ++place)
             {
                 packedItems.push_back(bucket.items[place]);
-                packedPointers.push_back(bucket.pointers[place]);
                 packedBoxes.push_back(QuadTreeItemBox::Of(bucket.items[place]->Rectangle()));
             }
         }
@@ -1078,12 +1073,15 @@ public:
     {
         results.insert(results.end(), packedItems.begin() + begin, packedItems.begin() + end);
     }
-    void AppendPacked(std::uint32_t begin, std::uint32_t end, std::vector<T*>& results) const
+    void AppendPacked(std::uint32_t begin, std::uint32_t end, BorrowedList& results) const
     {
-        results.insert(results.end(), packedPointers.begin() + begin, packedPointers.begin() + end);
+        for (const Ref<T>* item = packedItems.data() + begin; item != packedItems.data() + end; ++item)
+        {
+            results.push_back(item);
+        }
     }
     void AppendPacked(std::uint32_t place, ItemList& results) const { results.push_back(packedItems[place]); }
-    void AppendPacked(std::uint32_t place, std::vector<T*>& results) const { results.push_back(packedPointers[place]); }
+    void AppendPacked(std::uint32_t place, BorrowedList& results) const { results.push_back(&packedItems[place]); }
 
     template <class Results>
     void PackedQuery(std::uint32_t slot, const Engine::Rect& area, const QuadTreeItemBox& query, Results& results)
@@ -1229,7 +1227,8 @@ public:
 
     std::vector<PackedNode> packedNodes;
     std::vector<Ref<T>> packedItems;
-    std::vector<T*> packedPointers;           ///< Beside `packedItems`: the same items, borrowed.
+    /// The reveal-once kind's borrowed results, which its own query answers by reference.
+    ItemList lent;
     std::vector<QuadTreeItemBox> packedBoxes; ///< Beside `packedItems`.
     std::vector<PackedGroups> packedGroups;
     std::vector<GroupEntry> groupPlaces;

@@ -252,12 +252,12 @@ public:
 /// Whether the borrowed query gives the items of the query by reference, in the same order.
 void ExpectBorrowedAnswersAsReferences(QuadTreeNode<LoadItem>& tree, const Engine::Rect& area, const Items& results)
 {
-    std::vector<LoadItem*> borrowed;
+    QuadTreeNode<LoadItem>::BorrowedList borrowed;
     tree.QueryBorrowed(area, borrowed);
     ASSERT_EQ(borrowed.size(), results.size()) << area.ToString();
     for (size_t place = 0; place < borrowed.size(); ++place)
     {
-        ASSERT_EQ(borrowed[place], results[place].Get()) << place;
+        ASSERT_EQ(*borrowed[place], results[place]) << place;
     }
 }
 
@@ -418,6 +418,22 @@ TEST(QuadTree, ATreeKeepingOnlyItsPackedCopyAnswersAndChangesAsTheObjectNodesDid
     }
     // Most sequences settle with nothing that keeps the records.
     EXPECT_GE(compactSeeds, 12);
+}
+
+TEST(QuadTreeOnce, ABorrowedQueryAnswersThroughTheRevealOnceQuery)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
+    const auto tree = New<QuadTreeNodeOnce<LoadItem>>(Engine::Rect(0, 0, 64, 64));
+    const auto frozen = New<LoadItem>(Engine::Rect(1, 1, 2, 2));
+    const auto open = New<LoadItem>(Engine::Rect(40, 40, 2, 2));
+    tree->Insert(frozen);
+    tree->Insert(open);
+    frozen->isFrozen = true;
+    QuadTreeNode<LoadItem>& plain = *tree;
+    QuadTreeNode<LoadItem>::BorrowedList borrowed;
+    plain.QueryBorrowed(Engine::Rect(0, 0, 64, 64), borrowed);
+    ASSERT_EQ(borrowed.size(), 1U);
+    EXPECT_EQ(*borrowed[0], open);
 }
 
 TEST(QuadTree, AnItemThatAMergeDropsIsLetGoByTheNextQuery)
