@@ -92,17 +92,17 @@ public:
 
     /// A node in the packed layout, which queries read: the nodes of a subtree in the order a walk meets them, each
     /// node's children side by side, and the items of a subtree one range in the order its contents are listed (the
-    /// children's first, then the node's own), so a covered child is copied out as one range.
+    /// children's first, then the node's own), so a covered child is copied out as one range. 32 bytes: a subtree's
+    /// items begin where its previous sibling's end, or where its parent's begin for a first child (`SubtreeBegin`);
+    /// a node with more than `k_GroupedItems` own items has groups (`GroupsOf`); the reveal-once kind keeps each
+    /// node's record in `packedRecords`.
     struct PackedNode
     {
         Engine::Rect rect;
         std::uint32_t firstChild = 0;
-        std::uint32_t childCount = 0;
-        std::uint32_t subtreeBegin = 0; ///< The subtree's items are subtreeBegin to end - 1,
-        std::uint32_t ownBegin = 0;     ///< and the node's own ones ownBegin to end - 1.
+        std::uint32_t ownBegin = 0; ///< The node's own items are ownBegin to end - 1.
         std::uint32_t end = 0;
-        std::uint32_t record = 0;
-        std::uint32_t groups = k_None; ///< Its entry in `packedGroups`, for a node with many own items.
+        std::uint16_t childCount = 0; ///< A tree with a node of more children than this holds is not packed.
         std::uint8_t freezeBits = 0;
         /// Only while the records are given up: which of the node's four children (bits 0 to 3 in their order) are
         /// packed, with bit 4 set when it has children at all; the others hold nothing and have the plain quarters.
@@ -110,6 +110,7 @@ public:
 
         bool IsEmpty() const { return childCount == 0 && ownBegin == end; }
     };
+    static_assert(sizeof(PackedNode) == 32);
 
     /// The own items of a node that holds many, in two groups: those whose rectangle crosses the node's vertical
     /// middle, which run along y, and the others, which mostly cross the horizontal middle and run along x. Each group
@@ -121,6 +122,7 @@ public:
     {
         std::array<QuadTreeItemBox, 2> bounds;
         std::array<std::uint32_t, 3> places; ///< Group g is groupPlaces[places[g]] to groupPlaces[places[g + 1] - 1].
+        std::uint32_t slot = 0;              ///< The node's place in the packed layout.
     };
 
     /// An item of a group: its lower edge along the group's axis, the highest upper edge of it and the items before it,
@@ -215,7 +217,7 @@ public:
     {
         if (m_Compact && index == 0)
         {
-            return static_cast<int>(packedNodes[0].end - packedNodes[0].subtreeBegin);
+            return static_cast<int>(packedNodes[0].end);
         }
         EnsureRecords();
         int count = static_cast<int>(OwnCount(index));
@@ -430,7 +432,7 @@ public:
             // A node left out of the layout holds nothing below it.
             if (const std::uint32_t slot = PackedSlot(index); slot != k_None)
             {
-                PackedQuery(slot, area, QuadTreeItemBox::Of(area), results);
+                PackedQuery(slot, SubtreeBegin(slot), area, QuadTreeItemBox::Of(area), results);
             }
             return;
         }
@@ -490,8 +492,7 @@ public:
         {
             if (const std::uint32_t slot = PackedSlot(index); slot != k_None)
             {
-                const PackedNode& node = packedNodes[slot];
-                AppendPacked(node.subtreeBegin, node.end, results);
+                AppendPacked(SubtreeBegin(slot), packedNodes[slot].end, results);
             }
             return;
         }
@@ -692,7 +693,8 @@ public:
         m_QuietQueries = version == m_QueriedVersion ? m_QuietQueries + 1 : 0;
         m_QueriedVersion = version;
         // The first query packs: most trees are filled once and then only queried.
-        if (!packedNodes.empty() && m_QuietQueries < k_QuietQueries && m_LiveWork < m_PackCost)
+        const bool waits = !packedNodes.empty() && m_QuietQueries < k_QuietQueries && m_LiveWork < m_PackCost;
+        if (waits || m_UnpackableAt == changes)
         {
             // The copy may hold items that the tree has let go: they go now, and the room stays.
             if (packedStale)
@@ -701,8 +703,7 @@ public:
             }
             return false;
         }
-        Pack();
-        return true;
+        return Pack();
     }
 
     /// Marks the packed layout out of date after a change to the nodes or their items.
@@ -719,7 +720,7 @@ public:
 
     /// Makes the packed layout again, each array sized to what it holds: in room it has already when nothing grew,
     /// so that packing again after items moved allocates nothing.
-    void Pack()
+    bool Pack()
     {
         // A tree that stops growing gives back the room it grew into.
         if (records.capacity() > records.size() + records.size() / 4)
@@ -740,22 +741,33 @@ public:
         }
         PackSizes sizes;
         CountSubtree(0, sizes);
+        if (sizes.tooWide)
+        {
+            // Its queries walk the records until its nodes change.
+            m_UnpackableAt = changes;
+            packedItems.clear();
+            return false;
+        }
         sizes.nodes += IsPacked(records[0].packed) ? 0 : 1;
         Prepare(packedNodes, sizes.nodes);
         Prepare(packedItems, sizes.items);
         Prepare(packedBoxes, sizes.items);
         Prepare(packedGroups, sizes.groups);
+        Prepare(packedRecords, once ? sizes.nodes : 0);
+        packedRecords.resize(once ? sizes.nodes : 0);
         Prepare(groupPlaces, sizes.groupedItems);
         m_LargestGroup = 0;
         m_Irregular = once;
         packedNodes.emplace_back();
         PackNode(0, 0);
+        SortGroups();
         m_Found.reserve(m_LargestGroup);
         packedStale = false;
         packedBoxesChanges = IHasRect::rectangleChanges();
         m_LiveWork = 0;
         m_PackCost = k_PackWork * (records.size() + packedItems.size());
         GiveUpRecords();
+        return true;
     }
 
     /// Lets the records and buckets go once the packed copy can make them again and nothing views them but the root.
@@ -868,6 +880,7 @@ public:
         size_t items = 0;
         size_t groups = 0;
         size_t groupedItems = 0;
+        bool tooWide = false; ///< Some node has more children than a packed node can hold.
     };
 
     /// Empties the list and gives it room for `size`, allocating only when its room is too small or much too large.
@@ -890,6 +903,7 @@ public:
     std::uint32_t CountSubtree(std::uint32_t index, PackSizes& sizes)
     {
         const auto own = static_cast<std::uint32_t>(OwnCount(index));
+        sizes.tooWide = sizes.tooWide || records[index].childCount > std::numeric_limits<std::uint16_t>::max();
         std::uint32_t count = own;
         const std::uint32_t first = records[index].firstChild;
         const std::uint32_t end = first + records[index].childCount;
@@ -934,7 +948,6 @@ public:
         }
         const auto firstChild = static_cast<std::uint32_t>(packedNodes.size());
         packedNodes.resize(packedNodes.size() + childCount);
-        const auto subtreeBegin = static_cast<std::uint32_t>(packedItems.size());
         std::uint32_t childSlot = firstChild;
         for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
         {
@@ -959,24 +972,26 @@ public:
         }
         packedNodes[slot] = {.rect = node.rect,
                              .firstChild = firstChild,
-                             .childCount = childCount,
-                             .subtreeBegin = subtreeBegin,
                              .ownBegin = ownBegin,
                              .end = static_cast<std::uint32_t>(packedItems.size()),
-                             .record = record,
-                             .groups = Group(node.rect, ownBegin),
+                             .childCount = static_cast<std::uint16_t>(childCount),
                              .freezeBits = node.freezeBits,
                              .layout = layout};
+        Group(node.rect, ownBegin, slot);
+        if (once)
+        {
+            packedRecords[slot] = record;
+        }
         records[record].packed = slot;
     }
 
-    /// Makes the groups of the items from `ownBegin` to the end, when there are enough of them.
-    std::uint32_t Group(const Engine::Rect& rect, std::uint32_t ownBegin)
+    /// Makes the groups of the node's items from `ownBegin` to the end, when there are enough of them.
+    void Group(const Engine::Rect& rect, std::uint32_t ownBegin, std::uint32_t slot)
     {
         const auto end = static_cast<std::uint32_t>(packedItems.size());
         if (end - ownBegin <= k_GroupedItems)
         {
-            return k_None;
+            return;
         }
         m_LargestGroup = std::max<size_t>(m_LargestGroup, end - ownBegin);
         const float infinity = std::numeric_limits<float>::infinity();
@@ -1015,8 +1030,33 @@ public:
             }
             groups.places[group + 1] = static_cast<std::uint32_t>(groupPlaces.size());
         }
+        groups.slot = slot;
         packedGroups.push_back(groups);
-        return static_cast<std::uint32_t>(packedGroups.size() - 1);
+    }
+
+    /// Puts the groups in the order of their nodes' places, for `GroupsOf`.
+    void SortGroups()
+    {
+        std::sort(packedGroups.begin(), packedGroups.end(),
+                  [](const PackedGroups& a, const PackedGroups& b) { return a.slot < b.slot; });
+    }
+
+    /// The groups of a packed node with more than `k_GroupedItems` own items.
+    const PackedGroups& GroupsOf(const PackedNode& node) const
+    {
+        const auto slot = static_cast<std::uint32_t>(&node - packedNodes.data());
+        return *std::partition_point(packedGroups.begin(), packedGroups.end(),
+                                     [slot](const PackedGroups& groups) { return groups.slot < slot; });
+    }
+
+    /// Where the items of the packed node's subtree begin: at its leftmost descendant's own items.
+    std::uint32_t SubtreeBegin(std::uint32_t slot) const
+    {
+        while (packedNodes[slot].childCount > 0)
+        {
+            slot = packedNodes[slot].firstChild;
+        }
+        return packedNodes[slot].ownBegin;
     }
 
     /// Calls `visit` with the place of each own item of the packed node whose rectangle strictly overlaps the query,
@@ -1024,7 +1064,7 @@ public:
     template <class Visit>
     void ForEachOverlapping(const PackedNode& node, const QuadTreeItemBox& query, Visit&& visit)
     {
-        if (node.groups == k_None)
+        if (node.end - node.ownBegin <= k_GroupedItems)
         {
             for (std::uint32_t place = node.ownBegin; place < node.end; ++place)
             {
@@ -1035,7 +1075,7 @@ public:
             }
             return;
         }
-        const PackedGroups& groups = packedGroups[node.groups];
+        const PackedGroups& groups = GroupsOf(node);
         const size_t base = m_Found.size();
         for (std::uint32_t group = 0; group < 2; ++group)
         {
@@ -1083,29 +1123,35 @@ public:
     void AppendPacked(std::uint32_t place, ItemList& results) const { results.push_back(packedItems[place]); }
     void AppendPacked(std::uint32_t place, BorrowedList& results) const { results.push_back(&packedItems[place]); }
 
+    /// `subtreeBegin` is where the node's subtree's items begin.
     template <class Results>
-    void PackedQuery(std::uint32_t slot, const Engine::Rect& area, const QuadTreeItemBox& query, Results& results)
+    void PackedQuery(std::uint32_t slot, std::uint32_t subtreeBegin, const Engine::Rect& area,
+                     const QuadTreeItemBox& query, Results& results)
     {
         const PackedNode& node = packedNodes[slot];
         ForEachOverlapping(node, query, [&](std::uint32_t place) { AppendPacked(place, results); });
+        // Each child's subtree begins where the one before it ends.
+        std::uint32_t begin = subtreeBegin;
         for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
         {
             const PackedNode& packed = packedNodes[child];
+            const std::uint32_t childBegin = begin;
+            begin = packed.end;
             if (packed.IsEmpty())
             {
                 continue;
             }
             if (RectExtension::Contains(packed.rect, area))
             {
-                PackedQuery(child, area, query, results);
+                PackedQuery(child, childBegin, area, query, results);
             }
             else if (RectExtension::Contains(area, packed.rect))
             {
-                AppendPacked(packed.subtreeBegin, packed.end, results);
+                AppendPacked(childBegin, packed.end, results);
             }
             else if (area.Overlaps(packed.rect))
             {
-                PackedQuery(child, area, query, results);
+                PackedQuery(child, childBegin, area, query, results);
             }
         }
     }
@@ -1202,7 +1248,7 @@ public:
             return;
         }
         packedNodes[slot].freezeBits |= bit;
-        records[packedNodes[slot].record].freezeBits |= bit;
+        records[packedRecords[slot]].freezeBits |= bit;
     }
 
     void ForgetFreezing(std::uint32_t index)
@@ -1231,6 +1277,8 @@ public:
     ItemList lent;
     std::vector<QuadTreeItemBox> packedBoxes; ///< Beside `packedItems`.
     std::vector<PackedGroups> packedGroups;
+    /// The reveal-once kind's record of each packed node, by place.
+    std::vector<std::uint32_t> packedRecords;
     std::vector<GroupEntry> groupPlaces;
     /// The places a grouped node found, in a stack that a query run by an item's own code adds to and takes back.
     std::vector<std::uint32_t> m_Found;
@@ -1251,6 +1299,8 @@ public:
     /// whose walks learn into the records.
     bool m_Irregular = false;
     bool m_Compact = false;
+    /// The version of the nodes at which packing found a node too wide to pack.
+    std::uint64_t m_UnpackableAt = ~0ull;
 
     // ---- Resets and drawing
 
