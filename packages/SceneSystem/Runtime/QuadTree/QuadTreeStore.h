@@ -436,7 +436,53 @@ public:
             }
             return;
         }
+        if (m_Compact)
+        {
+            // Only rectangles changed since packing: the packed nodes hold, their boxes do not.
+            PackedLiveQuery(0, 0, area, QuadTreeItemBox::Of(area), results);
+            return;
+        }
         LiveQuery(index, area, results);
+    }
+
+    /// The query over the packed nodes, testing the items' rectangles themselves: for a tree that keeps only its
+    /// packed copy while some rectangle has been set since it was made.
+    template <class Results>
+    void PackedLiveQuery(std::uint32_t slot, std::uint32_t subtreeBegin, const Engine::Rect& area,
+                         const QuadTreeItemBox& query, Results& results)
+    {
+        const PackedNode& node = packedNodes[slot];
+        m_LiveWork += 1 + node.childCount + (node.end - node.ownBegin);
+        for (std::uint32_t place = node.ownBegin; place < node.end; ++place)
+        {
+            if (QuadTreeItemBox::Of(packedItems[place]->Rectangle()).Overlaps(query))
+            {
+                AppendPacked(place, results);
+            }
+        }
+        std::uint32_t begin = subtreeBegin;
+        for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+        {
+            const PackedNode& packed = packedNodes[child];
+            const std::uint32_t childBegin = begin;
+            begin = packed.end;
+            if (packed.IsEmpty())
+            {
+                continue;
+            }
+            if (RectExtension::Contains(packed.rect, area))
+            {
+                PackedLiveQuery(child, childBegin, area, query, results);
+            }
+            else if (RectExtension::Contains(area, packed.rect))
+            {
+                AppendPacked(childBegin, packed.end, results);
+            }
+            else if (area.Overlaps(packed.rect))
+            {
+                PackedLiveQuery(child, childBegin, area, query, results);
+            }
+        }
     }
 
     /// The node's place in the packed layout, which is current, or none when it is left out.
@@ -488,7 +534,8 @@ public:
     /// The children's subtrees first, then the own items, untested.
     void SubTreeContents(std::uint32_t index, ItemList& results)
     {
-        if (UsePacked())
+        // The ranges hold whatever rectangles do, so a tree that keeps only its packed copy answers from it.
+        if (m_Compact || UsePacked())
         {
             if (const std::uint32_t slot = PackedSlot(index); slot != k_None)
             {
@@ -518,6 +565,11 @@ public:
     /// Appends the items whose rectangle holds the point, upper edges excluded; the same for both kinds.
     void Contains(std::uint32_t index, Vector2 point, ItemList& results)
     {
+        if (m_Compact && index == 0)
+        {
+            PackedContains(0, point, results);
+            return;
+        }
         EnsureRecords();
         const Record& node = records[index];
         if (node.bucket != k_None)
@@ -535,6 +587,27 @@ public:
             if (!IsEmpty(child) && records[child].rect.Contains(point))
             {
                 Contains(child, point, results);
+            }
+        }
+    }
+
+    /// The same over the packed nodes, for a tree that keeps only its packed copy; the nodes it leaves out hold
+    /// nothing.
+    void PackedContains(std::uint32_t slot, Vector2 point, ItemList& results)
+    {
+        const PackedNode& node = packedNodes[slot];
+        for (std::uint32_t place = node.ownBegin; place < node.end; ++place)
+        {
+            if (QuadTreeItemBox::Of(packedItems[place]->Rectangle()).Contains(point))
+            {
+                results.push_back(packedItems[place]);
+            }
+        }
+        for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+        {
+            if (!packedNodes[child].IsEmpty() && packedNodes[child].rect.Contains(point))
+            {
+                PackedContains(child, point, results);
             }
         }
     }
@@ -686,8 +759,6 @@ public:
         {
             return current;
         }
-        // The walk over the records, or packing again, reads the records.
-        EnsureRecords();
         // Both counts only grow, so their sum moves whenever either does.
         const std::uint64_t version = changes + IHasRect::rectangleChanges();
         m_QuietQueries = version == m_QueriedVersion ? m_QuietQueries + 1 : 0;
@@ -703,7 +774,28 @@ public:
             }
             return false;
         }
-        return Pack();
+        return m_Compact ? RefreshBoxes() : Pack();
+    }
+
+    /// Makes the boxes and groups of a tree that keeps only its packed copy again from its items' rectangles, in the
+    /// room they have: the nodes and their items are as they were.
+    bool RefreshBoxes()
+    {
+        for (size_t place = 0; place < packedItems.size(); ++place)
+        {
+            packedBoxes[place] = QuadTreeItemBox::Of(packedItems[place]->Rectangle());
+        }
+        packedGroups.clear();
+        groupPlaces.clear();
+        m_LargestGroup = 0;
+        for (std::uint32_t slot = 0; slot < packedNodes.size(); ++slot)
+        {
+            const PackedNode& node = packedNodes[slot];
+            Group(node.rect, node.ownBegin, node.end, slot);
+        }
+        packedBoxesChanges = IHasRect::rectangleChanges();
+        m_LiveWork = 0;
+        return true;
     }
 
     /// Marks the packed layout out of date after a change to the nodes or their items.
@@ -977,7 +1069,7 @@ public:
                              .childCount = static_cast<std::uint16_t>(childCount),
                              .freezeBits = node.freezeBits,
                              .layout = layout};
-        Group(node.rect, ownBegin, slot);
+        Group(node.rect, ownBegin, static_cast<std::uint32_t>(packedItems.size()), slot);
         if (once)
         {
             packedRecords[slot] = record;
@@ -986,9 +1078,8 @@ public:
     }
 
     /// Makes the groups of the node's items from `ownBegin` to the end, when there are enough of them.
-    void Group(const Engine::Rect& rect, std::uint32_t ownBegin, std::uint32_t slot)
+    void Group(const Engine::Rect& rect, std::uint32_t ownBegin, std::uint32_t end, std::uint32_t slot)
     {
-        const auto end = static_cast<std::uint32_t>(packedItems.size());
         if (end - ownBegin <= k_GroupedItems)
         {
             return;

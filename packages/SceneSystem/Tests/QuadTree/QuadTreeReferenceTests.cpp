@@ -1,5 +1,6 @@
 #include "SceneSystem/Tests/QuadTree/LoadItem.h"
 #include "SceneSystem/Tests/QuadTree/ReferenceNodes.h"
+#include "TestSupport/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -418,6 +419,53 @@ TEST(QuadTree, ATreeKeepingOnlyItsPackedCopyAnswersAndChangesAsTheObjectNodesDid
     }
     // Most sequences settle with nothing that keeps the records.
     EXPECT_GE(compactSeeds, 12);
+}
+
+TEST(QuadTree, ATreeKeepingOnlyItsPackedCopyAllocatesNothingWhileAnItemMovesEveryFrame)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
+    const auto tree = New<CompactProbe>(Engine::Rect(0, 0, 64, 64));
+    const auto reference = New<ReferenceNode<LoadItem>>(Engine::Rect(0, 0, 64, 64));
+    Items all;
+    for (int index = 0; index < 60; ++index)
+    {
+        all.push_back(New<LoadItem>(Engine::Rect(static_cast<float>(index), 31.0f, 2.0f, 2.0f)));
+        tree->Insert(all.back());
+        reference->Insert(all.back());
+    }
+    Items results;
+    Items expected;
+    results.reserve(all.size());
+    expected.reserve(all.size());
+    QuadTreeNode<LoadItem>::BorrowedList borrowed;
+    borrowed.reserve(all.size());
+    tree->Query({0, 0, 64, 64}, results);
+    ASSERT_TRUE(tree->KeepsOnlyThePackedCopy());
+
+    const TestSupport::AllocationCounter allocations;
+    size_t treeAllocations = 0;
+    for (int frame = 0; frame < 200; ++frame)
+    {
+        const Engine::Rect area(20.0f + static_cast<float>(frame % 7), 20, 24, 24);
+        results.clear();
+        expected.clear();
+        borrowed.clear();
+        const size_t before = allocations.count();
+        all[30]->setRectangle({30.0f + 0.01f * static_cast<float>(frame), 31.0f, 2.0f, 2.0f});
+        tree->Query(area, results);
+        tree->QueryBorrowed(area, borrowed);
+        // A point query answers from the packed copy too.
+        Items& points = expected;
+        tree->Contains({31.0f, 32.0f}, points);
+        treeAllocations += allocations.count() - before;
+        expected.clear();
+        reference->Query(area, expected);
+        ASSERT_EQ(results, expected);
+        ASSERT_EQ(borrowed.size(), expected.size());
+        ASSERT_EQ(*borrowed.front(), expected.front());
+    }
+    EXPECT_EQ(treeAllocations, 0U);
+    EXPECT_TRUE(tree->KeepsOnlyThePackedCopy());
 }
 
 TEST(QuadTreeOnce, ABorrowedQueryAnswersThroughTheRevealOnceQuery)
