@@ -995,14 +995,17 @@ public:
     std::uint32_t CountSubtree(std::uint32_t index, PackSizes& sizes)
     {
         const auto own = static_cast<std::uint32_t>(OwnCount(index));
-        sizes.tooWide = sizes.tooWide || records[index].childCount > std::numeric_limits<std::uint16_t>::max();
         std::uint32_t count = own;
         const std::uint32_t first = records[index].firstChild;
         const std::uint32_t end = first + records[index].childCount;
+        std::uint32_t packedChildren = 0;
         for (std::uint32_t child = first; child < end; ++child)
         {
-            count += CountSubtree(child, sizes);
+            const std::uint32_t childCount = CountSubtree(child, sizes);
+            count += childCount;
+            packedChildren += IsPacked(childCount) ? 1 : 0;
         }
+        sizes.tooWide = sizes.tooWide || packedChildren > std::numeric_limits<std::uint16_t>::max();
         records[index].packed = count;
         if (IsPacked(count))
         {

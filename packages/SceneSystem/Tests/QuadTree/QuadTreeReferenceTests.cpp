@@ -468,6 +468,50 @@ TEST(QuadTree, ATreeKeepingOnlyItsPackedCopyAllocatesNothingWhileAnItemMovesEver
     EXPECT_TRUE(tree->KeepsOnlyThePackedCopy());
 }
 
+TEST(QuadTree, ATreeReadWithANodeOfMoreChildrenThanItPacksAnswersFromItsRecords)
+{
+    // A root of 65,536 children, each holding one item.
+    constexpr std::uint32_t k_Children = 65'536;
+    CompactByteBuffer buffer;
+    for (int value = 0; value < 2; ++value)
+    {
+        buffer.WriteFloat(0);
+        buffer.WriteFloat(0);
+        buffer.WriteFloat(64);
+    }
+    buffer.WriteSize(0);
+    buffer.WriteSize(k_Children);
+    for (std::uint32_t child = 0; child < k_Children; ++child)
+    {
+        const bool last = child + 1 == k_Children;
+        buffer.WriteFloat(last ? 32.0f : 0.0f);
+        buffer.WriteFloat(0);
+        buffer.WriteFloat(16);
+        buffer.WriteSize(1);
+        buffer.WriteUint(last ? 9 : 1);
+        buffer.WriteFloat(last ? 33.0f : 1.0f);
+        buffer.WriteFloat(1);
+        buffer.WriteFloat(2);
+        buffer.WriteSize(0);
+    }
+    const auto codec = New<LoadItemCodec<QuadTreeNode<LoadItem>>>();
+    const auto tree = New<QuadTree<LoadItem>>(Engine::Rect(0, 0, 1, 1));
+    CompactByteBuffer read(buffer.bytes());
+    tree->ReadFromFile(read, *codec);
+    ASSERT_EQ(tree->root()->nodes().size(), k_Children);
+    for (int repeat = 0; repeat < 4; ++repeat)
+    {
+        Items results;
+        tree->Query({30, 0, 10, 10}, results);
+        ASSERT_EQ(results.size(), 1U);
+        EXPECT_EQ(results[0]->id, 9U);
+        QuadTreeNode<LoadItem>::BorrowedList borrowed;
+        tree->Query({30, 0, 10, 10}, borrowed);
+        ASSERT_EQ(borrowed.size(), 1U);
+        EXPECT_EQ(*borrowed[0], results[0]);
+    }
+}
+
 TEST(QuadTreeOnce, ABorrowedQueryAnswersThroughTheRevealOnceQuery)
 {
     QuadTreeNode<LoadItem>::smallestArea() = 16;
