@@ -158,6 +158,9 @@ public:
     /// The node record: x, y, width, the item count and items, the child count and children.
     void WriteToFile(CompactByteBuffer& buffer, IQuadTreeFileBuilder<T>& codec)
     {
+        // The codec's code may query the tree, which then keeps its records for this walk.
+        const std::shared_ptr<Store> store = m_Store;
+        const typename Store::RecordWalk walk(*store);
         const Engine::Rect rect = Rect();
         buffer.WriteFloat(rect.x);
         buffer.WriteFloat(rect.y);
@@ -187,6 +190,8 @@ public:
         {
             buffer.Fail(Format("Quadtree nodes nest deeper than {0}", k_MaxFileDepth));
         }
+        const std::shared_ptr<Store> store = m_Store;
+        const typename Store::RecordWalk walk(*store);
         Engine::Rect rect;
         rect.x = buffer.ReadFloat();
         rect.y = buffer.ReadFloat();

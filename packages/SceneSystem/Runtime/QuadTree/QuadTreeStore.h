@@ -51,14 +51,17 @@ struct QuadTreeItemBox
 /// Queries read a packed copy instead: the nodes in the order a walk meets them, and the items of every subtree one
 /// range in the order the subtree's contents are listed, with a compact copy of their rectangles beside them. A node
 /// that the area covers is then copied out as one range, and the items a query tests are side by side. The packed copy
-/// costs an item 32 bytes and a node 48. After any change to the nodes, their items or an item's rectangle, queries
+/// costs an item 32 bytes and a node 32. After any change to the nodes, their items or an item's rectangle, queries
 /// walk the records until packing again pays (see `UsePacked`), with the same answers in the same order.
 ///
-/// Once a region tree is packed, the packed copy is the only form it keeps, unless something still needs the records:
-/// a node object other than the root's, a subtree that holds nothing and is not one of the four plain children a
-/// split makes, or a tree that is moved or read with children of other shapes. Anything that reads or changes the
-/// records (`Records()`, insertion, the node interface, resets, merging, files) makes them again from the packed copy
-/// first, in the order a walk meets them, so the nodes, their items and their order are what they were.
+/// Once a region tree is packed, the packed copy is the only form it keeps (the region tree leaves its empty subtrees
+/// out of it), unless something still needs the records: a node object other than the root's, or an empty subtree
+/// that is not one of the four plain children a split makes (a tree that was moved, merged or read with other shapes).
+/// Anything that reads or changes the records (`Records()`, insertion, the node interface, resets, merging, files)
+/// makes them again from the packed copy first, each node's children side by side in the order a walk meets them, so
+/// the nodes, their items and their order are what they were. Area and point queries, whole subtrees, `Count`, `Rect`
+/// and `IsEmpty` of the root need no records: while some item's rectangle has been set since packing, queries walk the
+/// packed nodes testing the items' rectangles, and only the boxes are made again once the tree settles.
 ///
 /// The walks that call into items (whether they are frozen, their resets, the codec) may add items and nodes as they
 /// go: those walks read a record again after each such call and never hold one across it, and a walk over the packed
@@ -863,15 +866,27 @@ public:
     }
 
     /// Lets the records and buckets go once the packed copy can make them again and nothing views them but the root.
+    /// Not under a walk of the records that calls into items (resets, merging, the codec), whose code may query the
+    /// tree. The root's own list stays, as the root hands it out for as long as it lives.
     void GiveUpRecords()
     {
         const bool onlyTheRoot = handles.empty() || (handles.size() == 1 && handles.begin()->first == 0);
-        if (m_Irregular || !onlyTheRoot)
+        if (m_Irregular || !onlyTheRoot || m_RecordWalks > 0)
         {
             return;
         }
+        const std::uint32_t rootBucket = records[0].bucket;
         std::vector<Record>().swap(records);
-        std::deque<Bucket>().swap(buckets);
+        if (rootBucket == k_None)
+        {
+            std::deque<Bucket>().swap(buckets);
+        }
+        else
+        {
+            // Taken from both ends, which leaves the root's list where it is.
+            buckets.erase(buckets.begin() + rootBucket + 1, buckets.end());
+            buckets.erase(buckets.begin(), buckets.begin() + rootBucket);
+        }
         m_Compact = true;
     }
 
@@ -882,6 +897,11 @@ public:
     {
         m_Compact = false;
         records.assign(1, Record{});
+        // The root's own list, when it has one, is the one bucket kept: it still holds those items.
+        if (!buckets.empty())
+        {
+            records[0].bucket = 0;
+        }
         UnpackNode(0, 0);
         ++shape;
     }
@@ -892,7 +912,7 @@ public:
         records[record].rect = node.rect;
         records[record].freezeBits = node.freezeBits;
         records[record].packed = slot;
-        if (node.ownBegin != node.end)
+        if (node.ownBegin != node.end && records[record].bucket == k_None)
         {
             records[record].bucket = static_cast<std::uint32_t>(buckets.size());
             Bucket& bucket = buckets.emplace_back();
@@ -1355,6 +1375,17 @@ public:
     }
 
     /// Counts the walks over the packed layout that call into items, which keep it from being made again under them.
+    /// Counts the walks of the records that call into items, which keep the records from being given up under them.
+    struct RecordWalk
+    {
+        explicit RecordWalk(QuadTreeStore& store) : store(store) { ++store.m_RecordWalks; }
+        ~RecordWalk() { --store.m_RecordWalks; }
+        RecordWalk(const RecordWalk&) = delete;
+        RecordWalk& operator=(const RecordWalk&) = delete;
+
+        QuadTreeStore& store;
+    };
+
     struct WalkScope
     {
         explicit WalkScope(QuadTreeStore& store) : store(store) { ++store.m_Walks; }
@@ -1393,6 +1424,7 @@ public:
     /// whose walks learn into the records.
     bool m_Irregular = false;
     bool m_Compact = false;
+    int m_RecordWalks = 0;
     /// The version of the nodes at which packing found a node too wide to pack.
     std::uint64_t m_UnpackableAt = ~0ull;
 
@@ -1402,6 +1434,7 @@ public:
     void ResetData(std::uint32_t index, bool once)
     {
         EnsureRecords();
+        const RecordWalk walk(*this);
         if (once)
         {
             ForgetFreezing(index);
@@ -1421,6 +1454,7 @@ public:
     void Reset(std::uint32_t index)
     {
         EnsureRecords();
+        const RecordWalk walk(*this);
         ResetData(index, once);
         for (std::uint32_t child = 0; child < records[index].childCount; ++child)
         {
@@ -1486,6 +1520,7 @@ public:
     bool MergeTiledCells(std::uint32_t index, int mergeChildCount)
     {
         EnsureRecords();
+        const RecordWalk walk(*this);
         if (const ItemList* own = ItemsOf(index);
             own != nullptr && std::ssize(*own) == mergeChildCount && Count(index) == mergeChildCount && !own->empty())
         {

@@ -512,6 +512,67 @@ TEST(QuadTree, ATreeReadWithANodeOfMoreChildrenThanItPacksAnswersFromItsRecords)
     }
 }
 
+TEST(QuadTree, TheRootsOwnListOutlastsTheTreeGivingUpItsRecords)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
+    const auto tree = New<CompactProbe>(Engine::Rect(0, 0, 64, 64));
+    const auto across = New<LoadItem>(Engine::Rect(30, 30, 4, 4));
+    tree->Insert(New<LoadItem>(Engine::Rect(1, 1, 2, 2)));
+    tree->Insert(across);
+    const Items& own = tree->contentList();
+    ASSERT_EQ(own, Items{across});
+    Items results;
+    tree->Query({0, 0, 64, 64}, results);
+    ASSERT_TRUE(tree->KeepsOnlyThePackedCopy());
+    EXPECT_EQ(own, Items{across});
+    const auto second = New<LoadItem>(Engine::Rect(20, 31, 30, 2));
+    tree->Insert(second);
+    EXPECT_EQ(own, (Items{across, second}));
+    EXPECT_EQ(&own, &tree->contentList());
+}
+
+/// An item whose reset moves it and queries its tree until the tree packs again.
+class QueryingItem : public LoadItem
+{
+public:
+    using LoadItem::LoadItem;
+
+    void ResetData() override
+    {
+        LoadItem::ResetData();
+        setRectangle(Rectangle());
+        for (int query = 0; query < 5; ++query)
+        {
+            Items results;
+            tree->Query({0, 0, 64, 64}, results);
+        }
+    }
+
+    Weak<QuadTreeNode<LoadItem>> tree;
+};
+
+TEST(QuadTree, AResetWhoseItemsQueryTheTreeKeepsTheRecordsItWalks)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
+    const auto tree = New<CompactProbe>(Engine::Rect(0, 0, 64, 64));
+    Items all;
+    for (int index = 0; index < 40; ++index)
+    {
+        const auto item = New<QueryingItem>(
+            Engine::Rect(static_cast<float>(index % 8) * 7.0f, static_cast<float>(index / 8) * 9.0f, 2.0f, 2.0f));
+        item->tree = tree.Get();
+        all.push_back(item);
+        tree->Insert(item);
+    }
+    Items results;
+    tree->Query({0, 0, 64, 64}, results);
+    ASSERT_TRUE(tree->KeepsOnlyThePackedCopy());
+    tree->Reset();
+    results.clear();
+    tree->Query({0, 0, 64, 64}, results);
+    EXPECT_EQ(results.size(), all.size());
+}
+
 TEST(QuadTreeOnce, ABorrowedQueryAnswersThroughTheRevealOnceQuery)
 {
     QuadTreeNode<LoadItem>::smallestArea() = 16;
