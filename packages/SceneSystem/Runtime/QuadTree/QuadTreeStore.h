@@ -848,6 +848,8 @@ public:
         Prepare(packedItems, sizes.items);
         Prepare(packedBoxes, sizes.items);
         Prepare(packedGroups, sizes.groups);
+        Prepare(groupedBits, (sizes.nodes + 63) / 64);
+        Prepare(groupedBefore, (sizes.nodes + 63) / 64);
         Prepare(packedRecords, once ? sizes.nodes : 0);
         packedRecords.resize(once ? sizes.nodes : 0);
         Prepare(groupPlaces, sizes.groupedItems);
@@ -1153,19 +1155,37 @@ public:
     {
         std::sort(packedGroups.begin(), packedGroups.end(),
                   [](const PackedGroups& a, const PackedGroups& b) { return a.slot < b.slot; });
+        groupedBits.assign((packedNodes.size() + 63) / 64, 0);
+        for (const PackedGroups& groups : packedGroups)
+        {
+            groupedBits[groups.slot / 64] |= std::uint64_t{1} << (groups.slot % 64);
+        }
+        groupedBefore.resize(groupedBits.size());
+        std::uint32_t before = 0;
+        for (size_t word = 0; word < groupedBits.size(); ++word)
+        {
+            groupedBefore[word] = before;
+            before += static_cast<std::uint32_t>(std::popcount(groupedBits[word]));
+        }
     }
 
-    /// The groups of a packed node with more than `k_GroupedItems` own items.
+    /// The groups of a packed node with more than `k_GroupedItems` own items: as many groups come before its own as
+    /// nodes before it have groups.
     const PackedGroups& GroupsOf(const PackedNode& node) const
     {
-        const auto slot = static_cast<std::uint32_t>(&node - packedNodes.data());
-        return *std::partition_point(packedGroups.begin(), packedGroups.end(),
-                                     [slot](const PackedGroups& groups) { return groups.slot < slot; });
+        const auto slot = static_cast<size_t>(&node - packedNodes.data());
+        const std::uint64_t below = (std::uint64_t{1} << (slot % 64)) - 1;
+        return packedGroups[groupedBefore[slot / 64] + std::popcount(groupedBits[slot / 64] & below)];
     }
 
     /// Where the items of the packed node's subtree begin: at its leftmost descendant's own items.
     std::uint32_t SubtreeBegin(std::uint32_t slot) const
     {
+        // The root's are the first.
+        if (slot == 0)
+        {
+            return 0;
+        }
         while (packedNodes[slot].childCount > 0)
         {
             slot = packedNodes[slot].firstChild;
@@ -1402,6 +1422,9 @@ public:
     ItemList lent;
     std::vector<QuadTreeItemBox> packedBoxes; ///< Beside `packedItems`.
     std::vector<PackedGroups> packedGroups;
+    /// A bit for each packed node that has groups, and the count of such nodes before each word of bits.
+    std::vector<std::uint64_t> groupedBits;
+    std::vector<std::uint32_t> groupedBefore;
     /// The reveal-once kind's record of each packed node, by place.
     std::vector<std::uint32_t> packedRecords;
     std::vector<GroupEntry> groupPlaces;
