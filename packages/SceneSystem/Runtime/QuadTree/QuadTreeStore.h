@@ -439,7 +439,7 @@ public:
             }
             return;
         }
-        if (m_Compact)
+        if (m_Compact && index == 0)
         {
             // Only rectangles changed since packing: the packed nodes hold, their boxes do not.
             PackedLiveQuery(0, 0, area, QuadTreeItemBox::Of(area), results);
@@ -1394,7 +1394,6 @@ public:
         }
     }
 
-    /// Counts the walks over the packed layout that call into items, which keep it from being made again under them.
     /// Counts the walks of the records that call into items, which keep the records from being given up under them.
     struct RecordWalk
     {
@@ -1406,6 +1405,7 @@ public:
         QuadTreeStore& store;
     };
 
+    /// Counts the walks over the packed layout that call into items, which keep it from being made again under them.
     struct WalkScope
     {
         explicit WalkScope(QuadTreeStore& store) : store(store) { ++store.m_Walks; }
