@@ -82,7 +82,7 @@ public:
     static constexpr std::uint8_t k_ChildrenFreezed = 2;
     static constexpr std::uint8_t k_NodeFreezed = 3;
 
-    /// One node: 32 bytes.
+    /// One node: 36 bytes.
     struct Record
     {
         Engine::Rect rect;
@@ -91,6 +91,7 @@ public:
         std::uint32_t bucket = k_None; ///< Its own items, or none.
         std::uint32_t packed = 0;      ///< Its place in the packed layout, while that is current.
         std::uint8_t freezeBits = 0;   ///< The reveal-once tree's learned bits.
+        std::uint8_t layout = 0;       ///< While packing: its packed node's `layout`.
     };
 
     /// A node in the packed layout, which queries read: the nodes of a subtree in the order a walk meets them, each
@@ -114,6 +115,7 @@ public:
         bool IsEmpty() const { return childCount == 0 && ownBegin == end; }
     };
     static_assert(sizeof(PackedNode) == 32);
+    static_assert(sizeof(Record) == 36);
 
     /// The own items of a node that holds many, in two groups: those whose rectangle crosses the node's vertical
     /// middle, which run along y, and the others, which mostly cross the horizontal middle and run along x. Each group
@@ -835,6 +837,7 @@ public:
             record.packed = k_None;
         }
         PackSizes sizes;
+        m_Irregular = once;
         CountSubtree(0, sizes);
         if (sizes.tooWide)
         {
@@ -854,7 +857,6 @@ public:
         packedRecords.resize(once ? sizes.nodes : 0);
         Prepare(groupPlaces, sizes.groupedItems);
         m_LargestGroup = 0;
-        m_Irregular = once;
         packedNodes.emplace_back();
         PackNode(0, 0);
         SortGroups();
@@ -1028,6 +1030,8 @@ public:
             packedChildren += IsPacked(childCount) ? 1 : 0;
         }
         sizes.tooWide = sizes.tooWide || packedChildren > std::numeric_limits<std::uint16_t>::max();
+        // While the children's records are at hand.
+        records[index].layout = m_Irregular ? 0 : LayoutOf(index);
         records[index].packed = count;
         if (IsPacked(count))
         {
@@ -1056,7 +1060,6 @@ public:
 
     void PackNode(std::uint32_t record, std::uint32_t slot)
     {
-        const std::uint8_t layout = m_Irregular ? 0 : LayoutOf(record);
         const Record& node = records[record];
         std::uint32_t childCount = 0;
         for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
@@ -1093,7 +1096,7 @@ public:
                              .end = static_cast<std::uint32_t>(packedItems.size()),
                              .childCount = static_cast<std::uint16_t>(childCount),
                              .freezeBits = node.freezeBits,
-                             .layout = layout};
+                             .layout = m_Irregular ? std::uint8_t{0} : node.layout};
         Group(node.rect, ownBegin, static_cast<std::uint32_t>(packedItems.size()), slot);
         if (once)
         {
