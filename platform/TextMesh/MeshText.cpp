@@ -26,16 +26,24 @@
 namespace Engine
 {
 
+// What reaches a field of the markup through the description may change it unseen by the setters, so each such reach
+// has the markup read again. The sizes need no mark: the parse and the measures compare them as they stand.
+#define PMR_MARKUP_FIELD(field)                                                                                    \
+    description.AddField(#field, ::Engine::TypeOf<decltype(Self::field)>(), true, false, [](void* self) -> void* { \
+        static_cast<Self*>(self)->m_NeedsParse = true;                                                             \
+        return &static_cast<Self*>(self)->field;                                                                   \
+    })
+
 PMR_REFLECT(MeshText, Graphic)
 {
-    PMR_FIELD(m_Text);
+    PMR_MARKUP_FIELD(m_Text);
     PMR_FIELD(m_FontSize);
     PMR_FIELD(m_LineSpacing);
     PMR_FIELD(m_Alignment);
     PMR_FIELD(m_EnableWordWrapping);
-    PMR_FIELD(m_RichText);
-    PMR_FIELD(m_TextStyle);
-    PMR_FIELD(m_StyleSheet);
+    PMR_MARKUP_FIELD(m_RichText);
+    PMR_MARKUP_FIELD(m_TextStyle);
+    PMR_MARKUP_FIELD(m_StyleSheet);
     PMR_FIELD(m_FontSharedMaterial);
     PMR_FIELD(outlineColor);
     PMR_FIELD(underlayColor);
@@ -46,6 +54,8 @@ PMR_REFLECT(MeshText, Graphic)
     PMR_PROPERTY(text, setText);
 }
 
+#undef PMR_MARKUP_FIELD
+
 namespace
 {
 
@@ -53,9 +63,17 @@ namespace
 constexpr std::size_t k_MaxTagLength = 256;
 /// Styles may name styles; deeper than this they are left out, which also ends a style that names itself.
 constexpr int k_MaxStyleDepth = 8;
+/// How many of the styles last looked up a parse searches for the name it looks up, before noting it again.
+constexpr std::size_t k_RecentStyleLookups = 8;
 constexpr float k_BaselineShare = 0.75f; ///< Of the glyph box, from its top to the baseline.
 constexpr float k_VolumeDepthShare = 0.1f;
 constexpr int k_TabColumns = 4;
+
+/// A float as its bits, as what a parse or a measure read is compared: -0 is not 0, and a NaN equals its own bits.
+std::uint32_t BitsOf(float value)
+{
+    return std::bit_cast<std::uint32_t>(value);
+}
 
 bool EqualsAsciiNoCase(std::string_view left, std::string_view right)
 {
@@ -244,8 +262,8 @@ float MeshText::fontSize() const
 
 void MeshText::setFontSize(float size)
 {
+    // No mark of the markup: the parse compares the size in use with the one it read.
     m_FontSize = size;
-    m_NeedsParse = true;
     SetVerticesDirty();
     SetLayoutDirty();
 }
@@ -355,11 +373,67 @@ int MeshText::GetSimpleHashCode(std::string_view text)
 
 void MeshText::EnsureParsed()
 {
-    if (m_NeedsParse)
+    if (m_NeedsParse || !IsParseCurrent())
     {
         Parse();
         m_NeedsParse = false;
     }
+}
+
+bool MeshText::IsParseCurrent() const
+{
+    if (BitsOf(fontSize()) != m_ParsedFontSize)
+    {
+        return false;
+    }
+    if (m_StyleLookupCount == 0)
+    {
+        return true;
+    }
+    // Every style looked up again in the sheet now in use, which the settings or the sheet's own list may have changed:
+    // the same answers give the same parse.
+    const Ref<MeshTextStyleSheet> sheet = styleSheet();
+    for (std::size_t index = 0; index < m_StyleLookupCount; ++index)
+    {
+        const StyleLookup& lookup = m_StyleLookups[index];
+        const MeshTextStyle* style = sheet ? sheet->GetStyle(lookup.name) : nullptr;
+        if ((style != nullptr) != lookup.isFound)
+        {
+            return false;
+        }
+        if (style != nullptr && (style->openingDefinition != lookup.openingDefinition ||
+                                 style->closingDefinition != lookup.closingDefinition))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+const MeshTextStyle* MeshText::LookUpStyle(const MeshTextStyleSheet* sheet, std::string_view name)
+{
+    const MeshTextStyle* style = sheet != nullptr ? sheet->GetStyle(name) : nullptr;
+    // A name is noted once while it recurs among the last few noted, as markup repeats its styles: a search of every
+    // name noted would make markup of many names cost the square of their number.
+    const std::size_t recent = std::min(m_StyleLookupCount, k_RecentStyleLookups);
+    for (std::size_t index = m_StyleLookupCount - recent; index < m_StyleLookupCount; ++index)
+    {
+        if (m_StyleLookups[index].name == name)
+        {
+            // The sheet does not change within a parse, so a name gives what it gave before.
+            return style;
+        }
+    }
+    if (m_StyleLookupCount == m_StyleLookups.size())
+    {
+        m_StyleLookups.emplace_back();
+    }
+    StyleLookup& lookup = m_StyleLookups[m_StyleLookupCount++];
+    lookup.name.assign(name);
+    lookup.isFound = style != nullptr;
+    lookup.openingDefinition.assign(style != nullptr ? std::string_view(style->openingDefinition) : std::string_view());
+    lookup.closingDefinition.assign(style != nullptr ? std::string_view(style->closingDefinition) : std::string_view());
+    return style;
 }
 
 void MeshText::Parse()
@@ -371,14 +445,15 @@ void MeshText::Parse()
     m_OpenLink = -1;
     m_ParsedCharacters = 0;
     m_VOffset = 0.0f;
+    m_StyleLookupCount = 0;
+    ++m_ParseVersion;
+    m_ParsedFontSize = BitsOf(fontSize());
     m_ParseColumn = fontSize() * 0.5f;
     const MeshTextStyle* style = nullptr;
     if (m_RichText && !m_TextStyle.empty())
     {
-        if (const Ref<MeshTextStyleSheet> sheet = styleSheet())
-        {
-            style = sheet->GetStyle(m_TextStyle);
-        }
+        const Ref<MeshTextStyleSheet> sheet = styleSheet();
+        style = LookUpStyle(sheet.Get(), m_TextStyle);
     }
     if (style != nullptr)
     {
@@ -662,7 +737,7 @@ bool MeshText::ParseTag(std::string_view tag, int sourceIndex, int depth)
     if (EqualsAsciiNoCase(name, "style") && equals != std::string_view::npos)
     {
         const Ref<MeshTextStyleSheet> sheet = styleSheet();
-        const MeshTextStyle* style = sheet ? sheet->GetStyle(Unquote(value)) : nullptr;
+        const MeshTextStyle* style = LookUpStyle(sheet.Get(), Unquote(value));
         m_OpenStyles.push_back({style, depth});
         if (style != nullptr && depth < k_MaxStyleDepth)
         {
@@ -846,6 +921,28 @@ float MeshText::Layout(MeshTextInfo& info, float wrapWidth, Rect area) const
     return widest;
 }
 
+float MeshText::MeasureLines(float wrapWidth, int& lineCount) const
+{
+    // The lines as either way of placing breaks them, and their widths taken into the widest in the same order.
+    const int itemCount = static_cast<int>(m_ItemCount);
+    const Item* const items = m_Items.data();
+    float widest = 0.0f;
+    int lines = 0;
+    for (int first = 0; first < itemCount; ++lines)
+    {
+        const BrokenLine line = BreakLine(items, itemCount, first, wrapWidth);
+        widest = std::max(widest, line.width);
+        first = line.next;
+    }
+    if (itemCount > 0 && items[itemCount - 1].character == U'\n')
+    {
+        widest = std::max(widest, 0.0f);
+        ++lines;
+    }
+    lineCount = lines;
+    return widest;
+}
+
 float MeshText::PlaceWhileBreaking(MeshTextInfo& info, float wrapWidth, Rect area) const
 {
     const float size = fontSize();
@@ -1003,9 +1100,9 @@ Vector2 MeshText::MeasurePreferredSize(std::string_view markup, float fontSize, 
     text.m_FontSize = fontSize;
     text.m_NeedsParse = true;
     text.EnsureParsed();
-    const float width = text.Layout(text.m_MeasureInfo, std::numeric_limits<float>::infinity(), Rect());
-    text.Layout(text.m_MeasureInfo, wrapWidth, Rect());
-    const int lines = text.m_MeasureInfo.lineCount;
+    int lines = 0;
+    const float width = text.MeasureLines(std::numeric_limits<float>::infinity(), lines);
+    text.MeasureLines(wrapWidth, lines);
     const float size = text.fontSize();
     return {width, lines > 0 ? static_cast<float>(lines - 1) * size + size : 0.0f};
 }
@@ -1013,17 +1110,38 @@ Vector2 MeshText::MeasurePreferredSize(std::string_view markup, float fontSize, 
 float MeshText::preferredWidth()
 {
     EnsureParsed();
-    return Layout(m_MeasureInfo, std::numeric_limits<float>::infinity(), Area());
+    constexpr float k_Unwrapped = std::numeric_limits<float>::infinity();
+    const MeasureInputs inputs{.parse = m_ParseVersion,
+                               .wrapWidth = BitsOf(k_Unwrapped),
+                               .fontSize = BitsOf(fontSize()),
+                               .lineSpacing = BitsOf(m_LineSpacing)};
+    KeptMeasure& kept = m_KeptPreferredWidth;
+    if (!kept.isKept || !(kept.inputs == inputs))
+    {
+        int lines = 0;
+        kept = {.isKept = true, .inputs = inputs, .value = MeasureLines(k_Unwrapped, lines)};
+    }
+    return kept.value;
 }
 
 float MeshText::preferredHeight()
 {
     EnsureParsed();
-    // The rectangle is looked up once, for the wrapping width and the area alike.
-    const Rect area = Area();
-    Layout(m_MeasureInfo, m_EnableWordWrapping ? area.width : std::numeric_limits<float>::infinity(), area);
-    const int lines = m_MeasureInfo.lineCount;
-    return lines > 0 ? static_cast<float>(lines - 1) * (fontSize() + m_LineSpacing) + fontSize() : 0.0f;
+    const float wrapWidth = m_EnableWordWrapping ? Area().width : std::numeric_limits<float>::infinity();
+    const float size = fontSize();
+    const MeasureInputs inputs{.parse = m_ParseVersion,
+                               .wrapWidth = BitsOf(wrapWidth),
+                               .fontSize = BitsOf(size),
+                               .lineSpacing = BitsOf(m_LineSpacing)};
+    KeptMeasure& kept = m_KeptPreferredHeight;
+    if (!kept.isKept || !(kept.inputs == inputs))
+    {
+        int lines = 0;
+        MeasureLines(wrapWidth, lines);
+        const float height = lines > 0 ? static_cast<float>(lines - 1) * (size + m_LineSpacing) + size : 0.0f;
+        kept = {.isKept = true, .inputs = inputs, .value = height};
+    }
+    return kept.value;
 }
 
 // The mesh.

@@ -96,6 +96,10 @@ public:
     /// The widest line of the text laid out without wrapping.
     float preferredWidth();
     /// The height of the text laid out in its rectangle's width.
+    ///
+    /// Both are kept with what they were worked out from (the parse, the wrapping width, the font size and the line
+    /// spacing, as bits) and given again while none of it has changed, so that a layout that asks every pass costs a
+    /// look at its inputs. They need only the line breaks, so they write no tables.
     float preferredHeight();
     /// The preferred width and height of markup set with the default style sheet and no line spacing, without a
     /// text component: the widest line unwrapped, and the height wrapped at `wrapWidth`. Other texts of the canvas
@@ -178,7 +182,15 @@ private:
     Rect Area() const;
     void GenerateMesh();
     void MakeSubMeshes() const;
+    /// Parses again when a setter or the description marked the markup, or when what the parse read of the settings
+    /// and the style sheet no longer holds.
     void EnsureParsed();
+    bool IsParseCurrent() const;
+    /// The style of that name in `sheet` (none without a sheet), noted with what it held for `IsParseCurrent`.
+    const MeshTextStyle* LookUpStyle(const MeshTextStyleSheet* sheet, std::string_view name);
+    /// Breaks the parsed items into lines at most `wrapWidth` wide, as a layout does, without placing them; gives
+    /// the widest line and the number of lines.
+    float MeasureLines(float wrapWidth, int& lineCount) const;
     float WrapWidth() const;
 
     std::string m_Text;
@@ -242,8 +254,41 @@ private:
     bool m_NormalsDirty = true;
     bool m_HasMesh = false;
     float m_MeshPadding = 0.0f;
+    /// Counts the parses, so that a measure knows which one it was worked out from.
+    std::uint64_t m_ParseVersion = 0;
+    /// The font size in use when the items were parsed, as bits: the settings' default may change unseen.
+    std::uint32_t m_ParsedFontSize = 0;
+    /// A style the parse looked up by name, and what the sheet in use gave for it.
+    struct StyleLookup
+    {
+        std::string name;
+        bool isFound = false;
+        std::string openingDefinition;
+        std::string closingDefinition;
+    };
+    /// The first `m_StyleLookupCount` are the last parse's, a name again only after others; the room is kept from one
+    /// parse to the next.
+    std::vector<StyleLookup> m_StyleLookups;
+    std::size_t m_StyleLookupCount = 0;
+    /// What a preferred size was worked out from, as bits.
+    struct MeasureInputs
+    {
+        std::uint64_t parse = 0;
+        std::uint32_t wrapWidth = 0;
+        std::uint32_t fontSize = 0;
+        std::uint32_t lineSpacing = 0;
+
+        bool operator==(const MeasureInputs&) const = default;
+    };
+    struct KeptMeasure
+    {
+        bool isKept = false;
+        MeasureInputs inputs;
+        float value = 0.0f;
+    };
+    KeptMeasure m_KeptPreferredWidth;
+    KeptMeasure m_KeptPreferredHeight;
     MeshTextInfo m_TextInfo;
-    MeshTextInfo m_MeasureInfo;
     mutable std::vector<LineRange> m_LineRanges;
     /// One for each material of the tables; made as they are counted.
     mutable std::vector<Ref<Mesh>> m_SubMeshes;

@@ -73,8 +73,11 @@ void LayOutRichText(benchmark::State& state)
     {
         state.SkipWithError("the text lost its links");
     }
-    // Setting the font size again has the markup read anew; the preferred height lays it out in the rectangle into
-    // the measuring tables, and fills no vertices.
+    // The font size is set again to the size it has, which changes nothing the layout reads, so the preferred height
+    // is the one the text kept: this measures a look at the text's inputs, about 60 ns. When the height was worked out
+    // afresh here, the markup was read again and laid out into tables that nothing read, 4.1 us. A changed text now
+    // reads its markup and breaks its lines only, 2.2 us (measured by the row of `MeasureChangedRichText` below);
+    // laying it out into its tables and filling its vertices, as its mesh does, takes 10 us.
     for (auto _ : state)
     {
         stage.text->setFontSize(k_FontSize);
@@ -364,6 +367,37 @@ void LayOutPlainly(benchmark::State& state)
 
 PMR_COMPARE("Text/LayOut500CharactersWith4LinksIn300WideBesideAPlainPass", LayOutRichText, LayOutPlainly,
             {.maxRatio = 1.3, .allocates = false});
+
+/// A pass that really reads the markup and breaks its lines: the text changes between two forms that differ only in
+/// their first letter, so that each height is worked out afresh where the rows above are given the kept one. It has
+/// no reference: the plain pass above also writes each character's 96-byte record, which a height does not need, so
+/// beside it the ratio would flatter the text.
+void MeasureChangedRichText(benchmark::State& state)
+{
+    TextStage stage;
+    const std::string texts[] = {RichText(), "T" + RichText().substr(1)};
+    stage.text->setText(texts[1]);
+    stage.text->ForceMeshUpdate(false, true);
+    if (stage.text->textInfo().linkCount != 4)
+    {
+        state.SkipWithError("the text lost its links");
+    }
+    const float height = stage.text->preferredHeight();
+    int form = 0;
+    for (auto _ : state)
+    {
+        stage.text->setText(texts[form]);
+        form = 1 - form;
+        benchmark::DoNotOptimize(stage.text->preferredHeight());
+    }
+    if (stage.text->preferredHeight() != height)
+    {
+        state.SkipWithError("the two forms differ in height");
+    }
+}
+
+// The text's setter takes its text by value, so each change allocates its copy.
+PMR_MEASURE("Text/Measure500CharactersWith4LinksIn300WideChangedEachTime", MeasureChangedRichText);
 
 void FillTextWith(benchmark::State& state, bool gradient)
 {

@@ -1,4 +1,5 @@
 #include "Base/Errors.h"
+#include "Base/Json/Json.h"
 #include "Base/Text/Unicode.h"
 #include "Engine/Rendering/Mesh.h"
 #include "TestSupport/AllocationCounter.h"
@@ -11,7 +12,12 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <chrono>
+#include <functional>
 #include <optional>
+#include <random>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -542,6 +548,28 @@ TEST_F(MeshTextLayout, ExpandsStylesByNameFromTheStyleSheetAndBoundsStylesThatNa
     EXPECT_EQ(Characters(AddText("<style=none>a</style>", {400, 100})->textInfo()), "a");
 }
 
+TEST_F(MeshTextLayout, ReadsMarkupOfManyStyleNamesInTimeThatGrowsWithItsLength)
+{
+    // 20,000 names that no sheet has: noting each against all those noted before took some 17 s under the sanitizers.
+    std::string markup;
+    for (int name = 0; name < 20000; ++name)
+    {
+        markup += fmt::format("<style=s{}>", name);
+    }
+    const auto text = AddText("", {100, 100});
+    const auto start = std::chrono::steady_clock::now();
+    text->setText(markup);
+    EXPECT_EQ(text->preferredWidth(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    // Every name is still looked up again: the last one found in a sheet now gives its definition.
+    const auto sheet = CreateAsset<MeshTextStyleSheet>();
+    sheet->styles = {{"s19999", "x", ""}};
+    text->setStyleSheet(sheet);
+    EXPECT_EQ(text->preferredWidth(), 10);
+    sheet->styles[0].openingDefinition = "xy";
+    EXPECT_EQ(text->preferredWidth(), 20);
+}
+
 TEST_F(MeshTextLayout, PreferredSizesAreTheUnwrappedWidthAndTheWrappedHeight)
 {
     const auto text = AddText("ab cd ef", {50, 100});
@@ -556,6 +584,370 @@ TEST_F(MeshTextLayout, PreferredSizesAreTheUnwrappedWidthAndTheWrappedHeight)
     EXPECT_EQ(text->preferredHeight(), 0);
     // Measuring leaves the last layout's tables alone.
     EXPECT_EQ(text->textInfo().characterCount, 8);
+}
+
+/// A text that stays, and everything its layout reads that a test can change, with a text made afresh from the same
+/// settings to compare it with. It fills a frame that is itself sized, so that its rectangle also changes with the
+/// frame's.
+struct KeptLayout : MeshTextLayout
+{
+    KeptLayout()
+    {
+        sheets[0]->styles = {{"gold", "<color=#FFD700>", "</color>"}, {"title", "<style=gold>[", "]</style>"}};
+        sheets[1]->styles = {{"gold", "<link=g>", "</link>"}, {"wide", "<space=2em>", "<space=1em>"}};
+        frame->AddComponent<RectTransform>()->sizeDelta = {60, 200};
+        text = AddTo(frame);
+        text->setText("ab <style=gold>cd</style> ef");
+    }
+
+    /// A text filling the frame, with the stage's font size.
+    static Ref<MeshText> AddTo(const Ref<SceneObject>& parent)
+    {
+        const auto object = SceneObject::Create("Text", parent->transform());
+        const auto rect = object->AddComponent<RectTransform>();
+        rect->anchorMin = {0, 0};
+        rect->anchorMax = {1, 1};
+        rect->sizeDelta = {0, 0};
+        const auto added = object->AddComponent<MeshText>();
+        added->setFontSize(20);
+        return added;
+    }
+
+    /// The preferred sizes asked twice, the second time from what was kept, then every bit of the tables.
+    struct Result
+    {
+        std::uint32_t preferredWidth = 0;
+        std::uint32_t preferredHeight = 0;
+        std::uint64_t digest = 0;
+
+        bool operator==(const Result&) const = default;
+    };
+    static Result Measure(MeshText& measured)
+    {
+        const float width = measured.preferredWidth();
+        const float height = measured.preferredHeight();
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(measured.preferredHeight()), std::bit_cast<std::uint32_t>(height));
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(measured.preferredWidth()), std::bit_cast<std::uint32_t>(width));
+        measured.ForceMeshUpdate(true);
+        // The measures break the lines without placing them; the layout's own tables give the same sizes.
+        const MeshTextInfo& info = measured.textInfo();
+        const float size = measured.fontSize();
+        const float laidHeight =
+            info.lineCount > 0 ? static_cast<float>(info.lineCount - 1) * (size + measured.lineSpacing()) + size : 0.0f;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(laidHeight), std::bit_cast<std::uint32_t>(height));
+        if (!measured.enableWordWrapping())
+        {
+            float widest = 0.0f;
+            for (int line = 0; line < info.lineCount; ++line)
+            {
+                widest = std::max(widest, info.lineInfo[line].width);
+            }
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(widest), std::bit_cast<std::uint32_t>(width));
+        }
+        return {std::bit_cast<std::uint32_t>(width), std::bit_cast<std::uint32_t>(height), LayoutDigest(measured)};
+    }
+
+    /// What a new text with the kept one's settings, in the same place, lays out.
+    Result Afresh() const
+    {
+        const Ref<MeshText> fresh = AddTo(frame);
+        const auto from = text->rectTransform();
+        const auto to = fresh->rectTransform();
+        to->anchorMin = from->anchorMin;
+        to->anchorMax = from->anchorMax;
+        to->pivot = from->pivot;
+        to->sizeDelta = from->sizeDelta;
+        to->anchoredPosition = from->anchoredPosition;
+        fresh->setFontSize(text->fontSize());
+        fresh->setLineSpacing(text->lineSpacing());
+        fresh->setAlignment(text->alignment());
+        fresh->setEnableWordWrapping(text->enableWordWrapping());
+        fresh->setRichText(text->richText());
+        fresh->setStyleSheet(text->styleSheet());
+        // Through the description, as the name need not be in the sheet.
+        Json::Overwrite(fmt::format(R"({{"m_TextStyle": "{}"}})", text->textStyle()), *fresh);
+        fresh->color = text->color;
+        fresh->setText(text->text());
+        const Result result = Measure(*fresh);
+        DestroyImmediate(fresh->sceneObject());
+        return result;
+    }
+
+    /// A choice among `count`, the same on every machine.
+    std::size_t Next(std::size_t count) { return generator() % count; }
+
+    std::mt19937 generator{27};
+    const Ref<MeshTextStyleSheet> sheets[2] = {CreateAsset<MeshTextStyleSheet>(), CreateAsset<MeshTextStyleSheet>()};
+    const Ref<SceneObject> frame = SceneObject::Create("Frame", canvas->transform());
+    Ref<MeshText> text;
+};
+
+/// One change to what the kept text's layout reads.
+struct LayoutChange
+{
+    const char* name;
+    std::function<void(KeptLayout&)> apply;
+};
+
+std::vector<LayoutChange> LayoutChanges()
+{
+    using Stage = KeptLayout;
+    return {
+        {"own style sheet", [](Stage& s) { s.text->setStyleSheet(s.sheets[1]); }},
+        {"text style", [](Stage& s) { s.text->SetTextStyle("wide"); }},
+        {"text",
+         [](Stage& s) { s.text->setText("ab cd <style=gold>ef</style> gh <link=x>ij</link> <style=title>k</style>"); }},
+        {"font size", [](Stage& s) { s.text->setFontSize(14); }},
+        {"line spacing", [](Stage& s) { s.text->setLineSpacing(5); }},
+        {"alignment", [](Stage& s) { s.text->setAlignment(TextAlignment::BottomRight); }},
+        {"word wrapping", [](Stage& s) { s.text->setEnableWordWrapping(!s.text->enableWordWrapping()); }},
+        {"word wrapping back", [](Stage& s) { s.text->setEnableWordWrapping(!s.text->enableWordWrapping()); }},
+        {"rich text", [](Stage& s) { s.text->setRichText(!s.text->richText()); }},
+        {"rich text back", [](Stage& s) { s.text->setRichText(!s.text->richText()); }},
+        {"colour", [](Stage& s) { s.text->color = s.text->color == Color::red ? Color::white : Color::red; }},
+        {"own rectangle", [](Stage& s) { s.text->rectTransform()->sizeDelta.x -= 10.5f; }},
+        {"frame's rectangle", [](Stage& s) { s.frame->transform().Cast<RectTransform>()->sizeDelta.x += 35; }},
+        {"pivot", [](Stage& s) { s.text->rectTransform()->pivot.x = 0.5f - s.text->rectTransform()->pivot.x; }},
+        {"style sheet's style",
+         [](Stage& s) {
+             for (MeshTextStyle& style : s.sheets[1]->styles)
+             {
+                 style.openingDefinition += "<space=4em>";
+             }
+         }},
+        {"style sheet's list",
+         [](Stage& s) { s.sheets[1]->styles.insert(s.sheets[1]->styles.begin(), {"wide", "", ""}); }},
+        {"style sheet's list back",
+         [](Stage& s) {
+             if (!s.sheets[1]->styles.empty())
+             {
+                 s.sheets[1]->styles.erase(s.sheets[1]->styles.begin());
+             }
+         }},
+        {"document: text",
+         [](Stage& s) { Json::Overwrite(R"({"m_Text": "<style=gold>abc</style> de fg hi"})", *s.text); }},
+        {"document: font size", [](Stage& s) { Json::Overwrite(R"({"m_FontSize": 0})", *s.text); }},
+        {"settings' font size", [](Stage&) { MeshTextSettings::current()->defaultFontSize += 1.5f; }},
+        {"own style sheet gone", [](Stage& s) { s.text->setStyleSheet(nullptr); }},
+        {"settings' style sheet", [](Stage& s) { MeshTextSettings::current()->defaultStyleSheet = s.sheets[0]; }},
+        {"document: text style", [](Stage& s) { Json::Overwrite(R"({"m_TextStyle": "title"})", *s.text); }},
+        {"document: line spacing", [](Stage& s) { Json::Overwrite(R"({"m_LineSpacing": -3})", *s.text); }},
+        {"document: word wrapping", [](Stage& s) { Json::Overwrite(R"({"m_EnableWordWrapping": false})", *s.text); }},
+        {"document: rich text", [](Stage& s) { Json::Overwrite(R"({"m_RichText": false})", *s.text); }},
+        {"document: rich text back", [](Stage& s) { Json::Overwrite(R"({"m_RichText": true})", *s.text); }},
+        {"document: word wrapping back",
+         [](Stage& s) { Json::Overwrite(R"({"m_EnableWordWrapping": true})", *s.text); }},
+        {"settings replaced", [](Stage&) { MeshTextSettings::setCurrent(CreateAsset<MeshTextSettings>()); }},
+        {"settings' new style sheet",
+         [](Stage&) {
+             const auto sheet = CreateAsset<MeshTextStyleSheet>();
+             sheet->styles = {{"title", "<color=#0000FF>", "</color>"}, {"gold", "<color=#00FFFF>", "</color>"}};
+             MeshTextSettings::current()->defaultStyleSheet = sheet;
+         }},
+        {"style sheet destroyed",
+         [](Stage& s) {
+             // Only one of its own: the stage's sheets stay for the changes that edit them.
+             const Ref<MeshTextStyleSheet> sheet = MeshTextSettings::current()->defaultStyleSheet;
+             if (sheet && sheet != s.sheets[0] && sheet != s.sheets[1])
+             {
+                 DestroyImmediate(sheet);
+             }
+         }},
+    };
+}
+
+TEST_F(KeptLayout, KeepsItsMeasuresOnlyWhileNothingTheyReadHasChangedAndFollowsEveryChange)
+{
+    // The same value again, being disabled and enabled and being moved change no result; every other change does.
+    const std::vector<LayoutChange> sameResult = {
+        {"same text", [](KeptLayout& s) { s.text->setText(std::string(s.text->text())); }},
+        {"same font size", [](KeptLayout& s) { s.text->setFontSize(s.text->fontSize()); }},
+        {"disabled", [](KeptLayout& s) { s.text->setEnabled(false); }},
+        {"enabled", [](KeptLayout& s) { s.text->setEnabled(true); }},
+        {"inactive", [](KeptLayout& s) { s.text->sceneObject()->SetActive(false); }},
+        {"active", [](KeptLayout& s) { s.text->sceneObject()->SetActive(true); }},
+        {"moved", [](KeptLayout& s) { s.text->rectTransform()->anchoredPosition = {3, 4}; }},
+        {"same document", [](KeptLayout& s) { Json::Overwrite(R"({"m_LineSpacing": 0})", *s.text); }},
+    };
+    for (const LayoutChange& change : sameResult)
+    {
+        const Result before = Measure(*text);
+        change.apply(*this);
+        EXPECT_EQ(Measure(*text), before) << change.name;
+        EXPECT_EQ(Measure(*text), Afresh()) << change.name;
+    }
+    text->rectTransform()->anchoredPosition = {0, 0};
+    for (const LayoutChange& change : LayoutChanges())
+    {
+        const Result before = Measure(*text);
+        change.apply(*this);
+        const Result after = Measure(*text);
+        EXPECT_NE(after, before) << change.name;
+        EXPECT_EQ(after, Afresh()) << change.name;
+    }
+}
+
+TEST_F(KeptLayout, FollowsRandomChangesAsATextMadeAfreshLaysThemOut)
+{
+    const char* const texts[] = {
+        "ab cd ef",
+        "<style=gold>ab</style> <style=title>cd</style> <style=wide>ef</style> gh",
+        "你好世界 ab你好 one\ntwo  three\n",
+        "a<space=25>b cd<voffset=5>ef</voffset> <color=#FF0000>gh</color> <link=x>ij kl</link>",
+        "<link=a>aaa\u00a0bbb</link> ccc d\u2060e 你\u00a0好 f\u202fg",
+        "",
+    };
+    const char* const styles[] = {"gold", "title", "wide", "missing", ""};
+    const float sizes[] = {0, 14, 20, 31.5f, -0.0f};
+    std::vector<LayoutChange> changes = LayoutChanges();
+    changes.insert(
+        changes.end(),
+        {
+            {"random text", [&](KeptLayout& s) { s.text->setText(texts[s.Next(std::size(texts))]); }},
+            {"random font size", [&](KeptLayout& s) { s.text->setFontSize(sizes[s.Next(std::size(sizes))]); }},
+            {"random line spacing", [](KeptLayout& s) { s.text->setLineSpacing(static_cast<float>(s.Next(7)) - 3); }},
+            {"random alignment",
+             [](KeptLayout& s) {
+                 const TextAlignment alignments[] = {TextAlignment::TopLeft, TextAlignment::Center,
+                                                     TextAlignment::BottomRight, TextAlignment::Top};
+                 s.text->setAlignment(alignments[s.Next(4)]);
+             }},
+            {"random sheet",
+             [](KeptLayout& s) {
+                 const std::size_t choice = s.Next(3);
+                 s.text->setStyleSheet(choice < 2 ? s.sheets[choice] : nullptr);
+             }},
+            {"random default sheet",
+             [](KeptLayout& s) {
+                 const std::size_t choice = s.Next(3);
+                 MeshTextSettings::current()->defaultStyleSheet = choice < 2 ? s.sheets[choice] : nullptr;
+             }},
+            {"random text style", [&](KeptLayout& s) { s.text->SetTextStyle(styles[s.Next(std::size(styles))]); }},
+            {"random default size",
+             [&](KeptLayout& s) { MeshTextSettings::current()->defaultFontSize = sizes[s.Next(4)] + 12; }},
+            {"random definition",
+             [](KeptLayout& s) {
+                 MeshTextStyleSheet& sheet = *s.sheets[s.Next(2)];
+                 if (!sheet.styles.empty())
+                 {
+                     const char* const definitions[] = {"", "<space=1em>", "<color=#00FF00>", "[<br>"};
+                     sheet.styles[s.Next(sheet.styles.size())].openingDefinition = definitions[s.Next(4)];
+                 }
+             }},
+            {"random width",
+             [](KeptLayout& s) {
+                 s.frame->transform().Cast<RectTransform>()->sizeDelta = {static_cast<float>(30 + s.Next(80)), 200};
+             }},
+            {"random enabled", [](KeptLayout& s) { s.text->setEnabled(s.Next(2) == 0); }},
+            {"measured", [](KeptLayout&) {}},
+        });
+    for (int step = 0; step < 400; ++step)
+    {
+        const LayoutChange& change = changes[Next(changes.size())];
+        change.apply(*this);
+        if (Next(3) == 0)
+        {
+            // Sometimes a mesh update first, as the canvas makes one, which parses before the measures are asked.
+            text->ForceMeshUpdate(true);
+        }
+        ASSERT_EQ(Measure(*text), Afresh()) << "step " << step << ": " << change.name;
+    }
+}
+
+/// The widest line of the last layout, taken in line order as the layout takes it.
+float WidestLine(const MeshTextInfo& info)
+{
+    float widest = 0.0f;
+    for (int line = 0; line < info.lineCount; ++line)
+    {
+        widest = std::max(widest, info.lineInfo[line].width);
+    }
+    return widest;
+}
+
+TEST_F(MeshTextLayout, MeasuresRandomMarkupAsTheFullLayoutBreaksIt)
+{
+    // The measures break the lines without placing them: each must give the bits the full layout's tables give, for
+    // markup put together from every kind of item, both ways of placing and widths down to none and beyond.
+    const auto sheet = CreateAsset<MeshTextStyleSheet>();
+    sheet->styles = {{"gold", "<color=#FFD700>", "</color>"},
+                     {"title", "<style=gold>[", "]</style><br>"},
+                     {"wide", "<space=2em>\u00a0", "\t"}};
+    MeshTextSettings::current()->defaultStyleSheet = sheet;
+    // Pieces of markup between bars: characters and white space, wide, joining and glue characters, then tags.
+    std::vector<std::string_view> pieces;
+    for (const auto piece : std::views::split(std::string_view("ab|abcdefghij| |  |\t|\n|\r\n|"
+                                                               "你好|e\u0301|😀|a\u3000b|\u00a0|\u2060|\u202f|\u2007|"
+                                                               "<br>|<space=15>|<space=-30>|<space=2em>|"
+                                                               "<space=3e38em>|<space=-3e38em>|<space=x>|"
+                                                               "<voffset=5>|</voffset>|<link=a>|</link>|"
+                                                               "<color=#FF0000>|</color>|<style=gold>|"
+                                                               "<style=title>|<style=wide>|</style>|"
+                                                               "<style=none>|<unknown>|<|>"),
+                                              '|'))
+    {
+        pieces.emplace_back(piece.begin(), piece.end());
+    }
+    const TextAlignment alignments[] = {TextAlignment::TopLeft, TextAlignment::Center, TextAlignment::BottomRight,
+                                        TextAlignment::Top, TextAlignment::Left};
+    const float fontSizes[] = {0, 20, 14, 0.5f, 7.25f};
+    const float widths[] = {300, 55, 20, 10.5f, 0, -40, std::numeric_limits<float>::quiet_NaN(), 1e-30f};
+    std::mt19937 generator(1127);
+    const auto next = [&](std::size_t count) { return static_cast<std::size_t>(generator() % count); };
+    const auto text = AddText("", {100, 100});
+    for (int step = 0; step < 1500; ++step)
+    {
+        std::string markup;
+        for (std::size_t count = next(12); count-- > 0;)
+        {
+            markup += pieces[next(pieces.size())];
+        }
+        const float width = widths[next(std::size(widths))];
+        const float fontSize = fontSizes[next(std::size(fontSizes))];
+        text->rectTransform()->sizeDelta = {width, 100};
+        text->setText(markup);
+        text->setFontSize(fontSize);
+        text->setLineSpacing(static_cast<float>(next(9)) - 4);
+        text->setAlignment(alignments[next(std::size(alignments))]);
+        text->setRichText(next(4) != 0);
+        text->setEnableWordWrapping(next(3) != 0);
+        if (next(2) == 0)
+        {
+            text->ForceMeshUpdate(true);
+        }
+        const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+        const std::uint32_t preferredWidth = bits(text->preferredWidth());
+        const std::uint32_t preferredHeight = bits(text->preferredHeight());
+        const std::string context = fmt::format("step {}: \"{}\" in {}", step, markup, width);
+
+        text->ForceMeshUpdate(true);
+        const MeshTextInfo& info = text->textInfo();
+        const float size = text->fontSize();
+        const float lineHeight = size + text->lineSpacing();
+        const float laidHeight = info.lineCount > 0 ? static_cast<float>(info.lineCount - 1) * lineHeight + size : 0.0f;
+        EXPECT_EQ(preferredHeight, bits(laidHeight)) << context;
+        const bool wraps = text->enableWordWrapping();
+        text->setEnableWordWrapping(false);
+        text->ForceMeshUpdate(true);
+        EXPECT_EQ(preferredWidth, bits(WidestLine(info))) << context;
+        text->setEnableWordWrapping(wraps);
+        EXPECT_EQ(bits(text->preferredWidth()), preferredWidth) << context;
+        EXPECT_EQ(bits(text->preferredHeight()), preferredHeight) << context;
+
+        // What other texts measure with: the default sheet, no line spacing, wrapped at the width given.
+        if (text->richText() && text->lineSpacing() == 0 && fontSize > 0)
+        {
+            text->setEnableWordWrapping(true);
+            text->ForceMeshUpdate(true);
+            const Vector2 measured = MeshText::MeasurePreferredSize(markup, fontSize, width);
+            const float wrappedHeight =
+                info.lineCount > 0 ? static_cast<float>(info.lineCount - 1) * size + size : 0.0f;
+            EXPECT_EQ(bits(measured.y), bits(wrappedHeight)) << context;
+            EXPECT_EQ(bits(measured.x), preferredWidth) << context;
+        }
+        ASSERT_FALSE(HasFailure()) << context;
+    }
+    MeshTextSettings::current()->defaultStyleSheet = nullptr;
 }
 
 TEST_F(MeshTextLayout, FillsFourVerticesPerVisibleCharacterInBuffersGrownToAPowerOfTwo)

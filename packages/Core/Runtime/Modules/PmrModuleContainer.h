@@ -45,35 +45,23 @@ public:
 
     /// The entries of one pass, in order. The first few stand inside the container, beside its lifeline, so that a
     /// frame reaches an actor's modules without reading a separate allocation first; more move to the heap.
+    ///
+    /// Where the entries are follows from the count alone: a pass can load the entries in place together with the
+    /// count, instead of waiting for a pointer to them, which in a frame of many actors costs a cache miss an actor.
     template <class Module>
     class PassList
     {
     public:
         using Entry = PassEntry<Module>;
 
-        PassList() { PointAtEntries(); }
-        PassList(const PassList& other) : m_Size(other.m_Size), m_InPlace(other.m_InPlace), m_Spilled(other.m_Spilled)
-        {
-            PointAtEntries();
-        }
-        PassList& operator=(const PassList& other)
-        {
-            m_Size = other.m_Size;
-            m_InPlace = other.m_InPlace;
-            m_Spilled = other.m_Spilled;
-            PointAtEntries();
-            return *this;
-        }
-        ~PassList() = default;
-
         std::size_t size() const { return m_Size; }
         bool empty() const { return m_Size == 0; }
 
-        const Entry* begin() const { return m_Entries; }
-        const Entry* end() const { return m_Entries + m_Size; }
-        Entry* begin() { return m_Entries; }
-        Entry* end() { return m_Entries + m_Size; }
-        const Entry& operator[](std::size_t index) const { return m_Entries[index]; }
+        const Entry* begin() const { return data(); }
+        const Entry* end() const { return data() + m_Size; }
+        Entry* begin() { return data(); }
+        Entry* end() { return data() + m_Size; }
+        const Entry& operator[](std::size_t index) const { return data()[index]; }
 
         void push_back(const Entry& entry)
         {
@@ -90,7 +78,6 @@ public:
                 m_Spilled.push_back(entry);
             }
             ++m_Size;
-            PointAtEntries();
         }
 
         /// Keeps the heap's capacity for the next entries.
@@ -98,14 +85,14 @@ public:
         {
             m_Spilled.clear();
             m_Size = 0;
-            PointAtEntries();
         }
 
     private:
-        void PointAtEntries() { m_Entries = m_Size <= m_InPlace.size() ? m_InPlace.data() : m_Spilled.data(); }
+        bool isInPlace() const { return m_Size <= m_InPlace.size(); }
+        const Entry* data() const { return isInPlace() ? m_InPlace.data() : m_Spilled.data(); }
+        Entry* data() { return isInPlace() ? m_InPlace.data() : m_Spilled.data(); }
 
         // In the order a pass reads them.
-        Entry* m_Entries = nullptr; ///< Either the entries in place or those on the heap.
         std::size_t m_Size = 0;
         std::array<Entry, 6> m_InPlace = {};
         std::vector<Entry> m_Spilled; ///< All the entries once there are more than fit in place.

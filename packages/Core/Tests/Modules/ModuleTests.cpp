@@ -123,6 +123,37 @@ TEST(Modules, ManyRunInOrderAndOneThatJoinsMidPassWaitsForTheNext)
     EXPECT_THAT(seen, ElementsAre(9, 8, 7, 6, 4, 3, 2, 1));
 }
 
+TEST(Modules, APassGoesOnInOrderWhenAJoinMidPassOutgrowsTheRoomInPlace)
+{
+    std::vector<int> seen;
+    const Action<int> report = [&](int order) { seen.push_back(order); };
+    bool joined = false;
+    const auto container = New<PmrModuleContainer>();
+    for (const auto& module : std::vector<Ref<IPmrModule>>{New<Module<8>>(report), New<Module<4>>(report),
+                                                           New<Module<2>>(report), New<Module<1>>(report)})
+    {
+        container->OnModuleCreate(module);
+    }
+    // Six entries fit in place: the join takes the list from five to eight, onto the heap, while it is walked.
+    container->OnModuleCreate(New<Module<6>>([&](int order) {
+        if (!std::exchange(joined, true))
+        {
+            container->OnModuleCreate(New<Module<7>>(report));
+            container->OnModuleCreate(New<Module<5>>(report));
+            container->OnModuleCreate(New<Module<3>>(report));
+            container->RegisterUpdatingModules();
+        }
+        report(order);
+    }));
+    container->RegisterUpdatingModules();
+
+    container->OnUpdate(0.0f, 0.0f);
+    EXPECT_THAT(seen, ElementsAre(8, 6, 5, 4, 3, 2, 1));
+    seen.clear();
+    container->OnUpdate(0.0f, 0.0f);
+    EXPECT_THAT(seen, ElementsAre(8, 7, 6, 5, 4, 3, 2, 1));
+}
+
 TEST(Modules, OneDestroyedDuringAPassIsNeverCalled)
 {
     std::vector<int> seen;

@@ -189,6 +189,103 @@ TEST(QuadTreeOnce, AnswersAndLearnsAsTheObjectNodesDidOverRandomSequences)
     }
 }
 
+/// Whether a tree read from a file and the reference it was written from agree node by node: rectangles, own items by
+/// id in order, children and learned bits.
+void ExpectSameReadNodes(QuadTreeNodeOnce<LoadItem>& node, ReferenceNodeOnce<LoadItem>& reference,
+                         const std::string& path)
+{
+    ASSERT_EQ(node.Rect(), reference.Rect()) << path;
+    ASSERT_EQ(node.contentList().size(), reference.contentList().size()) << path;
+    for (size_t place = 0; place < node.contentList().size(); ++place)
+    {
+        ASSERT_EQ(node.contentList()[place]->id, reference.contentList()[place]->id) << path;
+    }
+    ASSERT_EQ(node.freezeBits(), reference.freezeBits()) << path;
+    ASSERT_EQ(node.IsFreezed(), reference.IsFreezed()) << path;
+    ASSERT_EQ(node.nodes().size(), reference.nodes().size()) << path;
+    for (size_t child = 0; child < node.nodes().size(); ++child)
+    {
+        ExpectSameReadNodes(*node.nodes()[child].Cast<QuadTreeNodeOnce<LoadItem>>(),
+                            *reference.nodes()[child].Cast<ReferenceNodeOnce<LoadItem>>(),
+                            path + "/" + std::to_string(child));
+    }
+}
+
+TEST(QuadTreeOnce, ATreeReadFromAFileAnswersAndLearnsAsTheObjectNodesOfTheTreeItWasWrittenFrom)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
+    std::mt19937 random(27);
+    std::uniform_real_distribution<float> place(0.0f, 120.0f);
+    std::uniform_real_distribution<float> size(0.5f, 6.0f);
+    std::uniform_real_distribution<float> window(0.0f, 50.0f);
+    std::uniform_int_distribution<int> operation(0, 19);
+    std::bernoulli_distribution freezes(0.6);
+    const Engine::Rect whole(0, 0, 128, 128);
+    const auto written = New<QuadTreeOnce<LoadItem>>(whole);
+    const auto reference = New<ReferenceNodeOnce<LoadItem>>(whole);
+    for (std::uint32_t id = 0; id < 400; ++id)
+    {
+        const float side = size(random);
+        const auto item = New<LoadItem>(Engine::Rect(place(random), place(random), side, side), id);
+        written->Insert(item);
+        reference->Insert(item);
+    }
+    const auto codec = New<LoadItemCodec<QuadTreeNodeOnce<LoadItem>>>();
+    CompactByteBuffer buffer;
+    written->WriteToFile(buffer, *codec);
+    const auto read = New<QuadTreeOnce<LoadItem>>(Engine::Rect(0, 0, 1, 1));
+    read->ReadFromFile(buffer.bytes(), *codec);
+    auto& root = *read->root().Cast<QuadTreeNodeOnce<LoadItem>>();
+    // The whole tree's contents, which also teaches both that their empty nodes hold nothing unfrozen.
+    Items all;
+    Items allExpected;
+    read->root()->SubTreeContents(all);
+    reference->SubTreeContents(allExpected);
+    ASSERT_EQ(all.size(), 400U);
+    ASSERT_EQ(allExpected.size(), 400U);
+    for (size_t found = 0; found < all.size(); ++found)
+    {
+        ASSERT_EQ(all[found]->id, allExpected[found]->id);
+    }
+
+    for (int step = 0; step < 600; ++step)
+    {
+        SCOPED_TRACE(step);
+        const int op = operation(random);
+        if (op == 0)
+        {
+            read->Reset();
+            reference->Reset();
+            continue;
+        }
+        const float side = window(random);
+        const Engine::Rect area(place(random), place(random), side, op % 3 == 0 ? side / 2 : side);
+        // Now and then the same query again, over the packed copy and after the consumer froze what it got.
+        for (int repeat = op % 4 == 0 ? 3 : 1; repeat > 0; --repeat)
+        {
+            Items results;
+            Items expected;
+            read->Query(area, results);
+            reference->Query(area, expected);
+            ASSERT_EQ(results.size(), expected.size()) << area.ToString();
+            for (size_t found = 0; found < results.size(); ++found)
+            {
+                ASSERT_EQ(results[found]->id, expected[found]->id) << area.ToString();
+                if (freezes(random))
+                {
+                    results[found]->isFrozen = true;
+                    expected[found]->isFrozen = true;
+                }
+            }
+        }
+        if (op % 5 == 0)
+        {
+            ExpectSameReadNodes(root, *reference, "root");
+        }
+    }
+    ExpectSameReadNodes(root, *reference, "root");
+}
+
 /// A region tree that tells whether its packed copy is current.
 class PackProbe : public QuadTreeNode<LoadItem>
 {

@@ -88,6 +88,17 @@ PmrRunningState BehaviorTreeAction::DOUpdate()
     return m_ActionStatus;
 }
 
+// These two do nothing, and stand here rather than in the header: every node reaches them in each run, and so the
+// tables of node classes made outside this library point at this one copy, beside the tick that calls them, instead of
+// at a copy of their own wherever the class happens to be defined.
+void BehaviorTreeAction::OnEnd()
+{
+}
+
+void BehaviorTreeAction::OnStart()
+{
+}
+
 void BehaviorTreeAction::DOStart()
 {
     m_ActionStatus = PmrRunningState::Running;

@@ -119,7 +119,7 @@ public:
     virtual void Append(const Ref<BehaviorTreeAction>& node) {}
 
     /// Called by the parent once the node has answered Success or Failure, and on a root when its run completes.
-    virtual void OnEnd() {}
+    virtual void OnEnd();
 
     /// A `TimeSequenceAction` opens and cuts its children's windows with the first and the last of these.
     virtual void OnTimelineStart() {}
@@ -187,7 +187,7 @@ private:
 
 protected:
     /// At the first tick of a run, before `OnUpdate`.
-    virtual void OnStart() {}
+    virtual void OnStart();
     virtual PmrRunningState OnUpdate() = 0;
 
     /// The runner's context object.
