@@ -74,15 +74,19 @@ public:
     /// The children's objects, made on first asking. A slot may be empty only while a tiled-cell merge runs.
     const NodeList& nodes() const
     {
-        const auto& record = m_Store->Records()[m_Index];
-        if (m_NodesShape != m_Store->shape || m_Nodes.size() != record.childCount)
+        // The factory's code may query or change the tree: the records stay for the walk and are read again after
+        // each child.
+        const std::shared_ptr<Store> store = m_Store;
+        const typename Store::RecordWalk walk(*store);
+        const std::uint32_t childCount = store->Records()[m_Index].childCount;
+        if (m_NodesShape != store->shape || m_Nodes.size() != childCount)
         {
-            m_NodesShape = m_Store->shape;
+            m_NodesShape = store->shape;
             NodeList nodes;
-            nodes.reserve(record.childCount);
-            for (std::uint32_t child = 0; child < record.childCount; ++child)
+            nodes.reserve(childCount);
+            for (std::uint32_t child = 0; child < store->Records()[m_Index].childCount; ++child)
             {
-                nodes.push_back(const_cast<QuadTreeNode*>(this)->NodeOf(record.firstChild + child));
+                nodes.push_back(const_cast<QuadTreeNode*>(this)->NodeOf(store->Records()[m_Index].firstChild + child));
             }
             m_Nodes = std::move(nodes);
         }
@@ -241,8 +245,12 @@ private:
         {
             return Ref<QuadTreeNode>(found->second);
         }
-        const Ref<QuadTreeNode> node = CreateSubNode(m_Store->Records()[record].rect);
-        node->ViewRecord(m_Store, record);
+        // The factory's code may query the tree, which then keeps its records, numbered as they are, for this call.
+        const std::shared_ptr<Store> store = m_Store;
+        const typename Store::RecordWalk walk(*store);
+        const Engine::Rect rect = store->Records()[record].rect;
+        const Ref<QuadTreeNode> node = CreateSubNode(rect);
+        node->ViewRecord(store, record);
         return node;
     }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <limits>
 #include <random>
 
@@ -344,6 +345,8 @@ public:
     using QuadTreeNode::QuadTreeNode;
 
     bool KeepsOnlyThePackedCopy() const { return store().isCompact(); }
+    /// Keeps the tree's records while the hold lives, as a walk that calls into items does.
+    auto HoldRecords() { return std::make_unique<QuadTreeStore<LoadItem>::RecordWalk>(store()); }
     Ref<QuadTreeNode> CreateSubNode(const Engine::Rect& rect) override { return New<CompactProbe>(rect); }
 };
 
@@ -712,6 +715,330 @@ TEST(QuadTree, AnItemThatAMergeDropsIsLetGoByTheNextQuery)
         EXPECT_FALSE(item);
     }
     QuadTreeNode<LoadItem>::smallestArea() = 16;
+}
+
+/// An item of a kind that merges compare, whose reset and codec may query the tree it is in.
+class ProbingItem : public LoadItem
+{
+public:
+    ProbingItem(Engine::Rect rect, std::uint32_t id, std::uint32_t kind) : LoadItem(rect, id), kind(kind) {}
+
+    void ResetData() override
+    {
+        LoadItem::ResetData();
+        if (const Ref<QuadTreeNode<LoadItem>> target = tree.Lock())
+        {
+            Items results;
+            target->Query({0, 0, 64, 64}, results);
+        }
+    }
+    bool IsSameData(const Ref<IHasRect>& other) const override
+    {
+        const auto item = other.As<ProbingItem>();
+        return item && item->kind == kind;
+    }
+
+    std::uint32_t kind;
+    Weak<QuadTreeNode<LoadItem>> tree;
+};
+
+/// Reads items back by id, querying the tree it is pointed at from inside every call.
+class ProbingCodec : public ItemsById
+{
+public:
+    using ItemsById::ItemsById;
+
+    Ref<QuadTreeNode<LoadItem>> CreateQuadTreeNode() override
+    {
+        Probe();
+        return ItemsById::CreateQuadTreeNode();
+    }
+    Ref<LoadItem> ReadFrom(CompactByteBuffer& buffer) override
+    {
+        Probe();
+        return ItemsById::ReadFrom(buffer);
+    }
+    void WriteTo(CompactByteBuffer& buffer, QuadTreeNode<LoadItem>& node, const Ref<LoadItem>& item) override
+    {
+        Probe();
+        ItemsById::WriteTo(buffer, node, item);
+    }
+
+    void Probe()
+    {
+        if (const Ref<QuadTreeNode<LoadItem>> target = tree.Lock())
+        {
+            Items results;
+            target->Query({-1000, -1000, 2000, 2000}, results);
+            target->Count();
+        }
+    }
+
+    Weak<QuadTreeNode<LoadItem>> tree;
+};
+
+/// The rectangle's bits, so that NaN and -0 compare as they are kept.
+std::array<std::uint32_t, 4> RectBits(const Engine::Rect& rect)
+{
+    return {std::bit_cast<std::uint32_t>(rect.x), std::bit_cast<std::uint32_t>(rect.y),
+            std::bit_cast<std::uint32_t>(rect.width), std::bit_cast<std::uint32_t>(rect.height)};
+}
+
+/// A node record of a file with a random shape: children that are the node's quarters or not, of any count up to six.
+void WriteRandomNode(CompactByteBuffer& buffer, std::mt19937& random, Items& all, const Engine::Rect& rect, int depth)
+{
+    std::uniform_int_distribution<int> percent(0, 99);
+    buffer.WriteFloat(rect.x);
+    buffer.WriteFloat(rect.y);
+    buffer.WriteFloat(rect.width);
+    const int itemCount = percent(random) < 50 ? 0 : percent(random) % 4;
+    buffer.WriteSize(static_cast<size_t>(itemCount));
+    for (int item = 0; item < itemCount; ++item)
+    {
+        all.push_back(
+            New<ProbingItem>(RandomRect(random), static_cast<std::uint32_t>(all.size()), percent(random) % 3));
+        buffer.WriteUint(all.back()->id);
+    }
+    const int shape = percent(random);
+    const int childCount = depth >= 4 || shape < 30 ? 0 : shape < 85 ? 4 : shape % 7;
+    buffer.WriteSize(static_cast<size_t>(childCount));
+    for (int child = 0; child < childCount; ++child)
+    {
+        Engine::Rect childRect = QuadTreeStore<LoadItem>::Quarter(rect, static_cast<std::uint32_t>(child % 4));
+        childRect.height = childRect.width;
+        if (percent(random) < 5)
+        {
+            childRect.x += 0.5f;
+        }
+        WriteRandomNode(buffer, random, all, childRect, depth + 1);
+    }
+}
+
+/// Random changes, reads and queries on a tree free to give up its records, beside one whose records are held: every
+/// answer, each form of query, the files they write and the trees read from them must agree, with items and codecs
+/// that query the tree from inside the walks, node objects held for a while, trees of degenerate rectangles and files
+/// of any shape.
+TEST(QuadTree, ATreeGivingUpItsRecordsAtAnyStepAnswersWritesAndReadsAsOneThatKeepsThem)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    const std::array<Engine::Rect, 7> roots = {Engine::Rect(0, 0, 128, 128),      Engine::Rect(-0.0f, 0, 128, 128),
+                                               Engine::Rect(nan, 0, 128, 128),    Engine::Rect(0, 0, infinity, 128),
+                                               Engine::Rect(0, 0, 0, 0),          Engine::Rect(0, 0, -128, 128),
+                                               Engine::Rect(1e-30f, 0, 128, 0.5f)};
+    int compactSteps = 0;
+    for (unsigned seed = 1; seed <= 28; ++seed)
+    {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        std::uniform_int_distribution<int> operation(0, 99);
+        std::uniform_real_distribution<float> place(-10.0f, 140.0f);
+        std::uniform_real_distribution<float> window(0.0f, 70.0f);
+        std::uniform_real_distribution<float> shift(-3.0f, 3.0f);
+        Items all;
+        Ref<CompactProbe> tree = New<CompactProbe>(roots[seed % roots.size()]);
+        Ref<CompactProbe> kept = New<CompactProbe>(roots[seed % roots.size()]);
+        auto holdRecords = kept->HoldRecords();
+        std::vector<Ref<QuadTreeNode<LoadItem>>> held;
+        const auto codec = New<ProbingCodec>(all);
+        const auto fileOf = [&](CompactProbe& node) {
+            CompactByteBuffer buffer;
+            codec->tree = &node;
+            node.WriteToFile(buffer, *codec);
+            codec->tree = nullptr;
+            return buffer.bytes();
+        };
+        const auto readBoth = [&](const Bytes& bytes, bool fresh) {
+            held.clear();
+            holdRecords.reset();
+            if (fresh)
+            {
+                tree = New<CompactProbe>();
+                kept = New<CompactProbe>();
+            }
+            for (CompactProbe* node : {tree.Get(), kept.Get()})
+            {
+                CompactByteBuffer buffer(bytes);
+                codec->tree = node;
+                node->ReadFromFile(buffer, *codec);
+            }
+            codec->tree = nullptr;
+            holdRecords = kept->HoldRecords();
+        };
+        const auto insert = [&](QuadTreeNode<LoadItem>& into, QuadTreeNode<LoadItem>& intoKept) {
+            const auto item = New<ProbingItem>(RandomRect(random), static_cast<std::uint32_t>(all.size()),
+                                               static_cast<std::uint32_t>(operation(random) % 3));
+            item->tree = tree.Get();
+            all.push_back(item);
+            into.Insert(item);
+            intoKept.Insert(item);
+        };
+        for (int step = 0; step < 250; ++step)
+        {
+            SCOPED_TRACE(step);
+            compactSteps += tree->KeepsOnlyThePackedCopy() ? 1 : 0;
+            const int op = operation(random);
+            if (op < 14)
+            {
+                insert(*tree, *kept);
+            }
+            else if (op < 18 && !all.empty())
+            {
+                std::uniform_int_distribution<size_t> pick(0, all.size() - 1);
+                all[pick(random)]->setRectangle(RandomRect(random));
+            }
+            else if (op < 19)
+            {
+                const Vector2 offset(shift(random), shift(random));
+                tree->Move(offset);
+                kept->Move(offset);
+            }
+            else if (op < 62)
+            {
+                const float side = window(random);
+                const Engine::Rect area =
+                    op % 5 == 0 ? RandomRect(random) : Engine::Rect(place(random), place(random), side, side);
+                for (int repeat = op % 3 == 0 ? 4 : 1; repeat > 0; --repeat)
+                {
+                    Items results;
+                    Items expected;
+                    tree->Query(area, results);
+                    kept->Query(area, expected);
+                    ASSERT_EQ(results, expected) << area.ToString();
+                    ExpectBorrowedAnswersAsReferences(*tree, area, results);
+                }
+            }
+            else if (op < 67)
+            {
+                const Vector2 point(place(random), place(random));
+                Items results;
+                Items expected;
+                tree->Contains(point, results);
+                kept->Contains(point, expected);
+                ASSERT_EQ(results, expected);
+            }
+            else if (op < 71)
+            {
+                Items results;
+                Items expected;
+                tree->SubTreeContents(results);
+                kept->SubTreeContents(expected);
+                ASSERT_EQ(results, expected);
+            }
+            else if (op < 76)
+            {
+                ASSERT_EQ(tree->Count(), kept->Count());
+                ASSERT_EQ(tree->IsEmpty(), kept->IsEmpty());
+                ASSERT_EQ(RectBits(tree->Rect()), RectBits(kept->Rect()));
+                if (op == 75)
+                {
+                    ASSERT_EQ(tree->contentList(), kept->contentList());
+                }
+            }
+            else if (op < 79)
+            {
+                // Rarely, as a merge leaves nodes of other shapes, whose records are kept.
+                const int mergeChildCount = op == 78 && step % 4 == 0 ? 1 : 4;
+                ASSERT_EQ(tree->MergeTiledCells(mergeChildCount), kept->MergeTiledCells(mergeChildCount));
+            }
+            else if (op < 82)
+            {
+                tree->Reset();
+                kept->Reset();
+            }
+            else if (op < 84)
+            {
+                tree->ResetData();
+                kept->ResetData();
+            }
+            else if (op < 88)
+            {
+                ASSERT_EQ(fileOf(*tree), fileOf(*kept));
+            }
+            else if (op < 90)
+            {
+                // A node object held for a few steps, through which items are added; the root's list of its children
+                // keeps their objects, and so the records, from then on.
+                if (held.empty() || op % 2 == 0)
+                {
+                    held.clear();
+                    QuadTreeNode<LoadItem>* node = tree.Get();
+                    QuadTreeNode<LoadItem>* nodeKept = kept.Get();
+                    while (!node->nodes().empty() && operation(random) < 70)
+                    {
+                        ASSERT_EQ(node->nodes().size(), nodeKept->nodes().size());
+                        const size_t child = static_cast<size_t>(operation(random)) % node->nodes().size();
+                        held = {node->nodes()[child], nodeKept->nodes()[child]};
+                        node = held[0].Get();
+                        nodeKept = held[1].Get();
+                    }
+                }
+                if (held.size() == 2)
+                {
+                    ASSERT_EQ(RectBits(held[0]->Rect()), RectBits(held[1]->Rect()));
+                    insert(*held[0], *held[1]);
+                }
+                else
+                {
+                    held.clear();
+                }
+            }
+            else if (op < 96)
+            {
+                readBoth(fileOf(*tree), op % 3 != 0);
+            }
+            else if (op == 99 || step % 2 == 0)
+            {
+                CompactByteBuffer buffer;
+                WriteRandomNode(buffer, random, all, roots[static_cast<size_t>(op) % roots.size()], 0);
+                readBoth(buffer.bytes(), true);
+            }
+        }
+        held.clear();
+        ASSERT_EQ(fileOf(*tree), fileOf(*kept));
+    }
+    // Merges, moves and files of other shapes keep the records of many of them.
+    EXPECT_GT(compactSteps, 28 * 250 / 20);
+}
+
+/// A node class whose factory queries the tree it makes children for, until the tree packs.
+class QueryingFactoryNode : public QuadTreeNode<LoadItem>
+{
+public:
+    using QuadTreeNode::QuadTreeNode;
+
+    Ref<QuadTreeNode> CreateSubNode(const Engine::Rect& rect) override
+    {
+        if (const Ref<QuadTreeNode> target = tree.Lock())
+        {
+            for (int query = 0; query < 4; ++query)
+            {
+                Items results;
+                target->Query({0, 0, 64, 64}, results);
+            }
+        }
+        return New<QueryingFactoryNode>(rect);
+    }
+
+    Weak<QuadTreeNode> tree;
+};
+
+TEST(QuadTree, AFactoryThatQueriesTheTreeWhileItsChildrenAreListedGetsTheChildrenItWasAskedFor)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
+    const auto tree = New<QueryingFactoryNode>(Engine::Rect(0, 0, 64, 64));
+    const auto reference = New<ReferenceNode<LoadItem>>(Engine::Rect(0, 0, 64, 64));
+    // Children made out of their order: the first quarter's split moves the root's children to the end.
+    for (const Engine::Rect& rect : {Engine::Rect(40, 40, 2, 2), Engine::Rect(1, 1, 2, 2), Engine::Rect(20, 50, 2, 2),
+                                     Engine::Rect(50, 10, 2, 2), Engine::Rect(30, 30, 4, 4)})
+    {
+        const auto item = New<LoadItem>(rect);
+        tree->Insert(item);
+        reference->Insert(item);
+    }
+    tree->tree = tree.Get();
+    ExpectSameNodes(*tree, *reference, "root");
 }
 
 } // namespace
