@@ -114,7 +114,8 @@ public:
     /// The items `Query` gives, in the same order, as pointers to the tree's own references to them: no count is
     /// written and no item is read, and an item that the engine has destroyed reads as empty through its reference as
     /// ever. The pointers hold until the next call on the tree, so a caller reads them first and keeps none. A node
-    /// whose kind has a query of its own (the reveal-once one) answers through it, into a list the tree lends.
+    /// whose kind has a query of its own (the reveal-once one) answers through it, into a list the tree lends; an
+    /// override of `Query` in a game's node class is not called.
     void QueryBorrowed(const Engine::Rect& area, BorrowedList& results)
     {
         if (!m_Store->once)

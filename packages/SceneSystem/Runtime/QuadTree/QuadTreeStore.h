@@ -808,6 +808,8 @@ public:
     {
         packedStale = true;
         ++changes;
+        // A borrowed answer lasts to the next call, and must not keep items the change lets go.
+        lent.clear();
     }
 
     /// The queries in a row over an unchanged tree after which it is packed.

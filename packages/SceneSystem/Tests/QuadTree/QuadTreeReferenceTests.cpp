@@ -1041,5 +1041,32 @@ TEST(QuadTree, AFactoryThatQueriesTheTreeWhileItsChildrenAreListedGetsTheChildre
     ExpectSameNodes(*tree, *reference, "root");
 }
 
+TEST(QuadTreeOnce, AnItemThatAMergeDropsAfterABorrowedQueryIsLetGoByTheNextQuery)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 64;
+    const auto cell = New<QuadTreeNodeOnce<LoadItem>>(Engine::Rect(0, 0, 8, 8));
+    cell->Insert(New<LoadItem>(Engine::Rect(0, 0, 1, 1), 7));
+    std::vector<Weak<LoadItem>> dropped;
+    for (const Engine::Rect& rect : {Engine::Rect(5, 0, 1, 1), Engine::Rect(0, 5, 1, 1), Engine::Rect(5, 5, 1, 1)})
+    {
+        const auto item = New<LoadItem>(rect, 7);
+        cell->Insert(item);
+        dropped.emplace_back(item);
+    }
+    QuadTreeNode<LoadItem>::BorrowedList borrowed;
+    static_cast<QuadTreeNode<LoadItem>&>(*cell).QueryBorrowed({0, 0, 8, 8}, borrowed);
+    ASSERT_EQ(borrowed.size(), 4U);
+
+    ASSERT_TRUE(cell->MergeTiledCells(4));
+    Items results;
+    cell->Query({0, 0, 2, 2}, results);
+    EXPECT_EQ(results.size(), 1U);
+    for (const Weak<LoadItem>& item : dropped)
+    {
+        EXPECT_FALSE(item);
+    }
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
+}
+
 } // namespace
 } // namespace Palomir::SceneSystem::Quadtree::Tests
