@@ -444,50 +444,10 @@ public:
         if (m_Compact && index == 0)
         {
             // Only rectangles changed since packing: the packed nodes hold, their boxes do not.
-            PackedLiveQuery(0, 0, area, QuadTreeItemBox::Of(area), results);
+            PackedQuery<true>(0, 0, area, QuadTreeItemBox::Of(area), results);
             return;
         }
         LiveQuery(index, area, results);
-    }
-
-    /// The query over the packed nodes, testing the items' rectangles themselves: for a tree that keeps only its
-    /// packed copy while some rectangle has been set since it was made.
-    template <class Results>
-    void PackedLiveQuery(std::uint32_t slot, std::uint32_t subtreeBegin, const Engine::Rect& area,
-                         const QuadTreeItemBox& query, Results& results)
-    {
-        const PackedNode& node = packedNodes[slot];
-        m_LiveWork += 1 + node.childCount + (node.end - node.ownBegin);
-        for (std::uint32_t place = node.ownBegin; place < node.end; ++place)
-        {
-            if (QuadTreeItemBox::Of(packedItems[place]->Rectangle()).Overlaps(query))
-            {
-                AppendPacked(place, results);
-            }
-        }
-        std::uint32_t begin = subtreeBegin;
-        for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
-        {
-            const PackedNode& packed = packedNodes[child];
-            const std::uint32_t childBegin = begin;
-            begin = packed.end;
-            if (packed.IsEmpty())
-            {
-                continue;
-            }
-            if (RectExtension::Contains(packed.rect, area))
-            {
-                PackedLiveQuery(child, childBegin, area, query, results);
-            }
-            else if (RectExtension::Contains(area, packed.rect))
-            {
-                AppendPacked(childBegin, packed.end, results);
-            }
-            else if (area.Overlaps(packed.rect))
-            {
-                PackedLiveQuery(child, childBegin, area, query, results);
-            }
-        }
     }
 
     /// The node's place in the packed layout, which is current, or none when it is left out.
@@ -1262,13 +1222,29 @@ public:
     void AppendPacked(std::uint32_t place, ItemList& results) const { results.push_back(packedItems[place]); }
     void AppendPacked(std::uint32_t place, BorrowedList& results) const { results.push_back(&packedItems[place]); }
 
-    /// `subtreeBegin` is where the node's subtree's items begin.
-    template <class Results>
+    /// `subtreeBegin` is where the node's subtree's items begin. With `TestsRectangles`, the own items' rectangles are
+    /// tested themselves rather than their boxes: for a tree that keeps only its packed copy while some rectangle has
+    /// been set since the boxes were made.
+    template <bool TestsRectangles = false, class Results>
     void PackedQuery(std::uint32_t slot, std::uint32_t subtreeBegin, const Engine::Rect& area,
                      const QuadTreeItemBox& query, Results& results)
     {
         const PackedNode& node = packedNodes[slot];
-        ForEachOverlapping(node, query, [&](std::uint32_t place) { AppendPacked(place, results); });
+        if constexpr (TestsRectangles)
+        {
+            m_LiveWork += 1 + node.childCount + (node.end - node.ownBegin);
+            for (std::uint32_t place = node.ownBegin; place < node.end; ++place)
+            {
+                if (QuadTreeItemBox::Of(packedItems[place]->Rectangle()).Overlaps(query))
+                {
+                    AppendPacked(place, results);
+                }
+            }
+        }
+        else
+        {
+            ForEachOverlapping(node, query, [&](std::uint32_t place) { AppendPacked(place, results); });
+        }
         // Each child's subtree begins where the one before it ends.
         std::uint32_t begin = subtreeBegin;
         for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
@@ -1282,7 +1258,7 @@ public:
             }
             if (RectExtension::Contains(packed.rect, area))
             {
-                PackedQuery(child, childBegin, area, query, results);
+                PackedQuery<TestsRectangles>(child, childBegin, area, query, results);
             }
             else if (RectExtension::Contains(area, packed.rect))
             {
@@ -1290,7 +1266,7 @@ public:
             }
             else if (area.Overlaps(packed.rect))
             {
-                PackedQuery(child, childBegin, area, query, results);
+                PackedQuery<TestsRectangles>(child, childBegin, area, query, results);
             }
         }
     }
