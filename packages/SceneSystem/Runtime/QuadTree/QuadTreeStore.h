@@ -724,6 +724,8 @@ public:
         {
             return current;
         }
+        // The reveal-once kind's last borrowed answer may hold items that the tree has let go since.
+        lent.clear();
         // Both counts only grow, so their sum moves whenever either does.
         const std::uint64_t version = changes + IHasRect::rectangleChanges();
         m_QuietQueries = version == m_QueriedVersion ? m_QuietQueries + 1 : 0;
@@ -768,8 +770,6 @@ public:
     {
         packedStale = true;
         ++changes;
-        // A borrowed answer lasts to the next call, and must not keep items the change lets go.
-        lent.clear();
     }
 
     /// The queries in a row over an unchanged tree after which it is packed.
