@@ -874,9 +874,19 @@ TEST(QuadTree, ATreeGivingUpItsRecordsAtAnyStepAnswersWritesAndReadsAsOneThatKee
             into.Insert(item);
             intoKept.Insert(item);
         };
+        // The tree's answer, once the held one has given the same.
+        const auto answers = [&](CompactProbe& node, const auto& ask) {
+            Items results;
+            Items expected;
+            ask(node, results);
+            ask(*kept, expected);
+            EXPECT_EQ(results, expected);
+            return results;
+        };
         for (int step = 0; step < 250; ++step)
         {
             SCOPED_TRACE(step);
+            ASSERT_FALSE(HasFailure());
             compactSteps += tree->KeepsOnlyThePackedCopy() ? 1 : 0;
             const int op = operation(random);
             if (op < 14)
@@ -901,30 +911,18 @@ TEST(QuadTree, ATreeGivingUpItsRecordsAtAnyStepAnswersWritesAndReadsAsOneThatKee
                     op % 5 == 0 ? RandomRect(random) : Engine::Rect(place(random), place(random), side, side);
                 for (int repeat = op % 3 == 0 ? 4 : 1; repeat > 0; --repeat)
                 {
-                    Items results;
-                    Items expected;
-                    tree->Query(area, results);
-                    kept->Query(area, expected);
-                    ASSERT_EQ(results, expected) << area.ToString();
+                    const Items results = answers(*tree, [&](auto& node, Items& found) { node.Query(area, found); });
                     ExpectBorrowedAnswersAsReferences(*tree, area, results);
                 }
             }
             else if (op < 67)
             {
                 const Vector2 point(place(random), place(random));
-                Items results;
-                Items expected;
-                tree->Contains(point, results);
-                kept->Contains(point, expected);
-                ASSERT_EQ(results, expected);
+                answers(*tree, [&](auto& node, Items& found) { node.Contains(point, found); });
             }
             else if (op < 71)
             {
-                Items results;
-                Items expected;
-                tree->SubTreeContents(results);
-                kept->SubTreeContents(expected);
-                ASSERT_EQ(results, expected);
+                answers(*tree, [](auto& node, Items& found) { node.SubTreeContents(found); });
             }
             else if (op < 76)
             {
