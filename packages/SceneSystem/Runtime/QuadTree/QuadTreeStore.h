@@ -832,8 +832,8 @@ public:
     }
 
     /// Lets the records and buckets go once the packed copy can make them again and nothing views them but the root.
-    /// Not under a walk of the records that calls into items (resets, merging, the codec), whose code may query the
-    /// tree. The root's own list stays, as the root hands it out for as long as it lives.
+    /// Not under a walk of the records that calls into items (resets, merging, the codec, the node factory), whose code
+    /// may query the tree. The root's own list stays, as the root hands it out for as long as it lives.
     void GiveUpRecords()
     {
         const bool onlyTheRoot = handles.empty() || (handles.size() == 1 && handles.begin()->first == 0);
@@ -1375,7 +1375,8 @@ public:
         }
     }
 
-    /// Counts the walks of the records that call into items, which keep the records from being given up under them.
+    /// Counts the walks of the records that call into items, codecs or the node factory, which keep the records from
+    /// being given up under them.
     struct RecordWalk
     {
         explicit RecordWalk(QuadTreeStore& store) : store(store) { ++store.m_RecordWalks; }
