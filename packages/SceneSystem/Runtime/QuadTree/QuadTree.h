@@ -33,6 +33,13 @@ public:
     /// Appends to the caller's list, which is not cleared.
     void Query(const Engine::Rect& area, typename QuadTreeNode<T>::ItemList& results) { _root->Query(area, results); }
 
+    /// The same items in the same order, as pointers to the tree's own references, for a caller that reads them
+    /// before its next call on the tree and keeps none: no count is written and no item is read.
+    void Query(const Engine::Rect& area, typename QuadTreeNode<T>::BorrowedList& results)
+    {
+        _root->QueryBorrowed(area, results);
+    }
+
     void OnDrawGizmos() { _root->OnDrawGizmos(0); }
 
     void WriteToFile(CompactByteBuffer& buffer, IQuadTreeFileBuilder<T>& codec)

@@ -35,6 +35,7 @@ class QuadTreeNode : public virtual Object
 {
 public:
     using ItemList = std::vector<Ref<T>>;
+    using BorrowedList = typename QuadTreeStore<T>::BorrowedList;
     using NodeList = std::vector<Ref<QuadTreeNode>>;
     /// Declared for the game code's factories; nothing here uses them.
     using CreateHasRectDelegate = Func<Ref<T>()>;
@@ -61,7 +62,7 @@ public:
     QuadTreeNode(const QuadTreeNode&) = delete;
     QuadTreeNode& operator=(const QuadTreeNode&) = delete;
 
-    Engine::Rect Rect() const { return m_Store->records[m_Index].rect; }
+    Engine::Rect Rect() const { return m_Store->RectOf(m_Index); }
 
     /// Valid while the node lives; it grows as items are added.
     const ItemList& contentList() const
@@ -73,15 +74,19 @@ public:
     /// The children's objects, made on first asking. A slot may be empty only while a tiled-cell merge runs.
     const NodeList& nodes() const
     {
-        const auto& record = m_Store->records[m_Index];
-        if (m_NodesShape != m_Store->shape || m_Nodes.size() != record.childCount)
+        // The factory's code may query or change the tree: the records stay for the walk and are read again after
+        // each child.
+        const std::shared_ptr<Store> store = m_Store;
+        const typename Store::RecordWalk walk(*store);
+        const std::uint32_t childCount = store->Records()[m_Index].childCount;
+        if (m_NodesShape != store->shape || m_Nodes.size() != childCount)
         {
-            m_NodesShape = m_Store->shape;
+            m_NodesShape = store->shape;
             NodeList nodes;
-            nodes.reserve(record.childCount);
-            for (std::uint32_t child = 0; child < record.childCount; ++child)
+            nodes.reserve(childCount);
+            for (std::uint32_t child = 0; child < store->Records()[m_Index].childCount; ++child)
             {
-                nodes.push_back(const_cast<QuadTreeNode*>(this)->NodeOf(record.firstChild + child));
+                nodes.push_back(const_cast<QuadTreeNode*>(this)->NodeOf(store->Records()[m_Index].firstChild + child));
             }
             m_Nodes = std::move(nodes);
         }
@@ -105,6 +110,28 @@ public:
     /// Appends the items that overlap the area (touching is not overlapping). A child that the area covers gives its
     /// whole subtree untested.
     virtual void Query(const Engine::Rect& area, ItemList& results) { m_Store->Query(m_Index, area, results); }
+
+    /// The items `Query` gives, in the same order, as pointers to the tree's own references to them: no count is
+    /// written and no item is read, and an item that the engine has destroyed reads as empty through its reference as
+    /// ever. The pointers hold until the next call on the tree, so a caller reads them first and keeps none. A node
+    /// whose kind has a query of its own (the reveal-once one) answers through it, into a list the tree lends; an
+    /// override of `Query` in a game's node class is not called.
+    void QueryBorrowed(const Engine::Rect& area, BorrowedList& results)
+    {
+        if (!m_Store->once)
+        {
+            m_Store->Query(m_Index, area, results);
+            return;
+        }
+        // Filled apart, as an item's own code may query the tree while the walk asks it.
+        ItemList found;
+        Query(area, found);
+        m_Store->lent = std::move(found);
+        for (const Ref<T>& item : m_Store->lent)
+        {
+            results.push_back(&item);
+        }
+    }
 
     /// Stores the item in the deepest node that holds it, splitting on the way; an item that this node does not hold is
     /// dropped without a message.
@@ -136,6 +163,9 @@ public:
     /// The node record: x, y, width, the item count and items, the child count and children.
     void WriteToFile(CompactByteBuffer& buffer, IQuadTreeFileBuilder<T>& codec)
     {
+        // The codec's code may query the tree, which then keeps its records for this walk.
+        const std::shared_ptr<Store> store = m_Store;
+        const typename Store::RecordWalk walk(*store);
         const Engine::Rect rect = Rect();
         buffer.WriteFloat(rect.x);
         buffer.WriteFloat(rect.y);
@@ -148,11 +178,11 @@ public:
             const Ref<T> item = contentList()[index];
             codec.WriteTo(buffer, *this, item);
         }
-        const std::uint32_t childCount = m_Store->records[m_Index].childCount;
+        const std::uint32_t childCount = m_Store->Records()[m_Index].childCount;
         buffer.WriteSize(childCount);
-        for (std::uint32_t child = 0; child < childCount && child < m_Store->records[m_Index].childCount; ++child)
+        for (std::uint32_t child = 0; child < childCount && child < m_Store->Records()[m_Index].childCount; ++child)
         {
-            NodeOf(m_Store->records[m_Index].firstChild + child)->WriteToFile(buffer, codec);
+            NodeOf(m_Store->Records()[m_Index].firstChild + child)->WriteToFile(buffer, codec);
         }
     }
 
@@ -165,6 +195,8 @@ public:
         {
             buffer.Fail(Format("Quadtree nodes nest deeper than {0}", k_MaxFileDepth));
         }
+        const std::shared_ptr<Store> store = m_Store;
+        const typename Store::RecordWalk walk(*store);
         Engine::Rect rect;
         rect.x = buffer.ReadFloat();
         rect.y = buffer.ReadFloat();
@@ -185,7 +217,7 @@ public:
             for (int index = 0; index < childCount; ++index)
             {
                 // The list holds the children begun so far, so that a file cut off leaves only what it held.
-                m_Store->records[m_Index].childCount = static_cast<std::uint32_t>(index + 1);
+                m_Store->Records()[m_Index].childCount = static_cast<std::uint32_t>(index + 1);
                 const Ref<QuadTreeNode> node = codec.CreateQuadTreeNode();
                 node->ViewRecord(m_Store, first + static_cast<std::uint32_t>(index));
                 node->ReadFromFile(buffer, codec, depth + 1);
@@ -214,8 +246,12 @@ private:
         {
             return Ref<QuadTreeNode>(found->second);
         }
-        const Ref<QuadTreeNode> node = CreateSubNode(m_Store->records[record].rect);
-        node->ViewRecord(m_Store, record);
+        // The factory's code may query the tree, which then keeps its records, numbered as they are, for this call.
+        const std::shared_ptr<Store> store = m_Store;
+        const typename Store::RecordWalk walk(*store);
+        const Engine::Rect rect = store->Records()[record].rect;
+        const Ref<QuadTreeNode> node = CreateSubNode(rect);
+        node->ViewRecord(store, record);
         return node;
     }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <deque>
@@ -50,8 +51,17 @@ struct QuadTreeItemBox
 /// Queries read a packed copy instead: the nodes in the order a walk meets them, and the items of every subtree one
 /// range in the order the subtree's contents are listed, with a compact copy of their rectangles beside them. A node
 /// that the area covers is then copied out as one range, and the items a query tests are side by side. The packed copy
-/// costs an item 32 bytes and a node 48. After any change to the nodes, their items or an item's rectangle, queries
+/// costs an item 32 bytes and a node 32. After any change to the nodes, their items or an item's rectangle, queries
 /// walk the records until packing again pays (see `UsePacked`), with the same answers in the same order.
+///
+/// Once a region tree is packed, the packed copy is the only form it keeps (the region tree leaves its empty subtrees
+/// out of it), unless something still needs the records: a node object other than the root's, or an empty subtree
+/// that is not one of the four plain children a split makes (a tree that was moved, merged or read with other shapes).
+/// Anything that reads or changes the records (`Records()`, insertion, the node interface, resets, merging, files)
+/// makes them again from the packed copy first, each node's children side by side in the order a walk meets them, so
+/// the nodes, their items and their order are what they were. Area and point queries, whole subtrees, `Count`, `Rect`
+/// and `IsEmpty` of the root need no records: while some item's rectangle has been set since packing, queries walk the
+/// packed nodes testing the items' rectangles, and only the boxes are made again once the tree settles.
 ///
 /// The walks that call into items (whether they are frozen, their resets, the codec) may add items and nodes as they
 /// go: those walks read a record again after each such call and never hold one across it, and a walk over the packed
@@ -64,13 +74,15 @@ class QuadTreeStore
 {
 public:
     using ItemList = std::vector<Ref<T>>;
+    /// Results borrowed from the tree: pointers to the tree's own references, valid until the next call on the tree.
+    using BorrowedList = std::vector<const Ref<T>*>;
 
     static constexpr std::uint32_t k_None = std::numeric_limits<std::uint32_t>::max();
     static constexpr std::uint8_t k_DataFreezed = 1;
     static constexpr std::uint8_t k_ChildrenFreezed = 2;
     static constexpr std::uint8_t k_NodeFreezed = 3;
 
-    /// One node: 32 bytes.
+    /// One node: 36 bytes.
     struct Record
     {
         Engine::Rect rect;
@@ -79,25 +91,31 @@ public:
         std::uint32_t bucket = k_None; ///< Its own items, or none.
         std::uint32_t packed = 0;      ///< Its place in the packed layout, while that is current.
         std::uint8_t freezeBits = 0;   ///< The reveal-once tree's learned bits.
+        std::uint8_t layout = 0;       ///< While packing: its packed node's `layout`.
     };
 
     /// A node in the packed layout, which queries read: the nodes of a subtree in the order a walk meets them, each
     /// node's children side by side, and the items of a subtree one range in the order its contents are listed (the
-    /// children's first, then the node's own), so a covered child is copied out as one range.
+    /// children's first, then the node's own), so a covered child is copied out as one range. 32 bytes: a subtree's
+    /// items begin where its previous sibling's end, or where its parent's begin for a first child (`SubtreeBegin`);
+    /// a node with more than `k_GroupedItems` own items has groups (`GroupsOf`); the reveal-once kind keeps each
+    /// node's record in `packedRecords`.
     struct PackedNode
     {
         Engine::Rect rect;
         std::uint32_t firstChild = 0;
-        std::uint32_t childCount = 0;
-        std::uint32_t subtreeBegin = 0; ///< The subtree's items are subtreeBegin to end - 1,
-        std::uint32_t ownBegin = 0;     ///< and the node's own ones ownBegin to end - 1.
+        std::uint32_t ownBegin = 0; ///< The node's own items are ownBegin to end - 1.
         std::uint32_t end = 0;
-        std::uint32_t record = 0;
-        std::uint32_t groups = k_None; ///< Its entry in `packedGroups`, for a node with many own items.
+        std::uint16_t childCount = 0; ///< A tree with a node of more children than this holds is not packed.
         std::uint8_t freezeBits = 0;
+        /// Only while the records are given up: which of the node's four children (bits 0 to 3 in their order) are
+        /// packed, with bit 4 set when it has children at all; the others hold nothing and have the plain quarters.
+        std::uint8_t layout = 0;
 
         bool IsEmpty() const { return childCount == 0 && ownBegin == end; }
     };
+    static_assert(sizeof(PackedNode) == 32);
+    static_assert(sizeof(Record) == 36);
 
     /// The own items of a node that holds many, in two groups: those whose rectangle crosses the node's vertical
     /// middle, which run along y, and the others, which mostly cross the horizontal middle and run along x. Each group
@@ -109,6 +127,7 @@ public:
     {
         std::array<QuadTreeItemBox, 2> bounds;
         std::array<std::uint32_t, 3> places; ///< Group g is groupPlaces[places[g]] to groupPlaces[places[g + 1] - 1].
+        std::uint32_t slot = 0;              ///< The node's place in the packed layout.
     };
 
     /// An item of a group: its lower edge along the group's axis, the highest upper edge of it and the items before it,
@@ -138,8 +157,47 @@ public:
     /// Whether the nodes are the reveal-once kind; set by the kind of the tree's first node.
     bool once = false;
 
+    /// The records, made again from the packed copy first when they were given up.
+    std::vector<Record>& Records()
+    {
+        EnsureRecords();
+        return records;
+    }
+
+    /// Makes the records and buckets again from the packed copy when they were given up.
+    void EnsureRecords() const
+    {
+        if (m_Compact) [[unlikely]]
+        {
+            const_cast<QuadTreeStore*>(this)->Unpack();
+        }
+    }
+
+    Engine::Rect RectOf(std::uint32_t index) const
+    {
+        if (m_Compact && index == 0)
+        {
+            return packedNodes[0].rect;
+        }
+        EnsureRecords();
+        return records[index].rect;
+    }
+
+    /// Whether the records are given up and the packed copy is all the tree keeps.
+    bool isCompact() const { return m_Compact; }
+
+    /// The rectangle of a split's child `quarter`, in the order children are made.
+    static Engine::Rect Quarter(const Engine::Rect& rect, std::uint32_t quarter)
+    {
+        const float halfWidth = rect.width / 2.0f;
+        const float halfHeight = rect.height / 2.0f;
+        return {(quarter & 2u) != 0 ? rect.x + halfWidth : rect.x, (quarter & 1u) != 0 ? rect.y + halfHeight : rect.y,
+                halfWidth, halfHeight};
+    }
+
     const ItemList* ItemsOf(std::uint32_t index) const
     {
+        EnsureRecords();
         const std::uint32_t bucket = records[index].bucket;
         return bucket == k_None ? nullptr : &buckets[bucket].items;
     }
@@ -150,10 +208,23 @@ public:
         return items == nullptr ? 0 : items->size();
     }
 
-    bool IsEmpty(std::uint32_t index) const { return records[index].childCount == 0 && OwnCount(index) == 0; }
+    bool IsEmpty(std::uint32_t index) const
+    {
+        if (m_Compact && index == 0)
+        {
+            return (packedNodes[0].layout & k_HasChildren) == 0 && packedNodes[0].ownBegin == packedNodes[0].end;
+        }
+        EnsureRecords();
+        return records[index].childCount == 0 && OwnCount(index) == 0;
+    }
 
     int Count(std::uint32_t index) const
     {
+        if (m_Compact && index == 0)
+        {
+            return static_cast<int>(packedNodes[0].end);
+        }
+        EnsureRecords();
         int count = static_cast<int>(OwnCount(index));
         const Record& node = records[index];
         for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
@@ -167,6 +238,7 @@ public:
 
     void AddItem(std::uint32_t index, const Ref<T>& item)
     {
+        EnsureRecords();
         if (records[index].bucket == k_None)
         {
             records[index].bucket = static_cast<std::uint32_t>(buckets.size());
@@ -179,6 +251,7 @@ public:
     /// Empties the node's own list and lets its room go, or keeps room for `capacity` items.
     void ClearItems(std::uint32_t index, size_t capacity = 0)
     {
+        EnsureRecords();
         if (records[index].bucket == k_None && capacity == 0)
         {
             return;
@@ -195,14 +268,36 @@ public:
     }
 
     /// Appends the bucket's items whose rectangle strictly overlaps the query, in list order.
-    static void AppendOverlapping(const Bucket& bucket, const QuadTreeItemBox& query, ItemList& results)
+    template <class Results>
+    static void AppendOverlapping(const Bucket& bucket, const QuadTreeItemBox& query, Results& results)
+    {
+        for (size_t place = 0; place < bucket.items.size(); ++place)
+        {
+            if (QuadTreeItemBox::Of(bucket.items[place]->Rectangle()).Overlaps(query))
+            {
+                Append(bucket, place, results);
+            }
+        }
+    }
+
+    static void Append(const Bucket& bucket, size_t place, ItemList& results)
+    {
+        results.push_back(bucket.items[place]);
+    }
+    static void Append(const Bucket& bucket, size_t place, BorrowedList& results)
+    {
+        results.push_back(&bucket.items[place]);
+    }
+
+    static void AppendAll(const Bucket& bucket, ItemList& results)
+    {
+        results.insert(results.end(), bucket.items.begin(), bucket.items.end());
+    }
+    static void AppendAll(const Bucket& bucket, BorrowedList& results)
     {
         for (const Ref<T>& item : bucket.items)
         {
-            if (QuadTreeItemBox::Of(item->Rectangle()).Overlaps(query))
-            {
-                results.push_back(item);
-            }
+            results.push_back(&item);
         }
     }
 
@@ -213,6 +308,7 @@ public:
     template <bool Once>
     void Insert(std::uint32_t index, const Ref<T>& item, int smallestArea)
     {
+        EnsureRecords();
         const Engine::Rect itemRect = item->Rectangle();
         std::uint32_t at = index;
         while (true)
@@ -252,6 +348,7 @@ public:
     /// smaller.
     void CreateSubNodes(std::uint32_t index, int smallestArea)
     {
+        EnsureRecords();
         const Engine::Rect rect = records[index].rect;
         if (rect.width * rect.height <= static_cast<float>(smallestArea))
         {
@@ -265,16 +362,17 @@ public:
             return;
         }
         const std::uint32_t first = AppendChildren(index, 4);
-        records[first].rect = {rect.x, rect.y, halfWidth, halfHeight};
-        records[first + 1].rect = {rect.x, rect.y + halfHeight, halfWidth, halfHeight};
-        records[first + 2].rect = {rect.x + halfWidth, rect.y, halfWidth, halfHeight};
-        records[first + 3].rect = {rect.x + halfWidth, rect.y + halfHeight, halfWidth, halfHeight};
+        for (std::uint32_t quarter = 0; quarter < 4; ++quarter)
+        {
+            records[first + quarter].rect = Quarter(rect, quarter);
+        }
     }
 
     /// Gives the node `count` more children at the end of its list and answers the first new one. The children move
     /// to the end of the array together when the node has some already.
     std::uint32_t AppendChildren(std::uint32_t index, std::uint32_t count)
     {
+        EnsureRecords();
         const Record node = records[index];
         const auto first = static_cast<std::uint32_t>(records.size());
         if (node.childCount > 0)
@@ -296,6 +394,7 @@ public:
     /// Drops every child of the node from its list (their records stay, unused) and makes room for `count` new ones.
     std::uint32_t ReplaceChildren(std::uint32_t index, std::uint32_t count)
     {
+        EnsureRecords();
         const Record node = records[index];
         for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
         {
@@ -307,6 +406,7 @@ public:
 
     void Move(std::uint32_t index, Vector2 offset)
     {
+        EnsureRecords();
         const Record& node = records[index];
         for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
         {
@@ -319,6 +419,7 @@ public:
 
     void SetRect(std::uint32_t index, const Engine::Rect& rect)
     {
+        EnsureRecords();
         records[index].rect = rect;
         MarkChanged();
     }
@@ -326,24 +427,46 @@ public:
     // ---- The region tree's queries
 
     /// Appends the items that overlap the area (touching is not overlapping). A child that the area covers gives its
-    /// whole subtree untested. Nothing here calls into an item.
-    void Query(std::uint32_t index, const Engine::Rect& area, ItemList& results)
+    /// whole subtree untested. Nothing here calls into an item. `Results` is a list of references, or of borrowed
+    /// pointers to the same items in the same order (see `QuadTree::Query`).
+    template <class Results>
+    void Query(std::uint32_t index, const Engine::Rect& area, Results& results)
     {
         if (UsePacked())
         {
             // A node left out of the layout holds nothing below it.
-            if (records[index].packed != k_None)
+            if (const std::uint32_t slot = PackedSlot(index); slot != k_None)
             {
-                PackedQuery(records[index].packed, area, QuadTreeItemBox::Of(area), results);
+                PackedQuery(slot, SubtreeBegin(slot), area, QuadTreeItemBox::Of(area), results);
             }
+            return;
+        }
+        if (m_Compact && index == 0)
+        {
+            // Only rectangles changed since packing: the packed nodes hold, their boxes do not.
+            PackedQuery<true>(0, 0, area, QuadTreeItemBox::Of(area), results);
             return;
         }
         LiveQuery(index, area, results);
     }
 
-    /// The same over the records and buckets, for while the packed layout is out of date.
-    void LiveQuery(std::uint32_t index, const Engine::Rect& area, ItemList& results)
+    /// The node's place in the packed layout, which is current, or none when it is left out.
+    std::uint32_t PackedSlot(std::uint32_t index) const
     {
+        // While the records are given up no node object but the root's views one.
+        if (m_Compact && index == 0)
+        {
+            return 0;
+        }
+        EnsureRecords();
+        return records[index].packed;
+    }
+
+    /// The same over the records and buckets, for while the packed layout is out of date.
+    template <class Results>
+    void LiveQuery(std::uint32_t index, const Engine::Rect& area, Results& results)
+    {
+        EnsureRecords();
         const Record& node = records[index];
         m_LiveWork += 1 + node.childCount;
         if (node.bucket != k_None)
@@ -376,20 +499,22 @@ public:
     /// The children's subtrees first, then the own items, untested.
     void SubTreeContents(std::uint32_t index, ItemList& results)
     {
-        if (UsePacked())
+        // The ranges hold whatever rectangles do, so a tree that keeps only its packed copy answers from it.
+        if (m_Compact || UsePacked())
         {
-            if (records[index].packed != k_None)
+            if (const std::uint32_t slot = PackedSlot(index); slot != k_None)
             {
-                const PackedNode& node = packedNodes[records[index].packed];
-                results.insert(results.end(), packedItems.begin() + node.subtreeBegin, packedItems.begin() + node.end);
+                AppendPacked(SubtreeBegin(slot), packedNodes[slot].end, results);
             }
             return;
         }
         LiveSubTreeContents(index, results);
     }
 
-    void LiveSubTreeContents(std::uint32_t index, ItemList& results)
+    template <class Results>
+    void LiveSubTreeContents(std::uint32_t index, Results& results)
     {
+        EnsureRecords();
         const Record& node = records[index];
         m_LiveWork += 1 + OwnCount(index);
         for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
@@ -398,14 +523,19 @@ public:
         }
         if (node.bucket != k_None)
         {
-            const ItemList& items = buckets[node.bucket].items;
-            results.insert(results.end(), items.begin(), items.end());
+            AppendAll(buckets[node.bucket], results);
         }
     }
 
     /// Appends the items whose rectangle holds the point, upper edges excluded; the same for both kinds.
     void Contains(std::uint32_t index, Vector2 point, ItemList& results)
     {
+        if (m_Compact && index == 0)
+        {
+            PackedContains(0, point, results);
+            return;
+        }
+        EnsureRecords();
         const Record& node = records[index];
         if (node.bucket != k_None)
         {
@@ -422,6 +552,27 @@ public:
             if (!IsEmpty(child) && records[child].rect.Contains(point))
             {
                 Contains(child, point, results);
+            }
+        }
+    }
+
+    /// The same over the packed nodes, for a tree that keeps only its packed copy; the nodes it leaves out hold
+    /// nothing.
+    void PackedContains(std::uint32_t slot, Vector2 point, ItemList& results)
+    {
+        const PackedNode& node = packedNodes[slot];
+        for (std::uint32_t place = node.ownBegin; place < node.end; ++place)
+        {
+            if (QuadTreeItemBox::Of(packedItems[place]->Rectangle()).Contains(point))
+            {
+                results.push_back(packedItems[place]);
+            }
+        }
+        for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+        {
+            if (!packedNodes[child].IsEmpty() && packedNodes[child].rect.Contains(point))
+            {
+                PackedContains(child, point, results);
             }
         }
     }
@@ -573,12 +724,15 @@ public:
         {
             return current;
         }
+        // The reveal-once kind's last borrowed answer may hold items that the tree has let go since.
+        lent.clear();
         // Both counts only grow, so their sum moves whenever either does.
         const std::uint64_t version = changes + IHasRect::rectangleChanges();
         m_QuietQueries = version == m_QueriedVersion ? m_QuietQueries + 1 : 0;
         m_QueriedVersion = version;
         // The first query packs: most trees are filled once and then only queried.
-        if (!packedNodes.empty() && m_QuietQueries < k_QuietQueries && m_LiveWork < m_PackCost)
+        const bool waits = !packedNodes.empty() && m_QuietQueries < k_QuietQueries && m_LiveWork < m_PackCost;
+        if (waits || m_UnpackableAt == changes)
         {
             // The copy may hold items that the tree has let go: they go now, and the room stays.
             if (packedStale)
@@ -587,7 +741,27 @@ public:
             }
             return false;
         }
-        Pack();
+        return m_Compact ? RefreshBoxes() : Pack();
+    }
+
+    /// Makes the boxes and groups of a tree that keeps only its packed copy again from its items' rectangles, in the
+    /// room they have: the nodes and their items are as they were.
+    bool RefreshBoxes()
+    {
+        for (size_t place = 0; place < packedItems.size(); ++place)
+        {
+            packedBoxes[place] = QuadTreeItemBox::Of(packedItems[place]->Rectangle());
+        }
+        packedGroups.clear();
+        groupPlaces.clear();
+        m_LargestGroup = 0;
+        for (std::uint32_t slot = 0; slot < packedNodes.size(); ++slot)
+        {
+            const PackedNode& node = packedNodes[slot];
+            Group(node.rect, node.ownBegin, node.end, slot);
+        }
+        packedBoxesChanges = IHasRect::rectangleChanges();
+        m_LiveWork = 0;
         return true;
     }
 
@@ -605,7 +779,7 @@ public:
 
     /// Makes the packed layout again, each array sized to what it holds: in room it has already when nothing grew,
     /// so that packing again after items moved allocates nothing.
-    void Pack()
+    bool Pack()
     {
         // A tree that stops growing gives back the room it grew into.
         if (records.capacity() > records.size() + records.size() / 4)
@@ -625,21 +799,157 @@ public:
             record.packed = k_None;
         }
         PackSizes sizes;
+        m_Irregular = once;
         CountSubtree(0, sizes);
+        if (sizes.tooWide)
+        {
+            // Its queries walk the records until its nodes change.
+            m_UnpackableAt = changes;
+            packedItems.clear();
+            return false;
+        }
         sizes.nodes += IsPacked(records[0].packed) ? 0 : 1;
         Prepare(packedNodes, sizes.nodes);
         Prepare(packedItems, sizes.items);
         Prepare(packedBoxes, sizes.items);
         Prepare(packedGroups, sizes.groups);
+        Prepare(groupedBits, (sizes.nodes + 63) / 64);
+        Prepare(groupedBefore, (sizes.nodes + 63) / 64);
+        Prepare(packedRecords, once ? sizes.nodes : 0);
+        packedRecords.resize(once ? sizes.nodes : 0);
         Prepare(groupPlaces, sizes.groupedItems);
         m_LargestGroup = 0;
         packedNodes.emplace_back();
         PackNode(0, 0);
+        SortGroups();
         m_Found.reserve(m_LargestGroup);
         packedStale = false;
         packedBoxesChanges = IHasRect::rectangleChanges();
         m_LiveWork = 0;
         m_PackCost = k_PackWork * (records.size() + packedItems.size());
+        GiveUpRecords();
+        return true;
+    }
+
+    /// Lets the records and buckets go once the packed copy can make them again and nothing views them but the root.
+    /// Not under a walk of the records that calls into items (resets, merging, the codec, the node factory), whose code
+    /// may query the tree. The root's own list stays, as the root hands it out for as long as it lives.
+    void GiveUpRecords()
+    {
+        const bool onlyTheRoot = handles.empty() || (handles.size() == 1 && handles.begin()->first == 0);
+        if (m_Irregular || !onlyTheRoot || m_RecordWalks > 0)
+        {
+            return;
+        }
+        const std::uint32_t rootBucket = records[0].bucket;
+        std::vector<Record>().swap(records);
+        if (rootBucket == k_None)
+        {
+            std::deque<Bucket>().swap(buckets);
+        }
+        else
+        {
+            // Taken from both ends, which leaves the root's list where it is.
+            buckets.erase(buckets.begin() + rootBucket + 1, buckets.end());
+            buckets.erase(buckets.begin(), buckets.begin() + rootBucket);
+        }
+        m_Compact = true;
+    }
+
+    /// Makes the records and buckets again from the packed copy: each node's children side by side, in the order a
+    /// walk meets them, with the empty children left out of the copy as the plain quarters of their parent. The
+    /// packed copy stays current.
+    void Unpack()
+    {
+        m_Compact = false;
+        records.assign(1, Record{});
+        // The root's own list, when it has one, is the one bucket kept: it still holds those items.
+        if (!buckets.empty())
+        {
+            records[0].bucket = 0;
+        }
+        UnpackNode(0, 0);
+        ++shape;
+    }
+
+    void UnpackNode(std::uint32_t slot, std::uint32_t record)
+    {
+        const PackedNode node = packedNodes[slot];
+        records[record].rect = node.rect;
+        records[record].freezeBits = node.freezeBits;
+        records[record].packed = slot;
+        if (node.ownBegin != node.end && records[record].bucket == k_None)
+        {
+            records[record].bucket = static_cast<std::uint32_t>(buckets.size());
+            Bucket& bucket = buckets.emplace_back();
+            bucket.items.assign(packedItems.begin() + node.ownBegin, packedItems.begin() + node.end);
+        }
+        if ((node.layout & k_HasChildren) == 0)
+        {
+            return;
+        }
+        const auto first = static_cast<std::uint32_t>(records.size());
+        records.resize(records.size() + 4);
+        records[record].firstChild = first;
+        records[record].childCount = 4;
+        std::uint32_t packedChild = node.firstChild;
+        for (std::uint32_t quarter = 0; quarter < 4; ++quarter)
+        {
+            if ((node.layout & (1u << quarter)) != 0)
+            {
+                UnpackNode(packedChild++, first + quarter);
+            }
+            else
+            {
+                records[first + quarter].rect = Quarter(node.rect, quarter);
+                records[first + quarter].packed = k_None;
+            }
+        }
+    }
+
+    static constexpr std::uint8_t k_HasChildren = 16;
+
+    static bool SameBits(const Engine::Rect& a, const Engine::Rect& b)
+    {
+        return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+               std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+               std::bit_cast<std::uint32_t>(a.width) == std::bit_cast<std::uint32_t>(b.width) &&
+               std::bit_cast<std::uint32_t>(a.height) == std::bit_cast<std::uint32_t>(b.height);
+    }
+
+    /// The node's `layout`, and whether the packed copy can make its children's records again: none, or four whose
+    /// left-out ones are the plain quarters of the node holding nothing, with no list of their own.
+    std::uint8_t LayoutOf(std::uint32_t record)
+    {
+        const Record& node = records[record];
+        if (node.bucket != k_None && buckets[node.bucket].items.empty())
+        {
+            m_Irregular = true;
+        }
+        if (node.childCount == 0)
+        {
+            return 0;
+        }
+        if (node.childCount != 4)
+        {
+            m_Irregular = true;
+            return 0;
+        }
+        auto layout = k_HasChildren;
+        for (std::uint32_t quarter = 0; quarter < 4; ++quarter)
+        {
+            const Record& child = records[node.firstChild + quarter];
+            if (IsPacked(child.packed))
+            {
+                layout |= static_cast<std::uint8_t>(1u << quarter);
+            }
+            else if (child.childCount != 0 || child.bucket != k_None || child.freezeBits != 0 ||
+                     !SameBits(child.rect, Quarter(node.rect, quarter)))
+            {
+                m_Irregular = true;
+            }
+        }
+        return layout;
     }
 
     struct PackSizes
@@ -648,6 +958,7 @@ public:
         size_t items = 0;
         size_t groups = 0;
         size_t groupedItems = 0;
+        bool tooWide = false; ///< Some node has more children than a packed node can hold.
     };
 
     /// Empties the list and gives it room for `size`, allocating only when its room is too small or much too large.
@@ -673,10 +984,16 @@ public:
         std::uint32_t count = own;
         const std::uint32_t first = records[index].firstChild;
         const std::uint32_t end = first + records[index].childCount;
+        std::uint32_t packedChildren = 0;
         for (std::uint32_t child = first; child < end; ++child)
         {
-            count += CountSubtree(child, sizes);
+            const std::uint32_t childCount = CountSubtree(child, sizes);
+            count += childCount;
+            packedChildren += IsPacked(childCount) ? 1 : 0;
         }
+        sizes.tooWide = sizes.tooWide || packedChildren > std::numeric_limits<std::uint16_t>::max();
+        // While the children's records are at hand.
+        records[index].layout = m_Irregular ? 0 : LayoutOf(index);
         records[index].packed = count;
         if (IsPacked(count))
         {
@@ -713,7 +1030,6 @@ public:
         }
         const auto firstChild = static_cast<std::uint32_t>(packedNodes.size());
         packedNodes.resize(packedNodes.size() + childCount);
-        const auto subtreeBegin = static_cast<std::uint32_t>(packedItems.size());
         std::uint32_t childSlot = firstChild;
         for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
         {
@@ -729,31 +1045,34 @@ public:
         const auto ownBegin = static_cast<std::uint32_t>(packedItems.size());
         if (const ItemList* items = ItemsOf(record))
         {
-            for (const Ref<T>& item : *items)
+            const Bucket& bucket = buckets[node.bucket];
+            for (size_t place = 0; place < items->size(); ++place)
             {
-                packedItems.push_back(item);
-                packedBoxes.push_back(QuadTreeItemBox::Of(item->Rectangle()));
+                packedItems.push_back(bucket.items[place]);
+                packedBoxes.push_back(QuadTreeItemBox::Of(bucket.items[place]->Rectangle()));
             }
         }
         packedNodes[slot] = {.rect = node.rect,
                              .firstChild = firstChild,
-                             .childCount = childCount,
-                             .subtreeBegin = subtreeBegin,
                              .ownBegin = ownBegin,
                              .end = static_cast<std::uint32_t>(packedItems.size()),
-                             .record = record,
-                             .groups = Group(node.rect, ownBegin),
-                             .freezeBits = node.freezeBits};
+                             .childCount = static_cast<std::uint16_t>(childCount),
+                             .freezeBits = node.freezeBits,
+                             .layout = m_Irregular ? std::uint8_t{0} : node.layout};
+        Group(node.rect, ownBegin, static_cast<std::uint32_t>(packedItems.size()), slot);
+        if (once)
+        {
+            packedRecords[slot] = record;
+        }
         records[record].packed = slot;
     }
 
-    /// Makes the groups of the items from `ownBegin` to the end, when there are enough of them.
-    std::uint32_t Group(const Engine::Rect& rect, std::uint32_t ownBegin)
+    /// Makes the groups of the node's items from `ownBegin` to the end, when there are enough of them.
+    void Group(const Engine::Rect& rect, std::uint32_t ownBegin, std::uint32_t end, std::uint32_t slot)
     {
-        const auto end = static_cast<std::uint32_t>(packedItems.size());
         if (end - ownBegin <= k_GroupedItems)
         {
-            return k_None;
+            return;
         }
         m_LargestGroup = std::max<size_t>(m_LargestGroup, end - ownBegin);
         const float infinity = std::numeric_limits<float>::infinity();
@@ -792,8 +1111,51 @@ public:
             }
             groups.places[group + 1] = static_cast<std::uint32_t>(groupPlaces.size());
         }
+        groups.slot = slot;
         packedGroups.push_back(groups);
-        return static_cast<std::uint32_t>(packedGroups.size() - 1);
+    }
+
+    /// Puts the groups in the order of their nodes' places, for `GroupsOf`.
+    void SortGroups()
+    {
+        std::sort(packedGroups.begin(), packedGroups.end(),
+                  [](const PackedGroups& a, const PackedGroups& b) { return a.slot < b.slot; });
+        groupedBits.assign((packedNodes.size() + 63) / 64, 0);
+        for (const PackedGroups& groups : packedGroups)
+        {
+            groupedBits[groups.slot / 64] |= std::uint64_t{1} << (groups.slot % 64);
+        }
+        groupedBefore.resize(groupedBits.size());
+        std::uint32_t before = 0;
+        for (size_t word = 0; word < groupedBits.size(); ++word)
+        {
+            groupedBefore[word] = before;
+            before += static_cast<std::uint32_t>(std::popcount(groupedBits[word]));
+        }
+    }
+
+    /// The groups of a packed node with more than `k_GroupedItems` own items: as many groups come before its own as
+    /// nodes before it have groups.
+    const PackedGroups& GroupsOf(const PackedNode& node) const
+    {
+        const auto slot = static_cast<size_t>(&node - packedNodes.data());
+        const std::uint64_t below = (std::uint64_t{1} << (slot % 64)) - 1;
+        return packedGroups[groupedBefore[slot / 64] + std::popcount(groupedBits[slot / 64] & below)];
+    }
+
+    /// Where the items of the packed node's subtree begin: at its leftmost descendant's own items.
+    std::uint32_t SubtreeBegin(std::uint32_t slot) const
+    {
+        // The root's are the first.
+        if (slot == 0)
+        {
+            return 0;
+        }
+        while (packedNodes[slot].childCount > 0)
+        {
+            slot = packedNodes[slot].firstChild;
+        }
+        return packedNodes[slot].ownBegin;
     }
 
     /// Calls `visit` with the place of each own item of the packed node whose rectangle strictly overlaps the query,
@@ -801,7 +1163,7 @@ public:
     template <class Visit>
     void ForEachOverlapping(const PackedNode& node, const QuadTreeItemBox& query, Visit&& visit)
     {
-        if (node.groups == k_None)
+        if (node.end - node.ownBegin <= k_GroupedItems)
         {
             for (std::uint32_t place = node.ownBegin; place < node.end; ++place)
             {
@@ -812,7 +1174,7 @@ public:
             }
             return;
         }
-        const PackedGroups& groups = packedGroups[node.groups];
+        const PackedGroups& groups = GroupsOf(node);
         const size_t base = m_Found.size();
         for (std::uint32_t group = 0; group < 2; ++group)
         {
@@ -846,29 +1208,65 @@ public:
         m_Found.resize(base);
     }
 
-    void PackedQuery(std::uint32_t slot, const Engine::Rect& area, const QuadTreeItemBox& query, ItemList& results)
+    void AppendPacked(std::uint32_t begin, std::uint32_t end, ItemList& results) const
+    {
+        results.insert(results.end(), packedItems.begin() + begin, packedItems.begin() + end);
+    }
+    void AppendPacked(std::uint32_t begin, std::uint32_t end, BorrowedList& results) const
+    {
+        for (const Ref<T>* item = packedItems.data() + begin; item != packedItems.data() + end; ++item)
+        {
+            results.push_back(item);
+        }
+    }
+    void AppendPacked(std::uint32_t place, ItemList& results) const { results.push_back(packedItems[place]); }
+    void AppendPacked(std::uint32_t place, BorrowedList& results) const { results.push_back(&packedItems[place]); }
+
+    /// `subtreeBegin` is where the node's subtree's items begin. With `TestsRectangles`, the own items' rectangles are
+    /// tested themselves rather than their boxes: for a tree that keeps only its packed copy while some rectangle has
+    /// been set since the boxes were made.
+    template <bool TestsRectangles = false, class Results>
+    void PackedQuery(std::uint32_t slot, std::uint32_t subtreeBegin, const Engine::Rect& area,
+                     const QuadTreeItemBox& query, Results& results)
     {
         const PackedNode& node = packedNodes[slot];
-        ForEachOverlapping(node, query, [&](std::uint32_t place) { results.push_back(packedItems[place]); });
+        if constexpr (TestsRectangles)
+        {
+            m_LiveWork += 1 + node.childCount + (node.end - node.ownBegin);
+            for (std::uint32_t place = node.ownBegin; place < node.end; ++place)
+            {
+                if (QuadTreeItemBox::Of(packedItems[place]->Rectangle()).Overlaps(query))
+                {
+                    AppendPacked(place, results);
+                }
+            }
+        }
+        else
+        {
+            ForEachOverlapping(node, query, [&](std::uint32_t place) { AppendPacked(place, results); });
+        }
+        // Each child's subtree begins where the one before it ends.
+        std::uint32_t begin = subtreeBegin;
         for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
         {
             const PackedNode& packed = packedNodes[child];
+            const std::uint32_t childBegin = begin;
+            begin = packed.end;
             if (packed.IsEmpty())
             {
                 continue;
             }
             if (RectExtension::Contains(packed.rect, area))
             {
-                PackedQuery(child, area, query, results);
+                PackedQuery<TestsRectangles>(child, childBegin, area, query, results);
             }
             else if (RectExtension::Contains(area, packed.rect))
             {
-                results.insert(results.end(), packedItems.begin() + packed.subtreeBegin,
-                               packedItems.begin() + packed.end);
+                AppendPacked(childBegin, packed.end, results);
             }
             else if (area.Overlaps(packed.rect))
             {
-                PackedQuery(child, area, query, results);
+                PackedQuery<TestsRectangles>(child, childBegin, area, query, results);
             }
         }
     }
@@ -965,7 +1363,7 @@ public:
             return;
         }
         packedNodes[slot].freezeBits |= bit;
-        records[packedNodes[slot].record].freezeBits |= bit;
+        records[packedRecords[slot]].freezeBits |= bit;
     }
 
     void ForgetFreezing(std::uint32_t index)
@@ -976,6 +1374,18 @@ public:
             packedNodes[records[index].packed].freezeBits = 0;
         }
     }
+
+    /// Counts the walks of the records that call into items, codecs or the node factory, which keep the records from
+    /// being given up under them.
+    struct RecordWalk
+    {
+        explicit RecordWalk(QuadTreeStore& store) : store(store) { ++store.m_RecordWalks; }
+        ~RecordWalk() { --store.m_RecordWalks; }
+        RecordWalk(const RecordWalk&) = delete;
+        RecordWalk& operator=(const RecordWalk&) = delete;
+
+        QuadTreeStore& store;
+    };
 
     /// Counts the walks over the packed layout that call into items, which keep it from being made again under them.
     struct WalkScope
@@ -990,8 +1400,15 @@ public:
 
     std::vector<PackedNode> packedNodes;
     std::vector<Ref<T>> packedItems;
+    /// The reveal-once kind's borrowed results, which its own query answers by reference.
+    ItemList lent;
     std::vector<QuadTreeItemBox> packedBoxes; ///< Beside `packedItems`.
     std::vector<PackedGroups> packedGroups;
+    /// A bit for each packed node that has groups, and the count of such nodes before each word of bits.
+    std::vector<std::uint64_t> groupedBits;
+    std::vector<std::uint32_t> groupedBefore;
+    /// The reveal-once kind's record of each packed node, by place.
+    std::vector<std::uint32_t> packedRecords;
     std::vector<GroupEntry> groupPlaces;
     /// The places a grouped node found, in a stack that a query run by an item's own code adds to and takes back.
     std::vector<std::uint32_t> m_Found;
@@ -1008,12 +1425,21 @@ public:
     size_t m_PackCost = 0; ///< About what packing costs, in the same work.
     std::uint64_t m_QueriedVersion = ~0ull;
     int m_QuietQueries = 0;
+    /// Set while packing when the packed copy could not make the records again; always for the reveal-once kind,
+    /// whose walks learn into the records.
+    bool m_Irregular = false;
+    bool m_Compact = false;
+    int m_RecordWalks = 0;
+    /// The version of the nodes at which packing found a node too wide to pack.
+    std::uint64_t m_UnpackableAt = ~0ull;
 
     // ---- Resets and drawing
 
     /// Clears the run-time state of the node's own items; the reveal-once kind also forgets what the node learned.
     void ResetData(std::uint32_t index, bool once)
     {
+        EnsureRecords();
+        const RecordWalk walk(*this);
         if (once)
         {
             ForgetFreezing(index);
@@ -1032,6 +1458,8 @@ public:
 
     void Reset(std::uint32_t index)
     {
+        EnsureRecords();
+        const RecordWalk walk(*this);
         ResetData(index, once);
         for (std::uint32_t child = 0; child < records[index].childCount; ++child)
         {
@@ -1044,6 +1472,7 @@ public:
     /// The region tree's drawing: the outline shaded by depth, the items in red, then the children.
     void DrawGizmos(std::uint32_t index, int depth)
     {
+        EnsureRecords();
         Gizmos::color = DepthColor(depth);
         RectExtension::DrawGizmos(records[index].rect, 0.0f);
         Gizmos::color = Color::red;
@@ -1064,6 +1493,7 @@ public:
     /// once frozen.
     void DrawGizmosOnce(std::uint32_t index, int depth)
     {
+        EnsureRecords();
         if (records[index].freezeBits == k_NodeFreezed)
         {
             Gizmos::color = Color::red;
@@ -1094,6 +1524,8 @@ public:
     /// and answers true; its parent then takes that item up and drops the node. Merged nodes move up one level a call.
     bool MergeTiledCells(std::uint32_t index, int mergeChildCount)
     {
+        EnsureRecords();
+        const RecordWalk walk(*this);
         if (const ItemList* own = ItemsOf(index);
             own != nullptr && std::ssize(*own) == mergeChildCount && Count(index) == mergeChildCount && !own->empty())
         {

@@ -1,8 +1,10 @@
 #include "SceneSystem/Tests/QuadTree/LoadItem.h"
 #include "SceneSystem/Tests/QuadTree/ReferenceNodes.h"
+#include "TestSupport/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <limits>
 #include <random>
 
@@ -336,6 +338,357 @@ TEST(QuadTree, QueriesBetweenSmallChangesWalkTheNodesAndPackOnlyOnceTheTreeSettl
     EXPECT_TRUE(tree->PackedCurrent());
 }
 
+/// A region tree that tells whether it keeps only its packed copy.
+class CompactProbe : public QuadTreeNode<LoadItem>
+{
+public:
+    using QuadTreeNode::QuadTreeNode;
+
+    bool KeepsOnlyThePackedCopy() const { return store().isCompact(); }
+    /// Keeps the tree's records while the hold lives, as a walk that calls into items does.
+    auto HoldRecords() { return std::make_unique<QuadTreeStore<LoadItem>::RecordWalk>(store()); }
+    Ref<QuadTreeNode> CreateSubNode(const Engine::Rect& rect) override { return New<CompactProbe>(rect); }
+};
+
+/// Whether the borrowed query gives the items of the query by reference, in the same order.
+void ExpectBorrowedAnswersAsReferences(QuadTreeNode<LoadItem>& tree, const Engine::Rect& area, const Items& results)
+{
+    QuadTreeNode<LoadItem>::BorrowedList borrowed;
+    tree.QueryBorrowed(area, borrowed);
+    ASSERT_EQ(borrowed.size(), results.size()) << area.ToString();
+    for (size_t place = 0; place < borrowed.size(); ++place)
+    {
+        ASSERT_EQ(*borrowed[place], results[place]) << place;
+    }
+}
+
+/// Reads the items back by id from the list they were written from, so that a tree read from a file holds the same
+/// objects as the tree it was written from.
+class ItemsById : public IQuadTreeFileBuilder<LoadItem>
+{
+public:
+    explicit ItemsById(const Items& items) : items(items) {}
+
+    Ref<QuadTreeNode<LoadItem>> CreateQuadTreeNode() override { return New<CompactProbe>(); }
+    Ref<LoadItem> ReadFrom(CompactByteBuffer& buffer) override { return items.at(buffer.ReadUint()); }
+    void WriteTo(CompactByteBuffer& buffer, QuadTreeNode<LoadItem>&, const Ref<LoadItem>& item) override
+    {
+        buffer.WriteUint(item->id);
+    }
+
+    const Items& items;
+};
+
+/// Random changes and queries on a tree that gives up its records once it settles, beside the object nodes: queries
+/// by reference and borrowed, reads of the root, changes made while only the packed copy is kept, and at the end the
+/// whole structure made again from it; then the same on a tree read from the first one's file.
+TEST(QuadTree, ATreeKeepingOnlyItsPackedCopyAnswersAndChangesAsTheObjectNodesDid)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
+    int compactSeeds = 0;
+    for (unsigned seed = 1; seed <= 24; ++seed)
+    {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        std::uniform_int_distribution<int> operation(0, 99);
+        std::uniform_real_distribution<float> place(-10.0f, 140.0f);
+        std::uniform_real_distribution<float> window(0.0f, 70.0f);
+        std::uniform_real_distribution<float> shift(-3.0f, 3.0f);
+        const Engine::Rect whole(0, 0, 128, 128);
+        const auto tree = New<CompactProbe>(whole);
+        const auto reference = New<ReferenceNode<LoadItem>>(whole);
+        Items all;
+        bool wasCompact = false;
+        const auto query = [&](const Engine::Rect& area) {
+            Items results;
+            Items expected;
+            tree->Query(area, results);
+            reference->Query(area, expected);
+            ASSERT_EQ(results, expected) << area.ToString();
+            ExpectBorrowedAnswersAsReferences(*tree, area, results);
+        };
+        for (int step = 0; step < 400; ++step)
+        {
+            SCOPED_TRACE(step);
+            const int op = operation(random);
+            wasCompact = wasCompact || tree->KeepsOnlyThePackedCopy();
+            if (op < 35)
+            {
+                all.push_back(New<LoadItem>(RandomRect(random), static_cast<std::uint32_t>(all.size())));
+                tree->Insert(all.back());
+                reference->Insert(all.back());
+            }
+            else if (op < 40 && !all.empty())
+            {
+                std::uniform_int_distribution<size_t> pick(0, all.size() - 1);
+                all[pick(random)]->setRectangle(RandomRect(random));
+            }
+            else if (op < 42 && seed % 4 == 0)
+            {
+                const Vector2 offset(shift(random), shift(random));
+                tree->Move(offset);
+                reference->Move(offset);
+            }
+            else if (op < 75)
+            {
+                const float side = window(random);
+                const Engine::Rect area =
+                    op % 5 == 0 ? RandomRect(random) : Engine::Rect(place(random), place(random), side, side);
+                for (int repeat = op % 3 == 0 ? 5 : 1; repeat > 0; --repeat)
+                {
+                    query(area);
+                }
+            }
+            else if (op < 82)
+            {
+                const Vector2 point(place(random), place(random));
+                Items results;
+                Items expected;
+                tree->Contains(point, results);
+                reference->Contains(point, expected);
+                ASSERT_EQ(results, expected);
+            }
+            else if (op < 88)
+            {
+                Items results;
+                Items expected;
+                tree->SubTreeContents(results);
+                reference->SubTreeContents(expected);
+                ASSERT_EQ(results, expected);
+            }
+            else if (op < 95)
+            {
+                ASSERT_EQ(tree->Rect(), reference->Rect());
+                ASSERT_EQ(tree->IsEmpty(), reference->IsEmpty());
+                ASSERT_EQ(tree->Count(), reference->Count());
+                ASSERT_EQ(tree->contentList(), reference->contentList());
+            }
+            else if (op < 97)
+            {
+                const int mergeChildCount = static_cast<int>(op % 3) + 1;
+                ASSERT_EQ(tree->MergeTiledCells(mergeChildCount), reference->MergeTiledCells(mergeChildCount));
+            }
+            else
+            {
+                tree->Reset();
+                reference->Reset();
+            }
+        }
+        for (int settle = 0; settle < 4; ++settle)
+        {
+            query(whole);
+        }
+        wasCompact = wasCompact || tree->KeepsOnlyThePackedCopy();
+        compactSeeds += wasCompact ? 1 : 0;
+        // Made again from the packed copy.
+        ExpectSameNodes(*tree, *reference, "root");
+
+        // A tree read from its file, queried until it settles, then changed.
+        CompactByteBuffer buffer;
+        const auto codec = New<ItemsById>(all);
+        tree->WriteToFile(buffer, *codec);
+        const auto read = New<CompactProbe>();
+        const auto readKept = New<QuadTreeNode<LoadItem>>();
+        CompactByteBuffer again(buffer.bytes());
+        read->ReadFromFile(again, *codec);
+        CompactByteBuffer twice(buffer.bytes());
+        readKept->ReadFromFile(twice, *codec);
+        // Viewing a child keeps this one's records, so it answers from them and its own packed copy.
+        const Ref<QuadTreeNode<LoadItem>> pinned = readKept->nodes().empty() ? nullptr : readKept->nodes().front();
+        for (int step = 0; step < 60; ++step)
+        {
+            SCOPED_TRACE(step);
+            const Engine::Rect area(place(random), place(random), window(random), window(random));
+            for (int repeat = 0; repeat < 4; ++repeat)
+            {
+                Items results;
+                Items expected;
+                read->Query(area, results);
+                readKept->Query(area, expected);
+                ASSERT_EQ(results, expected) << area.ToString();
+                ExpectBorrowedAnswersAsReferences(*read, area, results);
+            }
+            if (step % 3 == 0)
+            {
+                all.push_back(New<LoadItem>(RandomRect(random), static_cast<std::uint32_t>(all.size())));
+                read->Insert(all.back());
+                readKept->Insert(all.back());
+            }
+        }
+        ExpectSameNodes(*read, *readKept, "read");
+    }
+    // Most sequences settle with nothing that keeps the records.
+    EXPECT_GE(compactSeeds, 12);
+}
+
+TEST(QuadTree, ATreeKeepingOnlyItsPackedCopyAllocatesNothingWhileAnItemMovesEveryFrame)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
+    const auto tree = New<CompactProbe>(Engine::Rect(0, 0, 64, 64));
+    const auto reference = New<ReferenceNode<LoadItem>>(Engine::Rect(0, 0, 64, 64));
+    Items all;
+    for (int index = 0; index < 60; ++index)
+    {
+        all.push_back(New<LoadItem>(Engine::Rect(static_cast<float>(index), 31.0f, 2.0f, 2.0f)));
+        tree->Insert(all.back());
+        reference->Insert(all.back());
+    }
+    Items results;
+    Items expected;
+    results.reserve(all.size());
+    expected.reserve(all.size());
+    QuadTreeNode<LoadItem>::BorrowedList borrowed;
+    borrowed.reserve(all.size());
+    tree->Query({0, 0, 64, 64}, results);
+    ASSERT_TRUE(tree->KeepsOnlyThePackedCopy());
+
+    const TestSupport::AllocationCounter allocations;
+    size_t treeAllocations = 0;
+    for (int frame = 0; frame < 200; ++frame)
+    {
+        const Engine::Rect area(20.0f + static_cast<float>(frame % 7), 20, 24, 24);
+        results.clear();
+        expected.clear();
+        borrowed.clear();
+        const size_t before = allocations.count();
+        all[30]->setRectangle({30.0f + 0.01f * static_cast<float>(frame), 31.0f, 2.0f, 2.0f});
+        tree->Query(area, results);
+        tree->QueryBorrowed(area, borrowed);
+        // A point query answers from the packed copy too.
+        Items& points = expected;
+        tree->Contains({31.0f, 32.0f}, points);
+        treeAllocations += allocations.count() - before;
+        expected.clear();
+        reference->Query(area, expected);
+        ASSERT_EQ(results, expected);
+        ASSERT_EQ(borrowed.size(), expected.size());
+        ASSERT_EQ(*borrowed.front(), expected.front());
+    }
+    EXPECT_EQ(treeAllocations, 0U);
+    EXPECT_TRUE(tree->KeepsOnlyThePackedCopy());
+}
+
+TEST(QuadTree, ATreeReadWithANodeOfMoreChildrenThanItPacksAnswersFromItsRecords)
+{
+    // A root of 65,536 children, each holding one item.
+    constexpr std::uint32_t k_Children = 65'536;
+    CompactByteBuffer buffer;
+    for (int value = 0; value < 2; ++value)
+    {
+        buffer.WriteFloat(0);
+        buffer.WriteFloat(0);
+        buffer.WriteFloat(64);
+    }
+    buffer.WriteSize(0);
+    buffer.WriteSize(k_Children);
+    for (std::uint32_t child = 0; child < k_Children; ++child)
+    {
+        const bool last = child + 1 == k_Children;
+        buffer.WriteFloat(last ? 32.0f : 0.0f);
+        buffer.WriteFloat(0);
+        buffer.WriteFloat(16);
+        buffer.WriteSize(1);
+        buffer.WriteUint(last ? 9 : 1);
+        buffer.WriteFloat(last ? 33.0f : 1.0f);
+        buffer.WriteFloat(1);
+        buffer.WriteFloat(2);
+        buffer.WriteSize(0);
+    }
+    const auto codec = New<LoadItemCodec<QuadTreeNode<LoadItem>>>();
+    const auto tree = New<QuadTree<LoadItem>>(Engine::Rect(0, 0, 1, 1));
+    CompactByteBuffer read(buffer.bytes());
+    tree->ReadFromFile(read, *codec);
+    ASSERT_EQ(tree->root()->nodes().size(), k_Children);
+    for (int repeat = 0; repeat < 4; ++repeat)
+    {
+        Items results;
+        tree->Query({30, 0, 10, 10}, results);
+        ASSERT_EQ(results.size(), 1U);
+        EXPECT_EQ(results[0]->id, 9U);
+        QuadTreeNode<LoadItem>::BorrowedList borrowed;
+        tree->Query({30, 0, 10, 10}, borrowed);
+        ASSERT_EQ(borrowed.size(), 1U);
+        EXPECT_EQ(*borrowed[0], results[0]);
+    }
+}
+
+TEST(QuadTree, TheRootsOwnListOutlastsTheTreeGivingUpItsRecords)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
+    const auto tree = New<CompactProbe>(Engine::Rect(0, 0, 64, 64));
+    const auto across = New<LoadItem>(Engine::Rect(30, 30, 4, 4));
+    tree->Insert(New<LoadItem>(Engine::Rect(1, 1, 2, 2)));
+    tree->Insert(across);
+    const Items& own = tree->contentList();
+    ASSERT_EQ(own, Items{across});
+    Items results;
+    tree->Query({0, 0, 64, 64}, results);
+    ASSERT_TRUE(tree->KeepsOnlyThePackedCopy());
+    EXPECT_EQ(own, Items{across});
+    const auto second = New<LoadItem>(Engine::Rect(20, 31, 30, 2));
+    tree->Insert(second);
+    EXPECT_EQ(own, (Items{across, second}));
+    EXPECT_EQ(&own, &tree->contentList());
+}
+
+/// An item whose reset moves it and queries its tree until the tree packs again.
+class QueryingItem : public LoadItem
+{
+public:
+    using LoadItem::LoadItem;
+
+    void ResetData() override
+    {
+        LoadItem::ResetData();
+        setRectangle(Rectangle());
+        for (int query = 0; query < 5; ++query)
+        {
+            Items results;
+            tree->Query({0, 0, 64, 64}, results);
+        }
+    }
+
+    Weak<QuadTreeNode<LoadItem>> tree;
+};
+
+TEST(QuadTree, AResetWhoseItemsQueryTheTreeKeepsTheRecordsItWalks)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
+    const auto tree = New<CompactProbe>(Engine::Rect(0, 0, 64, 64));
+    Items all;
+    for (int index = 0; index < 40; ++index)
+    {
+        const auto item = New<QueryingItem>(
+            Engine::Rect(static_cast<float>(index % 8) * 7.0f, static_cast<float>(index / 8) * 9.0f, 2.0f, 2.0f));
+        item->tree = tree.Get();
+        all.push_back(item);
+        tree->Insert(item);
+    }
+    Items results;
+    tree->Query({0, 0, 64, 64}, results);
+    ASSERT_TRUE(tree->KeepsOnlyThePackedCopy());
+    tree->Reset();
+    results.clear();
+    tree->Query({0, 0, 64, 64}, results);
+    EXPECT_EQ(results.size(), all.size());
+}
+
+TEST(QuadTreeOnce, ABorrowedQueryAnswersThroughTheRevealOnceQuery)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
+    const auto tree = New<QuadTreeNodeOnce<LoadItem>>(Engine::Rect(0, 0, 64, 64));
+    const auto frozen = New<LoadItem>(Engine::Rect(1, 1, 2, 2));
+    const auto open = New<LoadItem>(Engine::Rect(40, 40, 2, 2));
+    tree->Insert(frozen);
+    tree->Insert(open);
+    frozen->isFrozen = true;
+    QuadTreeNode<LoadItem>& plain = *tree;
+    QuadTreeNode<LoadItem>::BorrowedList borrowed;
+    plain.QueryBorrowed(Engine::Rect(0, 0, 64, 64), borrowed);
+    ASSERT_EQ(borrowed.size(), 1U);
+    EXPECT_EQ(*borrowed[0], open);
+}
+
 TEST(QuadTree, AnItemThatAMergeDropsIsLetGoByTheNextQuery)
 {
     QuadTreeNode<LoadItem>::smallestArea() = 64;
@@ -357,6 +710,355 @@ TEST(QuadTree, AnItemThatAMergeDropsIsLetGoByTheNextQuery)
     ASSERT_TRUE(cell->MergeTiledCells(4));
     cell->Query({0, 0, 2, 2}, results);
     EXPECT_EQ(results, Items{first});
+    for (const Weak<LoadItem>& item : dropped)
+    {
+        EXPECT_FALSE(item);
+    }
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
+}
+
+/// An item of a kind that merges compare, whose reset and codec may query the tree it is in.
+class ProbingItem : public LoadItem
+{
+public:
+    ProbingItem(Engine::Rect rect, std::uint32_t id, std::uint32_t kind) : LoadItem(rect, id), kind(kind) {}
+
+    void ResetData() override
+    {
+        LoadItem::ResetData();
+        if (const Ref<QuadTreeNode<LoadItem>> target = tree.Lock())
+        {
+            Items results;
+            target->Query({0, 0, 64, 64}, results);
+        }
+    }
+    bool IsSameData(const Ref<IHasRect>& other) const override
+    {
+        const auto item = other.As<ProbingItem>();
+        return item && item->kind == kind;
+    }
+
+    std::uint32_t kind;
+    Weak<QuadTreeNode<LoadItem>> tree;
+};
+
+/// Reads items back by id, querying the tree it is pointed at from inside every call.
+class ProbingCodec : public ItemsById
+{
+public:
+    using ItemsById::ItemsById;
+
+    Ref<QuadTreeNode<LoadItem>> CreateQuadTreeNode() override
+    {
+        Probe();
+        return ItemsById::CreateQuadTreeNode();
+    }
+    Ref<LoadItem> ReadFrom(CompactByteBuffer& buffer) override
+    {
+        Probe();
+        return ItemsById::ReadFrom(buffer);
+    }
+    void WriteTo(CompactByteBuffer& buffer, QuadTreeNode<LoadItem>& node, const Ref<LoadItem>& item) override
+    {
+        Probe();
+        ItemsById::WriteTo(buffer, node, item);
+    }
+
+    void Probe()
+    {
+        if (const Ref<QuadTreeNode<LoadItem>> target = tree.Lock())
+        {
+            Items results;
+            target->Query({-1000, -1000, 2000, 2000}, results);
+            target->Count();
+        }
+    }
+
+    Weak<QuadTreeNode<LoadItem>> tree;
+};
+
+/// The rectangle's bits, so that NaN and -0 compare as they are kept.
+std::array<std::uint32_t, 4> RectBits(const Engine::Rect& rect)
+{
+    return {std::bit_cast<std::uint32_t>(rect.x), std::bit_cast<std::uint32_t>(rect.y),
+            std::bit_cast<std::uint32_t>(rect.width), std::bit_cast<std::uint32_t>(rect.height)};
+}
+
+/// A node record of a file with a random shape: children that are the node's quarters or not, of any count up to six.
+void WriteRandomNode(CompactByteBuffer& buffer, std::mt19937& random, Items& all, const Engine::Rect& rect, int depth)
+{
+    std::uniform_int_distribution<int> percent(0, 99);
+    buffer.WriteFloat(rect.x);
+    buffer.WriteFloat(rect.y);
+    buffer.WriteFloat(rect.width);
+    const int itemCount = percent(random) < 50 ? 0 : percent(random) % 4;
+    buffer.WriteSize(static_cast<size_t>(itemCount));
+    for (int item = 0; item < itemCount; ++item)
+    {
+        all.push_back(
+            New<ProbingItem>(RandomRect(random), static_cast<std::uint32_t>(all.size()), percent(random) % 3));
+        buffer.WriteUint(all.back()->id);
+    }
+    const int shape = percent(random);
+    const int childCount = depth >= 4 || shape < 30 ? 0 : shape < 85 ? 4 : shape % 7;
+    buffer.WriteSize(static_cast<size_t>(childCount));
+    for (int child = 0; child < childCount; ++child)
+    {
+        Engine::Rect childRect = QuadTreeStore<LoadItem>::Quarter(rect, static_cast<std::uint32_t>(child % 4));
+        childRect.height = childRect.width;
+        if (percent(random) < 5)
+        {
+            childRect.x += 0.5f;
+        }
+        WriteRandomNode(buffer, random, all, childRect, depth + 1);
+    }
+}
+
+/// Random changes, reads and queries on a tree free to give up its records, beside one whose records are held: every
+/// answer, each form of query, the files they write and the trees read from them must agree, with items and codecs
+/// that query the tree from inside the walks, node objects held for a while, trees of degenerate rectangles and files
+/// of any shape.
+TEST(QuadTree, ATreeGivingUpItsRecordsAtAnyStepAnswersWritesAndReadsAsOneThatKeepsThem)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    const std::array<Engine::Rect, 7> roots = {Engine::Rect(0, 0, 128, 128),      Engine::Rect(-0.0f, 0, 128, 128),
+                                               Engine::Rect(nan, 0, 128, 128),    Engine::Rect(0, 0, infinity, 128),
+                                               Engine::Rect(0, 0, 0, 0),          Engine::Rect(0, 0, -128, 128),
+                                               Engine::Rect(1e-30f, 0, 128, 0.5f)};
+    int compactSteps = 0;
+    for (unsigned seed = 1; seed <= 28; ++seed)
+    {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        std::uniform_int_distribution<int> operation(0, 99);
+        std::uniform_real_distribution<float> place(-10.0f, 140.0f);
+        std::uniform_real_distribution<float> window(0.0f, 70.0f);
+        std::uniform_real_distribution<float> shift(-3.0f, 3.0f);
+        Items all;
+        Ref<CompactProbe> tree = New<CompactProbe>(roots[seed % roots.size()]);
+        Ref<CompactProbe> kept = New<CompactProbe>(roots[seed % roots.size()]);
+        auto holdRecords = kept->HoldRecords();
+        std::vector<Ref<QuadTreeNode<LoadItem>>> held;
+        const auto codec = New<ProbingCodec>(all);
+        const auto fileOf = [&](CompactProbe& node) {
+            CompactByteBuffer buffer;
+            codec->tree = &node;
+            node.WriteToFile(buffer, *codec);
+            codec->tree = nullptr;
+            return buffer.bytes();
+        };
+        const auto readBoth = [&](const Bytes& bytes, bool fresh) {
+            held.clear();
+            holdRecords.reset();
+            if (fresh)
+            {
+                tree = New<CompactProbe>();
+                kept = New<CompactProbe>();
+            }
+            for (CompactProbe* node : {tree.Get(), kept.Get()})
+            {
+                CompactByteBuffer buffer(bytes);
+                codec->tree = node;
+                node->ReadFromFile(buffer, *codec);
+            }
+            codec->tree = nullptr;
+            holdRecords = kept->HoldRecords();
+        };
+        const auto insert = [&](QuadTreeNode<LoadItem>& into, QuadTreeNode<LoadItem>& intoKept) {
+            const auto item = New<ProbingItem>(RandomRect(random), static_cast<std::uint32_t>(all.size()),
+                                               static_cast<std::uint32_t>(operation(random) % 3));
+            item->tree = tree.Get();
+            all.push_back(item);
+            into.Insert(item);
+            intoKept.Insert(item);
+        };
+        // The tree's answer, once the held one has given the same.
+        const auto answers = [&](CompactProbe& node, const auto& ask) {
+            Items results;
+            Items expected;
+            ask(node, results);
+            ask(*kept, expected);
+            EXPECT_EQ(results, expected);
+            return results;
+        };
+        for (int step = 0; step < 250; ++step)
+        {
+            SCOPED_TRACE(step);
+            ASSERT_FALSE(HasFailure());
+            compactSteps += tree->KeepsOnlyThePackedCopy() ? 1 : 0;
+            const int op = operation(random);
+            if (op < 14)
+            {
+                insert(*tree, *kept);
+            }
+            else if (op < 18 && !all.empty())
+            {
+                std::uniform_int_distribution<size_t> pick(0, all.size() - 1);
+                all[pick(random)]->setRectangle(RandomRect(random));
+            }
+            else if (op < 19)
+            {
+                const Vector2 offset(shift(random), shift(random));
+                tree->Move(offset);
+                kept->Move(offset);
+            }
+            else if (op < 62)
+            {
+                const float side = window(random);
+                const Engine::Rect area =
+                    op % 5 == 0 ? RandomRect(random) : Engine::Rect(place(random), place(random), side, side);
+                for (int repeat = op % 3 == 0 ? 4 : 1; repeat > 0; --repeat)
+                {
+                    const Items results = answers(*tree, [&](auto& node, Items& found) { node.Query(area, found); });
+                    ExpectBorrowedAnswersAsReferences(*tree, area, results);
+                }
+            }
+            else if (op < 67)
+            {
+                const Vector2 point(place(random), place(random));
+                answers(*tree, [&](auto& node, Items& found) { node.Contains(point, found); });
+            }
+            else if (op < 71)
+            {
+                answers(*tree, [](auto& node, Items& found) { node.SubTreeContents(found); });
+            }
+            else if (op < 76)
+            {
+                ASSERT_EQ(tree->Count(), kept->Count());
+                ASSERT_EQ(tree->IsEmpty(), kept->IsEmpty());
+                ASSERT_EQ(RectBits(tree->Rect()), RectBits(kept->Rect()));
+                if (op == 75)
+                {
+                    ASSERT_EQ(tree->contentList(), kept->contentList());
+                }
+            }
+            else if (op < 79)
+            {
+                // Rarely, as a merge leaves nodes of other shapes, whose records are kept.
+                const int mergeChildCount = op == 78 && step % 4 == 0 ? 1 : 4;
+                ASSERT_EQ(tree->MergeTiledCells(mergeChildCount), kept->MergeTiledCells(mergeChildCount));
+            }
+            else if (op < 82)
+            {
+                tree->Reset();
+                kept->Reset();
+            }
+            else if (op < 84)
+            {
+                tree->ResetData();
+                kept->ResetData();
+            }
+            else if (op < 88)
+            {
+                ASSERT_EQ(fileOf(*tree), fileOf(*kept));
+            }
+            else if (op < 90)
+            {
+                // A node object held for a few steps, through which items are added; the root's list of its children
+                // keeps their objects, and so the records, from then on.
+                if (held.empty() || op % 2 == 0)
+                {
+                    held.clear();
+                    QuadTreeNode<LoadItem>* node = tree.Get();
+                    QuadTreeNode<LoadItem>* nodeKept = kept.Get();
+                    while (!node->nodes().empty() && operation(random) < 70)
+                    {
+                        ASSERT_EQ(node->nodes().size(), nodeKept->nodes().size());
+                        const size_t child = static_cast<size_t>(operation(random)) % node->nodes().size();
+                        held = {node->nodes()[child], nodeKept->nodes()[child]};
+                        node = held[0].Get();
+                        nodeKept = held[1].Get();
+                    }
+                }
+                if (held.size() == 2)
+                {
+                    ASSERT_EQ(RectBits(held[0]->Rect()), RectBits(held[1]->Rect()));
+                    insert(*held[0], *held[1]);
+                }
+                else
+                {
+                    held.clear();
+                }
+            }
+            else if (op < 96)
+            {
+                readBoth(fileOf(*tree), op % 3 != 0);
+            }
+            else if (op == 99 || step % 2 == 0)
+            {
+                CompactByteBuffer buffer;
+                WriteRandomNode(buffer, random, all, roots[static_cast<size_t>(op) % roots.size()], 0);
+                readBoth(buffer.bytes(), true);
+            }
+        }
+        held.clear();
+        ASSERT_EQ(fileOf(*tree), fileOf(*kept));
+    }
+    // Merges, moves and files of other shapes keep the records of many of them.
+    EXPECT_GT(compactSteps, 28 * 250 / 20);
+}
+
+/// A node class whose factory queries the tree it makes children for, until the tree packs.
+class QueryingFactoryNode : public QuadTreeNode<LoadItem>
+{
+public:
+    using QuadTreeNode::QuadTreeNode;
+
+    Ref<QuadTreeNode> CreateSubNode(const Engine::Rect& rect) override
+    {
+        if (const Ref<QuadTreeNode> target = tree.Lock())
+        {
+            for (int query = 0; query < 4; ++query)
+            {
+                Items results;
+                target->Query({0, 0, 64, 64}, results);
+            }
+        }
+        return New<QueryingFactoryNode>(rect);
+    }
+
+    Weak<QuadTreeNode> tree;
+};
+
+TEST(QuadTree, AFactoryThatQueriesTheTreeWhileItsChildrenAreListedGetsTheChildrenItWasAskedFor)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
+    const auto tree = New<QueryingFactoryNode>(Engine::Rect(0, 0, 64, 64));
+    const auto reference = New<ReferenceNode<LoadItem>>(Engine::Rect(0, 0, 64, 64));
+    // Children made out of their order: the first quarter's split moves the root's children to the end.
+    for (const Engine::Rect& rect : {Engine::Rect(40, 40, 2, 2), Engine::Rect(1, 1, 2, 2), Engine::Rect(20, 50, 2, 2),
+                                     Engine::Rect(50, 10, 2, 2), Engine::Rect(30, 30, 4, 4)})
+    {
+        const auto item = New<LoadItem>(rect);
+        tree->Insert(item);
+        reference->Insert(item);
+    }
+    tree->tree = tree.Get();
+    ExpectSameNodes(*tree, *reference, "root");
+}
+
+TEST(QuadTreeOnce, AnItemThatAMergeDropsAfterABorrowedQueryIsLetGoByTheNextQuery)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 64;
+    const auto cell = New<QuadTreeNodeOnce<LoadItem>>(Engine::Rect(0, 0, 8, 8));
+    cell->Insert(New<LoadItem>(Engine::Rect(0, 0, 1, 1), 7));
+    std::vector<Weak<LoadItem>> dropped;
+    for (const Engine::Rect& rect : {Engine::Rect(5, 0, 1, 1), Engine::Rect(0, 5, 1, 1), Engine::Rect(5, 5, 1, 1)})
+    {
+        const auto item = New<LoadItem>(rect, 7);
+        cell->Insert(item);
+        dropped.emplace_back(item);
+    }
+    QuadTreeNode<LoadItem>::BorrowedList borrowed;
+    static_cast<QuadTreeNode<LoadItem>&>(*cell).QueryBorrowed({0, 0, 8, 8}, borrowed);
+    ASSERT_EQ(borrowed.size(), 4U);
+
+    ASSERT_TRUE(cell->MergeTiledCells(4));
+    Items results;
+    cell->Query({0, 0, 2, 2}, results);
+    EXPECT_EQ(results.size(), 1U);
     for (const Weak<LoadItem>& item : dropped)
     {
         EXPECT_FALSE(item);
