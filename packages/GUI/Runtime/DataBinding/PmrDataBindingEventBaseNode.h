@@ -114,6 +114,7 @@ private:
     /// What a change of a node with plain changes reads of the node's ports, kept beside its listener, so that a change
     /// reaches the nodes it enters without a look at the ports. It is current while no port anywhere has been edited
     /// since it was taken (`AnimationGraphPort::editCount`): the ports' own resolutions change only with their lists.
+    /// A node that is destroyed meanwhile is not read: the change then walks the port, which resolves its list afresh.
     /// It also keeps a copy of a number baseline, which only `InitializeData` changes.
     struct ChangeRoute
     {
@@ -121,7 +122,7 @@ private:
         {
             Unknown, ///< Not taken, or the change port was not resolved yet or raised: take it again.
             None,    ///< The change port enters no node.
-            One,     ///< It enters `node` alone.
+            One,     ///< It enters `node` alone, held weakly as the port holds it.
             Many,    ///< It enters more: the port is walked.
         };
 
@@ -212,7 +213,8 @@ private:
             break;
         case Kind::One:
             count = 1;
-            if (route.node.quiet != nullptr &&
+            // A destroyed node is left to the port's walk, which reaches it as the general steps do.
+            if (route.node.quiet != nullptr && route.node.lives() &&
                 reinterpret_cast<typename IDataValueTargetNode<T>::QuietTest>(route.node.quiet)(
                     *static_cast<const IDataValueTargetNode<T>*>(route.node.target), value))
             {

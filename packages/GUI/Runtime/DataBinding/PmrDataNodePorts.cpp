@@ -52,6 +52,8 @@ PmrDataNodeOutputBase::Resolve(const PmrDataBindingGraphBehaviour& graph) const
     {
         return {};
     }
+    // A connected node that is destroyed raises below, and the list then stays to be resolved again.
+    m_IsResolved = false;
     m_Resolved.clear();
     for (const std::string& id : connections())
     {
@@ -59,7 +61,7 @@ PmrDataNodeOutputBase::Resolve(const PmrDataBindingGraphBehaviour& graph) const
         if (graph.GetNodeByID(id, node))
         {
             void* target = TargetOf(*node);
-            m_Resolved.push_back({node.Get(), target, target != nullptr ? QuietTestOf(target) : nullptr});
+            m_Resolved.push_back({node, target, target != nullptr ? QuietTestOf(target) : nullptr});
         }
     }
     if (m_Resolved.size() == 1)
@@ -77,13 +79,25 @@ PmrDataNodeOutputBase::Resolve(const PmrDataBindingGraphBehaviour& graph) const
     return m_View;
 }
 
+void PmrDataNodeOutputBase::ResolveAfresh(const PmrDataBindingGraphBehaviour& graph, std::span<const Resolved>& nodes,
+                                          std::uint32_t& resolution) const
+{
+    nodes = Resolve(graph);
+    resolution = m_Resolutions;
+}
+
 void PmrDataNodeOutputBase::Perform(const PmrDataBindingGraphBehaviour& graph) const
 {
     std::span<const Resolved> nodes = ResolvedNodes(graph);
     std::uint32_t resolution = resolutions();
-    for (size_t index = 0; index < nodes.size(); ++index)
+    for (size_t index = 0;; ++index)
     {
-        nodes[index].node->EnterNode(name());
+        AnimationGraphNode* node = NodeToReach(graph, nodes, resolution, index);
+        if (node == nullptr)
+        {
+            break;
+        }
+        node->EnterNode(name());
         // A node that is entered may edit the connections; the walk then goes on over the new list.
         FollowChanges(graph, nodes, resolution);
     }

@@ -37,19 +37,24 @@ public:
 };
 
 /// An output whose connected nodes are found through the graph's id map once, on the first use after the graph has
-/// been initialised, and again only when the connection list changes. The map holds every node until the graph's
-/// destructor, which never runs under a caller that holds the graph, so the plain pointers stay good over a walk
-/// without a count of their own.
+/// been initialised, and again only when the connection list changes. The map keeps listing a node that is destroyed,
+/// whose destructor then runs at the end of the frame, and resolving a list that names one raises the null-reference
+/// error. So the resolved nodes are held weakly, and the list is resolved afresh, as though it had changed, where a
+/// walk begins over a node destroyed since or reaches one that a call out of the walk destroyed.
 class PmrDataNodeOutputBase : public AnimationGraphPort
 {
 public:
     /// A connected node, its side that takes the port's values, or null when it takes none (or the port passes
     /// none), and the target's test for a value that needs neither an entry nor a call (its `QuietTest`, stored
-    /// without its type), or null. One list for all, so that a walk reads one array.
+    /// without its type), or null. One list for all, so that a walk reads one array. The target and the test are read
+    /// only while the node lives.
     using ErasedQuietTest = void (*)();
     struct Resolved
     {
-        AnimationGraphNode* node = nullptr;
+        /// Whether the node lives: one load, from the counts that stand in front of the node's own fields.
+        bool lives() const { return static_cast<bool>(node); }
+
+        Weak<AnimationGraphNode> node;
         void* target = nullptr;
         ErasedQuietTest quiet = nullptr;
     };
@@ -60,10 +65,10 @@ public:
 
     bool CanConnectTo(const AnimationGraphPort& other) const override;
 
-    /// The connected nodes that the graph finds, in list order.
+    /// The connected nodes that the graph finds, in list order, each alive.
     std::span<const Resolved> ResolvedNodes(const PmrDataBindingGraphBehaviour& graph) const
     {
-        return isResolved() ? m_View : Resolve(graph);
+        return isResolved() && NodesLive() ? m_View : Resolve(graph);
     }
     /// Whether the resolved nodes still follow the connection list.
     bool isResolved() const { return m_IsResolved && m_ResolvedVersion == version(); }
@@ -74,6 +79,25 @@ public:
     void Perform(const PmrDataBindingGraphBehaviour& graph) const;
 
 protected:
+    /// The node of the walk's entry at `index`, alive, or null past the end of the list. Where a call out of the walk
+    /// has destroyed the node, the list is resolved afresh: that raises the null-reference error for it, since the id
+    /// map still lists it, and a new list holds only nodes that live.
+    [[gnu::always_inline]] AnimationGraphNode* NodeToReach(const PmrDataBindingGraphBehaviour& graph,
+                                                           std::span<const Resolved>& nodes, std::uint32_t& resolution,
+                                                           size_t index) const
+    {
+        if (index >= nodes.size())
+        {
+            return nullptr;
+        }
+        if (AnimationGraphNode* node = nodes[index].node.Get()) [[likely]]
+        {
+            return node;
+        }
+        ResolveAfresh(graph, nodes, resolution);
+        return index < nodes.size() ? nodes[index].node.Get() : nullptr;
+    }
+
     /// After a call out of a walk: takes the current list when the connections changed or were resolved again.
     void FollowChanges(const PmrDataBindingGraphBehaviour& graph, std::span<const Resolved>& nodes,
                        std::uint32_t& resolution) const
@@ -91,7 +115,23 @@ protected:
     virtual ErasedQuietTest QuietTestOf(void* /*target*/) const { return nullptr; }
 
 private:
+    /// One load for the usual one connection.
+    bool NodesLive() const
+    {
+        for (const Resolved& entry : m_View)
+        {
+            if (!entry.lives()) [[unlikely]]
+            {
+                return false;
+            }
+        }
+        return true;
+    }
+
     std::span<const Resolved> Resolve(const PmrDataBindingGraphBehaviour& graph) const;
+    /// Out of line: only a walk that reaches a destroyed node takes it.
+    [[gnu::noinline]] void ResolveAfresh(const PmrDataBindingGraphBehaviour& graph, std::span<const Resolved>& nodes,
+                                         std::uint32_t& resolution) const;
 
     // What a walk reads, together and next to the version of the list. A port usually has one connection, which is
     // then kept in the port itself, so that a walk reaches the node without a further fetch; the list is read only for
@@ -139,12 +179,20 @@ public:
     {
         std::span<const Resolved> nodes = ResolvedNodes(graph);
         std::uint32_t resolution = resolutions();
-        for (size_t index = from; index < nodes.size(); ++index)
+        for (size_t index = from;; ++index)
         {
-            nodes[index].node->EnterNode(name());
-            // A node that is called may edit the connections; the walk then goes on over the new list.
+            AnimationGraphNode* node = NodeToReach(graph, nodes, resolution, index);
+            if (node == nullptr)
+            {
+                break;
+            }
+            node->EnterNode(name());
+            // A node that is called may edit the connections; the walk then goes on over the new list. It may also
+            // destroy a node, so the one that takes the value is reached as the entered one was, and a new list is
+            // read again.
             FollowChanges(graph, nodes, resolution);
-            if (index < nodes.size() && nodes[index].target != nullptr)
+            if (index < nodes.size() && nodes[index].target != nullptr &&
+                NodeToReach(graph, nodes, resolution, index) != nullptr && nodes[index].target != nullptr)
             {
                 static_cast<IDataValueTargetNode<T>*>(nodes[index].target)->SetValue(value);
                 FollowChanges(graph, nodes, resolution);
@@ -153,7 +201,8 @@ public:
     }
 
     /// How many of the connected nodes, from the first, would neither change nor call anything when entered and handed
-    /// this value, as their quiet tests say. Resolving calls nothing either, so a walk of as many calls nothing.
+    /// this value, as their quiet tests say. Resolving calls nothing either, so a walk of as many calls nothing; and
+    /// the nodes it gives live, so the tests read only nodes that live.
     [[gnu::always_inline]] size_t QuietNodes(const PmrDataBindingGraphBehaviour& graph, const T& value) const
     {
         const std::span<const Resolved> nodes = ResolvedNodes(graph);
