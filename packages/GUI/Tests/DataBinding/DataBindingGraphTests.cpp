@@ -1182,4 +1182,105 @@ TEST(DataBindingGraph, ASourceDestroyedFromInsideItsChangeFinishesItAsTheFullWal
     EXPECT_EQ(heard[0], heard[1]);
 }
 
+/// Orderings around a destroyed node on the change list "r1, c, r2", for both kinds of nodes: a node added under the
+/// destroyed one's id is not in the id map, so the list still raises; a document that reads a new list onto the port
+/// lets changes through again; a success callback that destroys the source and a later node makes the walk raise there,
+/// and the destroyed source hears nothing more; a node that the walk has passed, destroyed and taken off the list from
+/// inside, is not reached again; a destroyed graph hears nothing once the frame has ended.
+TEST(DataBindingGraph, DestroyedNodesRaiseUntilTheListLeavesThemWhateverTheOrdering)
+{
+    enum class Ordering
+    {
+        AddedAgainUnderItsId,
+        ListReadFromADocument,
+        SourceDestroyedFromASuccess,
+        PassedNodeTakenOffFromASuccess,
+        GraphDestroyed,
+    };
+    for (const bool plain : {true, false})
+    {
+        for (const Ordering ordering :
+             {Ordering::AddedAgainUnderItsId, Ordering::ListReadFromADocument, Ordering::SourceDestroyedFromASuccess,
+              Ordering::PassedNodeTakenOffFromASuccess, Ordering::GraphDestroyed})
+        {
+            const std::string name = Format("{0} {1}", plain ? "plain" : "general", static_cast<int>(ordering));
+            GraphStage stage;
+            stage.Load(Format(R"([{{"$type": "{0}", "m_Id": "s", "m_DataId": "k",
+                                  "dataChangePort": {{"m_Connections": ["r1", "c", "r2"]}}}},
+                                  {{"$type": "{1}", "m_Id": "c"}}, {2}, {3}])",
+                              plain ? "Palomir.PmrDataBindingIntNode" : "Palomir.DataBindingTests.GeneralIntNode",
+                              plain ? "Palomir.PmrDataBindingIntConditionNode"
+                                    : "Palomir.DataBindingTests.GeneralIntConditionNode",
+                              Recorder("r1"), Recorder("r2")));
+            const Ref<PmrDataBindingIntNode> source = stage.Node<PmrDataBindingIntNode>("s");
+            const Ref<PmrDataBindingIntConditionNode> condition = stage.Node<PmrDataBindingIntConditionNode>("c");
+            const Ref<AnimationGraphNode> r1 = stage.Node<AnimationGraphNode>("r1");
+            const Ref<AnimationGraphNode> r2 = stage.Node<AnimationGraphNode>("r2");
+            // Resolves the list and takes the route.
+            PmrDataSourceServiceLocator::SetGlobalData("k", 1);
+            EnterRecorder::Trace().clear();
+            switch (ordering)
+            {
+            case Ordering::AddedAgainUnderItsId:
+            {
+                Lifetime::MarkDestroyed(*condition);
+                TestSupport::StepFrame();
+                const auto added = New<PmrDataBindingIntConditionNode>();
+                added->setId("c");
+                EXPECT_TRUE(stage.graph->TryAddNode(added));
+                EXPECT_THROW(PmrDataSourceServiceLocator::SetGlobalData("k", 2), NullReferenceError) << name;
+                EXPECT_THAT(EnterRecorder::Trace(), IsEmpty()) << name;
+                break;
+            }
+            case Ordering::ListReadFromADocument:
+                Lifetime::MarkDestroyed(*condition);
+                TestSupport::StepFrame();
+                Json::Overwrite(R"({"dataChangePort": {"m_Connections": ["r2"]}})", *source);
+                EXPECT_NO_THROW(PmrDataSourceServiceLocator::SetGlobalData("k", 2)) << name;
+                EXPECT_THAT(EnterRecorder::Trace(), ElementsAre("r2")) << name;
+                break;
+            case Ordering::SourceDestroyedFromASuccess:
+                condition->conditionEvent().onSuccess += [&] {
+                    Lifetime::MarkDestroyed(*source);
+                    Lifetime::MarkDestroyed(*r2);
+                };
+                EXPECT_THROW(PmrDataSourceServiceLocator::SetGlobalData("k", 2), NullReferenceError) << name;
+                EXPECT_THAT(EnterRecorder::Trace(), ElementsAre("r1")) << name;
+                TestSupport::StepFrame();
+                EnterRecorder::Trace().clear();
+                EXPECT_NO_THROW(PmrDataSourceServiceLocator::SetGlobalData("k", 3)) << name;
+                EXPECT_THAT(EnterRecorder::Trace(), IsEmpty()) << name;
+                break;
+            case Ordering::PassedNodeTakenOffFromASuccess:
+                condition->conditionEvent().onSuccess += [&] {
+                    if (r1)
+                    {
+                        Lifetime::MarkDestroyed(*r1);
+                        source->dataChangePort.RemoveConnection("r1");
+                    }
+                };
+                // The walk goes on over the new list "c, r2" after "c", its second entry, so it ends there.
+                EXPECT_NO_THROW(PmrDataSourceServiceLocator::SetGlobalData("k", 2)) << name;
+                EXPECT_THAT(EnterRecorder::Trace(), ElementsAre("r1")) << name;
+                TestSupport::StepFrame();
+                EnterRecorder::Trace().clear();
+                EXPECT_NO_THROW(PmrDataSourceServiceLocator::SetGlobalData("k", 3)) << name;
+                EXPECT_THAT(EnterRecorder::Trace(), ElementsAre("r2")) << name;
+                break;
+            case Ordering::GraphDestroyed:
+                Destroy(stage.panel);
+                TestSupport::StepFrame();
+                EXPECT_NO_THROW(PmrDataSourceServiceLocator::SetGlobalData("k", 2)) << name;
+                EXPECT_THAT(EnterRecorder::Trace(), IsEmpty()) << name;
+                continue;
+            }
+            if (condition)
+            {
+                condition->conditionEvent().onSuccess.Clear();
+            }
+            Destroy(stage.panel);
+        }
+    }
+}
+
 } // namespace Palomir::DataBindingTests
