@@ -52,15 +52,14 @@ PmrDataNodeOutputBase::Resolve(const PmrDataBindingGraphBehaviour& graph) const
     {
         return {};
     }
-    // A connected node that is destroyed raises below, and the list then stays to be resolved again.
-    m_IsResolved = false;
     m_Resolved.clear();
     for (const std::string& id : connections())
     {
         Ref<AnimationGraphNode> node;
         if (graph.GetNodeByID(id, node))
         {
-            void* target = TargetOf(*node);
+            // A destroyed node keeps its place, without a target, for the walk to raise at.
+            void* target = node ? TargetOf(*node) : nullptr;
             m_Resolved.push_back({node, target, target != nullptr ? QuietTestOf(target) : nullptr});
         }
     }
@@ -79,11 +78,9 @@ PmrDataNodeOutputBase::Resolve(const PmrDataBindingGraphBehaviour& graph) const
     return m_View;
 }
 
-void PmrDataNodeOutputBase::ResolveAfresh(const PmrDataBindingGraphBehaviour& graph, std::span<const Resolved>& nodes,
-                                          std::uint32_t& resolution) const
+void PmrDataNodeOutputBase::RaiseDestroyed(const Resolved& entry)
 {
-    nodes = Resolve(graph);
-    resolution = m_Resolutions;
+    Detail::RaiseNullReference(entry.node.identity(), typeid(AnimationGraphNode));
 }
 
 void PmrDataNodeOutputBase::Perform(const PmrDataBindingGraphBehaviour& graph) const
@@ -92,7 +89,7 @@ void PmrDataNodeOutputBase::Perform(const PmrDataBindingGraphBehaviour& graph) c
     std::uint32_t resolution = resolutions();
     for (size_t index = 0;; ++index)
     {
-        AnimationGraphNode* node = NodeToReach(graph, nodes, resolution, index);
+        AnimationGraphNode* node = NodeToReach(nodes, index);
         if (node == nullptr)
         {
             break;

@@ -38,9 +38,9 @@ public:
 
 /// An output whose connected nodes are found through the graph's id map once, on the first use after the graph has
 /// been initialised, and again only when the connection list changes. The map keeps listing a node that is destroyed,
-/// whose destructor then runs at the end of the frame, and resolving a list that names one raises the null-reference
-/// error. So the resolved nodes are held weakly, and the list is resolved afresh, as though it had changed, where a
-/// walk begins over a node destroyed since or reaches one that a call out of the walk destroyed.
+/// whose destructor then runs at the end of the frame. So the resolved nodes are held weakly, a destroyed one keeps its
+/// place in the list, and a walk raises the null-reference error where it reaches one, after entering the nodes before
+/// it, as a walk that looked each id up would on entering it.
 class PmrDataNodeOutputBase : public AnimationGraphPort
 {
 public:
@@ -65,10 +65,10 @@ public:
 
     bool CanConnectTo(const AnimationGraphPort& other) const override;
 
-    /// The connected nodes that the graph finds, in list order, each alive.
+    /// The connected nodes that the graph finds, in list order, destroyed ones included.
     std::span<const Resolved> ResolvedNodes(const PmrDataBindingGraphBehaviour& graph) const
     {
-        return isResolved() && NodesLive() ? m_View : Resolve(graph);
+        return isResolved() ? m_View : Resolve(graph);
     }
     /// Whether the resolved nodes still follow the connection list.
     bool isResolved() const { return m_IsResolved && m_ResolvedVersion == version(); }
@@ -79,12 +79,9 @@ public:
     void Perform(const PmrDataBindingGraphBehaviour& graph) const;
 
 protected:
-    /// The node of the walk's entry at `index`, alive, or null past the end of the list. Where a call out of the walk
-    /// has destroyed the node, the list is resolved afresh: that raises the null-reference error for it, since the id
-    /// map still lists it, and a new list holds only nodes that live.
-    [[gnu::always_inline]] AnimationGraphNode* NodeToReach(const PmrDataBindingGraphBehaviour& graph,
-                                                           std::span<const Resolved>& nodes, std::uint32_t& resolution,
-                                                           size_t index) const
+    /// The node of the walk's entry at `index`, or null past the end of the list. Raises the null-reference error
+    /// where the node is destroyed, before the walk or by a call out of it.
+    [[gnu::always_inline]] static AnimationGraphNode* NodeToReach(std::span<const Resolved> nodes, size_t index)
     {
         if (index >= nodes.size())
         {
@@ -94,8 +91,7 @@ protected:
         {
             return node;
         }
-        ResolveAfresh(graph, nodes, resolution);
-        return index < nodes.size() ? nodes[index].node.Get() : nullptr;
+        RaiseDestroyed(nodes[index]);
     }
 
     /// After a call out of a walk: takes the current list when the connections changed or were resolved again.
@@ -115,23 +111,10 @@ protected:
     virtual ErasedQuietTest QuietTestOf(void* /*target*/) const { return nullptr; }
 
 private:
-    /// One load for the usual one connection.
-    bool NodesLive() const
-    {
-        for (const Resolved& entry : m_View)
-        {
-            if (!entry.lives()) [[unlikely]]
-            {
-                return false;
-            }
-        }
-        return true;
-    }
-
     std::span<const Resolved> Resolve(const PmrDataBindingGraphBehaviour& graph) const;
-    /// Out of line: only a walk that reaches a destroyed node takes it.
-    [[gnu::noinline]] void ResolveAfresh(const PmrDataBindingGraphBehaviour& graph, std::span<const Resolved>& nodes,
-                                         std::uint32_t& resolution) const;
+    /// Raises as entering the destroyed node through a reference to it does. Out of line: only a walk that reaches
+    /// one takes it.
+    [[noreturn, gnu::noinline]] static void RaiseDestroyed(const Resolved& entry);
 
     // What a walk reads, together and next to the version of the list. A port usually has one connection, which is
     // then kept in the port itself, so that a walk reaches the node without a further fetch; the list is read only for
@@ -181,18 +164,16 @@ public:
         std::uint32_t resolution = resolutions();
         for (size_t index = from;; ++index)
         {
-            AnimationGraphNode* node = NodeToReach(graph, nodes, resolution, index);
+            AnimationGraphNode* node = NodeToReach(nodes, index);
             if (node == nullptr)
             {
                 break;
             }
             node->EnterNode(name());
             // A node that is called may edit the connections; the walk then goes on over the new list. It may also
-            // destroy a node, so the one that takes the value is reached as the entered one was, and a new list is
-            // read again.
+            // destroy a node, so the one that takes the value is reached as the entered one was.
             FollowChanges(graph, nodes, resolution);
-            if (index < nodes.size() && nodes[index].target != nullptr &&
-                NodeToReach(graph, nodes, resolution, index) != nullptr && nodes[index].target != nullptr)
+            if (index < nodes.size() && nodes[index].target != nullptr && NodeToReach(nodes, index) != nullptr)
             {
                 static_cast<IDataValueTargetNode<T>*>(nodes[index].target)->SetValue(value);
                 FollowChanges(graph, nodes, resolution);
@@ -201,13 +182,13 @@ public:
     }
 
     /// How many of the connected nodes, from the first, would neither change nor call anything when entered and handed
-    /// this value, as their quiet tests say. Resolving calls nothing either, so a walk of as many calls nothing; and
-    /// the nodes it gives live, so the tests read only nodes that live.
+    /// this value, as their quiet tests say. Resolving calls nothing either, so a walk of as many calls nothing. A
+    /// destroyed node is not quiet: the tests read only nodes that live, and the walk raises where it reaches it.
     [[gnu::always_inline]] size_t QuietNodes(const PmrDataBindingGraphBehaviour& graph, const T& value) const
     {
         const std::span<const Resolved> nodes = ResolvedNodes(graph);
         size_t index = 0;
-        while (index < nodes.size() && nodes[index].quiet != nullptr &&
+        while (index < nodes.size() && nodes[index].quiet != nullptr && nodes[index].lives() &&
                reinterpret_cast<typename IDataValueTargetNode<T>::QuietTest>(nodes[index].quiet)(
                    *static_cast<const IDataValueTargetNode<T>*>(nodes[index].target), value))
         {

@@ -1020,11 +1020,10 @@ TEST(DataBindingGraph, AChangeListNamingADestroyedNodeRaisesOnEveryChangeAfterAn
 }
 
 /// A connected node that is destroyed, before a change or by a call out of its walk, reads as empty without an edit of
-/// any list, whether the frame has ended since and run its destructor or not. A walk that begins over it raises the
-/// null-reference error as resolving the list afresh does, before it enters any node; one that reaches it after a
-/// call out destroyed it raises there, after entering the nodes before it. Once it is taken off the list, a change goes
-/// through again.
-TEST(DataBindingGraph, AChangeReachingADestroyedNodeRaisesAsResolvingTheListAfreshDoes)
+/// any list, whether the frame has ended since and run its destructor or not. A walk raises the null-reference error
+/// where it reaches it, after entering the nodes before it, as a walk that looks each id up does when it enters it.
+/// Once it is taken off the list, a change goes through again.
+TEST(DataBindingGraph, AChangeReachingADestroyedNodeRaisesWhereTheWalkReachesIt)
 {
     struct Case
     {
@@ -1033,14 +1032,14 @@ TEST(DataBindingGraph, AChangeReachingADestroyedNodeRaisesAsResolvingTheListAfre
         const char* onIncrease;
         const char* destroyed;
         bool fromInside; ///< Destroyed by the first change, when it enters the event node "e".
-        std::vector<std::string> enteredByTheFirstChange;
+        std::vector<std::string> enteredByEachChange;
         std::vector<std::string> enteredOnceTakenOff;
     };
     const std::vector<Case> cases{
         {"alone on the change list", "c", "", "c", false, {}, {}},
-        {"among others on the change list", "r1,c,r2", "", "c", false, {}, {"r1", "r2"}},
+        {"among others on the change list", "r1,c,r2", "", "c", false, {"r1"}, {"r1", "r2"}},
         {"a recorder on the change list", "c,r1", "", "r1", false, {}, {}},
-        {"on the rise list", "c", "r1,up", "up", false, {}, {"r1"}},
+        {"on the rise list", "c", "r1,up", "up", false, {"r1"}, {"r1"}},
         {"from inside the walk", "e,r1,c,r2", "", "c", true, {"r1"}, {"r1", "r2"}},
     };
     for (const bool endFrame : {false, true})
@@ -1088,9 +1087,7 @@ TEST(DataBindingGraph, AChangeReachingADestroyedNodeRaisesAsResolvingTheListAfre
                     EnterRecorder::Trace().clear();
                     EXPECT_THROW(PmrDataSourceServiceLocator::SetGlobalData("k", value), NullReferenceError)
                         << name << " " << value;
-                    EXPECT_EQ(EnterRecorder::Trace(),
-                              value == 2 ? test.enteredByTheFirstChange : std::vector<std::string>{})
-                        << name << " " << value;
+                    EXPECT_EQ(EnterRecorder::Trace(), test.enteredByEachChange) << name << " " << value;
                 }
                 source->dataChangePort.RemoveConnection(test.destroyed);
                 source->dataIncreasePort.RemoveConnection(test.destroyed);
@@ -1229,7 +1226,7 @@ TEST(DataBindingGraph, DestroyedNodesRaiseUntilTheListLeavesThemWhateverTheOrder
                 added->setId("c");
                 EXPECT_TRUE(stage.graph->TryAddNode(added));
                 EXPECT_THROW(PmrDataSourceServiceLocator::SetGlobalData("k", 2), NullReferenceError) << name;
-                EXPECT_THAT(EnterRecorder::Trace(), IsEmpty()) << name;
+                EXPECT_THAT(EnterRecorder::Trace(), ElementsAre("r1")) << name;
                 break;
             }
             case Ordering::ListReadFromADocument:
