@@ -114,14 +114,15 @@ private:
     /// What a change of a node with plain changes reads of the node's ports, kept beside its listener, so that a change
     /// reaches the nodes it enters without a look at the ports. It is current while no port anywhere has been edited
     /// since it was taken (`AnimationGraphPort::editCount`): the ports' own resolutions change only with their lists.
-    /// It also keeps a copy of a number baseline, which only `InitializeData` changes.
+    /// A node that is destroyed meanwhile is not read: the change then walks the port, which raises where it reaches
+    /// it. It also keeps a copy of a number baseline, which only `InitializeData` changes.
     struct ChangeRoute
     {
         enum class Kind : std::uint8_t
         {
-            Unknown, ///< Not taken, or the change port was not resolved yet or raised: take it again.
+            Unknown, ///< Not taken, or the change port was not resolved yet: take it again.
             None,    ///< The change port enters no node.
-            One,     ///< It enters `node` alone.
+            One,     ///< It enters `node` alone, held weakly as the port holds it.
             Many,    ///< It enters more: the port is walked.
         };
 
@@ -163,8 +164,8 @@ private:
         ChangeRoute route;
     };
 
-    /// Takes the route again from the ports. Resolving calls nothing, but raises for a connected node that is
-    /// destroyed: the route then stays to be taken again, as the port stays to be resolved again.
+    /// Takes the route again from the ports. Resolving calls nothing and raises nothing: a connected node that is
+    /// destroyed keeps its place, and the walk raises where it reaches it.
     void TakeRoute(ChangeRoute& route, const PmrDataBindingGraphBehaviour& graph) const
     {
         using Kind = typename ChangeRoute::Kind;
@@ -212,7 +213,8 @@ private:
             break;
         case Kind::One:
             count = 1;
-            if (route.node.quiet != nullptr &&
+            // A destroyed node is left to the port's walk, which reaches it as the general steps do.
+            if (route.node.quiet != nullptr && route.node.lives() &&
                 reinterpret_cast<typename IDataValueTargetNode<T>::QuietTest>(route.node.quiet)(
                     *static_cast<const IDataValueTargetNode<T>*>(route.node.target), value))
             {

@@ -58,8 +58,9 @@ PmrDataNodeOutputBase::Resolve(const PmrDataBindingGraphBehaviour& graph) const
         Ref<AnimationGraphNode> node;
         if (graph.GetNodeByID(id, node))
         {
-            void* target = TargetOf(*node);
-            m_Resolved.push_back({node.Get(), target, target != nullptr ? QuietTestOf(target) : nullptr});
+            // A destroyed node keeps its place, without a target, for the walk to raise at.
+            void* target = node ? TargetOf(*node) : nullptr;
+            m_Resolved.push_back({node, target, target != nullptr ? QuietTestOf(target) : nullptr});
         }
     }
     if (m_Resolved.size() == 1)
@@ -77,13 +78,23 @@ PmrDataNodeOutputBase::Resolve(const PmrDataBindingGraphBehaviour& graph) const
     return m_View;
 }
 
+void PmrDataNodeOutputBase::RaiseDestroyed(const Resolved& entry)
+{
+    Detail::RaiseNullReference(entry.node.identity(), typeid(AnimationGraphNode));
+}
+
 void PmrDataNodeOutputBase::Perform(const PmrDataBindingGraphBehaviour& graph) const
 {
     std::span<const Resolved> nodes = ResolvedNodes(graph);
     std::uint32_t resolution = resolutions();
-    for (size_t index = 0; index < nodes.size(); ++index)
+    for (size_t index = 0;; ++index)
     {
-        nodes[index].node->EnterNode(name());
+        AnimationGraphNode* node = NodeToReach(nodes, index);
+        if (node == nullptr)
+        {
+            break;
+        }
+        node->EnterNode(name());
         // A node that is entered may edit the connections; the walk then goes on over the new list.
         FollowChanges(graph, nodes, resolution);
     }

@@ -37,19 +37,24 @@ public:
 };
 
 /// An output whose connected nodes are found through the graph's id map once, on the first use after the graph has
-/// been initialised, and again only when the connection list changes. The map holds every node until the graph's
-/// destructor, which never runs under a caller that holds the graph, so the plain pointers stay good over a walk
-/// without a count of their own.
+/// been initialised, and again only when the connection list changes. The map keeps listing a node that is destroyed,
+/// whose destructor then runs at the end of the frame. So the resolved nodes are held weakly, a destroyed one keeps its
+/// place in the list, and a walk raises the null-reference error where it reaches one, after entering the nodes before
+/// it, as a walk that looked each id up would on entering it.
 class PmrDataNodeOutputBase : public AnimationGraphPort
 {
 public:
     /// A connected node, its side that takes the port's values, or null when it takes none (or the port passes
     /// none), and the target's test for a value that needs neither an entry nor a call (its `QuietTest`, stored
-    /// without its type), or null. One list for all, so that a walk reads one array.
+    /// without its type), or null. One list for all, so that a walk reads one array. The target and the test are read
+    /// only while the node lives.
     using ErasedQuietTest = void (*)();
     struct Resolved
     {
-        AnimationGraphNode* node = nullptr;
+        /// Whether the node lives: one load, from the counts that stand in front of the node's own fields.
+        bool lives() const { return static_cast<bool>(node); }
+
+        Weak<AnimationGraphNode> node;
         void* target = nullptr;
         ErasedQuietTest quiet = nullptr;
     };
@@ -60,7 +65,7 @@ public:
 
     bool CanConnectTo(const AnimationGraphPort& other) const override;
 
-    /// The connected nodes that the graph finds, in list order.
+    /// The connected nodes that the graph finds, in list order, destroyed ones included.
     std::span<const Resolved> ResolvedNodes(const PmrDataBindingGraphBehaviour& graph) const
     {
         return isResolved() ? m_View : Resolve(graph);
@@ -74,6 +79,21 @@ public:
     void Perform(const PmrDataBindingGraphBehaviour& graph) const;
 
 protected:
+    /// The node of the walk's entry at `index`, or null past the end of the list. Raises the null-reference error
+    /// where the node is destroyed, before the walk or by a call out of it.
+    [[gnu::always_inline]] static AnimationGraphNode* NodeToReach(std::span<const Resolved> nodes, size_t index)
+    {
+        if (index >= nodes.size())
+        {
+            return nullptr;
+        }
+        if (AnimationGraphNode* node = nodes[index].node.Get()) [[likely]]
+        {
+            return node;
+        }
+        RaiseDestroyed(nodes[index]);
+    }
+
     /// After a call out of a walk: takes the current list when the connections changed or were resolved again.
     void FollowChanges(const PmrDataBindingGraphBehaviour& graph, std::span<const Resolved>& nodes,
                        std::uint32_t& resolution) const
@@ -92,6 +112,9 @@ protected:
 
 private:
     std::span<const Resolved> Resolve(const PmrDataBindingGraphBehaviour& graph) const;
+    /// Raises as entering the destroyed node through a reference to it does. Out of line: only a walk that reaches
+    /// one takes it.
+    [[noreturn, gnu::noinline]] static void RaiseDestroyed(const Resolved& entry);
 
     // What a walk reads, together and next to the version of the list. A port usually has one connection, which is
     // then kept in the port itself, so that a walk reaches the node without a further fetch; the list is read only for
@@ -139,12 +162,18 @@ public:
     {
         std::span<const Resolved> nodes = ResolvedNodes(graph);
         std::uint32_t resolution = resolutions();
-        for (size_t index = from; index < nodes.size(); ++index)
+        for (size_t index = from;; ++index)
         {
-            nodes[index].node->EnterNode(name());
-            // A node that is called may edit the connections; the walk then goes on over the new list.
+            AnimationGraphNode* node = NodeToReach(nodes, index);
+            if (node == nullptr)
+            {
+                break;
+            }
+            node->EnterNode(name());
+            // A node that is called may edit the connections; the walk then goes on over the new list. It may also
+            // destroy a node, so the one that takes the value is reached as the entered one was.
             FollowChanges(graph, nodes, resolution);
-            if (index < nodes.size() && nodes[index].target != nullptr)
+            if (index < nodes.size() && nodes[index].target != nullptr && NodeToReach(nodes, index) != nullptr)
             {
                 static_cast<IDataValueTargetNode<T>*>(nodes[index].target)->SetValue(value);
                 FollowChanges(graph, nodes, resolution);
@@ -153,12 +182,13 @@ public:
     }
 
     /// How many of the connected nodes, from the first, would neither change nor call anything when entered and handed
-    /// this value, as their quiet tests say. Resolving calls nothing either, so a walk of as many calls nothing.
+    /// this value, as their quiet tests say. Resolving calls nothing either, so a walk of as many calls nothing. A
+    /// destroyed node is not quiet: the tests read only nodes that live, and the walk raises where it reaches it.
     [[gnu::always_inline]] size_t QuietNodes(const PmrDataBindingGraphBehaviour& graph, const T& value) const
     {
         const std::span<const Resolved> nodes = ResolvedNodes(graph);
         size_t index = 0;
-        while (index < nodes.size() && nodes[index].quiet != nullptr &&
+        while (index < nodes.size() && nodes[index].quiet != nullptr && nodes[index].lives() &&
                reinterpret_cast<typename IDataValueTargetNode<T>::QuietTest>(nodes[index].quiet)(
                    *static_cast<const IDataValueTargetNode<T>*>(nodes[index].target), value))
         {

@@ -665,6 +665,8 @@ enum class RouteEdit
     ReadOntoSource,
     ReadOntoCondition,
     AssignPort,
+    DestroyNode,
+    EndFrame,
     Count,
 };
 
@@ -677,8 +679,10 @@ struct RouteStep
 };
 
 /// Plays `steps` on a graph of two sources and three conditions, made of the plain node types or of subclasses that
-/// take every step, and answers what it heard: entries, successes, playing changes and values, then each node's state.
-/// The conditions' success listeners and the engine event node run the next of `inner` from inside a walk.
+/// take every step, and answers what it heard: entries, successes, playing changes and values, the steps that raised
+/// the null-reference error (a step on a destroyed node, or a change that reached one), then each node's state. The
+/// conditions' success listeners and the engine event node run the next of `inner` from inside a walk; the frame
+/// ends, running the destructors of the nodes destroyed so far, only between steps.
 std::vector<std::string> PlayRouteSteps(bool plain, const std::vector<std::vector<std::string>>& lists,
                                         const std::vector<std::pair<int, int>>& conditions,
                                         const std::vector<RouteStep>& steps, const std::vector<RouteStep>& inner)
@@ -739,10 +743,13 @@ std::vector<std::string> PlayRouteSteps(bool plain, const std::vector<std::vecto
     std::vector<bool> hearsSuccess(3, false);
     std::vector<bool> hearsPlaying(3, false);
     std::function<void(const RouteStep&)> apply;
+    bool inWalk = false;
     const auto runInner = [&] {
         if (nextInner < inner.size())
         {
+            const bool wasInWalk = std::exchange(inWalk, true);
             apply(inner[nextInner++]);
+            inWalk = wasInWalk;
         }
     };
     std::vector<Action<>> successListeners;
@@ -762,11 +769,14 @@ std::vector<std::string> PlayRouteSteps(bool plain, const std::vector<std::vecto
         runInner();
     };
     apply = [&](const RouteStep& step) {
-        PmrDataBindingIntNode& source = *sources[step.a % 2];
-        PmrDataBindingIntConditionNode& condition = *conditionNodes[step.a % 3];
-        AnimationGraphPort* ports[] = {&source.dataChangePort, &source.dataIncreasePort, &source.dataDecreasePort,
-                                       &source.dataInitializePort};
-        AnimationGraphPort& port = *ports[step.b % 4];
+        // Each reads its node only when the step uses it, and raises when that is destroyed.
+        const auto source = [&]() -> PmrDataBindingIntNode& { return *sources[step.a % 2]; };
+        const auto condition = [&]() -> PmrDataBindingIntConditionNode& { return *conditionNodes[step.a % 3]; };
+        const auto port = [&]() -> AnimationGraphPort& {
+            AnimationGraphPort* ports[] = {&source().dataChangePort, &source().dataIncreasePort,
+                                           &source().dataDecreasePort, &source().dataInitializePort};
+            return *ports[step.b % 4];
+        };
         const std::string& id = ids[step.c % ids.size()];
         switch (step.edit)
         {
@@ -774,49 +784,49 @@ std::vector<std::string> PlayRouteSteps(bool plain, const std::vector<std::vecto
             PmrDataSourceServiceLocator::SetGlobalData(keys[step.a % 2], step.b % 6 - 2, step.c % 5 == 0);
             break;
         case RouteEdit::AddConnection:
-            port.AddConnection(id);
+            port().AddConnection(id);
             break;
         case RouteEdit::RemoveConnection:
-            port.RemoveConnection(id);
+            port().RemoveConnection(id);
             break;
         case RouteEdit::ClearConnections:
-            port.ClearConnections();
+            port().ClearConnections();
             break;
         case RouteEdit::WriteListThroughDescription:
             *static_cast<std::vector<std::string>*>(
-                TypeOf<AnimationGraphPort>().GetField("m_Connections")->address(&port)) = {id, ids[(step.c + 1) % 5]};
+                TypeOf<AnimationGraphPort>().GetField("m_Connections")->address(&port())) = {id, ids[(step.c + 1) % 5]};
             break;
         case RouteEdit::ResetCondition:
-            condition.Reset();
+            condition().Reset();
             break;
         case RouteEdit::Play:
             stage.graph->Play("again");
             break;
         case RouteEdit::SetCondition:
-            condition.conditionEvent().opCode = static_cast<CompareOpCode>(step.b % 6);
-            condition.conditionEvent().conditionValue = step.c % 4 - 1;
-            condition.conditionEvent().expression = step.c % 3 == 0 ? "1" : "";
+            condition().conditionEvent().opCode = static_cast<CompareOpCode>(step.b % 6);
+            condition().conditionEvent().conditionValue = step.c % 4 - 1;
+            condition().conditionEvent().expression = step.c % 3 == 0 ? "1" : "";
             break;
         case RouteEdit::ToggleSuccessListener:
             hearsSuccess[step.a % 3] = !hearsSuccess[step.a % 3];
             if (hearsSuccess[step.a % 3])
             {
-                condition.conditionEvent().onSuccess += successListeners[step.a % 3];
+                condition().conditionEvent().onSuccess += successListeners[step.a % 3];
             }
             else
             {
-                condition.conditionEvent().onSuccess -= successListeners[step.a % 3];
+                condition().conditionEvent().onSuccess -= successListeners[step.a % 3];
             }
             break;
         case RouteEdit::TogglePlayingListener:
             hearsPlaying[step.a % 3] = !hearsPlaying[step.a % 3];
             if (hearsPlaying[step.a % 3])
             {
-                condition.onPlayingChanged += playingListeners[step.a % 3];
+                condition().onPlayingChanged += playingListeners[step.a % 3];
             }
             else
             {
-                condition.onPlayingChanged -= playingListeners[step.a % 3];
+                condition().onPlayingChanged -= playingListeners[step.a % 3];
             }
             break;
         case RouteEdit::ToggleEnabled:
@@ -828,7 +838,7 @@ std::vector<std::string> PlayRouteSteps(bool plain, const std::vector<std::vecto
                 !TestSupport::GetField<bool>(sources[step.a % 2], "m_DontTriggerDataChangeEventWhenDisable"));
             break;
         case RouteEdit::StopListening:
-            source.UnListenDataChangeEvent();
+            source().UnListenDataChangeEvent();
             break;
         case RouteEdit::Rebind:
             stage.graph->RebindDataSource();
@@ -837,12 +847,12 @@ std::vector<std::string> PlayRouteSteps(bool plain, const std::vector<std::vecto
             Json::Overwrite(
                 Format(R"({{"{0}": {{"m_Connections": ["{1}"]}}, "m_DontTriggerDataChangeEventWhenDisable": {2}}})",
                        portNames[step.b % 4], id, step.c % 2 == 0 ? "true" : "false"),
-                source);
+                source());
             break;
         case RouteEdit::ReadOntoCondition:
             Json::Overwrite(Format(R"({{"m_DataValueConditionEvent": {{"conditionValue": {0}, "opCode": "{1}"}}}})",
                                    step.c % 4 - 1, opCodes[step.b % 6]),
-                            condition);
+                            condition());
             break;
         case RouteEdit::AssignPort:
         {
@@ -850,44 +860,79 @@ std::vector<std::string> PlayRouteSteps(bool plain, const std::vector<std::vecto
             switch (step.b % 4)
             {
             case 0:
-                source.dataChangePort = other.dataChangePort;
+                source().dataChangePort = other.dataChangePort;
                 break;
             case 1:
-                source.dataIncreasePort = other.dataIncreasePort;
+                source().dataIncreasePort = other.dataIncreasePort;
                 break;
             case 2:
-                source.dataDecreasePort = other.dataDecreasePort;
+                source().dataDecreasePort = other.dataDecreasePort;
                 break;
             default:
-                source.dataInitializePort = other.dataInitializePort;
+                source().dataInitializePort = other.dataInitializePort;
                 break;
             }
             break;
         }
+        case RouteEdit::DestroyNode:
+        {
+            Ref<AnimationGraphNode> node;
+            if (stage.graph->GetNodeByID(id, node) && node)
+            {
+                Lifetime::MarkDestroyed(*node);
+            }
+            break;
+        }
+        case RouteEdit::EndFrame:
+            if (!inWalk)
+            {
+                TestSupport::StepFrame();
+            }
+            break;
         case RouteEdit::Count:
             break;
         }
     };
     for (const RouteStep& step : steps)
     {
-        apply(step);
+        // A raise from inside a walk leaves it without restoring the flag.
+        inWalk = false;
+        try
+        {
+            apply(step);
+        }
+        catch (const NullReferenceError&)
+        {
+            // The text names the node's class, which the two kinds do not share.
+            trace.push_back("raised");
+        }
         trace.push_back("|");
     }
     for (int index = 0; index < 3; ++index)
     {
-        conditionNodes[index]->conditionEvent().onSuccess.Clear();
-        conditionNodes[index]->onPlayingChanged.Clear();
+        if (conditionNodes[index])
+        {
+            conditionNodes[index]->conditionEvent().onSuccess.Clear();
+            conditionNodes[index]->onPlayingChanged.Clear();
+        }
     }
-    stage.Node<EngineEventIntNode>("e0")->onEnterEvent.Clear();
+    if (const auto eventNode = stage.Node<EngineEventIntNode>("e0"))
+    {
+        eventNode->onEnterEvent.Clear();
+    }
     std::vector<std::string> heard = trace;
     for (const Ref<PmrDataBindingIntNode>& source : sources)
     {
-        heard.push_back(Format("{0} {1} {2}", source->id(), source->cachedValue(),
-                               TestSupport::GetField<bool>(source, "m_DataDirtyFlag")));
+        if (source)
+        {
+            heard.push_back(Format("{0} {1} {2}", source->id(), source->cachedValue(),
+                                   TestSupport::GetField<bool>(source, "m_DataDirtyFlag")));
+        }
     }
     for (const char* id : {"c0", "c1", "c2", "r0", "e0", "s0", "s1"})
     {
-        heard.push_back(Format("{0} {1}", id, stage.Node<AnimationGraphNode>(id)->playing()));
+        const auto node = stage.Node<AnimationGraphNode>(id);
+        heard.push_back(node ? Format("{0} {1}", id, node->playing()) : Format("{0} destroyed", id));
     }
     Destroy(stage.panel);
     return heard;
@@ -895,9 +940,10 @@ std::vector<std::string> PlayRouteSteps(bool plain, const std::vector<std::vecto
 
 } // namespace
 
-/// Random graphs whose ports, conditions, playing flags, listeners, baselines and flags change between changes and from
-/// inside them, played by the plain node types, which skip what would change nothing and keep their routes, and by
-/// subclasses that take every step: both hear the same, in the same order, and end in the same state.
+/// Random graphs whose ports, conditions, playing flags, listeners, baselines and flags change, and whose nodes are
+/// destroyed, between changes and from inside them, played by the plain node types, which skip what would change
+/// nothing and keep their routes, and by subclasses that take every step: both hear the same, in the same order, raise
+/// alike and end in the same state.
 TEST(DataBindingGraph, PlainNodesHearWhatNodesTakingEveryStepHear)
 {
     for (unsigned seed = 0; seed < 150; ++seed)
@@ -970,6 +1016,88 @@ TEST(DataBindingGraph, AChangeListNamingADestroyedNodeRaisesOnEveryChangeAfterAn
         }
         EXPECT_THAT(EnterRecorder::Trace(), IsEmpty());
         Destroy(stage.panel);
+    }
+}
+
+/// A connected node that is destroyed, before a change or by a call out of its walk, reads as empty without an edit of
+/// any list, whether the frame has ended since and run its destructor or not. A walk raises the null-reference error
+/// where it reaches it, after entering the nodes before it, as a walk that looks each id up does when it enters it.
+/// Once it is taken off the list, a change goes through again.
+TEST(DataBindingGraph, AChangeReachingADestroyedNodeRaisesWhereTheWalkReachesIt)
+{
+    struct Case
+    {
+        const char* name;
+        const char* onChange;
+        const char* onIncrease;
+        const char* destroyed;
+        bool fromInside; ///< Destroyed by the first change, when it enters the event node "e".
+        std::vector<std::string> enteredByEachChange;
+        std::vector<std::string> enteredOnceTakenOff;
+    };
+    const std::vector<Case> cases{
+        {"alone on the change list", "c", "", "c", false, {}, {}},
+        {"among others on the change list", "r1,c,r2", "", "c", false, {"r1"}, {"r1", "r2"}},
+        {"a recorder on the change list", "c,r1", "", "r1", false, {}, {}},
+        {"on the rise list", "c", "r1,up", "up", false, {"r1"}, {"r1"}},
+        {"from inside the walk", "e,r1,c,r2", "", "c", true, {"r1"}, {"r1", "r2"}},
+    };
+    for (const bool endFrame : {false, true})
+    {
+        for (const bool plain : {true, false})
+        {
+            for (const Case& test : cases)
+            {
+                const std::string name = Format("{0}, {1}{2}", test.name, plain ? "plain" : "general",
+                                                endFrame ? ", after the frame's end" : "");
+                GraphStage stage;
+                stage.Load(Format(R"([{{"$type": "{0}", "m_Id": "s", "m_DataId": "k",
+                                      "dataChangePort": {{"m_Connections": {2}}},
+                                      "dataIncreasePort": {{"m_Connections": {3}}}}},
+                                      {{"$type": "{1}", "m_Id": "c"}}, {4}, {5}, {6},
+                                      {{"$type": "Palomir.EngineEventIntNode", "m_Id": "e"}}])",
+                                  plain ? "Palomir.PmrDataBindingIntNode" : "Palomir.DataBindingTests.GeneralIntNode",
+                                  plain ? "Palomir.PmrDataBindingIntConditionNode"
+                                        : "Palomir.DataBindingTests.GeneralIntConditionNode",
+                                  JsonList(test.onChange), JsonList(test.onIncrease), Recorder("r1"), Recorder("r2"),
+                                  Recorder("up")));
+                const Ref<PmrDataBindingIntNode> source = stage.Node<PmrDataBindingIntNode>("s");
+                const Ref<AnimationGraphNode> destroyed = stage.Node<AnimationGraphNode>(test.destroyed);
+                // Resolves the lists and takes the route; the condition node then plays and takes changes quietly.
+                PmrDataSourceServiceLocator::SetGlobalData("k", 1);
+                if (test.fromInside)
+                {
+                    stage.Node<EngineEventIntNode>("e")->onEnterEvent += [&](int) {
+                        if (destroyed)
+                        {
+                            Lifetime::MarkDestroyed(*destroyed);
+                        }
+                    };
+                }
+                else
+                {
+                    Lifetime::MarkDestroyed(*destroyed);
+                }
+                for (const int value : {2, 3})
+                {
+                    if (endFrame && (value == 3 || !test.fromInside))
+                    {
+                        TestSupport::StepFrame();
+                    }
+                    EnterRecorder::Trace().clear();
+                    EXPECT_THROW(PmrDataSourceServiceLocator::SetGlobalData("k", value), NullReferenceError)
+                        << name << " " << value;
+                    EXPECT_EQ(EnterRecorder::Trace(), test.enteredByEachChange) << name << " " << value;
+                }
+                source->dataChangePort.RemoveConnection(test.destroyed);
+                source->dataIncreasePort.RemoveConnection(test.destroyed);
+                EnterRecorder::Trace().clear();
+                EXPECT_NO_THROW(PmrDataSourceServiceLocator::SetGlobalData("k", 4)) << name;
+                EXPECT_EQ(EnterRecorder::Trace(), test.enteredOnceTakenOff) << name;
+                stage.Node<EngineEventIntNode>("e")->onEnterEvent.Clear();
+                Destroy(stage.panel);
+            }
+        }
     }
 }
 
@@ -1049,6 +1177,107 @@ TEST(DataBindingGraph, ASourceDestroyedFromInsideItsChangeFinishesItAsTheFullWal
     }
     EXPECT_THAT(heard[0], ElementsAre("loud", "after", "up"));
     EXPECT_EQ(heard[0], heard[1]);
+}
+
+/// Orderings around a destroyed node on the change list "r1, c, r2", for both kinds of nodes: a node added under the
+/// destroyed one's id is not in the id map, so the list still raises; a document that reads a new list onto the port
+/// lets changes through again; a success callback that destroys the source and a later node makes the walk raise there,
+/// and the destroyed source hears nothing more; a node that the walk has passed, destroyed and taken off the list from
+/// inside, is not reached again; a destroyed graph hears nothing once the frame has ended.
+TEST(DataBindingGraph, DestroyedNodesRaiseUntilTheListLeavesThemWhateverTheOrdering)
+{
+    enum class Ordering
+    {
+        AddedAgainUnderItsId,
+        ListReadFromADocument,
+        SourceDestroyedFromASuccess,
+        PassedNodeTakenOffFromASuccess,
+        GraphDestroyed,
+    };
+    for (const bool plain : {true, false})
+    {
+        for (const Ordering ordering :
+             {Ordering::AddedAgainUnderItsId, Ordering::ListReadFromADocument, Ordering::SourceDestroyedFromASuccess,
+              Ordering::PassedNodeTakenOffFromASuccess, Ordering::GraphDestroyed})
+        {
+            const std::string name = Format("{0} {1}", plain ? "plain" : "general", static_cast<int>(ordering));
+            GraphStage stage;
+            stage.Load(Format(R"([{{"$type": "{0}", "m_Id": "s", "m_DataId": "k",
+                                  "dataChangePort": {{"m_Connections": ["r1", "c", "r2"]}}}},
+                                  {{"$type": "{1}", "m_Id": "c"}}, {2}, {3}])",
+                              plain ? "Palomir.PmrDataBindingIntNode" : "Palomir.DataBindingTests.GeneralIntNode",
+                              plain ? "Palomir.PmrDataBindingIntConditionNode"
+                                    : "Palomir.DataBindingTests.GeneralIntConditionNode",
+                              Recorder("r1"), Recorder("r2")));
+            const Ref<PmrDataBindingIntNode> source = stage.Node<PmrDataBindingIntNode>("s");
+            const Ref<PmrDataBindingIntConditionNode> condition = stage.Node<PmrDataBindingIntConditionNode>("c");
+            const Ref<AnimationGraphNode> r1 = stage.Node<AnimationGraphNode>("r1");
+            const Ref<AnimationGraphNode> r2 = stage.Node<AnimationGraphNode>("r2");
+            // Resolves the list and takes the route.
+            PmrDataSourceServiceLocator::SetGlobalData("k", 1);
+            EnterRecorder::Trace().clear();
+            switch (ordering)
+            {
+            case Ordering::AddedAgainUnderItsId:
+            {
+                Lifetime::MarkDestroyed(*condition);
+                TestSupport::StepFrame();
+                const auto added = New<PmrDataBindingIntConditionNode>();
+                added->setId("c");
+                EXPECT_TRUE(stage.graph->TryAddNode(added));
+                EXPECT_THROW(PmrDataSourceServiceLocator::SetGlobalData("k", 2), NullReferenceError) << name;
+                EXPECT_THAT(EnterRecorder::Trace(), ElementsAre("r1")) << name;
+                break;
+            }
+            case Ordering::ListReadFromADocument:
+                Lifetime::MarkDestroyed(*condition);
+                TestSupport::StepFrame();
+                Json::Overwrite(R"({"dataChangePort": {"m_Connections": ["r2"]}})", *source);
+                EXPECT_NO_THROW(PmrDataSourceServiceLocator::SetGlobalData("k", 2)) << name;
+                EXPECT_THAT(EnterRecorder::Trace(), ElementsAre("r2")) << name;
+                break;
+            case Ordering::SourceDestroyedFromASuccess:
+                condition->conditionEvent().onSuccess += [&] {
+                    Lifetime::MarkDestroyed(*source);
+                    Lifetime::MarkDestroyed(*r2);
+                };
+                EXPECT_THROW(PmrDataSourceServiceLocator::SetGlobalData("k", 2), NullReferenceError) << name;
+                EXPECT_THAT(EnterRecorder::Trace(), ElementsAre("r1")) << name;
+                TestSupport::StepFrame();
+                EnterRecorder::Trace().clear();
+                EXPECT_NO_THROW(PmrDataSourceServiceLocator::SetGlobalData("k", 3)) << name;
+                EXPECT_THAT(EnterRecorder::Trace(), IsEmpty()) << name;
+                break;
+            case Ordering::PassedNodeTakenOffFromASuccess:
+                condition->conditionEvent().onSuccess += [&] {
+                    if (r1)
+                    {
+                        Lifetime::MarkDestroyed(*r1);
+                        source->dataChangePort.RemoveConnection("r1");
+                    }
+                };
+                // The walk goes on over the new list "c, r2" after "c", its second entry, so it ends there.
+                EXPECT_NO_THROW(PmrDataSourceServiceLocator::SetGlobalData("k", 2)) << name;
+                EXPECT_THAT(EnterRecorder::Trace(), ElementsAre("r1")) << name;
+                TestSupport::StepFrame();
+                EnterRecorder::Trace().clear();
+                EXPECT_NO_THROW(PmrDataSourceServiceLocator::SetGlobalData("k", 3)) << name;
+                EXPECT_THAT(EnterRecorder::Trace(), ElementsAre("r2")) << name;
+                break;
+            case Ordering::GraphDestroyed:
+                Destroy(stage.panel);
+                TestSupport::StepFrame();
+                EXPECT_NO_THROW(PmrDataSourceServiceLocator::SetGlobalData("k", 2)) << name;
+                EXPECT_THAT(EnterRecorder::Trace(), IsEmpty()) << name;
+                continue;
+            }
+            if (condition)
+            {
+                condition->conditionEvent().onSuccess.Clear();
+            }
+            Destroy(stage.panel);
+        }
+    }
 }
 
 } // namespace Palomir::DataBindingTests

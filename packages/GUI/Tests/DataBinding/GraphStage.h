@@ -100,26 +100,30 @@ inline std::string Recorder(std::string_view id)
     return Format(R"({{"$type": "Palomir.DataBindingTests.EnterRecorder", "m_Id": "{0}"}})", id);
 }
 
+/// The JSON of a list of the ids in `ids`, which are separated by commas.
+inline std::string JsonList(std::string_view ids)
+{
+    std::string text = "[";
+    std::string_view rest = ids;
+    while (!rest.empty())
+    {
+        const size_t comma = rest.find(',');
+        text += (text.size() > 1 ? ", \"" : "\"") + std::string(rest.substr(0, comma)) + "\"";
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    }
+    return text + "]";
+}
+
 /// The JSON of an integer source node bound to `key`, whose ports lead to the given node ids.
 inline std::string IntSource(std::string_view id, std::string_view key, std::string_view onChange,
                              std::string_view onInitialize = "", std::string_view onIncrease = "",
                              std::string_view onDecrease = "", std::string_view more = "")
 {
-    const auto list = [](std::string_view ids) {
-        std::string text = "[";
-        std::string_view rest = ids;
-        while (!rest.empty())
-        {
-            const size_t comma = rest.find(',');
-            text += (text.size() > 1 ? ", \"" : "\"") + std::string(rest.substr(0, comma)) + "\"";
-            rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
-        }
-        return text + "]";
-    };
     return Format(R"({{"$type": "Palomir.PmrDataBindingIntNode", "m_Id": "{0}", "m_DataId": "{1}", {6}
         "dataChangePort": {{"m_Connections": {2}}}, "dataInitializePort": {{"m_Connections": {3}}},
         "dataIncreasePort": {{"m_Connections": {4}}}, "dataDecreasePort": {{"m_Connections": {5}}}}})",
-                  id, key, list(onChange), list(onInitialize), list(onIncrease), list(onDecrease), more);
+                  id, key, JsonList(onChange), JsonList(onInitialize), JsonList(onIncrease), JsonList(onDecrease),
+                  more);
 }
 
 /// The JSON of an integer condition node that always fires.
