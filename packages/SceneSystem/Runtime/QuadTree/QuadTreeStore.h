@@ -722,6 +722,10 @@ public:
         const bool current = !packedStale && packedBoxesChanges == IHasRect::rectangleChanges();
         if (current || m_Walks > 0)
         {
+            if (current && m_Unpacks > 0 && !m_Compact && m_Walks == 0 && ++m_PackedQueries >= QueriesBeforeGivingUp())
+            {
+                GiveUpRecords();
+            }
             return current;
         }
         // The reveal-once kind's last borrowed answer may hold items that the tree has let go since.
@@ -827,8 +831,20 @@ public:
         packedBoxesChanges = IHasRect::rectangleChanges();
         m_LiveWork = 0;
         m_PackCost = k_PackWork * (records.size() + packedItems.size());
-        GiveUpRecords();
+        m_PackedQueries = 0;
+        if (m_Unpacks == 0)
+        {
+            GiveUpRecords();
+        }
         return true;
+    }
+
+    /// The queries over a packed copy, once the tree has had to make its records again, after which the records go
+    /// again: twice as many after each time, so that a tree that keeps changing between a few queries keeps its
+    /// records rather than making them again after every change.
+    std::uint64_t QueriesBeforeGivingUp() const
+    {
+        return std::uint64_t{k_QuietQueries} << std::min<std::uint32_t>(m_Unpacks, 40);
     }
 
     /// Lets the records and buckets go once the packed copy can make them again and nothing views them but the root.
@@ -862,6 +878,7 @@ public:
     void Unpack()
     {
         m_Compact = false;
+        ++m_Unpacks;
         records.assign(1, Record{});
         // The root's own list, when it has one, is the one bucket kept: it still holds those items.
         if (!buckets.empty())
@@ -1425,6 +1442,9 @@ public:
     size_t m_PackCost = 0; ///< About what packing costs, in the same work.
     std::uint64_t m_QueriedVersion = ~0ull;
     int m_QuietQueries = 0;
+    /// How often the records were made again from the packed copy, and the queries over the copy since it was made.
+    std::uint32_t m_Unpacks = 0;
+    std::uint64_t m_PackedQueries = 0;
     /// Set while packing when the packed copy could not make the records again; always for the reveal-once kind,
     /// whose walks learn into the records.
     bool m_Irregular = false;

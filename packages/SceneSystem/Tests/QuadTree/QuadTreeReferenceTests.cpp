@@ -568,6 +568,55 @@ TEST(QuadTree, ATreeKeepingOnlyItsPackedCopyAllocatesNothingWhileAnItemMovesEver
     EXPECT_TRUE(tree->KeepsOnlyThePackedCopy());
 }
 
+TEST(QuadTree, ATreeThatKeepsChangingBetweenAFewQueriesStopsMakingItsRecordsAgain)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
+    const auto tree = New<CompactProbe>(Engine::Rect(0, 0, 256, 256));
+    const auto reference = New<ReferenceNode<LoadItem>>(Engine::Rect(0, 0, 256, 256));
+    std::mt19937 random(5);
+    Items all;
+    const auto insert = [&] {
+        all.push_back(New<LoadItem>(RandomRect(random), static_cast<std::uint32_t>(all.size())));
+        tree->Insert(all.back());
+        reference->Insert(all.back());
+    };
+    for (int index = 0; index < 2'000; ++index)
+    {
+        insert();
+    }
+    Items results;
+    Items expected;
+    results.reserve(4'000);
+    expected.reserve(4'000);
+    tree->Query({0, 0, 256, 256}, results);
+    ASSERT_TRUE(tree->KeepsOnlyThePackedCopy());
+
+    // One insert, then a few queries, again and again: the first few times the records are made again from the
+    // packed copy, which allocates a list for each node holding items; after that the tree keeps them.
+    const TestSupport::AllocationCounter allocations;
+    std::vector<size_t> cycleAllocations;
+    for (int cycle = 0; cycle < 16; ++cycle)
+    {
+        const size_t before = allocations.count();
+        insert();
+        for (int query = 0; query < 6; ++query)
+        {
+            const Engine::Rect area(static_cast<float>(cycle * 7 + query * 19), 40.0f, 60.0f, 60.0f);
+            results.clear();
+            expected.clear();
+            tree->Query(area, results);
+            reference->Query(area, expected);
+            ASSERT_EQ(results, expected);
+        }
+        cycleAllocations.push_back(allocations.count() - before);
+    }
+    EXPECT_GT(cycleAllocations.front(), 100U);
+    for (size_t cycle = 8; cycle < cycleAllocations.size(); ++cycle)
+    {
+        EXPECT_LT(cycleAllocations[cycle], 20U) << cycle;
+    }
+}
+
 TEST(QuadTree, ATreeReadWithANodeOfMoreChildrenThanItPacksAnswersFromItsRecords)
 {
     // A root of 65,536 children, each holding one item.
