@@ -887,6 +887,7 @@ public:
     {
         m_Compact = false;
         ++m_Unpacks;
+        m_PackedQueries = 0;
         records.assign(1, Record{});
         // The root's own list, when it has one, is the one bucket kept: it still holds those items.
         if (!buckets.empty())
@@ -1451,7 +1452,7 @@ public:
     std::uint64_t m_QueriedVersion = ~0ull;
     int m_QuietQueries = 0;
     /// How often the records were made again from the packed copy, and the queries over the packed nodes since the
-    /// nodes or their items last changed.
+    /// nodes or their items last changed or the records were last made again.
     std::uint32_t m_Unpacks = 0;
     std::uint64_t m_PackedQueries = 0;
     /// Set while packing when the packed copy could not make the records again; always for the reveal-once kind,

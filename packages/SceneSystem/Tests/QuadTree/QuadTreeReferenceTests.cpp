@@ -784,6 +784,43 @@ TEST(QuadTree, ATreeFirstPackedUnderAWalkThatKeepsItsRecordsGivesThemUpOnceTheWa
     EXPECT_TRUE(tree->KeepsOnlyThePackedCopy());
 }
 
+TEST(QuadTree, ATreeWhoseRecordsWereHeldLongKeepsThemForSomeQueriesEachTimeTheyAreMadeAgain)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
+    const auto tree = New<CompactProbe>(Engine::Rect(0, 0, 64, 64));
+    for (int index = 0; index < 40; ++index)
+    {
+        tree->Insert(New<LoadItem>(
+            Engine::Rect(static_cast<float>(index % 8) * 7.0f, static_cast<float>(index / 8) * 9.0f, 2.0f, 2.0f)));
+    }
+    Items results;
+    const auto query = [&] {
+        results.clear();
+        tree->Query({0, 0, 64, 64}, results);
+        ASSERT_EQ(results.size(), 40U);
+    };
+    // Many queries while something holds the records, then one once it lets them go.
+    auto hold = tree->HoldRecords();
+    for (int index = 0; index < 1'000; ++index)
+    {
+        query();
+    }
+    hold.reset();
+    query();
+    ASSERT_TRUE(tree->KeepsOnlyThePackedCopy());
+    // Reading the root's list makes the records again: the queries made before do not count towards giving them up
+    // again, which waits for a few queries over the tree as it is.
+    EXPECT_TRUE(tree->contentList().empty());
+    ASSERT_FALSE(tree->KeepsOnlyThePackedCopy());
+    query();
+    EXPECT_FALSE(tree->KeepsOnlyThePackedCopy());
+    for (int index = 0; index < 8; ++index)
+    {
+        query();
+    }
+    EXPECT_TRUE(tree->KeepsOnlyThePackedCopy());
+}
+
 TEST(QuadTreeOnce, ABorrowedQueryAnswersThroughTheRevealOnceQuery)
 {
     QuadTreeNode<LoadItem>::smallestArea() = 16;
