@@ -720,9 +720,16 @@ public:
     bool UsePacked()
     {
         const bool current = !packedStale && packedBoxesChanges == IHasRect::rectangleChanges();
+        // The queries over nodes unchanged since they were packed count whether or not some item's rectangle was set
+        // since, as rectangles are set anywhere between any two queries.
+        const bool keepsRecords = !packedStale && !m_Compact && !m_Irregular && m_Walks == 0;
+        if (keepsRecords)
+        {
+            ++m_PackedQueries;
+        }
         if (current || m_Walks > 0)
         {
-            if (current && m_Unpacks > 0 && !m_Compact && m_Walks == 0 && ++m_PackedQueries >= QueriesBeforeGivingUp())
+            if (current && keepsRecords && m_PackedQueries >= QueriesBeforeGivingUp())
             {
                 GiveUpRecords();
             }
@@ -774,6 +781,7 @@ public:
     {
         packedStale = true;
         ++changes;
+        m_PackedQueries = 0;
     }
 
     /// The queries in a row over an unchanged tree after which it is packed.
@@ -831,17 +839,17 @@ public:
         packedBoxesChanges = IHasRect::rectangleChanges();
         m_LiveWork = 0;
         m_PackCost = k_PackWork * (records.size() + packedItems.size());
-        m_PackedQueries = 0;
-        if (m_Unpacks == 0)
+        if (m_Unpacks == 0 || m_PackedQueries >= QueriesBeforeGivingUp())
         {
             GiveUpRecords();
         }
         return true;
     }
 
-    /// The queries over a packed copy, once the tree has had to make its records again, after which the records go
-    /// again: twice as many after each time, so that a tree that keeps changing between a few queries keeps its
-    /// records rather than making them again after every change.
+    /// The queries over nodes unchanged since packing after which the records go, when they could not go as the
+    /// tree was packed or had to be made again from the packed copy since: twice as many after each time they were
+    /// made again, so that a tree that keeps changing between a few queries keeps its records rather than making them
+    /// again after every change.
     std::uint64_t QueriesBeforeGivingUp() const
     {
         return std::uint64_t{k_QuietQueries} << std::min<std::uint32_t>(m_Unpacks, 40);
@@ -879,6 +887,7 @@ public:
     {
         m_Compact = false;
         ++m_Unpacks;
+        m_PackedQueries = 0;
         records.assign(1, Record{});
         // The root's own list, when it has one, is the one bucket kept: it still holds those items.
         if (!buckets.empty())
@@ -1442,7 +1451,8 @@ public:
     size_t m_PackCost = 0; ///< About what packing costs, in the same work.
     std::uint64_t m_QueriedVersion = ~0ull;
     int m_QuietQueries = 0;
-    /// How often the records were made again from the packed copy, and the queries over the copy since it was made.
+    /// How often the records were made again from the packed copy, and the queries over the packed nodes since the
+    /// nodes or their items last changed or the records were last made again.
     std::uint32_t m_Unpacks = 0;
     std::uint64_t m_PackedQueries = 0;
     /// Set while packing when the packed copy could not make the records again; always for the reveal-once kind,

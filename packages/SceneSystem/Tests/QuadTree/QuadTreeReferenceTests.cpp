@@ -722,6 +722,105 @@ TEST(QuadTree, AResetWhoseItemsQueryTheTreeKeepsTheRecordsItWalks)
     EXPECT_EQ(results.size(), all.size());
 }
 
+TEST(QuadTree, ATreeThatMadeItsRecordsAgainGivesThemUpOnceItSettlesWhileAnItemMovesEveryFrame)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
+    const auto tree = New<CompactProbe>(Engine::Rect(0, 0, 64, 64));
+    const auto reference = New<ReferenceNode<LoadItem>>(Engine::Rect(0, 0, 64, 64));
+    Items all;
+    const auto insert = [&](float x) {
+        all.push_back(New<LoadItem>(Engine::Rect(x, 31.0f, 2.0f, 2.0f)));
+        tree->Insert(all.back());
+        reference->Insert(all.back());
+    };
+    for (int index = 0; index < 60; ++index)
+    {
+        insert(static_cast<float>(index));
+    }
+    Items results;
+    Items expected;
+    tree->Query({0, 0, 64, 64}, results);
+    ASSERT_TRUE(tree->KeepsOnlyThePackedCopy());
+    // One more item makes the records again; after that the tree's nodes and items stay as they are, while the
+    // rectangle of one of them (or of any item anywhere) is set before every query.
+    insert(10.5f);
+    ASSERT_FALSE(tree->KeepsOnlyThePackedCopy());
+    for (int frame = 0; frame < 400; ++frame)
+    {
+        const Engine::Rect area(20.0f + static_cast<float>(frame % 7), 20, 24, 24);
+        all[30]->setRectangle({30.0f + 0.01f * static_cast<float>(frame), 31.0f, 2.0f, 2.0f});
+        results.clear();
+        expected.clear();
+        tree->Query(area, results);
+        reference->Query(area, expected);
+        ASSERT_EQ(results, expected) << frame;
+    }
+    EXPECT_TRUE(tree->KeepsOnlyThePackedCopy());
+}
+
+TEST(QuadTree, ATreeFirstPackedUnderAWalkThatKeepsItsRecordsGivesThemUpOnceTheWalkEnds)
+{
+    // The tree's first queries are those its items make while a reset walks the records, which keeps them.
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
+    const auto tree = New<CompactProbe>(Engine::Rect(0, 0, 64, 64));
+    Items all;
+    for (int index = 0; index < 40; ++index)
+    {
+        const auto item = New<QueryingItem>(
+            Engine::Rect(static_cast<float>(index % 8) * 7.0f, static_cast<float>(index / 8) * 9.0f, 2.0f, 2.0f));
+        item->tree = tree.Get();
+        all.push_back(item);
+        tree->Insert(item);
+    }
+    tree->Reset();
+    ASSERT_FALSE(tree->KeepsOnlyThePackedCopy());
+    Items results;
+    for (int query = 0; query < 8; ++query)
+    {
+        results.clear();
+        tree->Query({0, 0, 64, 64}, results);
+        ASSERT_EQ(results.size(), all.size());
+    }
+    EXPECT_TRUE(tree->KeepsOnlyThePackedCopy());
+}
+
+TEST(QuadTree, ATreeWhoseRecordsWereHeldLongKeepsThemForSomeQueriesEachTimeTheyAreMadeAgain)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
+    const auto tree = New<CompactProbe>(Engine::Rect(0, 0, 64, 64));
+    for (int index = 0; index < 40; ++index)
+    {
+        tree->Insert(New<LoadItem>(
+            Engine::Rect(static_cast<float>(index % 8) * 7.0f, static_cast<float>(index / 8) * 9.0f, 2.0f, 2.0f)));
+    }
+    Items results;
+    const auto query = [&] {
+        results.clear();
+        tree->Query({0, 0, 64, 64}, results);
+        ASSERT_EQ(results.size(), 40U);
+    };
+    // Many queries while something holds the records, then one once it lets them go.
+    auto hold = tree->HoldRecords();
+    for (int index = 0; index < 1'000; ++index)
+    {
+        query();
+    }
+    hold.reset();
+    query();
+    ASSERT_TRUE(tree->KeepsOnlyThePackedCopy());
+    // Reading the root's list makes the records again: the queries made before do not count towards giving them up
+    // again, which waits for a few queries over the tree as it is.
+    EXPECT_TRUE(tree->contentList().empty());
+    ASSERT_FALSE(tree->KeepsOnlyThePackedCopy());
+    query();
+    EXPECT_FALSE(tree->KeepsOnlyThePackedCopy());
+    for (int index = 0; index < 8; ++index)
+    {
+        query();
+    }
+    EXPECT_TRUE(tree->KeepsOnlyThePackedCopy());
+}
+
 TEST(QuadTreeOnce, ABorrowedQueryAnswersThroughTheRevealOnceQuery)
 {
     QuadTreeNode<LoadItem>::smallestArea() = 16;
