@@ -349,11 +349,13 @@ SquareMap& MapOf(int count)
     return map;
 }
 
-void MapQuery(benchmark::State& state, int count, float window)
+/// The map's queries, each into a list of `Result` cleared before it.
+template <class Result>
+void MapQueryInto(benchmark::State& state, int count, float window)
 {
     SquareMap& map = MapOf(count);
     const std::vector<Engine::Rect> areas = Windows(map.side, window);
-    std::vector<Ref<LoadItem>> results;
+    std::vector<Result> results;
     results.reserve(map.squares.items.size());
     for (auto _ : state)
     {
@@ -370,26 +372,15 @@ void MapQuery(benchmark::State& state, int count, float window)
     state.counters[BenchmarkSupport::k_BytesPerItem] = map.treeBytes / count;
 }
 
+void MapQuery(benchmark::State& state, int count, float window)
+{
+    MapQueryInto<Ref<LoadItem>>(state, count, window);
+}
+
 /// The same queries with borrowed results: the rows read each query's results and drop them before the next one.
 void MapQueryBorrowed(benchmark::State& state, int count, float window)
 {
-    SquareMap& map = MapOf(count);
-    const std::vector<Engine::Rect> areas = Windows(map.side, window);
-    std::vector<const Ref<LoadItem>*> results;
-    results.reserve(map.squares.items.size());
-    for (auto _ : state)
-    {
-        size_t found = 0;
-        for (const Engine::Rect& area : areas)
-        {
-            results.clear();
-            map.tree->Query(area, results);
-            found += results.size();
-        }
-        benchmark::DoNotOptimize(found);
-    }
-    results = {};
-    state.counters[BenchmarkSupport::k_BytesPerItem] = map.treeBytes / count;
+    MapQueryInto<const Ref<LoadItem>*>(state, count, window);
 }
 
 void MapRTreeQuery(benchmark::State& state, int count, float window)

@@ -67,6 +67,28 @@ Engine::Rect RandomRect(std::mt19937& random)
 /// are frozen about half the time, point queries, whole-subtree collections, merges and resets, run on a tree and on
 /// the reference nodes side by side; after every step their answers must be the same lists in the same order, and
 /// every so often their whole node structure too.
+/// The items whose rectangle holds the point, from the tree and from the model, in the same order.
+template <class Node, class Reference>
+void ExpectSamePointAnswers(Node& tree, Reference& reference, Vector2 point)
+{
+    Items results;
+    Items expected;
+    tree.Contains(point, results);
+    reference.Contains(point, expected);
+    EXPECT_EQ(results, expected);
+}
+
+/// Every item of the tree and of the model, in the order their subtrees list them.
+template <class Node, class Reference>
+void ExpectSameSubtreeContents(Node& tree, Reference& reference)
+{
+    Items results;
+    Items expected;
+    tree.SubTreeContents(results);
+    reference.SubTreeContents(expected);
+    EXPECT_EQ(results, expected);
+}
+
 template <class Node, class Reference>
 void RunSequence(unsigned seed, int smallestArea)
 {
@@ -137,20 +159,11 @@ void RunSequence(unsigned seed, int smallestArea)
         }
         else if (op < 86)
         {
-            const Vector2 point(place(random), place(random));
-            Items results;
-            Items expected;
-            tree->Contains(point, results);
-            reference->Contains(point, expected);
-            ASSERT_EQ(results, expected);
+            ExpectSamePointAnswers(*tree, *reference, Vector2(place(random), place(random)));
         }
         else if (op < 90)
         {
-            Items results;
-            Items expected;
-            tree->SubTreeContents(results);
-            reference->SubTreeContents(expected);
-            ASSERT_EQ(results, expected);
+            ExpectSameSubtreeContents(*tree, *reference);
         }
         else if (op < 92)
         {
@@ -441,20 +454,11 @@ TEST(QuadTree, ATreeKeepingOnlyItsPackedCopyAnswersAndChangesAsTheObjectNodesDid
             }
             else if (op < 82)
             {
-                const Vector2 point(place(random), place(random));
-                Items results;
-                Items expected;
-                tree->Contains(point, results);
-                reference->Contains(point, expected);
-                ASSERT_EQ(results, expected);
+                ExpectSamePointAnswers(*tree, *reference, Vector2(place(random), place(random)));
             }
             else if (op < 88)
             {
-                Items results;
-                Items expected;
-                tree->SubTreeContents(results);
-                reference->SubTreeContents(expected);
-                ASSERT_EQ(results, expected);
+                ExpectSameSubtreeContents(*tree, *reference);
             }
             else if (op < 95)
             {
