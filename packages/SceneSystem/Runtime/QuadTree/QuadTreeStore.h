@@ -1254,6 +1254,18 @@ public:
     template <class Visit>
     [[gnu::always_inline]] void ForEachOverlapping(const PackedNode& node, const QuadTreeItemBox& query, Visit&& visit)
     {
+        // Fewer than four are tested one at a time, which costs less than turning four boxes.
+        if (node.end - node.ownBegin < 4)
+        {
+            for (std::uint32_t place = node.ownBegin; place < node.end; ++place)
+            {
+                if (packedBoxes[place].Overlaps(query))
+                {
+                    visit(place);
+                }
+            }
+            return;
+        }
         if (node.end - node.ownBegin <= k_ScannedItems)
         {
             for (std::uint32_t place = node.ownBegin; place < node.end; place += 4)
