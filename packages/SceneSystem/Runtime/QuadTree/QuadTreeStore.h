@@ -182,10 +182,9 @@ public:
         std::uint32_t place = 0;
     };
 
-    /// A node with more own items than this has groups.
-    static constexpr std::uint32_t k_GroupedItems = 8;
-    /// A query tests up to this many own items of a node four at a time, which is faster than searching their groups.
-    static constexpr std::uint32_t k_ScannedItems = 16;
+    /// A node with more own items than this has groups. A query tests up to this many four at a time, which is faster
+    /// than searching groups.
+    static constexpr std::uint32_t k_GroupedItems = 16;
 
     /// The own items of a node.
     struct Bucket
@@ -1266,7 +1265,7 @@ public:
             }
             return;
         }
-        if (node.end - node.ownBegin <= k_ScannedItems)
+        if (node.end - node.ownBegin <= k_GroupedItems)
         {
             for (std::uint32_t place = node.ownBegin; place < node.end; place += 4)
             {
