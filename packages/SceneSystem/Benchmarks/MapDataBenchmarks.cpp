@@ -587,7 +587,7 @@ void QuadTreeOnceWalk(benchmark::State& state)
             tree->Query(area, results);
             for (const Ref<LoadItem>& item : results)
             {
-                item.Get()->isFrozen = true;
+                item.Get()->Freeze();
             }
             found += results.size();
         }

@@ -60,11 +60,11 @@ bool QuadTreeOnceVisibleData::IsSameData(const Ref<IHasRect>& other) const
 
 void QuadTreeOnceVisibleData::OnCollide(QuadTreeOnceVisibleBuilderBehaviour& builder)
 {
-    if (m_IsFreezed)
+    if (isFreezed())
     {
         return;
     }
-    m_IsFreezed = true;
+    setIsFreezed(true);
     const QuadTreeOnceBuilderProfile& profile = *builder.currentQuadTreeOnceBuilderProfile();
     targetSceneObject->setLayer(layer);
     DOScale(targetTransform, localScale, profile.m_ScaleDuration)

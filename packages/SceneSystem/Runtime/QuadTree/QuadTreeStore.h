@@ -63,9 +63,14 @@ struct QuadTreeItemBox
 /// and `IsEmpty` of the root need no records: while some item's rectangle has been set since packing, queries walk the
 /// packed nodes testing the items' rectangles, and only the boxes are made again once the tree settles.
 ///
-/// The walks that call into items (whether they are frozen, their resets, the codec) may add items and nodes as they
-/// go: those walks read a record again after each such call and never hold one across it, and a walk over the packed
-/// copy keeps it as it is until the walk ends (the changes show from the next query on).
+/// The walks that call into items (their resets, the codec) may add items and nodes as they go: those walks read a
+/// record again after each such call and never hold one across it. Queries call no item code: an item's rectangle and
+/// whether it is frozen are plain reads of what the item keeps in its base.
+///
+/// The reveal-once kind keeps every node in its packed copy, as its queries learn into them, except a childless empty
+/// child of a node of four plain children: its learned bits live in its parent's packed node (`layout`, two bits a
+/// quarter), and a walk applies the query's rules to it there. Beside the packed items it keeps a copy of their frozen
+/// flags, which its walks read instead of the items while no item anywhere has frozen or thawed since it was made.
 template <class T>
 class QuadTreeNode;
 
@@ -92,6 +97,8 @@ public:
         std::uint32_t packed = 0;      ///< Its place in the packed layout, while that is current.
         std::uint8_t freezeBits = 0;   ///< The reveal-once tree's learned bits.
         std::uint8_t layout = 0;       ///< While packing: its packed node's `layout`.
+        /// The reveal-once kind: 1 + its quarter while it is kept in its parent's packed node, whose place `packed` is.
+        std::uint8_t inlined = 0;
     };
 
     /// A node in the packed layout, which queries read: the nodes of a subtree in the order a walk meets them, each
@@ -110,6 +117,8 @@ public:
         std::uint8_t freezeBits = 0;
         /// Only while the records are given up: which of the node's four children (bits 0 to 3 in their order) are
         /// packed, with bit 4 set when it has children at all; the others hold nothing and have the plain quarters.
+        /// The reveal-once kind: two bits a quarter, 0 where the child is packed, else the learned bits of a child
+        /// kept here (`InlineCode`).
         std::uint8_t layout = 0;
 
         bool IsEmpty() const { return childCount == 0 && ownBegin == end; }
@@ -582,28 +591,81 @@ public:
     /// The region tree's query less the frozen items; see `QuadTreeNodeOnce`.
     void QueryOnce(std::uint32_t index, const Engine::Rect& area, ItemList& results)
     {
-        if (UsePacked())
+        const bool packed = UsePacked();
+        const WalkScope walk(*this);
+        if (!packed)
         {
-            const WalkScope walk(*this);
-            PackedQueryOnce(records[index].packed, area, QuadTreeItemBox::Of(area), results);
+            LiveQueryOnce(index, area, results);
             return;
         }
-        // The scope keeps a query run by an item's own code from packing under this walk.
-        const WalkScope walk(*this);
-        LiveQueryOnce(index, area, results);
+        const Record& record = records[index];
+        if (record.inlined != 0)
+        {
+            // An empty leaf: it learns both bits at once.
+            LearnInline(record.packed, record.inlined - 1u, k_NodeFreezed);
+            return;
+        }
+        const QuadTreeItemBox query = QuadTreeItemBox::Of(area);
+        if (FrozenCopyCurrent())
+        {
+            PackedQueryOnce<true>(record.packed, area, query, results);
+        }
+        else
+        {
+            PackedQueryOnce<false>(record.packed, area, query, results);
+        }
     }
 
     /// Every child's unfrozen subtree, frozen children too, then the own unfrozen items untested.
     void SubTreeContentsOnce(std::uint32_t index, ItemList& results)
     {
-        if (UsePacked())
+        const bool packed = UsePacked();
+        const WalkScope walk(*this);
+        if (!packed)
         {
-            const WalkScope walk(*this);
-            PackedSubTreeContentsOnce(records[index].packed, results);
+            LiveSubTreeContentsOnce(index, results);
             return;
         }
-        const WalkScope walk(*this);
-        LiveSubTreeContentsOnce(index, results);
+        const Record& record = records[index];
+        if (record.inlined != 0)
+        {
+            LearnInline(record.packed, record.inlined - 1u, k_DataFreezed);
+            return;
+        }
+        if (FrozenCopyCurrent())
+        {
+            PackedSubTreeContentsOnce<true>(record.packed, results);
+        }
+        else
+        {
+            PackedSubTreeContentsOnce<false>(record.packed, results);
+        }
+    }
+
+    /// Whether the copy of the frozen flags holds, making it again where that pays: once no item has frozen or thawed
+    /// for a few queries in a row, or once the walks have asked about as many items as copying reads. A walk that
+    /// freezes what it finds at every step so asks the items, and copies at most once in that many asks.
+    bool FrozenCopyCurrent()
+    {
+        const std::uint64_t now = T::freezeChanges();
+        if (now == m_FrozenCopiedAt)
+        {
+            return true;
+        }
+        m_QuietFreezes = now == m_FreezesSeen ? m_QuietFreezes + 1 : 0;
+        m_FreezesSeen = now;
+        if (m_QuietFreezes < k_QuietQueries && m_Asks < packedItems.size())
+        {
+            return false;
+        }
+        packedFrozen.resize(packedItems.size());
+        for (size_t place = 0; place < packedItems.size(); ++place)
+        {
+            packedFrozen[place] = packedItems[place]->isFreezed() ? 1 : 0;
+        }
+        m_FrozenCopiedAt = now;
+        m_Asks = 0;
+        return true;
     }
 
     // The same two over the records and buckets, for while the packed layout is out of date.
@@ -619,7 +681,6 @@ public:
             bool sawUnfrozen = false;
             if (const std::uint32_t bucketIndex = records[index].bucket; bucketIndex != k_None)
             {
-                // By place, and the bucket stays where it is: asking an item runs its own code, which may add items.
                 Bucket& bucket = buckets[bucketIndex];
                 const QuadTreeItemBox query = QuadTreeItemBox::Of(area);
                 for (size_t place = 0; place < bucket.items.size(); ++place)
@@ -809,6 +870,7 @@ public:
         for (Record& record : records)
         {
             record.packed = k_None;
+            record.inlined = 0;
         }
         PackSizes sizes;
         m_Irregular = once;
@@ -835,6 +897,9 @@ public:
         PackNode(0, 0);
         SortGroups();
         m_Found.reserve(m_LargestGroup);
+        // The items moved: the first query copies their flags again.
+        m_FrozenCopiedAt = ~0ull;
+        m_Asks = packedItems.size();
         packedStale = false;
         packedBoxesChanges = IHasRect::rectangleChanges();
         m_LiveWork = 0;
@@ -978,6 +1043,29 @@ public:
         return layout;
     }
 
+    /// The reveal-once node's `layout`: which of its children it keeps itself, with their learned bits. Only the
+    /// children of a node of four, each a childless empty node with the plain quarter's rectangle, bit for bit.
+    std::uint8_t OnceLayoutOf(std::uint32_t record) const
+    {
+        const Record& node = records[record];
+        if (node.childCount != 4)
+        {
+            return 0;
+        }
+        std::uint32_t layout = 0;
+        for (std::uint32_t quarter = 0; quarter < 4; ++quarter)
+        {
+            const Record& child = records[node.firstChild + quarter];
+            const bool keeps = child.childCount == 0 && OwnCount(node.firstChild + quarter) == 0 &&
+                               child.freezeBits != k_ChildrenFreezed && SameBits(child.rect, Quarter(node.rect, quarter));
+            if (keeps)
+            {
+                layout |= InlineCode(child.freezeBits) << (2 * quarter);
+            }
+        }
+        return static_cast<std::uint8_t>(layout);
+    }
+
     struct PackSizes
     {
         size_t nodes = 0;
@@ -1019,7 +1107,16 @@ public:
         }
         sizes.tooWide = sizes.tooWide || packedChildren > std::numeric_limits<std::uint16_t>::max();
         // While the children's records are at hand.
-        records[index].layout = m_Irregular ? 0 : LayoutOf(index);
+        if (once)
+        {
+            records[index].layout = OnceLayoutOf(index);
+            sizes.nodes -= static_cast<size_t>(std::popcount(static_cast<unsigned>(
+                (records[index].layout | (records[index].layout >> 1)) & 0x55u)));
+        }
+        else
+        {
+            records[index].layout = m_Irregular ? 0 : LayoutOf(index);
+        }
         records[index].packed = count;
         if (IsPacked(count))
         {
@@ -1049,17 +1146,25 @@ public:
     void PackNode(std::uint32_t record, std::uint32_t slot)
     {
         const Record& node = records[record];
+        // The reveal-once kind's children kept in this node.
+        const std::uint32_t kept = once ? node.layout : 0u;
+        const auto isKept = [&](std::uint32_t child) { return ((kept >> (2 * (child - node.firstChild))) & 3u) != 0; };
         std::uint32_t childCount = 0;
         for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
         {
-            childCount += IsPacked(records[child].packed) ? 1 : 0;
+            childCount += IsPacked(records[child].packed) && !isKept(child) ? 1 : 0;
         }
         const auto firstChild = static_cast<std::uint32_t>(packedNodes.size());
         packedNodes.resize(packedNodes.size() + childCount);
         std::uint32_t childSlot = firstChild;
         for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
         {
-            if (IsPacked(records[child].packed))
+            if (isKept(child))
+            {
+                records[child].packed = slot;
+                records[child].inlined = static_cast<std::uint8_t>(1 + child - node.firstChild);
+            }
+            else if (IsPacked(records[child].packed))
             {
                 PackNode(child, childSlot++);
             }
@@ -1084,7 +1189,7 @@ public:
                              .end = static_cast<std::uint32_t>(packedItems.size()),
                              .childCount = static_cast<std::uint16_t>(childCount),
                              .freezeBits = node.freezeBits,
-                             .layout = m_Irregular ? std::uint8_t{0} : node.layout};
+                             .layout = once || !m_Irregular ? node.layout : std::uint8_t{0}};
         Group(node.rect, ownBegin, static_cast<std::uint32_t>(packedItems.size()), slot);
         if (once)
         {
@@ -1297,8 +1402,23 @@ public:
         }
     }
 
-    /// The reveal-once query over the packed layout. Asking an item runs its own code, which may add items and nodes;
-    /// the layout stays as it is until the walk ends, and what the walk would learn after such a change is not kept.
+    /// Whether the packed item is frozen: from the copy of the flags while that holds, else from the item.
+    template <bool Copied>
+    bool PackedFrozen(std::uint32_t place)
+    {
+        if constexpr (Copied)
+        {
+            return packedFrozen[place] != 0;
+        }
+        else
+        {
+            ++m_Asks;
+            return packedItems[place]->isFreezed();
+        }
+    }
+
+    /// The reveal-once query over the packed layout. No item code runs, so the layout stays as it is under the walk.
+    template <bool Copied>
     void PackedQueryOnce(std::uint32_t slot, const Engine::Rect& area, const QuadTreeItemBox& query, ItemList& results)
     {
         const PackedNode& node = packedNodes[slot];
@@ -1307,7 +1427,7 @@ public:
             // As the records' walk: the overlapping items first, the others only while none was unfrozen.
             bool sawUnfrozen = false;
             ForEachOverlapping(node, query, [&](std::uint32_t place) {
-                if (!packedItems[place]->isFreezed())
+                if (!PackedFrozen<Copied>(place))
                 {
                     sawUnfrozen = true;
                     results.push_back(packedItems[place]);
@@ -1315,7 +1435,7 @@ public:
             });
             for (std::uint32_t place = node.ownBegin; place < node.end && !sawUnfrozen; ++place)
             {
-                sawUnfrozen = !packedItems[place]->isFreezed();
+                sawUnfrozen = !PackedFrozen<Copied>(place);
             }
             if (!sawUnfrozen)
             {
@@ -1324,6 +1444,11 @@ public:
         }
         if ((node.freezeBits & k_ChildrenFreezed) != 0)
         {
+            return;
+        }
+        if (node.layout != 0)
+        {
+            PackedQueryOnceQuarters<Copied>(slot, area, query, results);
             return;
         }
         std::uint32_t frozenCount = 0;
@@ -1337,16 +1462,16 @@ public:
             else if (RectExtension::Contains(packed.rect, area))
             {
                 // No other child can overlap the area.
-                PackedQueryOnce(child, area, query, results);
+                PackedQueryOnce<Copied>(child, area, query, results);
                 return;
             }
             else if (RectExtension::Contains(area, packed.rect))
             {
-                PackedSubTreeContentsOnce(child, results);
+                PackedSubTreeContentsOnce<Copied>(child, results);
             }
             else if (area.Overlaps(packed.rect))
             {
-                PackedQueryOnce(child, area, query, results);
+                PackedQueryOnce<Copied>(child, area, query, results);
             }
         }
         if (frozenCount == node.childCount)
@@ -1355,12 +1480,94 @@ public:
         }
     }
 
+    /// Step 3 of the query over the four children of a node that keeps some of them itself: those are empty leaves of
+    /// the plain quarters, so querying one learns both bits and collecting one learns `k_DataFreezed`.
+    template <bool Copied>
+    void PackedQueryOnceQuarters(std::uint32_t slot, const Engine::Rect& area, const QuadTreeItemBox& query,
+                                 ItemList& results)
+    {
+        const PackedNode& node = packedNodes[slot];
+        const std::uint8_t layout = node.layout;
+        std::uint32_t packedChild = node.firstChild;
+        std::uint32_t frozenCount = 0;
+        for (std::uint32_t quarter = 0; quarter < 4; ++quarter)
+        {
+            const std::uint32_t code = (layout >> (2 * quarter)) & 3u;
+            if (code == 0)
+            {
+                const std::uint32_t child = packedChild++;
+                const PackedNode& packed = packedNodes[child];
+                if (packed.freezeBits == k_NodeFreezed)
+                {
+                    ++frozenCount;
+                }
+                else if (RectExtension::Contains(packed.rect, area))
+                {
+                    PackedQueryOnce<Copied>(child, area, query, results);
+                    return;
+                }
+                else if (RectExtension::Contains(area, packed.rect))
+                {
+                    PackedSubTreeContentsOnce<Copied>(child, results);
+                }
+                else if (area.Overlaps(packed.rect))
+                {
+                    PackedQueryOnce<Copied>(child, area, query, results);
+                }
+                continue;
+            }
+            if (code == InlineCode(k_NodeFreezed))
+            {
+                ++frozenCount;
+                continue;
+            }
+            const Engine::Rect rect = Quarter(node.rect, quarter);
+            if (RectExtension::Contains(rect, area))
+            {
+                LearnInline(slot, quarter, k_NodeFreezed);
+                return;
+            }
+            if (RectExtension::Contains(area, rect))
+            {
+                LearnInline(slot, quarter, k_DataFreezed);
+            }
+            else if (area.Overlaps(rect))
+            {
+                LearnInline(slot, quarter, k_NodeFreezed);
+            }
+        }
+        if (frozenCount == 4)
+        {
+            Learn(slot, k_ChildrenFreezed);
+        }
+    }
+
+    template <bool Copied>
     void PackedSubTreeContentsOnce(std::uint32_t slot, ItemList& results)
     {
         const PackedNode& node = packedNodes[slot];
-        for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+        if (node.layout == 0)
         {
-            PackedSubTreeContentsOnce(child, results);
+            for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+            {
+                PackedSubTreeContentsOnce<Copied>(child, results);
+            }
+        }
+        else
+        {
+            std::uint32_t packedChild = node.firstChild;
+            for (std::uint32_t quarter = 0; quarter < 4; ++quarter)
+            {
+                const std::uint32_t code = (node.layout >> (2 * quarter)) & 3u;
+                if (code == 0)
+                {
+                    PackedSubTreeContentsOnce<Copied>(packedChild++, results);
+                }
+                else if ((InlineBits(code) & k_DataFreezed) == 0)
+                {
+                    LearnInline(slot, quarter, k_DataFreezed);
+                }
+            }
         }
         if ((node.freezeBits & k_DataFreezed) != 0)
         {
@@ -1369,7 +1576,7 @@ public:
         bool sawUnfrozen = false;
         for (std::uint32_t place = node.ownBegin; place < node.end; ++place)
         {
-            if (!packedItems[place]->isFreezed())
+            if (!PackedFrozen<Copied>(place))
             {
                 sawUnfrozen = true;
                 results.push_back(packedItems[place]);
@@ -1379,6 +1586,14 @@ public:
         {
             Learn(slot, k_DataFreezed);
         }
+    }
+
+    /// The code of a child kept in its parent's packed node with these learned bits: 1 for none, 2 for
+    /// `k_DataFreezed`, 3 for both. A child that has learned only `k_ChildrenFreezed` is packed as a node.
+    static constexpr std::uint32_t InlineCode(std::uint8_t bits) { return bits == k_NodeFreezed ? 3u : bits + 1u; }
+    static constexpr std::uint8_t InlineBits(std::uint32_t code)
+    {
+        return code == 3u ? k_NodeFreezed : static_cast<std::uint8_t>(code - 1u);
     }
 
     /// Sets a learned bit in the packed node and its record, unless the tree changed under the walk.
@@ -1392,10 +1607,36 @@ public:
         records[packedRecords[slot]].freezeBits |= bit;
     }
 
+    /// The same for the child of the packed node kept in it at `quarter`.
+    void LearnInline(std::uint32_t slot, std::uint32_t quarter, std::uint8_t bits)
+    {
+        if (packedStale)
+        {
+            return;
+        }
+        Record& record = records[records[packedRecords[slot]].firstChild + quarter];
+        record.freezeBits |= bits;
+        SetInline(slot, quarter, record.freezeBits);
+    }
+
+    void SetInline(std::uint32_t slot, std::uint32_t quarter, std::uint8_t bits)
+    {
+        std::uint8_t& layout = packedNodes[slot].layout;
+        layout = static_cast<std::uint8_t>((layout & ~(3u << (2 * quarter))) | (InlineCode(bits) << (2 * quarter)));
+    }
+
     void ForgetFreezing(std::uint32_t index)
     {
         records[index].freezeBits = 0;
-        if (!packedStale)
+        if (packedStale)
+        {
+            return;
+        }
+        if (records[index].inlined != 0)
+        {
+            SetInline(records[index].packed, records[index].inlined - 1u, 0);
+        }
+        else
         {
             packedNodes[records[index].packed].freezeBits = 0;
         }
@@ -1413,7 +1654,7 @@ public:
         QuadTreeStore& store;
     };
 
-    /// Counts the walks over the packed layout that call into items, which keep it from being made again under them.
+    /// Counts the reveal-once walks, which keep the packed layout from being made again under them.
     struct WalkScope
     {
         explicit WalkScope(QuadTreeStore& store) : store(store) { ++store.m_Walks; }
@@ -1435,6 +1676,13 @@ public:
     std::vector<std::uint32_t> groupedBefore;
     /// The reveal-once kind's record of each packed node, by place.
     std::vector<std::uint32_t> packedRecords;
+    /// The reveal-once kind's copy of its packed items' frozen flags, which holds while `IHasRectOnce::freezeChanges()`
+    /// is `m_FrozenCopiedAt`; and the items asked since it last held, and the queries in a row that found no change.
+    std::vector<std::uint8_t> packedFrozen;
+    std::uint64_t m_FrozenCopiedAt = ~0ull;
+    std::uint64_t m_FreezesSeen = ~0ull;
+    size_t m_Asks = 0;
+    int m_QuietFreezes = 0;
     std::vector<GroupEntry> groupPlaces;
     /// The places a grouped node found, in a stack that a query run by an item's own code adds to and takes back.
     std::vector<std::uint32_t> m_Found;
