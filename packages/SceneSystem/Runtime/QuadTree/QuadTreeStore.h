@@ -608,11 +608,11 @@ public:
         const QuadTreeItemBox query = QuadTreeItemBox::Of(area);
         if (FrozenCopyCurrent())
         {
-            PackedQueryOnce<true>(record.packed, area, query, results);
+            PackedQueryOnce<true>(record.packed, SubtreeBegin(record.packed), area, query, results);
         }
         else
         {
-            PackedQueryOnce<false>(record.packed, area, query, results);
+            PackedQueryOnce<false>(record.packed, SubtreeBegin(record.packed), area, query, results);
         }
     }
 
@@ -642,9 +642,12 @@ public:
         }
     }
 
+    /// The queries in a row in which no item froze or thawed after which the copy of the flags is made again.
+    static constexpr int k_QuietFreezeQueries = 8;
+
     /// Whether the copy of the frozen flags holds, making it again where that pays: once no item has frozen or thawed
-    /// for a few queries in a row, or once the walks have asked about as many items as copying reads. A walk that
-    /// freezes what it finds at every step so asks the items, and copies at most once in that many asks.
+    /// for some queries in a row, or once the walks have asked about as many items as copying reads. A walk that
+    /// freezes what it finds at almost every step so asks the items, and copies at most once in that many asks.
     bool FrozenCopyCurrent()
     {
         const std::uint64_t now = T::freezeChanges();
@@ -654,15 +657,19 @@ public:
         }
         m_QuietFreezes = now == m_FreezesSeen ? m_QuietFreezes + 1 : 0;
         m_FreezesSeen = now;
-        if (m_QuietFreezes < k_QuietQueries && m_Asks < packedItems.size())
+        if (m_QuietFreezes < k_QuietFreezeQueries && m_Asks < 4 * packedItems.size())
         {
             return false;
         }
-        packedFrozen.resize(packedItems.size());
+        frozenBefore.resize(packedItems.size() + 1);
+        std::uint32_t frozen = 0;
         for (size_t place = 0; place < packedItems.size(); ++place)
         {
-            packedFrozen[place] = packedItems[place]->isFreezed() ? 1 : 0;
+            frozenBefore[place] = frozen;
+            frozen += packedItems[place]->isFreezed() ? 1 : 0;
         }
+        frozenBefore[packedItems.size()] = frozen;
+        m_NoneFrozen = frozen == 0;
         m_FrozenCopiedAt = now;
         m_Asks = 0;
         return true;
@@ -891,6 +898,8 @@ public:
         Prepare(groupedBefore, (sizes.nodes + 63) / 64);
         Prepare(packedRecords, once ? sizes.nodes : 0);
         packedRecords.resize(once ? sizes.nodes : 0);
+        Prepare(packedSettled, once ? sizes.nodes : 0);
+        packedSettled.resize(once ? sizes.nodes : 0);
         Prepare(groupPlaces, sizes.groupedItems);
         m_LargestGroup = 0;
         packedNodes.emplace_back();
@@ -1057,7 +1066,8 @@ public:
         {
             const Record& child = records[node.firstChild + quarter];
             const bool keeps = child.childCount == 0 && OwnCount(node.firstChild + quarter) == 0 &&
-                               child.freezeBits != k_ChildrenFreezed && SameBits(child.rect, Quarter(node.rect, quarter));
+                               child.freezeBits != k_ChildrenFreezed &&
+                               SameBits(child.rect, Quarter(node.rect, quarter));
             if (keeps)
             {
                 layout |= InlineCode(child.freezeBits) << (2 * quarter);
@@ -1110,8 +1120,8 @@ public:
         if (once)
         {
             records[index].layout = OnceLayoutOf(index);
-            sizes.nodes -= static_cast<size_t>(std::popcount(static_cast<unsigned>(
-                (records[index].layout | (records[index].layout >> 1)) & 0x55u)));
+            sizes.nodes -= static_cast<size_t>(
+                std::popcount(static_cast<unsigned>((records[index].layout | (records[index].layout >> 1)) & 0x55u)));
         }
         else
         {
@@ -1408,7 +1418,7 @@ public:
     {
         if constexpr (Copied)
         {
-            return packedFrozen[place] != 0;
+            return frozenBefore[place + 1] != frozenBefore[place];
         }
         else
         {
@@ -1418,11 +1428,27 @@ public:
     }
 
     /// The reveal-once query over the packed layout. No item code runs, so the layout stays as it is under the walk.
+    /// `subtreeBegin` is where the node's subtree's items begin.
     template <bool Copied>
-    void PackedQueryOnce(std::uint32_t slot, const Engine::Rect& area, const QuadTreeItemBox& query, ItemList& results)
+    void PackedQueryOnce(std::uint32_t slot, std::uint32_t subtreeBegin, const Engine::Rect& area,
+                         const QuadTreeItemBox& query, ItemList& results)
     {
         const PackedNode& node = packedNodes[slot];
-        if ((node.freezeBits & k_DataFreezed) == 0)
+        bool ownUnfrozen = false;
+        if constexpr (Copied)
+        {
+            ownUnfrozen = m_NoneFrozen || frozenBefore[node.end] == frozenBefore[node.ownBegin];
+        }
+        if ((node.freezeBits & k_DataFreezed) == 0 && ownUnfrozen)
+        {
+            // None of its own items is frozen: the region tree's test, and they show it holds an unfrozen one.
+            ForEachOverlapping(node, query, [&](std::uint32_t place) { results.push_back(packedItems[place]); });
+            if (node.ownBegin == node.end)
+            {
+                Learn(slot, k_DataFreezed);
+            }
+        }
+        else if ((node.freezeBits & k_DataFreezed) == 0)
         {
             // As the records' walk: the overlapping items first, the others only while none was unfrozen.
             bool sawUnfrozen = false;
@@ -1448,13 +1474,17 @@ public:
         }
         if (node.layout != 0)
         {
-            PackedQueryOnceQuarters<Copied>(slot, area, query, results);
+            PackedQueryOnceQuarters<Copied>(slot, subtreeBegin, area, query, results);
             return;
         }
         std::uint32_t frozenCount = 0;
+        // Each child's subtree begins where the one before it ends.
+        std::uint32_t begin = subtreeBegin;
         for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
         {
             const PackedNode& packed = packedNodes[child];
+            const std::uint32_t childBegin = begin;
+            begin = packed.end;
             if (packed.freezeBits == k_NodeFreezed)
             {
                 ++frozenCount;
@@ -1462,16 +1492,16 @@ public:
             else if (RectExtension::Contains(packed.rect, area))
             {
                 // No other child can overlap the area.
-                PackedQueryOnce<Copied>(child, area, query, results);
+                PackedQueryOnce<Copied>(child, childBegin, area, query, results);
                 return;
             }
             else if (RectExtension::Contains(area, packed.rect))
             {
-                PackedSubTreeContentsOnce<Copied>(child, results);
+                PackedCoveredOnce<Copied>(child, childBegin, results);
             }
             else if (area.Overlaps(packed.rect))
             {
-                PackedQueryOnce<Copied>(child, area, query, results);
+                PackedQueryOnce<Copied>(child, childBegin, area, query, results);
             }
         }
         if (frozenCount == node.childCount)
@@ -1483,12 +1513,13 @@ public:
     /// Step 3 of the query over the four children of a node that keeps some of them itself: those are empty leaves of
     /// the plain quarters, so querying one learns both bits and collecting one learns `k_DataFreezed`.
     template <bool Copied>
-    void PackedQueryOnceQuarters(std::uint32_t slot, const Engine::Rect& area, const QuadTreeItemBox& query,
-                                 ItemList& results)
+    void PackedQueryOnceQuarters(std::uint32_t slot, std::uint32_t subtreeBegin, const Engine::Rect& area,
+                                 const QuadTreeItemBox& query, ItemList& results)
     {
         const PackedNode& node = packedNodes[slot];
         const std::uint8_t layout = node.layout;
         std::uint32_t packedChild = node.firstChild;
+        std::uint32_t begin = subtreeBegin;
         std::uint32_t frozenCount = 0;
         for (std::uint32_t quarter = 0; quarter < 4; ++quarter)
         {
@@ -1497,22 +1528,24 @@ public:
             {
                 const std::uint32_t child = packedChild++;
                 const PackedNode& packed = packedNodes[child];
+                const std::uint32_t childBegin = begin;
+                begin = packed.end;
                 if (packed.freezeBits == k_NodeFreezed)
                 {
                     ++frozenCount;
                 }
                 else if (RectExtension::Contains(packed.rect, area))
                 {
-                    PackedQueryOnce<Copied>(child, area, query, results);
+                    PackedQueryOnce<Copied>(child, childBegin, area, query, results);
                     return;
                 }
                 else if (RectExtension::Contains(area, packed.rect))
                 {
-                    PackedSubTreeContentsOnce<Copied>(child, results);
+                    PackedCoveredOnce<Copied>(child, childBegin, results);
                 }
                 else if (area.Overlaps(packed.rect))
                 {
-                    PackedQueryOnce<Copied>(child, area, query, results);
+                    PackedQueryOnce<Copied>(child, childBegin, area, query, results);
                 }
                 continue;
             }
@@ -1542,15 +1575,37 @@ public:
         }
     }
 
+    /// A child that the area covers: its unfrozen subtree. While the copy of the flags holds, a subtree that has
+    /// learned all it can learn from a collection and holds no frozen item gives its items as one range.
     template <bool Copied>
-    void PackedSubTreeContentsOnce(std::uint32_t slot, ItemList& results)
+    void PackedCoveredOnce(std::uint32_t slot, std::uint32_t subtreeBegin, ItemList& results)
+    {
+        if constexpr (Copied)
+        {
+            const std::uint32_t end = packedNodes[slot].end;
+            if (packedSettled[slot] == m_SettledEpoch &&
+                (m_NoneFrozen || frozenBefore[end] == frozenBefore[subtreeBegin]))
+            {
+                AppendPacked(subtreeBegin, end, results);
+                return;
+            }
+        }
+        PackedSubTreeContentsOnce<Copied>(slot, results);
+    }
+
+    /// Answers whether the subtree is settled: every node in it has learned `k_DataFreezed` exactly when it holds no
+    /// item of its own, so that while none of its items is frozen, collecting it again learns nothing and gives its
+    /// items in their packed order.
+    template <bool Copied>
+    bool PackedSubTreeContentsOnce(std::uint32_t slot, ItemList& results)
     {
         const PackedNode& node = packedNodes[slot];
+        bool settled = true;
         if (node.layout == 0)
         {
             for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
             {
-                PackedSubTreeContentsOnce<Copied>(child, results);
+                settled = PackedSubTreeContentsOnce<Copied>(child, results) && settled;
             }
         }
         else
@@ -1561,7 +1616,7 @@ public:
                 const std::uint32_t code = (node.layout >> (2 * quarter)) & 3u;
                 if (code == 0)
                 {
-                    PackedSubTreeContentsOnce<Copied>(packedChild++, results);
+                    settled = PackedSubTreeContentsOnce<Copied>(packedChild++, results) && settled;
                 }
                 else if ((InlineBits(code) & k_DataFreezed) == 0)
                 {
@@ -1569,23 +1624,29 @@ public:
                 }
             }
         }
-        if ((node.freezeBits & k_DataFreezed) != 0)
+        const bool hasOwn = node.ownBegin != node.end;
+        if ((node.freezeBits & k_DataFreezed) == 0)
         {
-            return;
-        }
-        bool sawUnfrozen = false;
-        for (std::uint32_t place = node.ownBegin; place < node.end; ++place)
-        {
-            if (!PackedFrozen<Copied>(place))
+            bool sawUnfrozen = false;
+            for (std::uint32_t place = node.ownBegin; place < node.end; ++place)
             {
-                sawUnfrozen = true;
-                results.push_back(packedItems[place]);
+                if (!PackedFrozen<Copied>(place))
+                {
+                    sawUnfrozen = true;
+                    results.push_back(packedItems[place]);
+                }
+            }
+            if (!sawUnfrozen)
+            {
+                Learn(slot, k_DataFreezed);
             }
         }
-        if (!sawUnfrozen)
+        settled = settled && ((node.freezeBits & k_DataFreezed) == 0) == hasOwn;
+        if (settled && !packedStale)
         {
-            Learn(slot, k_DataFreezed);
+            packedSettled[slot] = m_SettledEpoch;
         }
+        return settled;
     }
 
     /// The code of a child kept in its parent's packed node with these learned bits: 1 for none, 2 for
@@ -1603,7 +1664,13 @@ public:
         {
             return;
         }
-        packedNodes[slot].freezeBits |= bit;
+        PackedNode& node = packedNodes[slot];
+        if ((bit & k_DataFreezed) != 0 && node.ownBegin != node.end)
+        {
+            // The node and those above it are no longer settled.
+            Unsettle();
+        }
+        node.freezeBits |= bit;
         records[packedRecords[slot]].freezeBits |= bit;
     }
 
@@ -1625,6 +1692,16 @@ public:
         layout = static_cast<std::uint8_t>((layout & ~(3u << (2 * quarter))) | (InlineCode(bits) << (2 * quarter)));
     }
 
+    /// Takes back every subtree's settling.
+    void Unsettle()
+    {
+        if (++m_SettledEpoch == 0)
+        {
+            std::fill(packedSettled.begin(), packedSettled.end(), 0);
+            m_SettledEpoch = 1;
+        }
+    }
+
     void ForgetFreezing(std::uint32_t index)
     {
         records[index].freezeBits = 0;
@@ -1632,6 +1709,7 @@ public:
         {
             return;
         }
+        Unsettle();
         if (records[index].inlined != 0)
         {
             SetInline(records[index].packed, records[index].inlined - 1u, 0);
@@ -1676,9 +1754,15 @@ public:
     std::vector<std::uint32_t> groupedBefore;
     /// The reveal-once kind's record of each packed node, by place.
     std::vector<std::uint32_t> packedRecords;
-    /// The reveal-once kind's copy of its packed items' frozen flags, which holds while `IHasRectOnce::freezeChanges()`
-    /// is `m_FrozenCopiedAt`; and the items asked since it last held, and the queries in a row that found no change.
-    std::vector<std::uint8_t> packedFrozen;
+    /// The reveal-once kind's copy of its packed items' frozen flags, as counts, which holds while
+    /// `IHasRectOnce::freezeChanges()` is `m_FrozenCopiedAt`; and the items asked since it last held, and the queries
+    /// in a row that found no change.
+    std::vector<std::uint32_t> frozenBefore; ///< The frozen items before each place, and in all at the end.
+    /// The reveal-once kind's settled subtrees (see `PackedSubTreeContentsOnce`): those whose value is the epoch, which
+    /// moves whenever a subtree may have stopped being settled.
+    std::vector<std::uint32_t> packedSettled;
+    std::uint32_t m_SettledEpoch = 1;
+    bool m_NoneFrozen = false; ///< Whether the copy of the flags holds no frozen item.
     std::uint64_t m_FrozenCopiedAt = ~0ull;
     std::uint64_t m_FreezesSeen = ~0ull;
     size_t m_Asks = 0;
