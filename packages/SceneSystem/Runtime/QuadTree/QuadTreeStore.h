@@ -1562,7 +1562,10 @@ public:
             }
             if (RectExtension::Contains(area, rect))
             {
-                LearnInline(slot, quarter, k_DataFreezed);
+                if ((InlineBits(code) & k_DataFreezed) == 0)
+                {
+                    LearnInline(slot, quarter, k_DataFreezed);
+                }
             }
             else if (area.Overlaps(rect))
             {
