@@ -9,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <limits>
 #include <memory>
@@ -38,6 +39,48 @@ struct QuadTreeItemBox
     {
         return point.x >= xMin && point.x < xMax && point.y >= yMin && point.y < yMax;
     }
+};
+
+/// Four floats side by side, for testing four rectangles at once. Each lane is compared as one float alone would be,
+/// so NaNs and infinities answer as they do one at a time; a comparison gives a lane of all ones where it holds.
+using QuadTreeLanes = float __attribute__((vector_size(16)));
+using QuadTreeLaneMask = std::int32_t __attribute__((vector_size(16)));
+
+/// Four records of four floats each (rectangles or boxes), turned so that each lane holds one record: `first` holds
+/// the records' first floats, and so on.
+struct QuadTreeQuad
+{
+    QuadTreeLanes first;
+    QuadTreeLanes second;
+    QuadTreeLanes third;
+    QuadTreeLanes fourth;
+
+    /// `T` is four floats and nothing else.
+    template <class T>
+    static QuadTreeQuad Of(const T& a, const T& b, const T& c, const T& d)
+    {
+        static_assert(sizeof(T) == sizeof(QuadTreeLanes));
+        QuadTreeLanes rows[4];
+        std::memcpy(&rows[0], &a, sizeof(T));
+        std::memcpy(&rows[1], &b, sizeof(T));
+        std::memcpy(&rows[2], &c, sizeof(T));
+        std::memcpy(&rows[3], &d, sizeof(T));
+        const QuadTreeLanes lowAB = __builtin_shufflevector(rows[0], rows[1], 0, 4, 1, 5);
+        const QuadTreeLanes lowCD = __builtin_shufflevector(rows[2], rows[3], 0, 4, 1, 5);
+        const QuadTreeLanes highAB = __builtin_shufflevector(rows[0], rows[1], 2, 6, 3, 7);
+        const QuadTreeLanes highCD = __builtin_shufflevector(rows[2], rows[3], 2, 6, 3, 7);
+        return {__builtin_shufflevector(lowAB, lowCD, 0, 1, 4, 5), __builtin_shufflevector(lowAB, lowCD, 2, 3, 6, 7),
+                __builtin_shufflevector(highAB, highCD, 0, 1, 4, 5),
+                __builtin_shufflevector(highAB, highCD, 2, 3, 6, 7)};
+    }
+
+    /// The lanes where `mask` holds, as bits 0 to 3.
+    static std::uint32_t Bits(QuadTreeLaneMask mask)
+    {
+        return static_cast<std::uint32_t>(__builtin_reduce_or(mask & QuadTreeLaneMask{1, 2, 4, 8}));
+    }
+
+    static QuadTreeLanes All(float value) { return QuadTreeLanes{value, value, value, value}; }
 };
 
 /// The nodes of one quadtree as plain records in one array, and the items of the nodes that hold any. The node objects
@@ -150,6 +193,8 @@ public:
 
     /// A node with more own items than this has groups.
     static constexpr std::uint32_t k_GroupedItems = 8;
+    /// A query tests up to this many own items of a node four at a time, which is faster than searching their groups.
+    static constexpr std::uint32_t k_ScannedItems = 16;
 
     /// The own items of a node.
     struct Bucket
@@ -1299,12 +1344,33 @@ public:
         return packedNodes[slot].ownBegin;
     }
 
+    /// Which of the four boxes strictly overlap the query (`QuadTreeItemBox::Overlaps`), as bits 0 to 3.
+    static std::uint32_t OverlapBits(const QuadTreeItemBox& a, const QuadTreeItemBox& b, const QuadTreeItemBox& c,
+                                     const QuadTreeItemBox& d, const QuadTreeItemBox& query)
+    {
+        const QuadTreeQuad boxes = QuadTreeQuad::Of(a, b, c, d);
+        const QuadTreeLaneMask overlaps =
+            (QuadTreeQuad::All(query.xMax) > boxes.first) & (QuadTreeQuad::All(query.xMin) < boxes.third) &
+            (QuadTreeQuad::All(query.yMax) > boxes.second) & (QuadTreeQuad::All(query.yMin) < boxes.fourth);
+        return QuadTreeQuad::Bits(overlaps);
+    }
+
+    /// Which of the packed items `first` to `first + count - 1` (`count` 1 to 4) strictly overlap the query, as bits.
+    std::uint32_t OverlapBits(std::uint32_t first, std::uint32_t count, const QuadTreeItemBox& query) const
+    {
+        const QuadTreeItemBox* boxes = packedBoxes.data() + first;
+        const std::uint32_t last = count - 1;
+        return OverlapBits(boxes[0], boxes[std::min(1u, last)], boxes[std::min(2u, last)], boxes[last], query) &
+               ((1u << count) - 1);
+    }
+
     /// Calls `visit` with the place of each own item of the packed node whose rectangle strictly overlaps the query,
     /// in list order. `visit` may run a query of its own: what is found is kept above what that query keeps.
     template <class Visit>
-    void ForEachOverlapping(const PackedNode& node, const QuadTreeItemBox& query, Visit&& visit)
+    [[gnu::always_inline]] void ForEachOverlapping(const PackedNode& node, const QuadTreeItemBox& query, Visit&& visit)
     {
-        if (node.end - node.ownBegin <= k_GroupedItems)
+        // Fewer than four are tested one at a time, which costs less than turning four boxes.
+        if (node.end - node.ownBegin < 4)
         {
             for (std::uint32_t place = node.ownBegin; place < node.end; ++place)
             {
@@ -1315,6 +1381,26 @@ public:
             }
             return;
         }
+        if (node.end - node.ownBegin <= k_ScannedItems)
+        {
+            for (std::uint32_t place = node.ownBegin; place < node.end; place += 4)
+            {
+                for (std::uint32_t hits = OverlapBits(place, std::min(4u, node.end - place), query); hits != 0;
+                     hits &= hits - 1)
+                {
+                    visit(place + static_cast<std::uint32_t>(std::countr_zero(hits)));
+                }
+            }
+            return;
+        }
+        ForEachOverlappingInGroups(node, query, visit);
+    }
+
+    /// `ForEachOverlapping` for a node with groups.
+    template <class Visit>
+    [[gnu::noinline]] void ForEachOverlappingInGroups(const PackedNode& node, const QuadTreeItemBox& query,
+                                                      Visit& visit)
+    {
         const PackedGroups& groups = GroupsOf(node);
         const size_t base = m_Found.size();
         for (std::uint32_t group = 0; group < 2; ++group)
