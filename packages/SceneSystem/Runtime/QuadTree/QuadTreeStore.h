@@ -513,7 +513,8 @@ public:
             return 0;
         }
         EnsureRecords();
-        return records[index].packed;
+        // A reveal-once empty leaf kept in its parent's packed node has no place of its own.
+        return records[index].inlined != 0 ? k_None : records[index].packed;
     }
 
     /// The same over the records and buckets, for while the packed layout is out of date.
@@ -951,7 +952,7 @@ public:
         PackNode(0, 0);
         SortGroups();
         m_Found.reserve(m_LargestGroup);
-        // The items moved: the first query copies their flags again.
+        // The items moved: their flags are copied again as after a change, packing's read of them counting as asks.
         m_FrozenCopiedAt = ~0ull;
         m_Asks = packedItems.size();
         packedStale = false;
@@ -1365,7 +1366,7 @@ public:
     }
 
     /// Calls `visit` with the place of each own item of the packed node whose rectangle strictly overlaps the query,
-    /// in list order. `visit` may run a query of its own: what is found is kept above what that query keeps.
+    /// in list order. A walk nested under `visit` keeps what it finds above what this one keeps.
     template <class Visit>
     [[gnu::always_inline]] void ForEachOverlapping(const PackedNode& node, const QuadTreeItemBox& query, Visit&& visit)
     {
@@ -1857,7 +1858,7 @@ public:
     size_t m_Asks = 0;
     int m_QuietFreezes = 0;
     std::vector<GroupEntry> groupPlaces;
-    /// The places a grouped node found, in a stack that a query run by an item's own code adds to and takes back.
+    /// The places a grouped node found, in a stack that a walk nested under a visit adds to and takes back.
     std::vector<std::uint32_t> m_Found;
     size_t m_LargestGroup = 0;
     std::uint64_t packedBoxesChanges = ~0ull;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <limits>
 #include <random>
 
 namespace Palomir::SceneSystem::Quadtree::Tests
@@ -173,6 +175,222 @@ TEST(QuadTreeOnce, AnswersAndLearnsAsTheObjectNodesWhileItsConsumerFreezesAndTha
         }
         RunFreezingSequence(seed, *tree, *reference, all);
     }
+}
+
+/// An area for the nastier sequences: often with its edges on the split lines of a 128 tree, sometimes with a NaN,
+/// an infinity, a negative zero or no size.
+Engine::Rect NastyArea(std::mt19937& random)
+{
+    std::uniform_int_distribution<int> kind(0, 9);
+    std::uniform_int_distribution<int> line(-1, 17);
+    std::uniform_real_distribution<float> place(-4.0f, 132.0f);
+    std::uniform_real_distribution<float> side(0.0f, 48.0f);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    switch (kind(random))
+    {
+    case 0:
+        return {-0.0f, -0.0f, 128.0f, 128.0f};
+    case 1:
+        return {place(random), nan, side(random), side(random)};
+    case 2:
+        return {-infinity, place(random), infinity, side(random)};
+    case 3:
+        return {place(random), place(random), 0.0f, side(random)};
+    case 4:
+    case 5:
+    case 6:
+    {
+        const float x = 8.0f * static_cast<float>(line(random));
+        const float y = 8.0f * static_cast<float>(line(random));
+        return {x, y, 8.0f * static_cast<float>(1 + line(random) % 4), 8.0f * static_cast<float>(1 + line(random) % 4)};
+    }
+    default:
+        return {place(random), place(random), side(random), side(random)};
+    }
+}
+
+/// Two trees over the same items, one of them partly, the second queried and frozen by its own consumer; areas on the
+/// split lines and odd floats; long runs of the same query, so that the copy of the flags is made again and its
+/// settled subtrees given in one piece; insertions through node objects, kept empty leaves among them, whose objects
+/// live on across packing; resets of single nodes and items thawed by their own `ResetData`. Every answer and learned
+/// bit must be the model's.
+TEST(QuadTreeOnce, TreesSharingItemsAnswerAndLearnAsTheObjectNodesUnderLongAndOddSequences)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
+    for (unsigned seed = 1; seed <= 6; ++seed)
+    {
+        SCOPED_TRACE(seed);
+        const Engine::Rect whole(0, 0, 128, 128);
+        std::array<Ref<Node>, 2> trees{New<Node>(whole), New<Node>(whole)};
+        std::array<Ref<Reference>, 2> references{New<Reference>(whole), New<Reference>(whole)};
+        std::mt19937 random(seed * 104729);
+        std::uniform_real_distribution<float> place(0.0f, 124.0f);
+        std::uniform_real_distribution<float> size(0.2f, 4.0f);
+        std::uniform_int_distribution<int> operation(0, 99);
+        std::uniform_int_distribution<int> repeats(1, 12);
+        std::bernoulli_distribution half(0.5);
+        Items all;
+        const auto insert = [&](size_t tree, const Ref<LoadItem>& item) {
+            trees[tree]->Insert(item);
+            references[tree]->Insert(item);
+        };
+        for (int index = 0; index < 200; ++index)
+        {
+            const float side = size(random);
+            all.push_back(New<LoadItem>(Engine::Rect(place(random), place(random), side, side)));
+            insert(0, all.back());
+            if (index % 3 == 0)
+            {
+                insert(1, all.back());
+            }
+        }
+        // Node objects held across the steps, which see the tree pack again under them.
+        std::vector<std::pair<Ref<QuadTreeNode<LoadItem>>, Ref<ReferenceNode<LoadItem>>>> held;
+        for (int step = 0; step < 1500; ++step)
+        {
+            SCOPED_TRACE(step);
+            const int op = operation(random);
+            const size_t which = op % 4 == 0 ? 1 : 0;
+            Node& tree = *trees[which];
+            Reference& reference = *references[which];
+            if (op < 45)
+            {
+                const Engine::Rect area = NastyArea(random);
+                Items results;
+                for (int repeat = repeats(random); repeat > 0; --repeat)
+                {
+                    results.clear();
+                    Items expected;
+                    tree.Query(area, results);
+                    reference.Query(area, expected);
+                    ASSERT_EQ(results, expected) << area.ToString();
+                }
+                // Often the consumer keeps what it found unfrozen for a while, so that nothing changes for many
+                // queries in a row.
+                for (const Ref<LoadItem>& item : results)
+                {
+                    if (op % 3 == 0 && half(random))
+                    {
+                        item->Freeze();
+                    }
+                }
+            }
+            else if (op < 55 && !all.empty())
+            {
+                std::uniform_int_distribution<size_t> pick(0, all.size() - 1);
+                const Ref<LoadItem>& item = all[pick(random)];
+                half(random) ? item->Freeze() : item->ResetData();
+            }
+            else if (op < 65)
+            {
+                if (held.size() < 8 || half(random))
+                {
+                    held.push_back(PickNode(tree, reference, random));
+                }
+                std::uniform_int_distribution<size_t> pick(0, held.size() - 1);
+                auto& [node, model] = held[pick(random)];
+                Items results;
+                Items expected;
+                if (half(random))
+                {
+                    const Engine::Rect area = NastyArea(random);
+                    node->Query(area, results);
+                    model->Query(area, expected);
+                }
+                else
+                {
+                    node->SubTreeContents(results);
+                    model->SubTreeContents(expected);
+                }
+                ASSERT_EQ(results, expected);
+                ASSERT_EQ(node->IsFreezed(), model->IsFreezed());
+            }
+            else if (op < 70 && !held.empty())
+            {
+                // Into a held node, often an empty leaf that its parent keeps.
+                std::uniform_int_distribution<size_t> pick(0, held.size() - 1);
+                auto& [node, model] = held[pick(random)];
+                const Engine::Rect rect = node->Rect();
+                std::uniform_real_distribution<float> inside(0.0f, 0.8f);
+                const float side = std::min(rect.width, rect.height) * 0.15f;
+                all.push_back(New<LoadItem>(Engine::Rect(rect.x + rect.width * inside(random),
+                                                         rect.y + rect.height * inside(random), side, side)));
+                node->Insert(all.back());
+                model->Insert(all.back());
+            }
+            else if (op < 74 && !held.empty())
+            {
+                std::uniform_int_distribution<size_t> pick(0, held.size() - 1);
+                auto& [node, model] = held[pick(random)];
+                if (half(random))
+                {
+                    node->ResetData();
+                    model->ResetData();
+                }
+                else
+                {
+                    node->Reset();
+                    model->Reset();
+                }
+            }
+            else if (op < 78)
+            {
+                const float side = size(random);
+                all.push_back(New<LoadItem>(Engine::Rect(place(random), place(random), side, side)));
+                insert(which, all.back());
+            }
+            else if (op < 80)
+            {
+                Items results;
+                Items expected;
+                tree.SubTreeContents(results);
+                reference.SubTreeContents(expected);
+                ASSERT_EQ(results, expected);
+            }
+            else if (op < 81)
+            {
+                tree.Reset();
+                reference.Reset();
+            }
+            else if (op < 83)
+            {
+                ExpectSameNodes(tree, reference, "root");
+            }
+        }
+        ExpectSameNodes(*trees[0], *references[0], "root");
+        ExpectSameNodes(*trees[1], *references[1], "root");
+    }
+}
+
+/// A reveal-once node class whose factory makes plain nodes for its children, whose queries are the region tree's.
+class PlainChildrenNode : public Node
+{
+public:
+    using Node::Node;
+
+    Ref<QuadTreeNode<LoadItem>> CreateSubNode(const Engine::Rect& rect) override
+    {
+        return New<QuadTreeNode<LoadItem>>(rect);
+    }
+};
+
+TEST(QuadTreeOnce, APlainNodeObjectOfAnEmptyLeafFindsNothingInIt)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
+    const auto root = New<PlainChildrenNode>(Engine::Rect(0, 0, 64, 64));
+    const auto item = New<LoadItem>(Engine::Rect(1, 1, 1, 1));
+    root->Insert(item);
+    Items results;
+    root->Query({0, 0, 64, 64}, results);
+    ASSERT_EQ(results, Items{item});
+
+    // The root's last three children are empty leaves.
+    const Ref<QuadTreeNode<LoadItem>> leaf = root->nodes()[3];
+    results.clear();
+    leaf->Query({0, 0, 64, 64}, results);
+    leaf->SubTreeContents(results);
+    EXPECT_TRUE(results.empty());
 }
 
 /// Reads the items of the file it was written from back as the same objects, so that a tree read from the file and
