@@ -1569,32 +1569,45 @@ public:
         std::uint32_t begin = subtreeBegin;
         for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
         {
-            const PackedNode& packed = packedNodes[child];
-            const std::uint32_t childBegin = begin;
-            begin = packed.end;
-            if (packed.freezeBits == k_NodeFreezed)
+            if (PackedQueryOnceChild<Copied>(child, begin, area, query, results, frozenCount))
             {
-                ++frozenCount;
-            }
-            else if (RectExtension::Contains(packed.rect, area))
-            {
-                // No other child can overlap the area.
-                PackedQueryOnce<Copied>(child, childBegin, area, query, results);
                 return;
-            }
-            else if (RectExtension::Contains(area, packed.rect))
-            {
-                PackedCoveredOnce<Copied>(child, childBegin, results);
-            }
-            else if (area.Overlaps(packed.rect))
-            {
-                PackedQueryOnce<Copied>(child, childBegin, area, query, results);
             }
         }
         if (frozenCount == node.childCount)
         {
             Learn(slot, k_ChildrenFreezed);
         }
+    }
+
+    /// Step 3 for one packed child, whose subtree's items begin at `begin`, which it moves to where they end. Answers
+    /// whether the child holds the area, which ends the loop, as no other child can overlap it.
+    template <bool Copied>
+    [[gnu::always_inline]] bool PackedQueryOnceChild(std::uint32_t child, std::uint32_t& begin,
+                                                     const Engine::Rect& area, const QuadTreeItemBox& query,
+                                                     ItemList& results, std::uint32_t& frozenCount)
+    {
+        const PackedNode& packed = packedNodes[child];
+        const std::uint32_t childBegin = begin;
+        begin = packed.end;
+        if (packed.freezeBits == k_NodeFreezed)
+        {
+            ++frozenCount;
+        }
+        else if (RectExtension::Contains(packed.rect, area))
+        {
+            PackedQueryOnce<Copied>(child, childBegin, area, query, results);
+            return true;
+        }
+        else if (RectExtension::Contains(area, packed.rect))
+        {
+            PackedCoveredOnce<Copied>(child, childBegin, results);
+        }
+        else if (area.Overlaps(packed.rect))
+        {
+            PackedQueryOnce<Copied>(child, childBegin, area, query, results);
+        }
+        return false;
     }
 
     /// Step 3 of the query over the four children of a node that keeps some of them itself: those are empty leaves of
@@ -1613,26 +1626,9 @@ public:
             const std::uint32_t code = (layout >> (2 * quarter)) & 3u;
             if (code == 0)
             {
-                const std::uint32_t child = packedChild++;
-                const PackedNode& packed = packedNodes[child];
-                const std::uint32_t childBegin = begin;
-                begin = packed.end;
-                if (packed.freezeBits == k_NodeFreezed)
+                if (PackedQueryOnceChild<Copied>(packedChild++, begin, area, query, results, frozenCount))
                 {
-                    ++frozenCount;
-                }
-                else if (RectExtension::Contains(packed.rect, area))
-                {
-                    PackedQueryOnce<Copied>(child, childBegin, area, query, results);
                     return;
-                }
-                else if (RectExtension::Contains(area, packed.rect))
-                {
-                    PackedCoveredOnce<Copied>(child, childBegin, results);
-                }
-                else if (area.Overlaps(packed.rect))
-                {
-                    PackedQueryOnce<Copied>(child, childBegin, area, query, results);
                 }
                 continue;
             }

@@ -49,6 +49,39 @@ std::pair<Ref<QuadTreeNode<LoadItem>>, Ref<ReferenceNode<LoadItem>>> PickNode(No
     return {node, model};
 }
 
+/// The same query of both, `repeats` times in a row, which lets the copy of the flags be made while nothing freezes;
+/// `results` is the last answer.
+void QueryBoth(Node& tree, Reference& reference, const Engine::Rect& area, int repeats, Items& results)
+{
+    for (; repeats > 0; --repeats)
+    {
+        results.clear();
+        Items expected;
+        tree.Query(area, results);
+        reference.Query(area, expected);
+        ASSERT_EQ(results, expected) << area.ToString();
+    }
+}
+
+/// The same query of the area, or without one the same collection, through a node object of each.
+void QueryOrCollectBoth(QuadTreeNode<LoadItem>& node, ReferenceNode<LoadItem>& model, const Engine::Rect* area)
+{
+    Items results;
+    Items expected;
+    if (area != nullptr)
+    {
+        node.Query(*area, results);
+        model.Query(*area, expected);
+    }
+    else
+    {
+        node.SubTreeContents(results);
+        model.SubTreeContents(expected);
+    }
+    ASSERT_EQ(results, expected);
+    ASSERT_EQ(node.IsFreezed(), model.IsFreezed());
+}
+
 /// Queries over a tree that packs and copies its items' frozen flags, between which the consumer freezes and thaws
 /// items, found or not, with or without a query between; with resets, insertions, queries and collections through
 /// node objects (empty leaves kept in their parent's packed node among them), and trees whose children are not the
@@ -87,16 +120,8 @@ void RunFreezingSequence(unsigned seed, Node& tree, Reference& reference, Items&
         {
             const float side = window(random);
             const Engine::Rect area(place(random), place(random), side, op % 3 == 0 ? side / 4 : side);
-            // The same query again and again lets the copy of the flags be made while nothing freezes.
             Items results;
-            for (int repeat = repeats(random); repeat > 0; --repeat)
-            {
-                results.clear();
-                Items expected;
-                tree.Query(area, results);
-                reference.Query(area, expected);
-                ASSERT_EQ(results, expected) << area.ToString();
-            }
+            ASSERT_NO_FATAL_FAILURE(QueryBoth(tree, reference, area, repeats(random), results));
             for (const Ref<LoadItem>& item : results)
             {
                 if (half(random))
@@ -108,22 +133,9 @@ void RunFreezingSequence(unsigned seed, Node& tree, Reference& reference, Items&
         else if (op < 78)
         {
             auto [node, model] = PickNode(tree, reference, random);
-            Items results;
-            Items expected;
-            if (half(random))
-            {
-                const float side = window(random);
-                const Engine::Rect area(place(random), place(random), side, side);
-                node->Query(area, results);
-                model->Query(area, expected);
-            }
-            else
-            {
-                node->SubTreeContents(results);
-                model->SubTreeContents(expected);
-            }
-            ASSERT_EQ(results, expected);
-            ASSERT_EQ(node->IsFreezed(), model->IsFreezed());
+            const float side = window(random);
+            const Engine::Rect area(place(random), place(random), side, side);
+            ASSERT_NO_FATAL_FAILURE(QueryOrCollectBoth(*node, *model, half(random) ? &area : nullptr));
         }
         else if (op < 84)
         {
@@ -256,16 +268,8 @@ TEST(QuadTreeOnce, TreesSharingItemsAnswerAndLearnAsTheObjectNodesUnderLongAndOd
             Reference& reference = *references[which];
             if (op < 45)
             {
-                const Engine::Rect area = NastyArea(random);
                 Items results;
-                for (int repeat = repeats(random); repeat > 0; --repeat)
-                {
-                    results.clear();
-                    Items expected;
-                    tree.Query(area, results);
-                    reference.Query(area, expected);
-                    ASSERT_EQ(results, expected) << area.ToString();
-                }
+                ASSERT_NO_FATAL_FAILURE(QueryBoth(tree, reference, NastyArea(random), repeats(random), results));
                 // Often the consumer keeps what it found unfrozen for a while, so that nothing changes for many
                 // queries in a row.
                 for (const Ref<LoadItem>& item : results)
@@ -290,21 +294,8 @@ TEST(QuadTreeOnce, TreesSharingItemsAnswerAndLearnAsTheObjectNodesUnderLongAndOd
                 }
                 std::uniform_int_distribution<size_t> pick(0, held.size() - 1);
                 auto& [node, model] = held[pick(random)];
-                Items results;
-                Items expected;
-                if (half(random))
-                {
-                    const Engine::Rect area = NastyArea(random);
-                    node->Query(area, results);
-                    model->Query(area, expected);
-                }
-                else
-                {
-                    node->SubTreeContents(results);
-                    model->SubTreeContents(expected);
-                }
-                ASSERT_EQ(results, expected);
-                ASSERT_EQ(node->IsFreezed(), model->IsFreezed());
+                const Engine::Rect area = NastyArea(random);
+                ASSERT_NO_FATAL_FAILURE(QueryOrCollectBoth(*node, *model, half(random) ? &area : nullptr));
             }
             else if (op < 70 && !held.empty())
             {
