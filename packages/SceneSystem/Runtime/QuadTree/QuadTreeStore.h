@@ -637,9 +637,7 @@ public:
     /// The region tree's query less the frozen items; see `QuadTreeNodeOnce`.
     void QueryOnce(std::uint32_t index, const Engine::Rect& area, ItemList& results)
     {
-        const bool packed = UsePacked();
-        const WalkScope walk(*this);
-        if (!packed)
+        if (!UsePacked())
         {
             LiveQueryOnce(index, area, results);
             return;
@@ -665,9 +663,7 @@ public:
     /// Every child's unfrozen subtree, frozen children too, then the own unfrozen items untested.
     void SubTreeContentsOnce(std::uint32_t index, ItemList& results)
     {
-        const bool packed = UsePacked();
-        const WalkScope walk(*this);
-        if (!packed)
+        if (!UsePacked())
         {
             LiveSubTreeContentsOnce(index, results);
             return;
@@ -824,8 +820,7 @@ public:
 
     // ---- The packed layout
 
-    /// Whether queries can read the packed layout, making it again first where that pays and no walk that calls into
-    /// items is reading it.
+    /// Whether queries can read the packed layout, making it again first where that pays.
     ///
     /// A layout out of date (the nodes changed, or some item's rectangle was set since) is made again only once the
     /// tree has stayed as it is for a few queries, or once the queries walking the records since it was last made
@@ -836,14 +831,14 @@ public:
         const bool current = !packedStale && packedBoxesChanges == IHasRect::rectangleChanges();
         // The queries over nodes unchanged since they were packed count whether or not some item's rectangle was set
         // since, as rectangles are set anywhere between any two queries.
-        const bool keepsRecords = !packedStale && !m_Compact && !m_Irregular && m_Walks == 0;
+        const bool keepsRecords = !packedStale && !m_Compact && !m_Irregular;
         if (keepsRecords)
         {
             ++m_PackedQueries;
         }
-        if (current || m_Walks > 0)
+        if (current)
         {
-            if (current && keepsRecords && m_PackedQueries >= QueriesBeforeGivingUp())
+            if (keepsRecords && m_PackedQueries >= QueriesBeforeGivingUp())
             {
                 GiveUpRecords();
             }
@@ -1818,17 +1813,6 @@ public:
         QuadTreeStore& store;
     };
 
-    /// Counts the reveal-once walks, which keep the packed layout from being made again under them.
-    struct WalkScope
-    {
-        explicit WalkScope(QuadTreeStore& store) : store(store) { ++store.m_Walks; }
-        ~WalkScope() { --store.m_Walks; }
-        WalkScope(const WalkScope&) = delete;
-        WalkScope& operator=(const WalkScope&) = delete;
-
-        QuadTreeStore& store;
-    };
-
     std::vector<PackedNode> packedNodes;
     std::vector<Ref<T>> packedItems;
     /// The reveal-once kind's borrowed results, which its own query answers by reference.
@@ -1862,7 +1846,6 @@ public:
     bool packedStale = true;
     /// Advances with every change to the nodes or their items.
     std::uint64_t changes = 0;
-    int m_Walks = 0;
     /// Since the layout was last made: the work of the walks over the records, and the queries in a row that found
     /// the tree as the one before.
     size_t m_LiveWork = 0;
