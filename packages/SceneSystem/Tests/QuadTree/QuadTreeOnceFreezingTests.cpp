@@ -384,6 +384,32 @@ TEST(QuadTreeOnce, APlainNodeObjectOfAnEmptyLeafFindsNothingInIt)
     EXPECT_TRUE(results.empty());
 }
 
+TEST(QuadTreeOnce, ACoveredChildLearnsAgainWhatAResetOfOneOfItsEmptyNodesForgot)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
+    const auto tree = New<QuadTreeOnce<LoadItem>>(Engine::Rect(0, 0, 64, 64));
+    const auto item = New<LoadItem>(Engine::Rect(1, 1, 1, 1));
+    tree->Insert(item);
+    // The area covers the first child, whose last child is an empty leaf; nothing freezes, so the tree soon reads its
+    // copy of the flags.
+    const Engine::Rect area(-1, -1, 34, 34);
+    Items results;
+    for (int query = 0; query < 12; ++query)
+    {
+        results.clear();
+        tree->Query(area, results);
+    }
+    const auto leaf = tree->root()->nodes()[0]->nodes()[3].Cast<Node>();
+    ASSERT_EQ(leaf->freezeBits(), Node::kDataFreezed);
+
+    leaf->Reset();
+    ASSERT_EQ(leaf->freezeBits(), 0);
+    results.clear();
+    tree->Query(area, results);
+    EXPECT_EQ(results, Items{item});
+    EXPECT_EQ(leaf->freezeBits(), Node::kDataFreezed);
+}
+
 /// Reads the items of the file it was written from back as the same objects, so that a tree read from the file and
 /// the model that the file was written beside share their items.
 class SharingCodec : public LoadItemCodec<Node>
