@@ -1575,8 +1575,8 @@ public:
         }
     }
 
-    /// Step 3 for one packed child, whose subtree's items begin at `begin`, which it moves to where they end. Answers
-    /// whether the child holds the area, which ends the loop, as no other child can overlap it.
+    /// The query's turn at one packed child, whose subtree's items begin at `begin`, which it moves to where they end.
+    /// Answers whether the child holds the area, which ends the loop over the children, as no other can overlap it.
     template <bool Copied>
     [[gnu::always_inline]] bool PackedQueryOnceChild(std::uint32_t child, std::uint32_t& begin,
                                                      const Engine::Rect& area, const QuadTreeItemBox& query,
