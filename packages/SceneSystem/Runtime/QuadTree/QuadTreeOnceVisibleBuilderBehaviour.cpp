@@ -27,7 +27,7 @@ PMR_REFLECT(QuadTreeOnceBuilderProfile, SettingsAsset)
 PMR_REFLECT(QuadTreeOnceVisibleData)
 {
     PMR_RUNTIME_FIELD(id);
-    PMR_RUNTIME_FIELD(m_IsFreezed);
+    PMR_PROPERTY(isFreezed, setIsFreezed);
 }
 
 PMR_REFLECT(QuadTreeOnceVisibleBuilderBehaviour, QuadTreeOnceBuilder)

@@ -1,3 +1,5 @@
+#include "Core/Runtime/Reflection/ReflectionInterface.h"
+#include "SceneSystem/Runtime/QuadTree/QuadTreeOnceLoadBehaviour.h"
 #include "SceneSystem/Tests/QuadTree/LoadItem.h"
 #include "SceneSystem/Tests/QuadTree/ReferenceNodes.h"
 
@@ -450,6 +452,30 @@ TEST(QuadTreeOnce, ATreeReadFromAFileAnswersAndLearnsAsTheObjectNodesWhileItemsF
     const auto read = New<QuadTreeOnce<LoadItem>>(Engine::Rect(0, 0, 1, 1));
     read->ReadFromFile(buffer.bytes(), *codec);
     RunFreezingSequence(5, *read->root().Cast<Node>(), *reference, all);
+}
+
+TEST(QuadTreeOnce, AnItemFrozenThroughItsDescriptionIsSeenByTheNextQuery)
+{
+    using Reflection::ReflectionInterface;
+    const auto tree = New<QuadTreeOnce<QuadTreeOnceLoadData>>(Engine::Rect(0, 0, 64, 64));
+    const auto item = New<QuadTreeOnceLoadData>(Engine::Rect(10, 10, 2, 2), 7);
+    tree->Insert(item);
+    tree->Insert(New<QuadTreeOnceLoadData>(Engine::Rect(40, 40, 2, 2), 8));
+    const Engine::Rect area(0, 0, 20, 20);
+    std::vector<Ref<QuadTreeOnceLoadData>> results;
+    // Queries in a row with nothing frozen, so that the tree answers from its copy of the flags.
+    for (int query = 0; query < 12; ++query)
+    {
+        results.clear();
+        tree->Query(area, results);
+    }
+    ASSERT_EQ(results, std::vector{item});
+
+    ReflectionInterface::SetPropertyValue(TypeOf<QuadTreeOnceLoadData>(), item, "isFreezed", true, BindingFlags::All);
+    ASSERT_TRUE(item->isFreezed());
+    results.clear();
+    tree->Query(area, results);
+    EXPECT_TRUE(results.empty());
 }
 
 } // namespace
