@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             tree->Query(area, results);
             for (const Ref<LoadItem>& item : results)
             {
-                item->isFrozen = true;
+                item->Freeze();
             }
             tree->Query(area, results);
         }

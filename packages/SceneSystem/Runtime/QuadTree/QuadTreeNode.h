@@ -123,7 +123,7 @@ public:
             m_Store->Query(m_Index, area, results);
             return;
         }
-        // Filled apart, as an item's own code may query the tree while the walk asks it.
+        // Filled apart, into a list of references that the tree keeps until its next query.
         ItemList found;
         Query(area, found);
         m_Store->lent = std::move(found);

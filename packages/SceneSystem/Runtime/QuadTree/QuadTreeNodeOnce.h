@@ -1,18 +1,44 @@
 #pragma once
 
+#include "Base/Reflection/Described.h"
 #include "SceneSystem/Runtime/QuadTree/QuadTreeNode.h"
 
 namespace Palomir::SceneSystem::Quadtree
 {
 
 /// An item that its consumer freezes once a query has handed it over, and that `ResetData` unfreezes.
+///
+/// The item keeps whether it is frozen here, as it keeps its rectangle, and sets it through `setIsFreezed` in its own
+/// code: every change of the value advances one count of changes, so that a tree can keep a copy of its items' flags
+/// and know when that copy is out of date. Asking an item whether it is frozen runs none of its code.
 class IHasRectOnce : public IHasRect
 {
+    PMR_DESCRIBED;
+
 public:
-    virtual bool isFreezed() const = 0;
+    /// Whether its consumer has frozen it.
+    bool isFreezed() const { return m_IsFreezed; }
+
+    /// How many times any item's frozen flag has changed since the start; the trees compare it with the count they
+    /// copied their items' flags at.
+    static std::uint64_t freezeChanges() { return s_FreezeChanges; }
 
 protected:
     using IHasRect::IHasRect;
+
+    void setIsFreezed(bool freezed)
+    {
+        if (m_IsFreezed != freezed)
+        {
+            m_IsFreezed = freezed;
+            ++s_FreezeChanges;
+        }
+    }
+
+private:
+    static std::uint64_t s_FreezeChanges;
+
+    bool m_IsFreezed = false;
 };
 
 /// A node of the reveal-once quadtree. It learns lazily, from the queries that reach it, when all its own items or all

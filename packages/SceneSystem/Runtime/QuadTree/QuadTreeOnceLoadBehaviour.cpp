@@ -9,7 +9,7 @@ namespace Palomir::SceneSystem::Quadtree
 PMR_REFLECT(QuadTreeOnceLoadData)
 {
     PMR_FIELD(id);
-    PMR_RUNTIME_FIELD(m_IsFreezed);
+    PMR_PROPERTY(isFreezed, setIsFreezed);
 }
 
 PMR_REFLECT(QuadTreeOnceLoadBehaviour, QuadTreeOnceBuilder)

@@ -17,16 +17,12 @@ class QuadTreeOnceLoadData : public IHasRectOnce
 public:
     explicit QuadTreeOnceLoadData(const Engine::Rect& rect = {}, std::int32_t id = 0) : IHasRectOnce(rect), id(id) {}
 
-    bool isFreezed() const override { return m_IsFreezed; }
-    void setIsFreezed(bool freezed) { m_IsFreezed = freezed; }
-    void ResetData() override { m_IsFreezed = false; }
+    using IHasRectOnce::setIsFreezed;
+    void ResetData() override { setIsFreezed(false); }
     /// The same id.
     bool IsSameData(const Ref<IHasRect>& other) const override;
 
     std::int32_t id = 0; ///< Written to the file as an unsigned integer.
-
-private:
-    bool m_IsFreezed = false;
 };
 
 /// Streams a map's objects in once: every item that a query finds is frozen and raised with `onTriggerLoad`, so that

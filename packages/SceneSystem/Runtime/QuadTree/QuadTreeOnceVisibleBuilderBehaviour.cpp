@@ -27,7 +27,7 @@ PMR_REFLECT(QuadTreeOnceBuilderProfile, SettingsAsset)
 PMR_REFLECT(QuadTreeOnceVisibleData)
 {
     PMR_RUNTIME_FIELD(id);
-    PMR_RUNTIME_FIELD(m_IsFreezed);
+    PMR_PROPERTY(isFreezed, setIsFreezed);
 }
 
 PMR_REFLECT(QuadTreeOnceVisibleBuilderBehaviour, QuadTreeOnceBuilder)
@@ -60,11 +60,11 @@ bool QuadTreeOnceVisibleData::IsSameData(const Ref<IHasRect>& other) const
 
 void QuadTreeOnceVisibleData::OnCollide(QuadTreeOnceVisibleBuilderBehaviour& builder)
 {
-    if (m_IsFreezed)
+    if (isFreezed())
     {
         return;
     }
-    m_IsFreezed = true;
+    setIsFreezed(true);
     const QuadTreeOnceBuilderProfile& profile = *builder.currentQuadTreeOnceBuilderProfile();
     targetSceneObject->setLayer(layer);
     DOScale(targetTransform, localScale, profile.m_ScaleDuration)

@@ -36,8 +36,7 @@ class QuadTreeOnceVisibleData : public IHasRectOnce
 public:
     explicit QuadTreeOnceVisibleData(const Engine::Rect& rect = {}) : IHasRectOnce(rect) {}
 
-    bool isFreezed() const override { return m_IsFreezed; }
-    void ResetData() override { m_IsFreezed = false; }
+    void ResetData() override { setIsFreezed(false); }
     /// The same id.
     bool IsSameData(const Ref<IHasRect>& other) const override;
 
@@ -54,9 +53,6 @@ public:
     Vector3 localScale;
     Vector3 position;
     int layer = 0;
-
-private:
-    bool m_IsFreezed = false;
 };
 
 /// Makes a map's decoration appear around the player as it is explored: every managed renderer is hidden at start

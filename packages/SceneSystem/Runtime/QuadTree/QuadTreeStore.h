@@ -106,9 +106,14 @@ struct QuadTreeQuad
 /// and `IsEmpty` of the root need no records: while some item's rectangle has been set since packing, queries walk the
 /// packed nodes testing the items' rectangles, and only the boxes are made again once the tree settles.
 ///
-/// The walks that call into items (whether they are frozen, their resets, the codec) may add items and nodes as they
-/// go: those walks read a record again after each such call and never hold one across it, and a walk over the packed
-/// copy keeps it as it is until the walk ends (the changes show from the next query on).
+/// The walks that call into items (their resets, the codec) may add items and nodes as they go: those walks read a
+/// record again after each such call and never hold one across it. Queries call no item code: an item's rectangle and
+/// whether it is frozen are plain reads of what the item keeps in its base.
+///
+/// The reveal-once kind keeps every node in its packed copy, as its queries learn into them, except a childless empty
+/// child of a node of four plain children: its learned bits live in its parent's packed node (`layout`, two bits a
+/// quarter), and a walk applies the query's rules to it there. Beside the packed items it keeps a copy of their frozen
+/// flags, which its walks read instead of the items while no item anywhere has frozen or thawed since it was made.
 template <class T>
 class QuadTreeNode;
 
@@ -135,6 +140,8 @@ public:
         std::uint32_t packed = 0;      ///< Its place in the packed layout, while that is current.
         std::uint8_t freezeBits = 0;   ///< The reveal-once tree's learned bits.
         std::uint8_t layout = 0;       ///< While packing: its packed node's `layout`.
+        /// The reveal-once kind: 1 + its quarter while it is kept in its parent's packed node, whose place `packed` is.
+        std::uint8_t inlined = 0;
     };
 
     /// A node in the packed layout, which queries read: the nodes of a subtree in the order a walk meets them, each
@@ -153,6 +160,8 @@ public:
         std::uint8_t freezeBits = 0;
         /// Only while the records are given up: which of the node's four children (bits 0 to 3 in their order) are
         /// packed, with bit 4 set when it has children at all; the others hold nothing and have the plain quarters.
+        /// The reveal-once kind: two bits a quarter, 0 where the child is packed, else the learned bits of a child
+        /// kept here (`InlineCode`).
         std::uint8_t layout = 0;
 
         bool IsEmpty() const { return childCount == 0 && ownBegin == end; }
@@ -503,7 +512,8 @@ public:
             return 0;
         }
         EnsureRecords();
-        return records[index].packed;
+        // A reveal-once empty leaf kept in its parent's packed node has no place of its own.
+        return records[index].inlined != 0 ? k_None : records[index].packed;
     }
 
     /// The same over the records and buckets, for while the packed layout is out of date.
@@ -626,28 +636,84 @@ public:
     /// The region tree's query less the frozen items; see `QuadTreeNodeOnce`.
     void QueryOnce(std::uint32_t index, const Engine::Rect& area, ItemList& results)
     {
-        if (UsePacked())
+        if (!UsePacked())
         {
-            const WalkScope walk(*this);
-            PackedQueryOnce(records[index].packed, area, QuadTreeItemBox::Of(area), results);
+            LiveQueryOnce(index, area, results);
             return;
         }
-        // The scope keeps a query run by an item's own code from packing under this walk.
-        const WalkScope walk(*this);
-        LiveQueryOnce(index, area, results);
+        const Record& record = records[index];
+        if (record.inlined != 0)
+        {
+            // An empty leaf: it learns both bits at once.
+            LearnInline(record.packed, record.inlined - 1u, k_NodeFreezed);
+            return;
+        }
+        const QuadTreeItemBox query = QuadTreeItemBox::Of(area);
+        if (FrozenCopyCurrent())
+        {
+            PackedQueryOnce<true>(record.packed, SubtreeBegin(record.packed), area, query, results);
+        }
+        else
+        {
+            PackedQueryOnce<false>(record.packed, SubtreeBegin(record.packed), area, query, results);
+        }
     }
 
     /// Every child's unfrozen subtree, frozen children too, then the own unfrozen items untested.
     void SubTreeContentsOnce(std::uint32_t index, ItemList& results)
     {
-        if (UsePacked())
+        if (!UsePacked())
         {
-            const WalkScope walk(*this);
-            PackedSubTreeContentsOnce(records[index].packed, results);
+            LiveSubTreeContentsOnce(index, results);
             return;
         }
-        const WalkScope walk(*this);
-        LiveSubTreeContentsOnce(index, results);
+        const Record& record = records[index];
+        if (record.inlined != 0)
+        {
+            LearnInline(record.packed, record.inlined - 1u, k_DataFreezed);
+            return;
+        }
+        if (FrozenCopyCurrent())
+        {
+            PackedSubTreeContentsOnce<true>(record.packed, results);
+        }
+        else
+        {
+            PackedSubTreeContentsOnce<false>(record.packed, results);
+        }
+    }
+
+    /// The queries in a row in which no item froze or thawed after which the copy of the flags is made again.
+    static constexpr int k_QuietFreezeQueries = 8;
+
+    /// Whether the copy of the frozen flags holds, making it again where that pays: once no item has frozen or thawed
+    /// for some queries in a row, or once the walks have asked about as many items as copying reads. A walk that
+    /// freezes what it finds at almost every step so asks the items, and copies at most once in that many asks.
+    bool FrozenCopyCurrent()
+    {
+        const std::uint64_t now = T::freezeChanges();
+        if (now == m_FrozenCopiedAt)
+        {
+            return true;
+        }
+        m_QuietFreezes = now == m_FreezesSeen ? m_QuietFreezes + 1 : 0;
+        m_FreezesSeen = now;
+        if (m_QuietFreezes < k_QuietFreezeQueries && m_Asks < 4 * packedItems.size())
+        {
+            return false;
+        }
+        frozenBefore.resize(packedItems.size() + 1);
+        std::uint32_t frozen = 0;
+        for (size_t place = 0; place < packedItems.size(); ++place)
+        {
+            frozenBefore[place] = frozen;
+            frozen += packedItems[place]->isFreezed() ? 1 : 0;
+        }
+        frozenBefore[packedItems.size()] = frozen;
+        m_NoneFrozen = frozen == 0;
+        m_FrozenCopiedAt = now;
+        m_Asks = 0;
+        return true;
     }
 
     // The same two over the records and buckets, for while the packed layout is out of date.
@@ -663,7 +729,6 @@ public:
             bool sawUnfrozen = false;
             if (const std::uint32_t bucketIndex = records[index].bucket; bucketIndex != k_None)
             {
-                // By place, and the bucket stays where it is: asking an item runs its own code, which may add items.
                 Bucket& bucket = buckets[bucketIndex];
                 const QuadTreeItemBox query = QuadTreeItemBox::Of(area);
                 for (size_t place = 0; place < bucket.items.size(); ++place)
@@ -754,8 +819,7 @@ public:
 
     // ---- The packed layout
 
-    /// Whether queries can read the packed layout, making it again first where that pays and no walk that calls into
-    /// items is reading it.
+    /// Whether queries can read the packed layout, making it again first where that pays.
     ///
     /// A layout out of date (the nodes changed, or some item's rectangle was set since) is made again only once the
     /// tree has stayed as it is for a few queries, or once the queries walking the records since it was last made
@@ -766,14 +830,14 @@ public:
         const bool current = !packedStale && packedBoxesChanges == IHasRect::rectangleChanges();
         // The queries over nodes unchanged since they were packed count whether or not some item's rectangle was set
         // since, as rectangles are set anywhere between any two queries.
-        const bool keepsRecords = !packedStale && !m_Compact && !m_Irregular && m_Walks == 0;
+        const bool keepsRecords = !packedStale && !m_Compact && !m_Irregular;
         if (keepsRecords)
         {
             ++m_PackedQueries;
         }
-        if (current || m_Walks > 0)
+        if (current)
         {
-            if (current && keepsRecords && m_PackedQueries >= QueriesBeforeGivingUp())
+            if (keepsRecords && m_PackedQueries >= QueriesBeforeGivingUp())
             {
                 GiveUpRecords();
             }
@@ -853,6 +917,7 @@ public:
         for (Record& record : records)
         {
             record.packed = k_None;
+            record.inlined = 0;
         }
         PackSizes sizes;
         m_Irregular = once;
@@ -873,12 +938,17 @@ public:
         Prepare(groupedBefore, (sizes.nodes + 63) / 64);
         Prepare(packedRecords, once ? sizes.nodes : 0);
         packedRecords.resize(once ? sizes.nodes : 0);
+        Prepare(packedSettled, once ? sizes.nodes : 0);
+        packedSettled.resize(once ? sizes.nodes : 0);
         Prepare(groupPlaces, sizes.groupedItems);
         m_LargestGroup = 0;
         packedNodes.emplace_back();
         PackNode(0, 0);
         SortGroups();
         m_Found.reserve(m_LargestGroup);
+        // The items moved: their flags are copied again as after a change, packing's read of them counting as asks.
+        m_FrozenCopiedAt = ~0ull;
+        m_Asks = packedItems.size();
         packedStale = false;
         packedBoxesChanges = IHasRect::rectangleChanges();
         m_LiveWork = 0;
@@ -1022,6 +1092,30 @@ public:
         return layout;
     }
 
+    /// The reveal-once node's `layout`: which of its children it keeps itself, with their learned bits. Only the
+    /// children of a node of four, each a childless empty node with the plain quarter's rectangle, bit for bit.
+    std::uint8_t OnceLayoutOf(std::uint32_t record) const
+    {
+        const Record& node = records[record];
+        if (node.childCount != 4)
+        {
+            return 0;
+        }
+        std::uint32_t layout = 0;
+        for (std::uint32_t quarter = 0; quarter < 4; ++quarter)
+        {
+            const Record& child = records[node.firstChild + quarter];
+            const bool keeps = child.childCount == 0 && OwnCount(node.firstChild + quarter) == 0 &&
+                               child.freezeBits != k_ChildrenFreezed &&
+                               SameBits(child.rect, Quarter(node.rect, quarter));
+            if (keeps)
+            {
+                layout |= InlineCode(child.freezeBits) << (2 * quarter);
+            }
+        }
+        return static_cast<std::uint8_t>(layout);
+    }
+
     struct PackSizes
     {
         size_t nodes = 0;
@@ -1063,7 +1157,16 @@ public:
         }
         sizes.tooWide = sizes.tooWide || packedChildren > std::numeric_limits<std::uint16_t>::max();
         // While the children's records are at hand.
-        records[index].layout = m_Irregular ? 0 : LayoutOf(index);
+        if (once)
+        {
+            records[index].layout = OnceLayoutOf(index);
+            sizes.nodes -= static_cast<size_t>(
+                std::popcount(static_cast<unsigned>((records[index].layout | (records[index].layout >> 1)) & 0x55u)));
+        }
+        else
+        {
+            records[index].layout = m_Irregular ? 0 : LayoutOf(index);
+        }
         records[index].packed = count;
         if (IsPacked(count))
         {
@@ -1093,17 +1196,25 @@ public:
     void PackNode(std::uint32_t record, std::uint32_t slot)
     {
         const Record& node = records[record];
+        // The reveal-once kind's children kept in this node.
+        const std::uint32_t kept = once ? node.layout : 0u;
+        const auto isKept = [&](std::uint32_t child) { return ((kept >> (2 * (child - node.firstChild))) & 3u) != 0; };
         std::uint32_t childCount = 0;
         for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
         {
-            childCount += IsPacked(records[child].packed) ? 1 : 0;
+            childCount += IsPacked(records[child].packed) && !isKept(child) ? 1 : 0;
         }
         const auto firstChild = static_cast<std::uint32_t>(packedNodes.size());
         packedNodes.resize(packedNodes.size() + childCount);
         std::uint32_t childSlot = firstChild;
         for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
         {
-            if (IsPacked(records[child].packed))
+            if (isKept(child))
+            {
+                records[child].packed = slot;
+                records[child].inlined = static_cast<std::uint8_t>(1 + child - node.firstChild);
+            }
+            else if (IsPacked(records[child].packed))
             {
                 PackNode(child, childSlot++);
             }
@@ -1128,7 +1239,7 @@ public:
                              .end = static_cast<std::uint32_t>(packedItems.size()),
                              .childCount = static_cast<std::uint16_t>(childCount),
                              .freezeBits = node.freezeBits,
-                             .layout = m_Irregular ? std::uint8_t{0} : node.layout};
+                             .layout = once || !m_Irregular ? node.layout : std::uint8_t{0}};
         Group(node.rect, ownBegin, static_cast<std::uint32_t>(packedItems.size()), slot);
         if (once)
         {
@@ -1249,7 +1360,7 @@ public:
     }
 
     /// Calls `visit` with the place of each own item of the packed node whose rectangle strictly overlaps the query,
-    /// in list order. `visit` may run a query of its own: what is found is kept above what that query keeps.
+    /// in list order. A walk nested under `visit` keeps what it finds above what this one keeps.
     template <class Visit>
     [[gnu::always_inline]] void ForEachOverlapping(const PackedNode& node, const QuadTreeItemBox& query, Visit&& visit)
     {
@@ -1382,17 +1493,48 @@ public:
         }
     }
 
-    /// The reveal-once query over the packed layout. Asking an item runs its own code, which may add items and nodes;
-    /// the layout stays as it is until the walk ends, and what the walk would learn after such a change is not kept.
-    void PackedQueryOnce(std::uint32_t slot, const Engine::Rect& area, const QuadTreeItemBox& query, ItemList& results)
+    /// Whether the packed item is frozen: from the copy of the flags while that holds, else from the item.
+    template <bool Copied>
+    bool PackedFrozen(std::uint32_t place)
+    {
+        if constexpr (Copied)
+        {
+            return frozenBefore[place + 1] != frozenBefore[place];
+        }
+        else
+        {
+            ++m_Asks;
+            return packedItems[place]->isFreezed();
+        }
+    }
+
+    /// The reveal-once query over the packed layout. No item code runs, so the layout stays as it is under the walk.
+    /// `subtreeBegin` is where the node's subtree's items begin.
+    template <bool Copied>
+    void PackedQueryOnce(std::uint32_t slot, std::uint32_t subtreeBegin, const Engine::Rect& area,
+                         const QuadTreeItemBox& query, ItemList& results)
     {
         const PackedNode& node = packedNodes[slot];
-        if ((node.freezeBits & k_DataFreezed) == 0)
+        bool ownUnfrozen = false;
+        if constexpr (Copied)
+        {
+            ownUnfrozen = m_NoneFrozen || frozenBefore[node.end] == frozenBefore[node.ownBegin];
+        }
+        if ((node.freezeBits & k_DataFreezed) == 0 && ownUnfrozen)
+        {
+            // None of its own items is frozen: the region tree's test, and they show it holds an unfrozen one.
+            ForEachOverlapping(node, query, [&](std::uint32_t place) { results.push_back(packedItems[place]); });
+            if (node.ownBegin == node.end)
+            {
+                Learn(slot, k_DataFreezed);
+            }
+        }
+        else if ((node.freezeBits & k_DataFreezed) == 0)
         {
             // As the records' walk: the overlapping items first, the others only while none was unfrozen.
             bool sawUnfrozen = false;
             ForEachOverlapping(node, query, [&](std::uint32_t place) {
-                if (!packedItems[place]->isFreezed())
+                if (!PackedFrozen<Copied>(place))
                 {
                     sawUnfrozen = true;
                     results.push_back(packedItems[place]);
@@ -1400,7 +1542,7 @@ public:
             });
             for (std::uint32_t place = node.ownBegin; place < node.end && !sawUnfrozen; ++place)
             {
-                sawUnfrozen = !packedItems[place]->isFreezed();
+                sawUnfrozen = !PackedFrozen<Copied>(place);
             }
             if (!sawUnfrozen)
             {
@@ -1411,27 +1553,19 @@ public:
         {
             return;
         }
+        if (node.layout != 0)
+        {
+            PackedQueryOnceQuarters<Copied>(slot, subtreeBegin, area, query, results);
+            return;
+        }
         std::uint32_t frozenCount = 0;
+        // Each child's subtree begins where the one before it ends.
+        std::uint32_t begin = subtreeBegin;
         for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
         {
-            const PackedNode& packed = packedNodes[child];
-            if (packed.freezeBits == k_NodeFreezed)
+            if (PackedQueryOnceChild<Copied>(child, begin, area, query, results, frozenCount))
             {
-                ++frozenCount;
-            }
-            else if (RectExtension::Contains(packed.rect, area))
-            {
-                // No other child can overlap the area.
-                PackedQueryOnce(child, area, query, results);
                 return;
-            }
-            else if (RectExtension::Contains(area, packed.rect))
-            {
-                PackedSubTreeContentsOnce(child, results);
-            }
-            else if (area.Overlaps(packed.rect))
-            {
-                PackedQueryOnce(child, area, query, results);
             }
         }
         if (frozenCount == node.childCount)
@@ -1440,30 +1574,167 @@ public:
         }
     }
 
-    void PackedSubTreeContentsOnce(std::uint32_t slot, ItemList& results)
+    /// The query's turn at one packed child, whose subtree's items begin at `begin`, which it moves to where they end.
+    /// Answers whether the child holds the area, which ends the loop over the children, as no other can overlap it.
+    template <bool Copied>
+    [[gnu::always_inline]] bool PackedQueryOnceChild(std::uint32_t child, std::uint32_t& begin,
+                                                     const Engine::Rect& area, const QuadTreeItemBox& query,
+                                                     ItemList& results, std::uint32_t& frozenCount)
+    {
+        const PackedNode& packed = packedNodes[child];
+        const std::uint32_t childBegin = begin;
+        begin = packed.end;
+        if (packed.freezeBits == k_NodeFreezed)
+        {
+            ++frozenCount;
+        }
+        else if (RectExtension::Contains(packed.rect, area))
+        {
+            PackedQueryOnce<Copied>(child, childBegin, area, query, results);
+            return true;
+        }
+        else if (RectExtension::Contains(area, packed.rect))
+        {
+            PackedCoveredOnce<Copied>(child, childBegin, results);
+        }
+        else if (area.Overlaps(packed.rect))
+        {
+            PackedQueryOnce<Copied>(child, childBegin, area, query, results);
+        }
+        return false;
+    }
+
+    /// Step 3 of the query over the four children of a node that keeps some of them itself: those are empty leaves of
+    /// the plain quarters, so querying one learns both bits and collecting one learns `k_DataFreezed`.
+    template <bool Copied>
+    void PackedQueryOnceQuarters(std::uint32_t slot, std::uint32_t subtreeBegin, const Engine::Rect& area,
+                                 const QuadTreeItemBox& query, ItemList& results)
     {
         const PackedNode& node = packedNodes[slot];
-        for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+        const std::uint8_t layout = node.layout;
+        std::uint32_t packedChild = node.firstChild;
+        std::uint32_t begin = subtreeBegin;
+        std::uint32_t frozenCount = 0;
+        for (std::uint32_t quarter = 0; quarter < 4; ++quarter)
         {
-            PackedSubTreeContentsOnce(child, results);
-        }
-        if ((node.freezeBits & k_DataFreezed) != 0)
-        {
-            return;
-        }
-        bool sawUnfrozen = false;
-        for (std::uint32_t place = node.ownBegin; place < node.end; ++place)
-        {
-            if (!packedItems[place]->isFreezed())
+            const std::uint32_t code = (layout >> (2 * quarter)) & 3u;
+            if (code == 0)
             {
-                sawUnfrozen = true;
-                results.push_back(packedItems[place]);
+                if (PackedQueryOnceChild<Copied>(packedChild++, begin, area, query, results, frozenCount))
+                {
+                    return;
+                }
+                continue;
+            }
+            if (code == InlineCode(k_NodeFreezed))
+            {
+                ++frozenCount;
+                continue;
+            }
+            const Engine::Rect rect = Quarter(node.rect, quarter);
+            if (RectExtension::Contains(rect, area))
+            {
+                LearnInline(slot, quarter, k_NodeFreezed);
+                return;
+            }
+            if (RectExtension::Contains(area, rect))
+            {
+                if ((InlineBits(code) & k_DataFreezed) == 0)
+                {
+                    LearnInline(slot, quarter, k_DataFreezed);
+                }
+            }
+            else if (area.Overlaps(rect))
+            {
+                LearnInline(slot, quarter, k_NodeFreezed);
             }
         }
-        if (!sawUnfrozen)
+        if (frozenCount == 4)
         {
-            Learn(slot, k_DataFreezed);
+            Learn(slot, k_ChildrenFreezed);
         }
+    }
+
+    /// A child that the area covers: its unfrozen subtree. While the copy of the flags holds, a subtree that has
+    /// learned all it can learn from a collection and holds no frozen item gives its items as one range.
+    template <bool Copied>
+    void PackedCoveredOnce(std::uint32_t slot, std::uint32_t subtreeBegin, ItemList& results)
+    {
+        if constexpr (Copied)
+        {
+            const std::uint32_t end = packedNodes[slot].end;
+            if (packedSettled[slot] == m_SettledEpoch &&
+                (m_NoneFrozen || frozenBefore[end] == frozenBefore[subtreeBegin]))
+            {
+                AppendPacked(subtreeBegin, end, results);
+                return;
+            }
+        }
+        PackedSubTreeContentsOnce<Copied>(slot, results);
+    }
+
+    /// Answers whether the subtree is settled: every node in it has learned `k_DataFreezed` exactly when it holds no
+    /// item of its own, so that while none of its items is frozen, collecting it again learns nothing and gives its
+    /// items in their packed order.
+    template <bool Copied>
+    bool PackedSubTreeContentsOnce(std::uint32_t slot, ItemList& results)
+    {
+        const PackedNode& node = packedNodes[slot];
+        bool settled = true;
+        if (node.layout == 0)
+        {
+            for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+            {
+                settled = PackedSubTreeContentsOnce<Copied>(child, results) && settled;
+            }
+        }
+        else
+        {
+            std::uint32_t packedChild = node.firstChild;
+            for (std::uint32_t quarter = 0; quarter < 4; ++quarter)
+            {
+                const std::uint32_t code = (node.layout >> (2 * quarter)) & 3u;
+                if (code == 0)
+                {
+                    settled = PackedSubTreeContentsOnce<Copied>(packedChild++, results) && settled;
+                }
+                else if ((InlineBits(code) & k_DataFreezed) == 0)
+                {
+                    LearnInline(slot, quarter, k_DataFreezed);
+                }
+            }
+        }
+        const bool hasOwn = node.ownBegin != node.end;
+        if ((node.freezeBits & k_DataFreezed) == 0)
+        {
+            bool sawUnfrozen = false;
+            for (std::uint32_t place = node.ownBegin; place < node.end; ++place)
+            {
+                if (!PackedFrozen<Copied>(place))
+                {
+                    sawUnfrozen = true;
+                    results.push_back(packedItems[place]);
+                }
+            }
+            if (!sawUnfrozen)
+            {
+                Learn(slot, k_DataFreezed);
+            }
+        }
+        settled = settled && ((node.freezeBits & k_DataFreezed) == 0) == hasOwn;
+        if (settled && !packedStale)
+        {
+            packedSettled[slot] = m_SettledEpoch;
+        }
+        return settled;
+    }
+
+    /// The code of a child kept in its parent's packed node with these learned bits: 1 for none, 2 for
+    /// `k_DataFreezed`, 3 for both. A child that has learned only `k_ChildrenFreezed` is packed as a node.
+    static constexpr std::uint32_t InlineCode(std::uint8_t bits) { return bits == k_NodeFreezed ? 3u : bits + 1u; }
+    static constexpr std::uint8_t InlineBits(std::uint32_t code)
+    {
+        return code == 3u ? k_NodeFreezed : static_cast<std::uint8_t>(code - 1u);
     }
 
     /// Sets a learned bit in the packed node and its record, unless the tree changed under the walk.
@@ -1473,14 +1744,57 @@ public:
         {
             return;
         }
-        packedNodes[slot].freezeBits |= bit;
+        PackedNode& node = packedNodes[slot];
+        if ((bit & k_DataFreezed) != 0 && node.ownBegin != node.end)
+        {
+            // The node and those above it are no longer settled.
+            Unsettle();
+        }
+        node.freezeBits |= bit;
         records[packedRecords[slot]].freezeBits |= bit;
+    }
+
+    /// The same for the child of the packed node kept in it at `quarter`.
+    void LearnInline(std::uint32_t slot, std::uint32_t quarter, std::uint8_t bits)
+    {
+        if (packedStale)
+        {
+            return;
+        }
+        Record& record = records[records[packedRecords[slot]].firstChild + quarter];
+        record.freezeBits |= bits;
+        SetInline(slot, quarter, record.freezeBits);
+    }
+
+    void SetInline(std::uint32_t slot, std::uint32_t quarter, std::uint8_t bits)
+    {
+        std::uint8_t& layout = packedNodes[slot].layout;
+        layout = static_cast<std::uint8_t>((layout & ~(3u << (2 * quarter))) | (InlineCode(bits) << (2 * quarter)));
+    }
+
+    /// Takes back every subtree's settling.
+    void Unsettle()
+    {
+        if (++m_SettledEpoch == 0)
+        {
+            std::fill(packedSettled.begin(), packedSettled.end(), 0);
+            m_SettledEpoch = 1;
+        }
     }
 
     void ForgetFreezing(std::uint32_t index)
     {
         records[index].freezeBits = 0;
-        if (!packedStale)
+        if (packedStale)
+        {
+            return;
+        }
+        Unsettle();
+        if (records[index].inlined != 0)
+        {
+            SetInline(records[index].packed, records[index].inlined - 1u, 0);
+        }
+        else
         {
             packedNodes[records[index].packed].freezeBits = 0;
         }
@@ -1498,17 +1812,6 @@ public:
         QuadTreeStore& store;
     };
 
-    /// Counts the walks over the packed layout that call into items, which keep it from being made again under them.
-    struct WalkScope
-    {
-        explicit WalkScope(QuadTreeStore& store) : store(store) { ++store.m_Walks; }
-        ~WalkScope() { --store.m_Walks; }
-        WalkScope(const WalkScope&) = delete;
-        WalkScope& operator=(const WalkScope&) = delete;
-
-        QuadTreeStore& store;
-    };
-
     std::vector<PackedNode> packedNodes;
     std::vector<Ref<T>> packedItems;
     /// The reveal-once kind's borrowed results, which its own query answers by reference.
@@ -1520,8 +1823,21 @@ public:
     std::vector<std::uint32_t> groupedBefore;
     /// The reveal-once kind's record of each packed node, by place.
     std::vector<std::uint32_t> packedRecords;
+    /// The reveal-once kind's copy of its packed items' frozen flags, as counts, which holds while
+    /// `IHasRectOnce::freezeChanges()` is `m_FrozenCopiedAt`; and the items asked since it last held, and the queries
+    /// in a row that found no change.
+    std::vector<std::uint32_t> frozenBefore; ///< The frozen items before each place, and in all at the end.
+    /// The reveal-once kind's settled subtrees (see `PackedSubTreeContentsOnce`): those whose value is the epoch, which
+    /// moves whenever a subtree may have stopped being settled.
+    std::vector<std::uint32_t> packedSettled;
+    std::uint32_t m_SettledEpoch = 1;
+    bool m_NoneFrozen = false; ///< Whether the copy of the flags holds no frozen item.
+    std::uint64_t m_FrozenCopiedAt = ~0ull;
+    std::uint64_t m_FreezesSeen = ~0ull;
+    size_t m_Asks = 0;
+    int m_QuietFreezes = 0;
     std::vector<GroupEntry> groupPlaces;
-    /// The places a grouped node found, in a stack that a query run by an item's own code adds to and takes back.
+    /// The places a grouped node found, in a stack that a walk nested under a visit adds to and takes back.
     std::vector<std::uint32_t> m_Found;
     size_t m_LargestGroup = 0;
     std::uint64_t packedBoxesChanges = ~0ull;
@@ -1529,7 +1845,6 @@ public:
     bool packedStale = true;
     /// Advances with every change to the nodes or their items.
     std::uint64_t changes = 0;
-    int m_Walks = 0;
     /// Since the layout was last made: the work of the walks over the records, and the queries in a row that found
     /// the tree as the one before.
     size_t m_LiveWork = 0;

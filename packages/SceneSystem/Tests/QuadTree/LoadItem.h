@@ -11,16 +11,18 @@ class LoadItem : public IHasRectOnce
 public:
     explicit LoadItem(Engine::Rect rect = {}, std::uint32_t id = 0) : IHasRectOnce(rect), id(id) {}
 
-    void ResetData() override { isFrozen = false; }
+    void ResetData() override { setIsFreezed(false); }
     bool IsSameData(const Ref<IHasRect>& other) const override
     {
         const auto item = other.As<LoadItem>();
         return item && item->id == id;
     }
-    bool isFreezed() const override { return isFrozen; }
+
+    /// What its consumer does with it.
+    void Freeze() { setIsFreezed(true); }
+    void Thaw() { setIsFreezed(false); }
 
     std::uint32_t id;
-    bool isFrozen = false;
 };
 
 /// The load trigger's item record: the id, x, y and size of a square.

@@ -155,7 +155,10 @@ void RunSequence(unsigned seed, int smallestArea)
             }
             for (const Ref<LoadItem>& item : results)
             {
-                item->isFrozen = item->isFrozen || freezes(random);
+                if (!item->isFreezed() && freezes(random))
+                {
+                    item->Freeze();
+                }
             }
         }
         else if (op < 86)
@@ -288,8 +291,8 @@ TEST(QuadTreeOnce, ATreeReadFromAFileAnswersAndLearnsAsTheObjectNodesOfTheTreeIt
                 ASSERT_EQ(results[found]->id, expected[found]->id) << area.ToString();
                 if (freezes(random))
                 {
-                    results[found]->isFrozen = true;
-                    expected[found]->isFrozen = true;
+                    results[found]->Freeze();
+                    expected[found]->Freeze();
                 }
             }
         }
@@ -834,7 +837,7 @@ TEST(QuadTreeOnce, ABorrowedQueryAnswersThroughTheRevealOnceQuery)
     const auto open = New<LoadItem>(Engine::Rect(40, 40, 2, 2));
     tree->Insert(frozen);
     tree->Insert(open);
-    frozen->isFrozen = true;
+    frozen->Freeze();
     QuadTreeNode<LoadItem>& plain = *tree;
     QuadTreeNode<LoadItem>::BorrowedList borrowed;
     plain.QueryBorrowed(Engine::Rect(0, 0, 64, 64), borrowed);

@@ -176,16 +176,6 @@ public:
         }
     }
 
-    bool isFreezed() const override
-    {
-        const size_t count = m_Node->contentList().size();
-        while (m_Node->contentList().size() <= count * 2)
-        {
-            m_Node->Insert(New<LoadItem>(Rectangle()));
-        }
-        return false;
-    }
-
 private:
     QuadTreeNode<LoadItem>* m_Node;
 };
@@ -199,7 +189,7 @@ TEST(QuadTree, ItemsThatStoreMoreItemsWhileTheNodeWalksItsListAreSafe)
     leaf->Reset();
     EXPECT_EQ(leaf->Count(), 18);
 
-    // Each question to the growing item more than doubles the list.
+    // Asking an item whether it is frozen runs none of its code, so the walks see the list as the reset left it.
     Items results;
     leaf->SubTreeContents(results);
     EXPECT_EQ(results.front(), growing);
@@ -423,7 +413,7 @@ Items Pick(const Items& all, const std::vector<size_t>& indices, bool unfrozenOn
     Items picked;
     for (const size_t index : indices)
     {
-        if (!unfrozenOnly || !all[index]->isFrozen)
+        if (!unfrozenOnly || !all[index]->isFreezed())
         {
             picked.push_back(all[index]);
         }
@@ -484,7 +474,14 @@ TEST(QuadTree, BothTreesAnswerAsTheirRulesReadOverInsertsMovesAndQueries)
             ASSERT_EQ(handed, Pick(all, expected, true)) << area.ToString();
             for (const Ref<LoadItem>& item : handed)
             {
-                item->isFrozen = freezes(random);
+                if (freezes(random))
+                {
+                    item->Freeze();
+                }
+                else
+                {
+                    item->Thaw();
+                }
             }
 
             const Vector2 point(place(random), place(random));
@@ -685,7 +682,7 @@ TEST(QuadTreeOnce, HandsOutEachItemUntilItsConsumerFreezesIt)
     EXPECT_EQ(tree.lastQueryRect(), Engine::Rect(0, 0, 8, 8));
 
     // A query covering a whole child hands over its unfrozen items untested; Contains and Count see frozen ones.
-    item->isFrozen = true;
+    item->Freeze();
     results.clear();
     tree.Query({31, 31, 34, 34}, results);
     tree.Query({0, 0, 8, 8}, results);
@@ -696,7 +693,7 @@ TEST(QuadTreeOnce, HandsOutEachItemUntilItsConsumerFreezesIt)
     EXPECT_EQ(tree.Count(), 2);
 
     tree.Reset();
-    EXPECT_FALSE(item->isFrozen);
+    EXPECT_FALSE(item->isFreezed());
     results.clear();
     tree.Query({0, 0, 64, 64}, results);
     EXPECT_THAT(results, UnorderedElementsAre(item, other));
@@ -715,12 +712,12 @@ TEST(QuadTreeOnce, ANodeLearnsFromQueriesThatAllBelowItIsFrozenAndIsThenSkipped)
     const auto item = Item(1, 1, 1, 1);
     tree.Insert(item);
     const auto& leaf = tree.root()->nodes()[0];
-    item->isFrozen = true;
+    item->Freeze();
     tree.Query({0.5f, 0.5f, 1, 1}, results);
     EXPECT_TRUE(leaf->IsFreezed());
 
     // The root now skips the leaf, so an item that thaws without a reset is not seen.
-    item->isFrozen = false;
+    item->Thaw();
     tree.Query({0.5f, 0.5f, 1, 1}, results);
     EXPECT_THAT(results, IsEmpty());
 
@@ -749,7 +746,7 @@ TEST(QuadTreeOnce, ANodeWhoseOverlappingItemsAreFrozenStillAsksItsOthersBeforeFr
     const auto far = Item(2.5f, 2.5f, 1, 1);
     tree.Insert(near);
     tree.Insert(far);
-    near->isFrozen = true;
+    near->Freeze();
 
     // Only the frozen item overlaps, but the other is not frozen: the leaf must not learn that all its items are.
     Items results;
@@ -758,13 +755,13 @@ TEST(QuadTreeOnce, ANodeWhoseOverlappingItemsAreFrozenStillAsksItsOthersBeforeFr
     EXPECT_EQ(tree.root()->nodes()[0].As<QuadTreeNodeOnce<LoadItem>>()->freezeBits() &
                   QuadTreeNodeOnce<LoadItem>::kDataFreezed,
               0);
-    near->isFrozen = false;
+    near->Thaw();
     tree.Query({0, 0, 1.5f, 1.5f}, results);
     EXPECT_THAT(results, ElementsAre(near));
 
     // Once every item is frozen, a query that overlaps none of them still learns it.
-    near->isFrozen = true;
-    far->isFrozen = true;
+    near->Freeze();
+    far->Freeze();
     tree.Query({3.8f, 0, 0.1f, 0.1f}, results);
     EXPECT_NE(tree.root()->nodes()[0].As<QuadTreeNodeOnce<LoadItem>>()->freezeBits() &
                   QuadTreeNodeOnce<LoadItem>::kDataFreezed,
@@ -790,7 +787,7 @@ TEST(QuadTreeOnce, ReadsTheLoadTriggersFile)
     read.Query({0, 0, 10, 10}, results);
     ASSERT_THAT(results, testing::SizeIs(1));
     EXPECT_EQ(results[0]->id, 42U);
-    results[0]->isFrozen = true;
+    results[0]->Freeze();
     read.Query({0, 0, 10, 10}, results);
     EXPECT_THAT(results, testing::SizeIs(1));
 }

@@ -465,7 +465,6 @@ public:
         const ItemList& items = *this->_contentList;
         for (size_t index = 0; index < items.size(); ++index)
         {
-            // Indexed again after the call, which runs the item's own code.
             if (!items[index]->isFreezed())
             {
                 sawUnfrozen = true;

@@ -1,0 +1,482 @@
+#include "Core/Runtime/Reflection/ReflectionInterface.h"
+#include "SceneSystem/Runtime/QuadTree/QuadTreeOnceLoadBehaviour.h"
+#include "SceneSystem/Tests/QuadTree/LoadItem.h"
+#include "SceneSystem/Tests/QuadTree/ReferenceNodes.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <limits>
+#include <random>
+
+namespace Palomir::SceneSystem::Quadtree::Tests
+{
+namespace
+{
+
+using Items = std::vector<Ref<LoadItem>>;
+using Node = QuadTreeNodeOnce<LoadItem>;
+using Reference = ReferenceNodeOnce<LoadItem>;
+
+/// Whether the tree's nodes and the model's agree: rectangles, own items in order, children and learned bits, read
+/// through each node object's `IsFreezed`.
+void ExpectSameNodes(Node& node, Reference& reference, const std::string& path)
+{
+    ASSERT_EQ(node.Rect(), reference.Rect()) << path;
+    ASSERT_EQ(node.contentList(), reference.contentList()) << path;
+    ASSERT_EQ(node.freezeBits(), reference.freezeBits()) << path;
+    ASSERT_EQ(node.IsFreezed(), reference.IsFreezed()) << path;
+    ASSERT_EQ(node.nodes().size(), reference.nodes().size()) << path;
+    for (size_t child = 0; child < node.nodes().size(); ++child)
+    {
+        ExpectSameNodes(*node.nodes()[child].Cast<Node>(), *reference.nodes()[child].Cast<Reference>(),
+                        path + "/" + std::to_string(child));
+    }
+}
+
+/// The same node in both trees, reached by the same random path from the roots; often an empty leaf.
+std::pair<Ref<QuadTreeNode<LoadItem>>, Ref<ReferenceNode<LoadItem>>> PickNode(Node& tree, Reference& reference,
+                                                                              std::mt19937& random)
+{
+    Ref<QuadTreeNode<LoadItem>> node = Ref<Node>(&tree);
+    Ref<ReferenceNode<LoadItem>> model = Ref<Reference>(&reference);
+    std::bernoulli_distribution deeper(0.8);
+    while (!node->nodes().empty() && deeper(random))
+    {
+        std::uniform_int_distribution<size_t> child(0, node->nodes().size() - 1);
+        const size_t pick = child(random);
+        node = node->nodes()[pick];
+        model = model->nodes()[pick];
+    }
+    return {node, model};
+}
+
+/// The same query of both, `repeats` times in a row, which lets the copy of the flags be made while nothing freezes;
+/// `results` is the last answer.
+void QueryBoth(Node& tree, Reference& reference, const Engine::Rect& area, int repeats, Items& results)
+{
+    for (; repeats > 0; --repeats)
+    {
+        results.clear();
+        Items expected;
+        tree.Query(area, results);
+        reference.Query(area, expected);
+        ASSERT_EQ(results, expected) << area.ToString();
+    }
+}
+
+/// The same query of the area, or without one the same collection, through a node object of each.
+void QueryOrCollectBoth(QuadTreeNode<LoadItem>& node, ReferenceNode<LoadItem>& model, const Engine::Rect* area)
+{
+    Items results;
+    Items expected;
+    if (area != nullptr)
+    {
+        node.Query(*area, results);
+        model.Query(*area, expected);
+    }
+    else
+    {
+        node.SubTreeContents(results);
+        model.SubTreeContents(expected);
+    }
+    ASSERT_EQ(results, expected);
+    ASSERT_EQ(node.IsFreezed(), model.IsFreezed());
+}
+
+/// Queries over a tree that packs and copies its items' frozen flags, between which the consumer freezes and thaws
+/// items, found or not, with or without a query between; with resets, insertions, queries and collections through
+/// node objects (empty leaves kept in their parent's packed node among them), and trees whose children are not the
+/// plain quarters. Each answer must be the model's, in its order, and the learned bits the model's.
+void RunFreezingSequence(unsigned seed, Node& tree, Reference& reference, Items& all)
+{
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> operation(0, 99);
+    std::uniform_real_distribution<float> place(-4.0f, 132.0f);
+    std::uniform_real_distribution<float> window(0.0f, 48.0f);
+    std::uniform_real_distribution<float> size(0.2f, 6.0f);
+    std::uniform_int_distribution<int> repeats(1, 6);
+    std::bernoulli_distribution half(0.5);
+    for (int step = 0; step < 700; ++step)
+    {
+        SCOPED_TRACE(step);
+        const int op = operation(random);
+        if (op < 8)
+        {
+            const float side = size(random);
+            all.push_back(New<LoadItem>(Engine::Rect(place(random), place(random), side, side)));
+            tree.Insert(all.back());
+            reference.Insert(all.back());
+        }
+        else if (op < 22 && !all.empty())
+        {
+            // The consumer freezes or thaws items it was not handed just now, without a query between.
+            std::uniform_int_distribution<size_t> pick(0, all.size() - 1);
+            for (int count = repeats(random); count > 0; --count)
+            {
+                const Ref<LoadItem>& item = all[pick(random)];
+                half(random) ? item->Freeze() : item->Thaw();
+            }
+        }
+        else if (op < 70)
+        {
+            const float side = window(random);
+            const Engine::Rect area(place(random), place(random), side, op % 3 == 0 ? side / 4 : side);
+            Items results;
+            ASSERT_NO_FATAL_FAILURE(QueryBoth(tree, reference, area, repeats(random), results));
+            for (const Ref<LoadItem>& item : results)
+            {
+                if (half(random))
+                {
+                    item->Freeze();
+                }
+            }
+        }
+        else if (op < 78)
+        {
+            auto [node, model] = PickNode(tree, reference, random);
+            const float side = window(random);
+            const Engine::Rect area(place(random), place(random), side, side);
+            ASSERT_NO_FATAL_FAILURE(QueryOrCollectBoth(*node, *model, half(random) ? &area : nullptr));
+        }
+        else if (op < 84)
+        {
+            Items results;
+            Items expected;
+            tree.SubTreeContents(results);
+            reference.SubTreeContents(expected);
+            ASSERT_EQ(results, expected);
+        }
+        else if (op < 87)
+        {
+            auto [node, model] = PickNode(tree, reference, random);
+            node->Reset();
+            model->Reset();
+        }
+        else
+        {
+            ExpectSameNodes(tree, reference, "root");
+        }
+    }
+    ExpectSameNodes(tree, reference, "root");
+}
+
+TEST(QuadTreeOnce, AnswersAndLearnsAsTheObjectNodesWhileItsConsumerFreezesAndThawsBetweenQueries)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
+    for (unsigned seed = 1; seed <= 8; ++seed)
+    {
+        SCOPED_TRACE(seed);
+        const Engine::Rect whole(0, 0, 128, 128);
+        const auto tree = New<Node>(whole);
+        const auto reference = New<Reference>(whole);
+        std::mt19937 random(seed * 7919);
+        std::uniform_real_distribution<float> place(0.0f, 124.0f);
+        std::uniform_real_distribution<float> size(0.2f, 4.0f);
+        Items all;
+        for (int index = 0; index < 300; ++index)
+        {
+            const float side = size(random);
+            all.push_back(New<LoadItem>(Engine::Rect(place(random), place(random), side, side)));
+            tree->Insert(all.back());
+            reference->Insert(all.back());
+        }
+        // Some trees are moved first, so that their children are no longer the plain quarters bit for bit.
+        if (seed % 3 == 0)
+        {
+            tree->Move({0.1f, 0.3f});
+            reference->Move({0.1f, 0.3f});
+        }
+        RunFreezingSequence(seed, *tree, *reference, all);
+    }
+}
+
+/// An area for the nastier sequences: often with its edges on the split lines of a 128 tree, sometimes with a NaN,
+/// an infinity, a negative zero or no size.
+Engine::Rect NastyArea(std::mt19937& random)
+{
+    std::uniform_int_distribution<int> kind(0, 9);
+    std::uniform_int_distribution<int> line(-1, 17);
+    std::uniform_real_distribution<float> place(-4.0f, 132.0f);
+    std::uniform_real_distribution<float> side(0.0f, 48.0f);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    switch (kind(random))
+    {
+    case 0:
+        return {-0.0f, -0.0f, 128.0f, 128.0f};
+    case 1:
+        return {place(random), nan, side(random), side(random)};
+    case 2:
+        return {-infinity, place(random), infinity, side(random)};
+    case 3:
+        return {place(random), place(random), 0.0f, side(random)};
+    case 4:
+    case 5:
+    case 6:
+    {
+        const float x = 8.0f * static_cast<float>(line(random));
+        const float y = 8.0f * static_cast<float>(line(random));
+        return {x, y, 8.0f * static_cast<float>(1 + line(random) % 4), 8.0f * static_cast<float>(1 + line(random) % 4)};
+    }
+    default:
+        return {place(random), place(random), side(random), side(random)};
+    }
+}
+
+/// Two trees over the same items, one of them partly, the second queried and frozen by its own consumer; areas on the
+/// split lines and odd floats; long runs of the same query, so that the copy of the flags is made again and its
+/// settled subtrees given in one piece; insertions through node objects, kept empty leaves among them, whose objects
+/// live on across packing; resets of single nodes and items thawed by their own `ResetData`. Every answer and learned
+/// bit must be the model's.
+TEST(QuadTreeOnce, TreesSharingItemsAnswerAndLearnAsTheObjectNodesUnderLongAndOddSequences)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
+    for (unsigned seed = 1; seed <= 6; ++seed)
+    {
+        SCOPED_TRACE(seed);
+        const Engine::Rect whole(0, 0, 128, 128);
+        std::array<Ref<Node>, 2> trees{New<Node>(whole), New<Node>(whole)};
+        std::array<Ref<Reference>, 2> references{New<Reference>(whole), New<Reference>(whole)};
+        std::mt19937 random(seed * 104729);
+        std::uniform_real_distribution<float> place(0.0f, 124.0f);
+        std::uniform_real_distribution<float> size(0.2f, 4.0f);
+        std::uniform_int_distribution<int> operation(0, 99);
+        std::uniform_int_distribution<int> repeats(1, 12);
+        std::bernoulli_distribution half(0.5);
+        Items all;
+        const auto insert = [&](size_t tree, const Ref<LoadItem>& item) {
+            trees[tree]->Insert(item);
+            references[tree]->Insert(item);
+        };
+        for (int index = 0; index < 200; ++index)
+        {
+            const float side = size(random);
+            all.push_back(New<LoadItem>(Engine::Rect(place(random), place(random), side, side)));
+            insert(0, all.back());
+            if (index % 3 == 0)
+            {
+                insert(1, all.back());
+            }
+        }
+        // Node objects held across the steps, which see the tree pack again under them.
+        std::vector<std::pair<Ref<QuadTreeNode<LoadItem>>, Ref<ReferenceNode<LoadItem>>>> held;
+        for (int step = 0; step < 1500; ++step)
+        {
+            SCOPED_TRACE(step);
+            const int op = operation(random);
+            const size_t which = op % 4 == 0 ? 1 : 0;
+            Node& tree = *trees[which];
+            Reference& reference = *references[which];
+            if (op < 45)
+            {
+                Items results;
+                ASSERT_NO_FATAL_FAILURE(QueryBoth(tree, reference, NastyArea(random), repeats(random), results));
+                // Often the consumer keeps what it found unfrozen for a while, so that nothing changes for many
+                // queries in a row.
+                for (const Ref<LoadItem>& item : results)
+                {
+                    if (op % 3 == 0 && half(random))
+                    {
+                        item->Freeze();
+                    }
+                }
+            }
+            else if (op < 55 && !all.empty())
+            {
+                std::uniform_int_distribution<size_t> pick(0, all.size() - 1);
+                const Ref<LoadItem>& item = all[pick(random)];
+                half(random) ? item->Freeze() : item->ResetData();
+            }
+            else if (op < 65)
+            {
+                if (held.size() < 8 || half(random))
+                {
+                    held.push_back(PickNode(tree, reference, random));
+                }
+                std::uniform_int_distribution<size_t> pick(0, held.size() - 1);
+                auto& [node, model] = held[pick(random)];
+                const Engine::Rect area = NastyArea(random);
+                ASSERT_NO_FATAL_FAILURE(QueryOrCollectBoth(*node, *model, half(random) ? &area : nullptr));
+            }
+            else if (op < 70 && !held.empty())
+            {
+                // Into a held node, often an empty leaf that its parent keeps.
+                std::uniform_int_distribution<size_t> pick(0, held.size() - 1);
+                auto& [node, model] = held[pick(random)];
+                const Engine::Rect rect = node->Rect();
+                std::uniform_real_distribution<float> inside(0.0f, 0.8f);
+                const float side = std::min(rect.width, rect.height) * 0.15f;
+                all.push_back(New<LoadItem>(Engine::Rect(rect.x + rect.width * inside(random),
+                                                         rect.y + rect.height * inside(random), side, side)));
+                node->Insert(all.back());
+                model->Insert(all.back());
+            }
+            else if (op < 74 && !held.empty())
+            {
+                std::uniform_int_distribution<size_t> pick(0, held.size() - 1);
+                auto& [node, model] = held[pick(random)];
+                if (half(random))
+                {
+                    node->ResetData();
+                    model->ResetData();
+                }
+                else
+                {
+                    node->Reset();
+                    model->Reset();
+                }
+            }
+            else if (op < 78)
+            {
+                const float side = size(random);
+                all.push_back(New<LoadItem>(Engine::Rect(place(random), place(random), side, side)));
+                insert(which, all.back());
+            }
+            else if (op < 80)
+            {
+                Items results;
+                Items expected;
+                tree.SubTreeContents(results);
+                reference.SubTreeContents(expected);
+                ASSERT_EQ(results, expected);
+            }
+            else if (op < 81)
+            {
+                tree.Reset();
+                reference.Reset();
+            }
+            else if (op < 83)
+            {
+                ExpectSameNodes(tree, reference, "root");
+            }
+        }
+        ExpectSameNodes(*trees[0], *references[0], "root");
+        ExpectSameNodes(*trees[1], *references[1], "root");
+    }
+}
+
+/// A reveal-once node class whose factory makes plain nodes for its children, whose queries are the region tree's.
+class PlainChildrenNode : public Node
+{
+public:
+    using Node::Node;
+
+    Ref<QuadTreeNode<LoadItem>> CreateSubNode(const Engine::Rect& rect) override
+    {
+        return New<QuadTreeNode<LoadItem>>(rect);
+    }
+};
+
+TEST(QuadTreeOnce, APlainNodeObjectOfAnEmptyLeafFindsNothingInIt)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
+    const auto root = New<PlainChildrenNode>(Engine::Rect(0, 0, 64, 64));
+    const auto item = New<LoadItem>(Engine::Rect(1, 1, 1, 1));
+    root->Insert(item);
+    Items results;
+    root->Query({0, 0, 64, 64}, results);
+    ASSERT_EQ(results, Items{item});
+
+    // The root's last three children are empty leaves.
+    const Ref<QuadTreeNode<LoadItem>> leaf = root->nodes()[3];
+    results.clear();
+    leaf->Query({0, 0, 64, 64}, results);
+    leaf->SubTreeContents(results);
+    EXPECT_TRUE(results.empty());
+}
+
+TEST(QuadTreeOnce, ACoveredChildLearnsAgainWhatAResetOfOneOfItsEmptyNodesForgot)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
+    const auto tree = New<QuadTreeOnce<LoadItem>>(Engine::Rect(0, 0, 64, 64));
+    const auto item = New<LoadItem>(Engine::Rect(1, 1, 1, 1));
+    tree->Insert(item);
+    // The area covers the first child, whose last child is an empty leaf; nothing freezes, so the tree soon reads its
+    // copy of the flags.
+    const Engine::Rect area(-1, -1, 34, 34);
+    Items results;
+    for (int query = 0; query < 12; ++query)
+    {
+        results.clear();
+        tree->Query(area, results);
+    }
+    const auto leaf = tree->root()->nodes()[0]->nodes()[3].Cast<Node>();
+    ASSERT_EQ(leaf->freezeBits(), Node::kDataFreezed);
+
+    leaf->Reset();
+    ASSERT_EQ(leaf->freezeBits(), 0);
+    results.clear();
+    tree->Query(area, results);
+    EXPECT_EQ(results, Items{item});
+    EXPECT_EQ(leaf->freezeBits(), Node::kDataFreezed);
+}
+
+/// Reads the items of the file it was written from back as the same objects, so that a tree read from the file and
+/// the model that the file was written beside share their items.
+class SharingCodec : public LoadItemCodec<Node>
+{
+public:
+    explicit SharingCodec(const Items& items) : m_Items(items) {}
+
+    Ref<LoadItem> ReadFrom(CompactByteBuffer& buffer) override
+    {
+        const Ref<LoadItem> read = LoadItemCodec<Node>::ReadFrom(buffer);
+        return m_Items.at(read->id);
+    }
+
+private:
+    const Items& m_Items;
+};
+
+TEST(QuadTreeOnce, ATreeReadFromAFileAnswersAndLearnsAsTheObjectNodesWhileItemsFreezeAndThaw)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
+    std::mt19937 random(141);
+    std::uniform_real_distribution<float> place(0.0f, 120.0f);
+    std::uniform_real_distribution<float> size(0.5f, 6.0f);
+    const Engine::Rect whole(0, 0, 128, 128);
+    const auto written = New<QuadTreeOnce<LoadItem>>(whole);
+    const auto reference = New<Reference>(whole);
+    Items all;
+    for (std::uint32_t id = 0; id < 300; ++id)
+    {
+        const float side = size(random);
+        all.push_back(New<LoadItem>(Engine::Rect(place(random), place(random), side, side), id));
+        written->Insert(all.back());
+        reference->Insert(all.back());
+    }
+    const auto codec = New<SharingCodec>(all);
+    CompactByteBuffer buffer;
+    written->WriteToFile(buffer, *codec);
+    const auto read = New<QuadTreeOnce<LoadItem>>(Engine::Rect(0, 0, 1, 1));
+    read->ReadFromFile(buffer.bytes(), *codec);
+    RunFreezingSequence(5, *read->root().Cast<Node>(), *reference, all);
+}
+
+TEST(QuadTreeOnce, AnItemFrozenThroughItsDescriptionIsSeenByTheNextQuery)
+{
+    using Reflection::ReflectionInterface;
+    const auto tree = New<QuadTreeOnce<QuadTreeOnceLoadData>>(Engine::Rect(0, 0, 64, 64));
+    const auto item = New<QuadTreeOnceLoadData>(Engine::Rect(10, 10, 2, 2), 7);
+    tree->Insert(item);
+    tree->Insert(New<QuadTreeOnceLoadData>(Engine::Rect(40, 40, 2, 2), 8));
+    const Engine::Rect area(0, 0, 20, 20);
+    std::vector<Ref<QuadTreeOnceLoadData>> results;
+    // Queries in a row with nothing frozen, so that the tree answers from its copy of the flags.
+    for (int query = 0; query < 12; ++query)
+    {
+        results.clear();
+        tree->Query(area, results);
+    }
+    ASSERT_EQ(results, std::vector{item});
+
+    ReflectionInterface::SetPropertyValue(TypeOf<QuadTreeOnceLoadData>(), item, "isFreezed", true, BindingFlags::All);
+    ASSERT_TRUE(item->isFreezed());
+    results.clear();
+    tree->Query(area, results);
+    EXPECT_TRUE(results.empty());
+}
+
+} // namespace
+} // namespace Palomir::SceneSystem::Quadtree::Tests
