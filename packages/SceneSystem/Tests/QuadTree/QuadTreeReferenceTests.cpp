@@ -708,11 +708,11 @@ public:
     Weak<QuadTreeNode<LoadItem>> tree;
 };
 
-TEST(QuadTree, AResetWhoseItemsQueryTheTreeKeepsTheRecordsItWalks)
+/// A tree of 40 items on a grid, each of which queries the tree from its reset.
+Ref<CompactProbe> TreeOfQueryingItems(Items& all)
 {
     QuadTreeNode<LoadItem>::smallestArea() = 16;
     const auto tree = New<CompactProbe>(Engine::Rect(0, 0, 64, 64));
-    Items all;
     for (int index = 0; index < 40; ++index)
     {
         const auto item = New<QueryingItem>(
@@ -721,6 +721,13 @@ TEST(QuadTree, AResetWhoseItemsQueryTheTreeKeepsTheRecordsItWalks)
         all.push_back(item);
         tree->Insert(item);
     }
+    return tree;
+}
+
+TEST(QuadTree, AResetWhoseItemsQueryTheTreeKeepsTheRecordsItWalks)
+{
+    Items all;
+    const auto tree = TreeOfQueryingItems(all);
     Items results;
     tree->Query({0, 0, 64, 64}, results);
     ASSERT_TRUE(tree->KeepsOnlyThePackedCopy());
@@ -769,17 +776,8 @@ TEST(QuadTree, ATreeThatMadeItsRecordsAgainGivesThemUpOnceItSettlesWhileAnItemMo
 TEST(QuadTree, ATreeFirstPackedUnderAWalkThatKeepsItsRecordsGivesThemUpOnceTheWalkEnds)
 {
     // The tree's first queries are those its items make while a reset walks the records, which keeps them.
-    QuadTreeNode<LoadItem>::smallestArea() = 16;
-    const auto tree = New<CompactProbe>(Engine::Rect(0, 0, 64, 64));
     Items all;
-    for (int index = 0; index < 40; ++index)
-    {
-        const auto item = New<QueryingItem>(
-            Engine::Rect(static_cast<float>(index % 8) * 7.0f, static_cast<float>(index / 8) * 9.0f, 2.0f, 2.0f));
-        item->tree = tree.Get();
-        all.push_back(item);
-        tree->Insert(item);
-    }
+    const auto tree = TreeOfQueryingItems(all);
     tree->Reset();
     ASSERT_FALSE(tree->KeepsOnlyThePackedCopy());
     Items results;
