@@ -66,7 +66,10 @@ std::string ReadText(PmrBinaryDataReader& file)
     return file.ReadString().value_or("");
 }
 
-// A pass over many records streams each whole from memory, so its cost follows the record's size.
+// A pass over many records streams each whole from memory, so its cost follows the heap block that a record and its
+// lifeline take together: on the glibc heap, 176 bytes for any record of 121 to 136 bytes, so that shrinking it within
+// that span buys nothing. Below it the block shrinks 16 bytes at a time, each step only a few per cent faster; the
+// reference members, the bases and the fields that callers reach directly keep the record at 128 bytes at the least.
 static_assert(sizeof(SceneObjConfig) <= 136,
               "Keep the record small: move what the distance test does not read into its block");
 
