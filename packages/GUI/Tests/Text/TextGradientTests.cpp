@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace Palomir
 {
@@ -101,6 +104,74 @@ TEST_F(TextGradients, CornerColoursBecomeBytesAsColoursDoBeyondTheRangeHalfwayAn
     }
 }
 
+/// A gradient of one colour and one opacity, whatever the place.
+Gradient Constant(Color color)
+{
+    Gradient gradient;
+    gradient.colorKeys = {{color, 0.0f}, {color, 1.0f}};
+    gradient.alphaKeys = {{color.a, 0.0f}, {color.a, 1.0f}};
+    return gradient;
+}
+
+TEST_F(TextGradients, EveryChannelBecomesTheByteThatTheColoursOwnConversionGives)
+{
+    const auto gradient = AddText<TextMeshGradient>("a");
+    text->sceneObject()->SetActive(true);
+    constexpr float k_Infinity = std::numeric_limits<float>::infinity();
+    std::vector<float> channels{std::numeric_limits<float>::quiet_NaN(),
+                                -std::numeric_limits<float>::quiet_NaN(),
+                                k_Infinity,
+                                -k_Infinity,
+                                std::numeric_limits<float>::max(),
+                                -std::numeric_limits<float>::max(),
+                                std::numeric_limits<float>::denorm_min(),
+                                -std::numeric_limits<float>::denorm_min(),
+                                -0.0f,
+                                8388608.0f,
+                                -8388608.0f,
+                                std::nextafter(1.0f, 2.0f),
+                                std::nextafter(1.0f, 0.0f)};
+    // Every byte, the halves between neighbouring bytes and the floats on each side of both.
+    for (int byte = 0; byte <= 255; ++byte)
+    {
+        for (const float place : {byte / 255.0f, (byte + 0.5f) / 255.0f, (byte - 0.5f) / 255.0f})
+        {
+            channels.insert(channels.end(),
+                            {place, std::nextafter(place, -k_Infinity), std::nextafter(place, k_Infinity)});
+        }
+    }
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> wide(-2.0f, 3.0f);
+    for (int extra = 0; extra < 400; ++extra)
+    {
+        channels.push_back(wide(random));
+    }
+    // Four channels a fill, each once against white and once against a random colour.
+    for (std::size_t first = 0; first < channels.size(); first += 4)
+    {
+        Color horizontal;
+        for (std::size_t channel = 0; channel < 4; ++channel)
+        {
+            horizontal.*Color::Components[channel] = channels[(first + channel) % channels.size()];
+        }
+        for (const Color vertical : {Color::white, Color(wide(random), wide(random), wide(random), wide(random))})
+        {
+            gradient->horizontalGradient = Constant(horizontal);
+            gradient->verticalGradient = Constant(vertical);
+            const MeshTextMeshInfo& mesh = Filled();
+            // Bottom-left, top-left, top-right, bottom-right; an infinite key blends into NaN away from its end.
+            const float across[4]{0, 0, 1, 1};
+            const float up[4]{0, 1, 1, 0};
+            for (int corner = 0; corner < 4; ++corner)
+            {
+                const Color32 expected(gradient->horizontalGradient.Evaluate(across[corner]) *
+                                       gradient->verticalGradient.Evaluate(up[corner]));
+                ASSERT_EQ(mesh.colors32[corner], expected) << "channels from " << first << ", corner " << corner;
+            }
+        }
+    }
+}
+
 TEST_F(TextGradients, AcrossTheTextTheEndsTakeTheGradientsEndsAndReenablingMeasuresAgain)
 {
     const auto gradient = AddText<TextMeshGradient>("abcd");
@@ -159,6 +230,61 @@ TEST_F(TextGradients, AcrossTheTextEveryCornerTakesBothGradientsWhereItLies)
     // Samples are not kept from one fill to the next.
     gradient->horizontalGradient = TwoColours(Color::black, Color::white);
     check();
+}
+
+/// Gradients of two to four keys in random places, of colours partly beyond the range, in either mode.
+Gradient RandomGradient(std::mt19937& random)
+{
+    std::uniform_real_distribution<float> channel(-0.5f, 1.5f);
+    std::uniform_real_distribution<float> place(0.0f, 1.0f);
+    Gradient gradient;
+    gradient.mode = random() % 4 == 0 ? GradientMode::Fixed : GradientMode::Blend;
+    gradient.colorKeys.clear();
+    gradient.alphaKeys.clear();
+    const int keys = 2 + static_cast<int>(random() % 3);
+    for (int key = 0; key < keys; ++key)
+    {
+        const float time = key == 0 ? 0.0f : (key == keys - 1 ? 1.0f : place(random));
+        gradient.colorKeys.push_back({Color(channel(random), channel(random), channel(random)), time});
+        gradient.alphaKeys.push_back({channel(random), time});
+    }
+    std::ranges::sort(gradient.colorKeys, {}, &GradientColorKey::time);
+    std::ranges::sort(gradient.alphaKeys, {}, &GradientAlphaKey::time);
+    return gradient;
+}
+
+TEST_F(TextGradients, AcrossTheTextRandomGradientsGiveEveryCornerTheProductOfBothWhereItLies)
+{
+    const auto gradient = AddText<TextMeshGradient>(
+        "one two<space=7>three <voffset=3>four</voffset> five\u4E2Dsix seven eight nine ten eleven twelve");
+    gradient->perQuad = false;
+    text->sceneObject()->SetActive(true);
+    std::mt19937 random(11);
+    for (int round = 0; round < 40; ++round)
+    {
+        gradient->horizontalGradient = RandomGradient(random);
+        gradient->verticalGradient = RandomGradient(random);
+        const MeshTextMeshInfo& mesh = Filled();
+        const MeshTextInfo& info = text->textInfo();
+        const TextExtents extents = TextExtents::Measure(info);
+        for (int i = 0; i < info.characterCount; ++i)
+        {
+            const MeshTextCharacterInfo& character = info.characterInfo[i];
+            if (!character.isVisible)
+            {
+                continue;
+            }
+            const Vector3 corners[4]{character.bottomLeft, character.topLeft, character.topRight,
+                                     character.bottomRight};
+            for (int corner = 0; corner < 4; ++corner)
+            {
+                const Color expected = gradient->horizontalGradient.Evaluate(extents.AcrossX(corners[corner].x)) *
+                                       gradient->verticalGradient.Evaluate(extents.AcrossY(corners[corner].y));
+                ASSERT_EQ(mesh.colors32[character.vertexIndex + corner], Color32(expected))
+                    << "round " << round << ", character " << i << ", corner " << corner;
+            }
+        }
+    }
 }
 
 TEST_F(TextGradients, AnExtentWithoutWidthOrHeightSamplesTheGradientAtZero)
