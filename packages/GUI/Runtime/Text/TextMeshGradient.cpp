@@ -173,7 +173,10 @@ Color TextMeshGradient::SampleAt(const Gradient& gradient, float t, std::array<S
 // of line, so that this keeps its values in registers.
 [[gnu::always_inline]] inline void TextMeshGradient::WriteColors(MeshTextInfo& info, int i, int index_X4)
 {
-    const bool newFill = i <= m_LastFilled;
+    // A fill starts again at a material's first vertex: a text whose characters changed may start it at a later index
+    // than the last fill ended on. An index that does not grow starts one too, for a caller that fills a table of its
+    // own and keeps its vertices.
+    const bool newFill = index_X4 == 0 || i <= m_LastFilled;
     m_LastFilled = i;
     const MeshTextCharacterInfo& character = info.characterInfo[i];
     MeshTextMeshInfo& mesh = info.meshInfo[character.materialReferenceIndex];

@@ -90,7 +90,8 @@ private:
     float m_XLeft = std::numeric_limits<float>::max();
     float m_XRight = -std::numeric_limits<float>::max();
     bool m_flagRegister = false; ///< Whether the text's hooks are this component's.
-    // Run-time state: samples kept within one fill, which starts again whenever a character index does not grow.
+    // Run-time state: samples kept within one fill, which starts again at a material's first vertex and whenever a
+    // character index does not grow.
     int m_LastFilled = std::numeric_limits<int>::max();
     std::array<HorizontalSample, 1 << k_HorizontalSampleBits> m_HorizontalSamples;
     std::uint32_t m_HorizontalGeneration = 1; ///< Counts the fills and measures: a new one forgets every sample.

@@ -284,10 +284,35 @@ TEST_F(TextGradients, AcrossTheTextRandomGradientsGiveEveryCornerTheProductOfBot
     }
 }
 
+TEST_F(TextGradients, AFillThatStartsFurtherOnInAChangedTextTakesTheGradientsAsTheyNowAre)
+{
+    for (const bool perQuad : {true, false})
+    {
+        SCOPED_TRACE(perQuad);
+        const auto gradient = AddText<TextMeshGradient>("a");
+        gradient->perQuad = perQuad;
+        gradient->horizontalGradient = TwoColours(Color::red, Color::red);
+        text->sceneObject()->SetActive(true);
+        ASSERT_EQ(Filled().colors32[0], k_Red);
+        // The only character of the next fill comes after the last one of this.
+        gradient->horizontalGradient = TwoColours(Color::blue, Color::blue);
+        gradient->verticalGradient = TwoColours(Color::gray, Color::gray);
+        text->setText(" b");
+        const MeshTextMeshInfo& mesh = Filled();
+        ASSERT_EQ(mesh.vertexCount, 4);
+        ASSERT_EQ(text->textInfo().characterInfo[1].vertexIndex, 0);
+        for (int corner = 0; corner < 4; ++corner)
+        {
+            EXPECT_EQ(mesh.colors32[corner], Color32(Color::blue * Color::gray)) << "corner " << corner;
+        }
+    }
+}
+
 /// The fill across the text as a plain model with the component's kept samples: the extents measured once until it is
-/// enabled again, a fill starting whenever a character's index does not grow, the vertical samples of the last two
-/// places, the horizontal ones by x, and a character's left corners taken from the right corners of the one before it
-/// on the same line. Its bytes come from the plain clamp, scale and rounding of four lanes.
+/// enabled again, a fill starting at a material's first vertex or where a character's index does not grow, the vertical
+/// samples of the last two places, the horizontal ones by x, and a character's left corners taken from the right
+/// corners of the one before it on the same line. Its bytes come from the plain clamp, scale and rounding of four
+/// lanes.
 struct GradientFillModel
 {
     using Lanes = float __attribute__((vector_size(16)));
@@ -362,9 +387,9 @@ struct GradientFillModel
         lastValid = false;
     }
 
-    std::array<Color32, 4> Fill(const MeshTextInfo& info, int i)
+    std::array<Color32, 4> Fill(const MeshTextInfo& info, int i, int index_X4)
     {
-        const bool newFill = i <= lastFilled;
+        const bool newFill = index_X4 == 0 || i <= lastFilled;
         lastFilled = i;
         const MeshTextCharacterInfo& character = info.characterInfo[i];
         if (component.perQuad)
@@ -463,7 +488,7 @@ TEST_F(TextGradients, FillsOfAnyOrderGeometryAndChangesGiveTheBytesOfThePlainMod
     const float lines[]{-20, 0, 0, 20, 40, -0.0f, 1e-40f, k_Nan, -k_Infinity};
     MeshTextInfo info;
     info.meshInfo.resize(2);
-    const auto shuffle = [&](int count) {
+    const auto layOut = [&](int count) {
         info.characterInfo.resize(static_cast<std::size_t>(count));
         info.characterCount = count;
         float bottom = pick(lines);
@@ -484,7 +509,7 @@ TEST_F(TextGradients, FillsOfAnyOrderGeometryAndChangesGiveTheBytesOfThePlainMod
             character.materialReferenceIndex = chance(10) ? 1 : 0;
         }
     };
-    shuffle(12);
+    layOut(12);
     int next = -1;
     // Now and then a gradient of one colour whose channels are odd floats or halfway between two bytes.
     const float channels[]{k_Nan, k_Infinity, -k_Infinity, -0.0f, 1e-40f, 0.5f / 255, 127.5f / 255, 2.0f, -1.0f};
@@ -509,7 +534,7 @@ TEST_F(TextGradients, FillsOfAnyOrderGeometryAndChangesGiveTheBytesOfThePlainMod
         if (chance(2))
         {
             // The table changes; the extents stay as measured until the component is enabled again.
-            shuffle(1 + static_cast<int>(random() % 40));
+            layOut(1 + static_cast<int>(random() % 40));
         }
         if (chance(2))
         {
@@ -541,7 +566,7 @@ TEST_F(TextGradients, FillsOfAnyOrderGeometryAndChangesGiveTheBytesOfThePlainMod
         {
             text->fillCharacterVertexBuffersVolumetric(info, index, index_X4, chance(50));
         }
-        const std::array<Color32, 4> expected = model.Fill(info, index);
+        const std::array<Color32, 4> expected = model.Fill(info, index, index_X4);
         const MeshTextMeshInfo& mesh = info.meshInfo[info.characterInfo[index].materialReferenceIndex];
         for (int corner = 0; corner < 4; ++corner)
         {
