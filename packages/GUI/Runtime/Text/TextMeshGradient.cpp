@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Palomir
 {
 
@@ -28,6 +32,15 @@ Lanes LanesOf(const Color& color)
 /// even, a NaN as 0), all four channels at once: it runs twice for each character of a text.
 Color32 ToBytes(Lanes channels)
 {
+#if defined(__SSE2__)
+    // The same bytes in fewer dependent steps: the minimum keeps a NaN (its second operand), the conversion rounds
+    // half to even (the rounding every float operation here relies on), and the saturating packs take a NaN (which
+    // converts to the least integer) and whatever lies below 0 to 0.
+    const __m128 clamped = _mm_min_ps(_mm_set1_ps(1.0f), channels);
+    const __m128i whole = _mm_cvtps_epi32(_mm_mul_ps(clamped, _mm_set1_ps(255.0f)));
+    const __m128i halves = _mm_packs_epi32(whole, whole);
+    const std::uint32_t bytes = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(halves, halves)));
+#else
     constexpr Lanes k_Zero{0.0f, 0.0f, 0.0f, 0.0f};
     constexpr Lanes k_One{1.0f, 1.0f, 1.0f, 1.0f};
     // Between a NaN and a number these take the number, so a NaN channel becomes 0.
@@ -37,6 +50,7 @@ Color32 ToBytes(Lanes channels)
     constexpr float k_Shift = 8388608.0f;
     const Lanes rounded = (scaled + k_Shift) - k_Shift;
     const ByteLanes bytes = __builtin_convertvector(__builtin_convertvector(rounded, WholeLanes), ByteLanes);
+#endif
     Color32 result;
     std::memcpy(&result, &bytes, sizeof result);
     return result;
@@ -155,9 +169,14 @@ Color TextMeshGradient::SampleAt(const Gradient& gradient, float t, std::array<S
     return cache[0].color;
 }
 
-void TextMeshGradient::WriteColors(MeshTextInfo& info, int i, int index_X4)
+// In line in both fills: it runs once for every character of a text. What runs once a fill, a line or a place is out
+// of line, so that this keeps its values in registers.
+[[gnu::always_inline]] inline void TextMeshGradient::WriteColors(MeshTextInfo& info, int i, int index_X4)
 {
-    const bool newFill = i <= m_LastFilled;
+    // A fill starts again at a material's first vertex: a text whose characters changed may start it at a later index
+    // than the last fill ended on. An index that does not grow starts one too, for a caller that fills a table of its
+    // own and keeps its vertices.
+    const bool newFill = index_X4 == 0 || i <= m_LastFilled;
     m_LastFilled = i;
     const MeshTextCharacterInfo& character = info.characterInfo[i];
     MeshTextMeshInfo& mesh = info.meshInfo[character.materialReferenceIndex];
@@ -165,11 +184,7 @@ void TextMeshGradient::WriteColors(MeshTextInfo& info, int i, int index_X4)
     {
         if (newFill)
         {
-            const Color h0 = horizontalGradient.Evaluate(0);
-            const Color h1 = horizontalGradient.Evaluate(1);
-            const Color v0 = verticalGradient.Evaluate(0);
-            const Color v1 = verticalGradient.Evaluate(1);
-            m_QuadColors = {ProductBytes(h0, v0), ProductBytes(h0, v1), ProductBytes(h1, v1), ProductBytes(h1, v0)};
+            TakeQuadColors();
         }
         std::copy(m_QuadColors.begin(), m_QuadColors.end(), mesh.colors32.begin() + index_X4);
         return;
@@ -182,19 +197,10 @@ void TextMeshGradient::WriteColors(MeshTextInfo& info, int i, int index_X4)
     }
     if (!m_IsCaculateVertexDistance)
     {
-        const TextExtents extents = TextExtents::Measure(info);
-        m_XLeft = extents.left;
-        m_XRight = extents.right;
-        m_YBottom = extents.bottom;
-        m_YTop = extents.top;
-        m_IsCaculateVertexDistance = true;
-        ForgetHorizontalSamples();
-        m_VerticalSamples = {};
-        m_LastEdge.valid = false;
+        MeasureExtents(info);
     }
     // Corners run bottom-left, top-left, top-right, bottom-right: two places across and two up. Along a line the
     // places up stay, and a character's left edge is mostly where the one before it ended: those are kept.
-    const TextExtents extents{.top = m_YTop, .bottom = m_YBottom, .left = m_XLeft, .right = m_XRight};
     // The corners the geometry has just copied into the vertices.
     const Vector3 bottomLeft = character.bottomLeft;
     const Vector3 topRight = character.topRight;
@@ -202,10 +208,7 @@ void TextMeshGradient::WriteColors(MeshTextInfo& info, int i, int index_X4)
     const bool sameLine = m_LastEdge.valid && m_LastEdge.bottomY == bottomLeft.y && m_LastEdge.topY == topRight.y;
     if (!sameLine)
     {
-        m_LastEdge.bottomY = bottomLeft.y;
-        m_LastEdge.topY = topRight.y;
-        m_LastEdge.bottomSample = SampleAt(verticalGradient, extents.AcrossY(bottomLeft.y), m_VerticalSamples);
-        m_LastEdge.topSample = SampleAt(verticalGradient, extents.AcrossY(topRight.y), m_VerticalSamples);
+        TakeLine(bottomLeft.y, topRight.y);
     }
     const Color bottom = m_LastEdge.bottomSample;
     const Color top = m_LastEdge.topSample;
@@ -216,11 +219,11 @@ void TextMeshGradient::WriteColors(MeshTextInfo& info, int i, int index_X4)
     }
     else
     {
-        const Color left = SampleAcross(extents, bottomLeft.x);
+        const Color left = SampleAcross(bottomLeft.x);
         colors[0] = ProductBytes(left, bottom);
         colors[1] = ProductBytes(left, top);
     }
-    const Color right = SampleAcross(extents, topRight.x);
+    const Color right = SampleAcross(topRight.x);
     const Color32 rightTop = ProductBytes(right, top);
     const Color32 rightBottom = ProductBytes(right, bottom);
     colors[2] = rightTop;
@@ -229,6 +232,41 @@ void TextMeshGradient::WriteColors(MeshTextInfo& info, int i, int index_X4)
     m_LastEdge.bottomColor = rightBottom;
     m_LastEdge.topColor = rightTop;
     m_LastEdge.valid = true;
+}
+
+void TextMeshGradient::TakeQuadColors()
+{
+    const Color h0 = horizontalGradient.Evaluate(0);
+    const Color h1 = horizontalGradient.Evaluate(1);
+    const Color v0 = verticalGradient.Evaluate(0);
+    const Color v1 = verticalGradient.Evaluate(1);
+    m_QuadColors = {ProductBytes(h0, v0), ProductBytes(h0, v1), ProductBytes(h1, v1), ProductBytes(h1, v0)};
+}
+
+void TextMeshGradient::MeasureExtents(const MeshTextInfo& info)
+{
+    const TextExtents extents = TextExtents::Measure(info);
+    m_XLeft = extents.left;
+    m_XRight = extents.right;
+    m_YBottom = extents.bottom;
+    m_YTop = extents.top;
+    m_IsCaculateVertexDistance = true;
+    ForgetHorizontalSamples();
+    m_VerticalSamples = {};
+    m_LastEdge.valid = false;
+}
+
+void TextMeshGradient::TakeLine(float bottomY, float topY)
+{
+    m_LastEdge.bottomY = bottomY;
+    m_LastEdge.topY = topY;
+    m_LastEdge.bottomSample = SampleAt(verticalGradient, extents().AcrossY(bottomY), m_VerticalSamples);
+    m_LastEdge.topSample = SampleAt(verticalGradient, extents().AcrossY(topY), m_VerticalSamples);
+}
+
+TextExtents TextMeshGradient::extents() const
+{
+    return {.top = m_YTop, .bottom = m_YBottom, .left = m_XLeft, .right = m_XRight};
 }
 
 void TextMeshGradient::ForgetHorizontalSamples()
@@ -241,18 +279,23 @@ void TextMeshGradient::ForgetHorizontalSamples()
     }
 }
 
-Color TextMeshGradient::SampleAcross(const TextExtents& extents, float x)
+[[gnu::always_inline]] inline Color TextMeshGradient::SampleAcross(float x)
 {
     std::uint32_t bits = 0;
     std::memcpy(&bits, &x, sizeof bits);
     HorizontalSample& sample = m_HorizontalSamples[(bits * 0x9E3779B1u) >> (32 - k_HorizontalSampleBits)];
-    if (sample.generation != m_HorizontalGeneration || sample.x != x)
+    if (sample.generation != m_HorizontalGeneration || sample.x != x) [[unlikely]]
     {
-        sample.x = x;
-        sample.color = horizontalGradient.Evaluate(extents.AcrossX(x));
-        sample.generation = m_HorizontalGeneration;
+        TakeSampleAcross(sample, x);
     }
     return sample.color;
+}
+
+void TextMeshGradient::TakeSampleAcross(HorizontalSample& sample, float x)
+{
+    sample.x = x;
+    sample.color = horizontalGradient.Evaluate(extents().AcrossX(x));
+    sample.generation = m_HorizontalGeneration;
 }
 
 } // namespace Palomir

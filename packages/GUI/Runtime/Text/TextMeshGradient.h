@@ -63,8 +63,25 @@ private:
         bool valid = false;
     };
     static Color SampleAt(const Gradient& gradient, float t, std::array<Sample, 2>& cache);
+    /// The horizontal gradient at the edges that the fill has met, by their x: the lines of a text mostly share their
+    /// characters' edges. The extents stay through a fill.
+    struct HorizontalSample
+    {
+        float x = 0.0f;
+        Color color;
+        std::uint32_t generation = 0; ///< Kept in the fill of that number only.
+    };
+    static constexpr int k_HorizontalSampleBits = 8;
     /// The horizontal gradient at `x`, kept by `x`.
-    Color SampleAcross(const TextExtents& extents, float x);
+    Color SampleAcross(float x);
+    [[gnu::noinline]] void TakeSampleAcross(HorizontalSample& sample, float x);
+    /// The box that the fill stretches the gradients over, as measured.
+    TextExtents extents() const;
+    // Out of line: each runs once a fill, a line or a place, and the fill of each character stays lean without them.
+    [[gnu::noinline]] void TakeQuadColors();
+    [[gnu::noinline]] void MeasureExtents(const MeshTextInfo& info);
+    /// Takes the vertical samples of a line of these bottom and top.
+    [[gnu::noinline]] void TakeLine(float bottomY, float topY);
     void ForgetHorizontalSamples();
 
     bool m_IsCaculateVertexDistance = false;
@@ -73,17 +90,9 @@ private:
     float m_XLeft = std::numeric_limits<float>::max();
     float m_XRight = -std::numeric_limits<float>::max();
     bool m_flagRegister = false; ///< Whether the text's hooks are this component's.
-    // Run-time state: samples kept within one fill, which starts again whenever a character index does not grow.
+    // Run-time state: samples kept within one fill, which starts again at a material's first vertex and whenever a
+    // character index does not grow.
     int m_LastFilled = std::numeric_limits<int>::max();
-    /// The horizontal gradient at the edges that the fill has met, by their x (`at`): the lines of a text mostly
-    /// share their characters' edges. The extents stay through a fill.
-    struct HorizontalSample
-    {
-        float x = 0.0f;
-        Color color;
-        std::uint32_t generation = 0; ///< Kept in the fill of that number only.
-    };
-    static constexpr int k_HorizontalSampleBits = 8;
     std::array<HorizontalSample, 1 << k_HorizontalSampleBits> m_HorizontalSamples;
     std::uint32_t m_HorizontalGeneration = 1; ///< Counts the fills and measures: a new one forgets every sample.
     std::array<Sample, 2> m_VerticalSamples;
