@@ -585,6 +585,11 @@ void QuadTreeOnceWalk(benchmark::State& state)
     const std::vector<Engine::Rect> walk = Walk();
     std::vector<Ref<LoadItem>> results;
     results.reserve(k_SquareCount);
+    // The first query packs the tree, which is set-up, as building the R-tree is; the reset then starts the walk over
+    // a tree that has learned nothing.
+    tree->Query(walk.front(), results);
+    results.clear();
+    tree->Reset();
     for (auto _ : state)
     {
         size_t found = 0;

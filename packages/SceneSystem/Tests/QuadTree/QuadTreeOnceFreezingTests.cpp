@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <limits>
 #include <random>
 
@@ -349,6 +350,117 @@ TEST(QuadTreeOnce, TreesSharingItemsAnswerAndLearnAsTheObjectNodesUnderLongAndOd
             else if (op < 83)
             {
                 ExpectSameNodes(tree, reference, "root");
+            }
+        }
+        ExpectSameNodes(*trees[0], *references[0], "root");
+        ExpectSameNodes(*trees[1], *references[1], "root");
+    }
+}
+
+/// A window that walks across the map as a follow target does, a small step at a time, now and then turning, pausing
+/// on one spot for a while or stepping onto the split lines; its consumer freezes all it is handed, or on some walks
+/// only part of it. Between steps an item may thaw through its own `ResetData`, a new item may arrive, and the second
+/// tree, which shares a third of the items, may be reset, which thaws them for the first too. One item sits in the
+/// first tree twice. After every step each answer must be the model's, in order, and so must every node's bits.
+TEST(QuadTreeOnce, WalksThatFreezeWhatTheyFindAnswerAndLearnAsTheObjectNodesAtEveryStep)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
+    for (unsigned seed = 1; seed <= 3; ++seed)
+    {
+        SCOPED_TRACE(seed);
+        const Engine::Rect whole(0, 0, 128, 128);
+        std::array<Ref<Node>, 2> trees{New<Node>(whole), New<Node>(whole)};
+        std::array<Ref<Reference>, 2> references{New<Reference>(whole), New<Reference>(whole)};
+        std::mt19937 random(seed * 7177);
+        std::uniform_real_distribution<float> place(0.0f, 124.0f);
+        std::uniform_real_distribution<float> size(0.2f, 4.0f);
+        std::uniform_real_distribution<float> step(-1.5f, 1.5f);
+        std::uniform_real_distribution<float> side(4.0f, 28.0f);
+        std::uniform_int_distribution<int> event(0, 99);
+        std::bernoulli_distribution half(0.5);
+        Items all;
+        const auto insert = [&](size_t tree, const Ref<LoadItem>& item) {
+            trees[tree]->Insert(item);
+            references[tree]->Insert(item);
+        };
+        const auto addItem = [&] {
+            const float itemSide = size(random);
+            all.push_back(New<LoadItem>(Engine::Rect(place(random), place(random), itemSide, itemSide)));
+            insert(0, all.back());
+            if (all.size() % 3 == 0)
+            {
+                insert(1, all.back());
+            }
+        };
+        for (int index = 0; index < 300; ++index)
+        {
+            addItem();
+        }
+        insert(0, all[7]);
+        for (int walk = 0; walk < 8; ++walk)
+        {
+            SCOPED_TRACE(walk);
+            const size_t which = walk % 4 == 3 ? 1 : 0;
+            const bool freezesAll = walk % 3 != 2;
+            Engine::Rect area(place(random), place(random), side(random), side(random));
+            Vector2 direction(step(random), step(random));
+            int pause = 0;
+            for (int at = 0; at < 100; ++at)
+            {
+                SCOPED_TRACE(at);
+                Items results;
+                Items expected;
+                trees[which]->Query(area, results);
+                references[which]->Query(area, expected);
+                ASSERT_EQ(results, expected) << area.ToString();
+                for (const Ref<LoadItem>& item : results)
+                {
+                    if (freezesAll || half(random))
+                    {
+                        item->Freeze();
+                    }
+                }
+                ASSERT_NO_FATAL_FAILURE(ExpectSameNodes(*trees[which], *references[which], "root"));
+                const int next = event(random);
+                if (next < 4 && !all.empty())
+                {
+                    std::uniform_int_distribution<size_t> pick(0, all.size() - 1);
+                    all[pick(random)]->ResetData();
+                }
+                else if (next < 6)
+                {
+                    addItem();
+                }
+                else if (next < 7)
+                {
+                    trees[1]->Reset();
+                    references[1]->Reset();
+                }
+                else if (next < 10)
+                {
+                    // Onto the split lines of the 16 grid.
+                    area.x = 16.0f * std::round(area.x / 16.0f);
+                    area.y = 16.0f * std::round(area.y / 16.0f);
+                }
+                else if (next < 14)
+                {
+                    direction = {step(random), step(random)};
+                }
+                // A pause now and then, sometimes a long one, as a target standing still: the same window again, with
+                // nothing new to freeze, so that the tree copies its items' flags and walks by the copy.
+                if (pause > 0)
+                {
+                    --pause;
+                }
+                else if (next == 95)
+                {
+                    pause = 12;
+                }
+                else if (next % 5 != 0)
+                {
+                    area.x += direction.x;
+                    area.y += direction.y;
+                }
             }
         }
         ExpectSameNodes(*trees[0], *references[0], "root");
