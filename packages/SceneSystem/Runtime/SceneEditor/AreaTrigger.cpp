@@ -239,11 +239,47 @@ void AreaTriggerManager::AreaCheck()
     }
     const Vector3 mainPos = entities->mainPlayerWorldPosition();
     // Triggers unsubscribe as they die and handlers may clear them all; the snapshot keeps this pass as it began.
+    std::size_t index = 0;
     for (const CheckEvent& check : _onAreaCheck.Snapshot())
     {
+        PrefetchAhead(index++);
         if (check)
         {
             check(mainPos);
+        }
+    }
+}
+
+void AreaTriggerManager::PrefetchAhead(std::size_t index) const
+{
+    // Each trigger and its transform lie apart in memory, so a pass over many waits on each one's first read. The
+    // subscriptions follow the stored order until triggers die, so the triggers stored a few places ahead are most
+    // likely the next ones checked: their memory is asked for now, first the trigger's, then, once that has come, its
+    // transform's. Only memory is asked for, and a guess that is wrong costs nothing but the asking.
+    const auto prefetch = [](const Detail::Lifeline* lifeline) {
+        const char* const bytes = reinterpret_cast<const char*>(lifeline);
+        for (std::size_t offset = 0; offset < k_PrefetchedBytes; offset += k_CacheLineBytes)
+        {
+            __builtin_prefetch(bytes + offset);
+        }
+        __builtin_prefetch(bytes + k_PrefetchedBytes - 1);
+    };
+    if (!_areaTriggerMaps)
+    {
+        return;
+    }
+    const std::size_t count = _areaTriggerMaps->size();
+    if (index + k_PrefetchDistance < count)
+    {
+        prefetch(_areaTriggerMaps->EntryAt(static_cast<std::int64_t>(index + k_PrefetchDistance)).second.identity());
+    }
+    if (index + k_PrefetchDistance / 2 < count)
+    {
+        const Ref<AreaTrigger>& trigger =
+            _areaTriggerMaps->EntryAt(static_cast<std::int64_t>(index + k_PrefetchDistance / 2)).second;
+        if (const AreaTrigger* const near = trigger.Get())
+        {
+            prefetch(near->this_transform.identity());
         }
     }
 }

@@ -133,6 +133,13 @@ protected:
 
 private:
     void Subscribe(const Ref<AreaTrigger>& trigger, std::int32_t index);
+    /// Asks the memory for the triggers that the pass is about to check; see the definition.
+    void PrefetchAhead(std::size_t index) const;
+
+    static constexpr std::size_t k_PrefetchDistance = 12;
+    /// From the counts in front of a trigger or a transform, what a check reads of it: its first 128 bytes.
+    static constexpr std::size_t k_PrefetchedBytes = 160;
+    static constexpr std::size_t k_CacheLineBytes = 64;
 
     std::optional<OrderedMap<std::int32_t, Ref<AreaTrigger>>> _areaTriggerMaps;
     bool _enableTriggerSys = false;

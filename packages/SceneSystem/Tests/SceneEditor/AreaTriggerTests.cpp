@@ -4,6 +4,7 @@
 #include "SceneSystem/Tests/SceneEditor/RecordingMapManager.h"
 #include "TestSupport/Authoring.h"
 #include "TestSupport/Frames.h"
+#include "TestSupport/LogCapture.h"
 
 #include <gmock/gmock.h>
 
@@ -231,6 +232,39 @@ TEST_F(AreaTriggers, AHandlerMayClearTheTriggersInTheMiddleOfAPass)
     EXPECT_FALSE(root);
     WalkTo(20);
     EXPECT_EQ(mapManager->events.size(), 1u);
+}
+
+// More triggers than a pass looks ahead at, of which some are destroyed and the others die one after another as the
+// player walks past them: the pass still reports every live one in order, and skips the destroyed ones.
+TEST_F(AreaTriggers, APassOverManyTriggersReportsTheLiveOnesInOrderAsTheyDie)
+{
+    const LogCapture log;
+    constexpr int k_Count = 24;
+    std::vector<Ref<AreaTrigger>> triggers;
+    for (int k = 0; k < k_Count; ++k)
+    {
+        triggers.push_back(AddTrigger(manager->transform(), {10.0f * static_cast<float>(k), 0, 0}, k, 2.0f));
+    }
+    manager->Init();
+    const std::vector<int> destroyed{3, 11, 12};
+    for (const int k : destroyed)
+    {
+        DestroyImmediate(triggers[static_cast<size_t>(k)]->sceneObject());
+    }
+    std::vector<Event> expected;
+    for (int k = 0; k < k_Count; ++k)
+    {
+        WalkTo(10.0f * static_cast<float>(k));
+        WalkTo(10.0f * static_cast<float>(k) + 5.0f);
+        if (std::find(destroyed.begin(), destroyed.end(), k) == destroyed.end())
+        {
+            expected.push_back(Event{k_Enter, k, k});
+            expected.push_back(Event{k_Leave, k, k});
+        }
+    }
+    EXPECT_EQ(mapManager->events, expected);
+    EXPECT_EQ(manager->subscriptionCount(), destroyed.size()); // Only the dead unsubscribe.
+    EXPECT_THAT(log.errors(), IsEmpty());
 }
 
 TEST_F(AreaTriggers, ABehaviourTreeTriggerSwitchesItsDynamicObjectOn)
