@@ -238,11 +238,16 @@ void AreaTriggerManager::AreaCheck()
         return;
     }
     const Vector3 mainPos = entities->mainPlayerWorldPosition();
-    // Triggers unsubscribe as they die and handlers may clear them all; the snapshot keeps this pass as it began.
+    // Triggers unsubscribe as they die and handlers may clear them all; the snapshot keeps this pass as it began. A
+    // handler may also destroy the manager, after which the pass reads nothing of it.
+    const Ref<AreaTriggerManager> self = this;
     std::size_t index = 0;
     for (const CheckEvent& check : _onAreaCheck.Snapshot())
     {
-        PrefetchAhead(index++);
+        if (self)
+        {
+            PrefetchAhead(index++);
+        }
         if (check)
         {
             check(mainPos);
