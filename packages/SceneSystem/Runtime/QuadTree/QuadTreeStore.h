@@ -1339,6 +1339,15 @@ public:
         return packedNodes[slot].ownBegin;
     }
 
+    /// `QuadTreeItemBox::Overlaps` with its four comparisons all made, so that only the answer costs a branch: most
+    /// items a query tests fail one comparison or another, and which one is hard to foresee.
+    static bool OverlapsWithoutBranches(const QuadTreeItemBox& box, const QuadTreeItemBox& query)
+    {
+        const int overlaps = static_cast<int>(query.xMax > box.xMin) & static_cast<int>(query.xMin < box.xMax) &
+                             static_cast<int>(query.yMax > box.yMin) & static_cast<int>(query.yMin < box.yMax);
+        return overlaps != 0;
+    }
+
     /// Which of the four boxes strictly overlap the query (`QuadTreeItemBox::Overlaps`), as bits 0 to 3.
     static std::uint32_t OverlapBits(const QuadTreeItemBox& a, const QuadTreeItemBox& b, const QuadTreeItemBox& c,
                                      const QuadTreeItemBox& d, const QuadTreeItemBox& query)
@@ -1369,7 +1378,7 @@ public:
         {
             for (std::uint32_t place = node.ownBegin; place < node.end; ++place)
             {
-                if (packedBoxes[place].Overlaps(query))
+                if (OverlapsWithoutBranches(packedBoxes[place], query))
                 {
                     visit(place);
                 }
@@ -1378,13 +1387,15 @@ public:
         }
         if (node.end - node.ownBegin <= k_GroupedItems)
         {
+            // Every block first, then the hits, which are few: a branch for each hit rather than for each block.
+            std::uint32_t hits = 0;
             for (std::uint32_t place = node.ownBegin; place < node.end; place += 4)
             {
-                for (std::uint32_t hits = OverlapBits(place, std::min(4u, node.end - place), query); hits != 0;
-                     hits &= hits - 1)
-                {
-                    visit(place + static_cast<std::uint32_t>(std::countr_zero(hits)));
-                }
+                hits |= OverlapBits(place, std::min(4u, node.end - place), query) << (place - node.ownBegin);
+            }
+            for (; hits != 0; hits &= hits - 1)
+            {
+                visit(node.ownBegin + static_cast<std::uint32_t>(std::countr_zero(hits)));
             }
             return;
         }
@@ -1415,14 +1426,17 @@ public:
                 std::partition_point(from, end, [upper](const GroupEntry& entry) { return entry.lower < upper; });
             for (auto entry = from; entry != to; ++entry)
             {
-                if (packedBoxes[entry->place].Overlaps(query))
+                if (OverlapsWithoutBranches(packedBoxes[entry->place], query))
                 {
                     m_Found.push_back(entry->place);
                 }
             }
         }
         const size_t count = m_Found.size() - base;
-        std::sort(m_Found.begin() + static_cast<std::ptrdiff_t>(base), m_Found.end());
+        if (count > 1)
+        {
+            std::sort(m_Found.begin() + static_cast<std::ptrdiff_t>(base), m_Found.end());
+        }
         for (size_t found = base; found < base + count; ++found)
         {
             visit(m_Found[found]);

@@ -1357,5 +1357,55 @@ TEST(QuadTree, AnswersAsTheObjectNodesForNodesOfAnyNumberOfItems)
     }
 }
 
+// A node of many own items, in both of its groups, queried by windows that touch one item on each of its sides in
+// turn while spanning it along the other axis: the touched item is never found, and the packed walk answers as the
+// object nodes do.
+TEST(QuadTree, AWindowTouchingAnItemOfAManyItemNodeOnAnySideDoesNotFindIt)
+{
+    std::mt19937 random(7);
+    // Quarter steps, so that every edge below is exact.
+    std::uniform_int_distribution<int> step(1, 12);
+    std::uniform_int_distribution<int> along(0, 200);
+    const Engine::Rect whole(0, 0, k_Side, k_Side);
+    const auto tree = New<QuadTreeNode<LoadItem>>(whole);
+    const auto reference = New<ReferenceNode<LoadItem>>(whole);
+    Items all;
+    for (int index = 0; index < 60; ++index)
+    {
+        const float before = static_cast<float>(step(random)) / 4.0f;
+        const float length = static_cast<float>(step(random)) / 4.0f;
+        const float start = static_cast<float>(along(random)) / 4.0f;
+        // Across the root's vertical middle, or across its horizontal one: the root keeps them all.
+        const Engine::Rect rect = index % 2 == 0 ? Engine::Rect(32.0f - before, start, before + length, length)
+                                                 : Engine::Rect(start, 32.0f - before, length, before + length);
+        all.push_back(New<LoadItem>(rect, static_cast<std::uint32_t>(index)));
+        tree->Insert(all.back());
+        reference->Insert(all.back());
+    }
+    ASSERT_EQ(tree->contentList().size(), all.size());
+    for (const Ref<LoadItem>& item : all)
+    {
+        const Engine::Rect rect = item->Rectangle();
+        const std::array<Engine::Rect, 4> windows = {Engine::Rect(rect.xMax(), rect.y, 2.0f, rect.height),
+                                                     Engine::Rect(rect.x - 2.0f, rect.y, 2.0f, rect.height),
+                                                     Engine::Rect(rect.x, rect.yMax(), rect.width, 2.0f),
+                                                     Engine::Rect(rect.x, rect.y - 2.0f, rect.width, 2.0f)};
+        for (const Engine::Rect& area : windows)
+        {
+            Items expected;
+            reference->Query(area, expected);
+            EXPECT_THAT(expected, testing::Not(testing::Contains(item))) << area.ToString();
+            // The first queries walk the nodes, the later ones the packed copy.
+            for (int repeat = 0; repeat < 5; ++repeat)
+            {
+                Items results;
+                tree->Query(area, results);
+                ASSERT_EQ(results, expected) << area.ToString();
+                ExpectBorrowedAnswersAsReferences(*tree, area, expected);
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace Palomir::SceneSystem::Quadtree::Tests
