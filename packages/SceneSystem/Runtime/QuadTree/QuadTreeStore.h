@@ -879,6 +879,7 @@ public:
             const PackedNode& node = packedNodes[slot];
             Group(node.rect, node.ownBegin, node.end, slot);
         }
+        MarkWhole();
         packedBoxesChanges = IHasRect::rectangleChanges();
         m_LiveWork = 0;
         return true;
@@ -945,6 +946,9 @@ public:
         packedNodes.emplace_back();
         PackNode(0, 0);
         SortGroups();
+        Prepare(wholeBits, groupedBits.size());
+        Prepare(innerBits, groupedBits.size());
+        MarkWhole();
         m_Found.reserve(m_LargestGroup);
         // The items moved: their flags are copied again as after a change, packing's read of them counting as asks.
         m_FrozenCopiedAt = ~0ull;
@@ -1315,6 +1319,122 @@ public:
         }
     }
 
+    /// A node whose subtree holds no more items than this may have them all tested at once (`MarkWhole`).
+    static constexpr std::uint32_t k_WholeItems = 32;
+
+    /// Marks the packed nodes whose query tests their whole subtree's items at once, from their boxes. Below such a
+    /// node every item has some extent along each axis and lies in its node as insertion puts it there
+    /// (`RectExtension::Contains`), and every node lies within its parent; the subtree holds at most `k_WholeItems`.
+    /// An item there overlaps the area exactly when the walk would give it: the walk skips only nodes beside the area,
+    /// which hold none that overlaps it, and a node that the area covers holds only items that do.
+    void MarkWhole()
+    {
+        const size_t words = (packedNodes.size() + 63) / 64;
+        wholeBits.assign(words, 0);
+        // Whether a node's subtree is as the nodes below a marked one must be; children come after their parents.
+        innerBits.assign(words, 0);
+        for (auto slot = static_cast<std::uint32_t>(packedNodes.size()); slot-- > 0;)
+        {
+            const PackedNode& node = packedNodes[slot];
+            bool inner = true;
+            bool children = node.childCount > 0;
+            for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+            {
+                children = children && HasBit(innerBits, child);
+                inner = inner && HasBit(innerBits, child) && Within(packedNodes[child].rect, node.rect);
+            }
+            for (std::uint32_t place = node.ownBegin; place < node.end && inner; ++place)
+            {
+                const QuadTreeItemBox& box = packedBoxes[place];
+                inner = HasExtent(box) && node.rect.Contains(Vector2{box.xMin, box.yMin}) &&
+                        node.rect.Contains(Vector2{box.xMax, box.yMax});
+            }
+            if (inner)
+            {
+                innerBits[slot / 64] |= std::uint64_t{1} << (slot % 64);
+            }
+            if (children && node.end - SubtreeBegin(slot) <= k_WholeItems)
+            {
+                wholeBits[slot / 64] |= std::uint64_t{1} << (slot % 64);
+            }
+        }
+    }
+
+    static bool HasBit(const std::vector<std::uint64_t>& bits, std::uint32_t slot)
+    {
+        return ((bits[slot / 64] >> (slot % 64)) & 1u) != 0;
+    }
+
+    /// Whether the inner rectangle lies within the outer one, edges included.
+    static bool Within(const Engine::Rect& inner, const Engine::Rect& outer)
+    {
+        return inner.x >= outer.x && inner.xMax() <= outer.xMax() && inner.y >= outer.y && inner.yMax() <= outer.yMax();
+    }
+
+    /// The bits `first` to `end - 1` of a mask of 64.
+    static std::uint64_t Span(std::uint32_t first, std::uint32_t end)
+    {
+        return (end - first == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (end - first)) - 1) << first;
+    }
+
+    /// The query of a node marked by `MarkWhole`: its subtree's items tested at once, then given in the walk's order.
+    template <class Results>
+    void AppendWhole(std::uint32_t slot, std::uint32_t subtreeBegin, const Engine::Rect& area,
+                     const QuadTreeItemBox& query, Results& results)
+    {
+        const PackedNode& node = packedNodes[slot];
+        std::uint64_t hits = 0;
+        for (std::uint32_t place = subtreeBegin; place < node.end; place += 4)
+        {
+            hits |= std::uint64_t{OverlapBits(place, std::min(4u, node.end - place), query)} << (place - subtreeBegin);
+        }
+        if (hits != 0)
+        {
+            AppendHits(slot, subtreeBegin, subtreeBegin, hits, area, results);
+        }
+    }
+
+    /// Gives the hits (bits from place `base`) of the node's subtree in the walk's order: its own, then each child's,
+    /// as one range in their packed order for a leaf or a child that the area covers, else in the same way. A child
+    /// with hits is never one the walk skips.
+    template <class Results>
+    void AppendHits(std::uint32_t slot, std::uint32_t subtreeBegin, std::uint32_t base, std::uint64_t hits,
+                    const Engine::Rect& area, Results& results)
+    {
+        const PackedNode& node = packedNodes[slot];
+        AppendBits(base, hits & Span(node.ownBegin - base, node.end - base), results);
+        std::uint32_t begin = subtreeBegin;
+        for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+        {
+            const PackedNode& packed = packedNodes[child];
+            const std::uint32_t childBegin = begin;
+            begin = packed.end;
+            const std::uint64_t childHits = hits & Span(childBegin - base, packed.end - base);
+            if (childHits == 0)
+            {
+                continue;
+            }
+            if (packed.childCount == 0 ||
+                (!RectExtension::Contains(packed.rect, area) && RectExtension::Contains(area, packed.rect)))
+            {
+                AppendBits(base, childHits, results);
+            }
+            else
+            {
+                AppendHits(child, childBegin, base, childHits, area, results);
+            }
+        }
+    }
+
+    template <class Results>
+    void AppendBits(std::uint32_t base, std::uint64_t bits, Results& results) const
+    {
+        for (; bits != 0; bits &= bits - 1)
+        {
+            AppendPacked(base + static_cast<std::uint32_t>(std::countr_zero(bits)), results);
+        }
+    }
+
     /// The groups of a packed node with more than `k_GroupedItems` own items: as many groups come before its own as
     /// nodes before it have groups.
     const PackedGroups& GroupsOf(const PackedNode& node) const
@@ -1338,6 +1458,9 @@ public:
         }
         return packedNodes[slot].ownBegin;
     }
+
+    /// Whether the box reaches further on each axis than it begins; false when it has a NaN.
+    static bool HasExtent(const QuadTreeItemBox& box) { return box.xMin < box.xMax && box.yMin < box.yMax; }
 
     /// `QuadTreeItemBox::Overlaps` with its four comparisons all made, so that only the answer costs a branch: most
     /// items a query tests fail one comparison or another, and which one is hard to foresee.
@@ -1479,6 +1602,11 @@ public:
         }
         else
         {
+            if (HasBit(wholeBits, slot))
+            {
+                AppendWhole(slot, subtreeBegin, area, query, results);
+                return;
+            }
             ForEachOverlapping(node, query, [&](std::uint32_t place) { AppendPacked(place, results); });
         }
         // Each child's subtree begins where the one before it ends.
@@ -1834,6 +1962,10 @@ public:
     std::vector<PackedGroups> packedGroups;
     /// A bit for each packed node that has groups, and the count of such nodes before each word of bits.
     std::vector<std::uint64_t> groupedBits;
+    /// A bit for each packed node whose query tests its whole subtree's items at once (`MarkWhole`), and for each
+    /// whose subtree may lie below such a node.
+    std::vector<std::uint64_t> wholeBits;
+    std::vector<std::uint64_t> innerBits;
     std::vector<std::uint32_t> groupedBefore;
     /// The reveal-once kind's record of each packed node, by place.
     std::vector<std::uint32_t> packedRecords;

@@ -1407,5 +1407,44 @@ TEST(QuadTree, AWindowTouchingAnItemOfAManyItemNodeOnAnySideDoesNotFindIt)
     }
 }
 
+// A small subtree's items may be tested all at once only where that gives what the walk gives: not for an item
+// without extent in a leaf that the area covers, which the walk gives untested though it overlaps nothing, nor below a
+// node moved out of its parent, which the walk skips with its parent.
+TEST(QuadTree, ASmallSubtreeAnswersAsTheWalkForAnItemWithoutExtentAndANodeMovedOutOfItsParent)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
+    const auto ExpectAnswers = [](QuadTreeNode<LoadItem>& tree, const Engine::Rect& area, const Items& expected) {
+        // The first queries walk the nodes, the later ones the packed copy.
+        for (int repeat = 0; repeat < 5; ++repeat)
+        {
+            Items results;
+            tree.Query(area, results);
+            ASSERT_EQ(results, expected) << repeat;
+            ExpectBorrowedAnswersAsReferences(tree, area, expected);
+        }
+    };
+    {
+        // In the leaf (4, 4, 4, 4), on the left edge of an area that covers that leaf and not its parent.
+        const auto tree = New<QuadTreeNode<LoadItem>>(Engine::Rect(0, 0, 16, 16));
+        const auto line = New<LoadItem>(Engine::Rect(4, 5, 0, 1), 0);
+        tree->Insert(line);
+        tree->Insert(New<LoadItem>(Engine::Rect(1, 1, 1, 1), 1));
+        ExpectAnswers(*tree, Engine::Rect(4, 3, 5, 6), {line});
+    }
+    {
+        const auto tree = New<QuadTreeNode<LoadItem>>(Engine::Rect(0, 0, 16, 16));
+        const auto item = New<LoadItem>(Engine::Rect(5, 5, 1, 1), 0);
+        tree->Insert(item);
+        // The leaf (4, 4, 4, 4) moves half out of its parent (0, 0, 8, 8), and the item with it.
+        const auto leaf = tree->nodes()[0]->nodes()[3];
+        ASSERT_EQ(leaf->contentList(), Items{item});
+        leaf->Move(Vector2(2, 0));
+        item->setRectangle(Engine::Rect(8.5f, 5, 0.5f, 0.5f));
+        ExpectAnswers(*tree, Engine::Rect(8.25f, 4.5f, 1, 1), {});
+        ExpectAnswers(*tree, Engine::Rect(7, 4.5f, 1.25f, 1), {});
+        ExpectAnswers(*tree, Engine::Rect(0, 0, 9, 9), {item});
+    }
+}
+
 } // namespace
 } // namespace Palomir::SceneSystem::Quadtree::Tests
