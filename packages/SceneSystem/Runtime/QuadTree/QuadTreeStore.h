@@ -1388,15 +1388,20 @@ public:
         {
             hits |= std::uint64_t{OverlapBits(place, std::min(4u, node.end - place), query)} << (place - subtreeBegin);
         }
-        if (hits != 0)
+        // A single hit has no order to keep.
+        if ((hits & (hits - 1)) == 0)
+        {
+            AppendBits(subtreeBegin, hits, results);
+        }
+        else
         {
             AppendHits(slot, subtreeBegin, subtreeBegin, hits, area, results);
         }
     }
 
     /// Gives the hits (bits from place `base`) of the node's subtree in the walk's order: its own, then each child's,
-    /// as one range in their packed order for a leaf or a child that the area covers, else in the same way. A child
-    /// with hits is never one the walk skips.
+    /// as one range in their packed order for a leaf, a child with one hit or a child that the area covers, else in
+    /// the same way. A child with hits is never one the walk skips.
     template <class Results>
     void AppendHits(std::uint32_t slot, std::uint32_t subtreeBegin, std::uint32_t base, std::uint64_t hits,
                     const Engine::Rect& area, Results& results)
@@ -1414,7 +1419,7 @@ public:
             {
                 continue;
             }
-            if (packed.childCount == 0 ||
+            if (packed.childCount == 0 || (childHits & (childHits - 1)) == 0 ||
                 (!RectExtension::Contains(packed.rect, area) && RectExtension::Contains(area, packed.rect)))
             {
                 AppendBits(base, childHits, results);
