@@ -94,8 +94,10 @@ struct QuadTreeQuad
 /// Queries read a packed copy instead: the nodes in the order a walk meets them, and the items of every subtree one
 /// range in the order the subtree's contents are listed, with a compact copy of their rectangles beside them. A node
 /// that the area covers is then copied out as one range, and the items a query tests are side by side. The packed copy
-/// costs an item 32 bytes and a node 32. After any change to the nodes, their items or an item's rectangle, queries
-/// walk the records until packing again pays (see `UsePacked`), with the same answers in the same order.
+/// costs an item 32 bytes and a node 32. A small subtree whose items and nodes lie as insertion leaves them is tested
+/// as one range (`MarkWhole`), its hits then given in the walk's order. After any change to the nodes, their items or
+/// an item's rectangle, queries walk the records until packing again pays (see `UsePacked`), with the same answers in
+/// the same order.
 ///
 /// Once a region tree is packed, the packed copy is the only form it keeps (the region tree leaves its empty subtrees
 /// out of it), unless something still needs the records: a node object other than the root's, or an empty subtree
