@@ -1434,7 +1434,7 @@ public:
     }
 
     template <class Results>
-    void AppendBits(std::uint32_t base, std::uint64_t bits, Results& results) const
+    [[gnu::always_inline]] void AppendBits(std::uint32_t base, std::uint64_t bits, Results& results) const
     {
         for (; bits != 0; bits &= bits - 1)
         {
