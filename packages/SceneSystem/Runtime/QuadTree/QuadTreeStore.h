@@ -950,6 +950,8 @@ public:
         SortGroups();
         Prepare(wholeBits, groupedBits.size());
         Prepare(innerBits, groupedBits.size());
+        Prepare(topBits, groupedBits.size());
+        Prepare(topBefore, groupedBits.size());
         MarkWhole();
         m_Found.reserve(m_LargestGroup);
         // The items moved: their flags are copied again as after a change, packing's read of them counting as asks.
@@ -1360,6 +1362,58 @@ public:
                 wholeBits[slot / 64] |= std::uint64_t{1} << (slot % 64);
             }
         }
+        topBits = wholeBits;
+        for (std::uint32_t slot = 0; slot < packedNodes.size(); ++slot)
+        {
+            const PackedNode& node = packedNodes[slot];
+            for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+            {
+                if (HasBit(wholeBits, slot))
+                {
+                    topBits[child / 64] &= ~(std::uint64_t{1} << (child % 64));
+                }
+            }
+        }
+        topBefore.resize(words);
+        std::uint32_t before = 0;
+        for (size_t word = 0; word < words; ++word)
+        {
+            topBefore[word] = before;
+            before += static_cast<std::uint32_t>(std::popcount(topBits[word]));
+        }
+        topMixed.assign(before, 0);
+        for (std::uint32_t slot = 0; slot < packedNodes.size(); ++slot)
+        {
+            if (HasBit(topBits, slot))
+            {
+                const PackedNode& node = packedNodes[slot];
+                std::uint64_t& mixed = topMixed[TopRank(slot)];
+                for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+                {
+                    MarkMixed(child, SubtreeBegin(slot), mixed);
+                }
+            }
+        }
+    }
+
+    void MarkMixed(std::uint32_t slot, std::uint32_t base, std::uint64_t& mixed) const
+    {
+        const PackedNode& node = packedNodes[slot];
+        if (node.childCount == 0)
+        {
+            return;
+        }
+        mixed |= Span(node.ownBegin - base, node.end - base);
+        for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+        {
+            MarkMixed(child, base, mixed);
+        }
+    }
+
+    std::uint32_t TopRank(std::uint32_t slot) const
+    {
+        const std::uint64_t below = (std::uint64_t{1} << (slot % 64)) - 1;
+        return topBefore[slot / 64] + static_cast<std::uint32_t>(std::popcount(topBits[slot / 64] & below));
     }
 
     static bool HasBit(const std::vector<std::uint64_t>& bits, std::uint32_t slot)
@@ -1390,10 +1444,16 @@ public:
         {
             hits |= std::uint64_t{OverlapBits(place, std::min(4u, node.end - place), query)} << (place - subtreeBegin);
         }
-        // A single hit has no order to keep.
+        // A single hit has no order to keep; nor have hits in leaves alone, whose packed order is the walk's.
         if ((hits & (hits - 1)) == 0)
         {
             AppendBits(subtreeBegin, hits, results);
+        }
+        else if (HasBit(topBits, slot) && (hits & topMixed[TopRank(slot)]) == 0)
+        {
+            const std::uint64_t own = Span(node.ownBegin - subtreeBegin, node.end - subtreeBegin);
+            AppendBits(subtreeBegin, hits & own, results);
+            AppendBits(subtreeBegin, hits & ~own, results);
         }
         else
         {
@@ -1973,6 +2033,12 @@ public:
     /// whose subtree may lie below such a node.
     std::vector<std::uint64_t> wholeBits;
     std::vector<std::uint64_t> innerBits;
+    /// A bit for each marked node whose parent is not marked, the count of such nodes before each word of bits, and
+    /// for each of them, in the order of their places, which of its subtree's items (bits from its first) are the own
+    /// items of a node below it that has children.
+    std::vector<std::uint64_t> topBits;
+    std::vector<std::uint32_t> topBefore;
+    std::vector<std::uint64_t> topMixed;
     std::vector<std::uint32_t> groupedBefore;
     /// The reveal-once kind's record of each packed node, by place.
     std::vector<std::uint32_t> packedRecords;
