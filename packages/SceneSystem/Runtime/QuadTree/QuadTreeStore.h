@@ -1357,7 +1357,7 @@ public:
             {
                 innerBits[slot / 64] |= std::uint64_t{1} << (slot % 64);
             }
-            if (children && node.end - SubtreeBegin(slot) <= k_WholeItems)
+            if (children && MayBeWhole(slot))
             {
                 wholeBits[slot / 64] |= std::uint64_t{1} << (slot % 64);
             }
@@ -1381,6 +1381,21 @@ public:
             topBefore[word] = before;
             before += static_cast<std::uint32_t>(std::popcount(topBits[word]));
         }
+        // Room for as many marked nodes with unmarked parents as there can be whatever the boxes, which lie apart:
+        // at most one above each node that may be marked with none below it that may. The boxes are made again in
+        // the room they have.
+        std::uint32_t mostTops = 0;
+        for (std::uint32_t slot = 0; slot < packedNodes.size(); ++slot)
+        {
+            const PackedNode& node = packedNodes[slot];
+            bool lowest = MayBeWhole(slot);
+            for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount && lowest; ++child)
+            {
+                lowest = !MayBeWhole(child);
+            }
+            mostTops += lowest ? 1 : 0;
+        }
+        topMixed.reserve(mostTops);
         topMixed.assign(before, 0);
         for (std::uint32_t slot = 0; slot < packedNodes.size(); ++slot)
         {
@@ -1394,6 +1409,12 @@ public:
                 }
             }
         }
+    }
+
+    /// Whether the node may be marked for some boxes: it has children and its subtree at most `k_WholeItems` items.
+    bool MayBeWhole(std::uint32_t slot) const
+    {
+        return packedNodes[slot].childCount > 0 && packedNodes[slot].end - SubtreeBegin(slot) <= k_WholeItems;
     }
 
     void MarkMixed(std::uint32_t slot, std::uint32_t base, std::uint64_t& mixed) const
