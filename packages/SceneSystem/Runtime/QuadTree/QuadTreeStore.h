@@ -1325,6 +1325,7 @@ public:
 
     /// A node whose subtree holds no more items than this may have them all tested at once (`MarkWhole`).
     static constexpr std::uint32_t k_WholeItems = 32;
+    static_assert(k_WholeItems <= 32, "a small subtree's items are one mask of 32 bits in `topMixed`");
 
     /// Marks the packed nodes whose query tests their whole subtree's items at once, from their boxes. Below such a
     /// node every item has some extent along each axis and lies in its node as insertion puts it there
@@ -1402,7 +1403,7 @@ public:
             if (HasBit(topBits, slot))
             {
                 const PackedNode& node = packedNodes[slot];
-                std::uint64_t& mixed = topMixed[TopRank(slot)];
+                std::uint32_t& mixed = topMixed[TopRank(slot)];
                 for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
                 {
                     MarkMixed(child, SubtreeBegin(slot), mixed);
@@ -1417,14 +1418,14 @@ public:
         return packedNodes[slot].childCount > 0 && packedNodes[slot].end - SubtreeBegin(slot) <= k_WholeItems;
     }
 
-    void MarkMixed(std::uint32_t slot, std::uint32_t base, std::uint64_t& mixed) const
+    void MarkMixed(std::uint32_t slot, std::uint32_t base, std::uint32_t& mixed) const
     {
         const PackedNode& node = packedNodes[slot];
         if (node.childCount == 0)
         {
             return;
         }
-        mixed |= Span(node.ownBegin - base, node.end - base);
+        mixed |= static_cast<std::uint32_t>(Span(node.ownBegin - base, node.end - base));
         for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
         {
             MarkMixed(child, base, mixed);
@@ -2059,7 +2060,7 @@ public:
     /// items of a node below it that has children.
     std::vector<std::uint64_t> topBits;
     std::vector<std::uint32_t> topBefore;
-    std::vector<std::uint64_t> topMixed;
+    std::vector<std::uint32_t> topMixed;
     std::vector<std::uint32_t> groupedBefore;
     /// The reveal-once kind's record of each packed node, by place.
     std::vector<std::uint32_t> packedRecords;
