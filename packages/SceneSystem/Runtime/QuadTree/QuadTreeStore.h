@@ -94,8 +94,10 @@ struct QuadTreeQuad
 /// Queries read a packed copy instead: the nodes in the order a walk meets them, and the items of every subtree one
 /// range in the order the subtree's contents are listed, with a compact copy of their rectangles beside them. A node
 /// that the area covers is then copied out as one range, and the items a query tests are side by side. The packed copy
-/// costs an item 32 bytes and a node 32. After any change to the nodes, their items or an item's rectangle, queries
-/// walk the records until packing again pays (see `UsePacked`), with the same answers in the same order.
+/// costs an item 32 bytes and a node 32. A small subtree whose items and nodes lie as insertion leaves them is tested
+/// as one range (`MarkWhole`), its hits then given in the walk's order. After any change to the nodes, their items or
+/// an item's rectangle, queries walk the records until packing again pays (see `UsePacked`), with the same answers in
+/// the same order.
 ///
 /// Once a region tree is packed, the packed copy is the only form it keeps (the region tree leaves its empty subtrees
 /// out of it), unless something still needs the records: a node object other than the root's, or an empty subtree
@@ -879,6 +881,7 @@ public:
             const PackedNode& node = packedNodes[slot];
             Group(node.rect, node.ownBegin, node.end, slot);
         }
+        MarkWhole();
         packedBoxesChanges = IHasRect::rectangleChanges();
         m_LiveWork = 0;
         return true;
@@ -945,6 +948,11 @@ public:
         packedNodes.emplace_back();
         PackNode(0, 0);
         SortGroups();
+        Prepare(wholeBits, groupedBits.size());
+        Prepare(innerBits, groupedBits.size());
+        Prepare(topBits, groupedBits.size());
+        Prepare(topBefore, groupedBits.size());
+        MarkWhole();
         m_Found.reserve(m_LargestGroup);
         // The items moved: their flags are copied again as after a change, packing's read of them counting as asks.
         m_FrozenCopiedAt = ~0ull;
@@ -1315,6 +1323,207 @@ public:
         }
     }
 
+    /// A node whose subtree holds no more items than this may have them all tested at once (`MarkWhole`).
+    static constexpr std::uint32_t k_WholeItems = 32;
+    static_assert(k_WholeItems <= 32, "a small subtree's items are one mask of 32 bits in `topMixed`");
+
+    /// Marks the packed nodes whose query tests their whole subtree's items at once, from their boxes. Below such a
+    /// node every item has some extent along each axis and lies in its node as insertion puts it there
+    /// (`RectExtension::Contains`), and every node lies within its parent; the subtree holds at most `k_WholeItems`.
+    /// An item there overlaps the area exactly when the walk would give it: the walk skips only nodes beside the area,
+    /// which hold none that overlaps it, and a node that the area covers holds only items that do.
+    void MarkWhole()
+    {
+        const size_t words = (packedNodes.size() + 63) / 64;
+        wholeBits.assign(words, 0);
+        // Whether a node's subtree is as the nodes below a marked one must be; children come after their parents.
+        innerBits.assign(words, 0);
+        for (auto slot = static_cast<std::uint32_t>(packedNodes.size()); slot-- > 0;)
+        {
+            const PackedNode& node = packedNodes[slot];
+            bool inner = true;
+            bool children = node.childCount > 0;
+            for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+            {
+                children = children && HasBit(innerBits, child);
+                inner = inner && HasBit(innerBits, child) && Within(packedNodes[child].rect, node.rect);
+            }
+            for (std::uint32_t place = node.ownBegin; place < node.end && inner; ++place)
+            {
+                const QuadTreeItemBox& box = packedBoxes[place];
+                inner = HasExtent(box) && node.rect.Contains(Vector2{box.xMin, box.yMin}) &&
+                        node.rect.Contains(Vector2{box.xMax, box.yMax});
+            }
+            if (inner)
+            {
+                innerBits[slot / 64] |= std::uint64_t{1} << (slot % 64);
+            }
+            if (children && MayBeWhole(slot))
+            {
+                wholeBits[slot / 64] |= std::uint64_t{1} << (slot % 64);
+            }
+        }
+        topBits = wholeBits;
+        for (std::uint32_t slot = 0; slot < packedNodes.size(); ++slot)
+        {
+            const PackedNode& node = packedNodes[slot];
+            for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+            {
+                if (HasBit(wholeBits, slot))
+                {
+                    topBits[child / 64] &= ~(std::uint64_t{1} << (child % 64));
+                }
+            }
+        }
+        topBefore.resize(words);
+        std::uint32_t before = 0;
+        for (size_t word = 0; word < words; ++word)
+        {
+            topBefore[word] = before;
+            before += static_cast<std::uint32_t>(std::popcount(topBits[word]));
+        }
+        // Room for as many marked nodes with unmarked parents as there can be whatever the boxes, which lie apart:
+        // at most one above each node that may be marked with none below it that may. The boxes are made again in
+        // the room they have.
+        std::uint32_t mostTops = 0;
+        for (std::uint32_t slot = 0; slot < packedNodes.size(); ++slot)
+        {
+            const PackedNode& node = packedNodes[slot];
+            bool lowest = MayBeWhole(slot);
+            for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount && lowest; ++child)
+            {
+                lowest = !MayBeWhole(child);
+            }
+            mostTops += lowest ? 1 : 0;
+        }
+        topMixed.reserve(mostTops);
+        topMixed.assign(before, 0);
+        for (std::uint32_t slot = 0; slot < packedNodes.size(); ++slot)
+        {
+            if (HasBit(topBits, slot))
+            {
+                const PackedNode& node = packedNodes[slot];
+                std::uint32_t& mixed = topMixed[TopRank(slot)];
+                for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+                {
+                    MarkMixed(child, SubtreeBegin(slot), mixed);
+                }
+            }
+        }
+    }
+
+    /// Whether the node may be marked for some boxes: it has children and its subtree at most `k_WholeItems` items.
+    bool MayBeWhole(std::uint32_t slot) const
+    {
+        return packedNodes[slot].childCount > 0 && packedNodes[slot].end - SubtreeBegin(slot) <= k_WholeItems;
+    }
+
+    void MarkMixed(std::uint32_t slot, std::uint32_t base, std::uint32_t& mixed) const
+    {
+        const PackedNode& node = packedNodes[slot];
+        if (node.childCount == 0)
+        {
+            return;
+        }
+        mixed |= static_cast<std::uint32_t>(Span(node.ownBegin - base, node.end - base));
+        for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+        {
+            MarkMixed(child, base, mixed);
+        }
+    }
+
+    std::uint32_t TopRank(std::uint32_t slot) const
+    {
+        const std::uint64_t below = (std::uint64_t{1} << (slot % 64)) - 1;
+        return topBefore[slot / 64] + static_cast<std::uint32_t>(std::popcount(topBits[slot / 64] & below));
+    }
+
+    static bool HasBit(const std::vector<std::uint64_t>& bits, std::uint32_t slot)
+    {
+        return ((bits[slot / 64] >> (slot % 64)) & 1u) != 0;
+    }
+
+    /// Whether the inner rectangle lies within the outer one, edges included.
+    static bool Within(const Engine::Rect& inner, const Engine::Rect& outer)
+    {
+        return inner.x >= outer.x && inner.xMax() <= outer.xMax() && inner.y >= outer.y && inner.yMax() <= outer.yMax();
+    }
+
+    /// The bits `first` to `end - 1` of a mask of 64.
+    static std::uint64_t Span(std::uint32_t first, std::uint32_t end)
+    {
+        return (end - first == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (end - first)) - 1) << first;
+    }
+
+    /// The query of a node marked by `MarkWhole`: its subtree's items tested at once, then given in the walk's order.
+    template <class Results>
+    void AppendWhole(std::uint32_t slot, std::uint32_t subtreeBegin, const Engine::Rect& area,
+                     const QuadTreeItemBox& query, Results& results)
+    {
+        const PackedNode& node = packedNodes[slot];
+        std::uint64_t hits = 0;
+        for (std::uint32_t place = subtreeBegin; place < node.end; place += 4)
+        {
+            hits |= std::uint64_t{OverlapBits(place, std::min(4u, node.end - place), query)} << (place - subtreeBegin);
+        }
+        // A single hit has no order to keep; nor have hits in leaves alone, whose packed order is the walk's.
+        if ((hits & (hits - 1)) == 0)
+        {
+            AppendBits(subtreeBegin, hits, results);
+        }
+        else if (HasBit(topBits, slot) && (hits & topMixed[TopRank(slot)]) == 0)
+        {
+            const std::uint64_t own = Span(node.ownBegin - subtreeBegin, node.end - subtreeBegin);
+            AppendBits(subtreeBegin, hits & own, results);
+            AppendBits(subtreeBegin, hits & ~own, results);
+        }
+        else
+        {
+            AppendHits(slot, subtreeBegin, subtreeBegin, hits, area, results);
+        }
+    }
+
+    /// Gives the hits (bits from place `base`) of the node's subtree in the walk's order: its own, then each child's,
+    /// as one range in their packed order for a leaf, a child with one hit or a child that the area covers, else in
+    /// the same way. A child with hits is never one the walk skips.
+    template <class Results>
+    void AppendHits(std::uint32_t slot, std::uint32_t subtreeBegin, std::uint32_t base, std::uint64_t hits,
+                    const Engine::Rect& area, Results& results)
+    {
+        const PackedNode& node = packedNodes[slot];
+        AppendBits(base, hits & Span(node.ownBegin - base, node.end - base), results);
+        std::uint32_t begin = subtreeBegin;
+        for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
+        {
+            const PackedNode& packed = packedNodes[child];
+            const std::uint32_t childBegin = begin;
+            begin = packed.end;
+            const std::uint64_t childHits = hits & Span(childBegin - base, packed.end - base);
+            if (childHits == 0)
+            {
+                continue;
+            }
+            if (packed.childCount == 0 || (childHits & (childHits - 1)) == 0 ||
+                (!RectExtension::Contains(packed.rect, area) && RectExtension::Contains(area, packed.rect)))
+            {
+                AppendBits(base, childHits, results);
+            }
+            else
+            {
+                AppendHits(child, childBegin, base, childHits, area, results);
+            }
+        }
+    }
+
+    template <class Results>
+    [[gnu::always_inline]] void AppendBits(std::uint32_t base, std::uint64_t bits, Results& results) const
+    {
+        for (; bits != 0; bits &= bits - 1)
+        {
+            AppendPacked(base + static_cast<std::uint32_t>(std::countr_zero(bits)), results);
+        }
+    }
+
     /// The groups of a packed node with more than `k_GroupedItems` own items: as many groups come before its own as
     /// nodes before it have groups.
     const PackedGroups& GroupsOf(const PackedNode& node) const
@@ -1337,6 +1546,18 @@ public:
             slot = packedNodes[slot].firstChild;
         }
         return packedNodes[slot].ownBegin;
+    }
+
+    /// Whether the box reaches further on each axis than it begins; false when it has a NaN.
+    static bool HasExtent(const QuadTreeItemBox& box) { return box.xMin < box.xMax && box.yMin < box.yMax; }
+
+    /// `QuadTreeItemBox::Overlaps` with its four comparisons all made, so that only the answer costs a branch: most
+    /// items a query tests fail one comparison or another, and which one is hard to foresee.
+    static bool OverlapsWithoutBranches(const QuadTreeItemBox& box, const QuadTreeItemBox& query)
+    {
+        const int overlaps = static_cast<int>(query.xMax > box.xMin) & static_cast<int>(query.xMin < box.xMax) &
+                             static_cast<int>(query.yMax > box.yMin) & static_cast<int>(query.yMin < box.yMax);
+        return overlaps != 0;
     }
 
     /// Which of the four boxes strictly overlap the query (`QuadTreeItemBox::Overlaps`), as bits 0 to 3.
@@ -1369,7 +1590,7 @@ public:
         {
             for (std::uint32_t place = node.ownBegin; place < node.end; ++place)
             {
-                if (packedBoxes[place].Overlaps(query))
+                if (OverlapsWithoutBranches(packedBoxes[place], query))
                 {
                     visit(place);
                 }
@@ -1378,13 +1599,15 @@ public:
         }
         if (node.end - node.ownBegin <= k_GroupedItems)
         {
+            // Every block first, then the hits, which are few: a branch for each hit rather than for each block.
+            std::uint32_t hits = 0;
             for (std::uint32_t place = node.ownBegin; place < node.end; place += 4)
             {
-                for (std::uint32_t hits = OverlapBits(place, std::min(4u, node.end - place), query); hits != 0;
-                     hits &= hits - 1)
-                {
-                    visit(place + static_cast<std::uint32_t>(std::countr_zero(hits)));
-                }
+                hits |= OverlapBits(place, std::min(4u, node.end - place), query) << (place - node.ownBegin);
+            }
+            for (; hits != 0; hits &= hits - 1)
+            {
+                visit(node.ownBegin + static_cast<std::uint32_t>(std::countr_zero(hits)));
             }
             return;
         }
@@ -1415,14 +1638,17 @@ public:
                 std::partition_point(from, end, [upper](const GroupEntry& entry) { return entry.lower < upper; });
             for (auto entry = from; entry != to; ++entry)
             {
-                if (packedBoxes[entry->place].Overlaps(query))
+                if (OverlapsWithoutBranches(packedBoxes[entry->place], query))
                 {
                     m_Found.push_back(entry->place);
                 }
             }
         }
         const size_t count = m_Found.size() - base;
-        std::sort(m_Found.begin() + static_cast<std::ptrdiff_t>(base), m_Found.end());
+        if (count > 1)
+        {
+            std::sort(m_Found.begin() + static_cast<std::ptrdiff_t>(base), m_Found.end());
+        }
         for (size_t found = base; found < base + count; ++found)
         {
             visit(m_Found[found]);
@@ -1465,6 +1691,11 @@ public:
         }
         else
         {
+            if (HasBit(wholeBits, slot))
+            {
+                AppendWhole(slot, subtreeBegin, area, query, results);
+                return;
+            }
             ForEachOverlapping(node, query, [&](std::uint32_t place) { AppendPacked(place, results); });
         }
         // Each child's subtree begins where the one before it ends.
@@ -1820,6 +2051,16 @@ public:
     std::vector<PackedGroups> packedGroups;
     /// A bit for each packed node that has groups, and the count of such nodes before each word of bits.
     std::vector<std::uint64_t> groupedBits;
+    /// A bit for each packed node whose query tests its whole subtree's items at once (`MarkWhole`), and for each
+    /// whose subtree may lie below such a node.
+    std::vector<std::uint64_t> wholeBits;
+    std::vector<std::uint64_t> innerBits;
+    /// A bit for each marked node whose parent is not marked, the count of such nodes before each word of bits, and
+    /// for each of them, in the order of their places, which of its subtree's items (bits from its first) are the own
+    /// items of a node below it that has children.
+    std::vector<std::uint64_t> topBits;
+    std::vector<std::uint32_t> topBefore;
+    std::vector<std::uint32_t> topMixed;
     std::vector<std::uint32_t> groupedBefore;
     /// The reveal-once kind's record of each packed node, by place.
     std::vector<std::uint32_t> packedRecords;
