@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <limits>
 #include <random>
 
@@ -362,6 +364,16 @@ public:
     using QuadTreeNode::QuadTreeNode;
 
     bool KeepsOnlyThePackedCopy() const { return store().isCompact(); }
+    /// How many packed nodes test their subtree's items at once, where the packed copy is current.
+    size_t MarkedWholeNodes() const
+    {
+        size_t count = 0;
+        for (const std::uint64_t bits : store().wholeBits)
+        {
+            count += static_cast<size_t>(std::popcount(bits));
+        }
+        return count;
+    }
     /// Keeps the tree's records while the hold lives, as a walk that calls into items does.
     auto HoldRecords() { return std::make_unique<QuadTreeStore<LoadItem>::RecordWalk>(store()); }
     Ref<QuadTreeNode> CreateSubNode(const Engine::Rect& rect) override { return New<CompactProbe>(rect); }
@@ -1444,6 +1456,308 @@ TEST(QuadTree, ASmallSubtreeAnswersAsTheWalkForAnItemWithoutExtentAndANodeMovedO
         ExpectAnswers(*tree, Engine::Rect(7, 4.5f, 1.25f, 1), {});
         ExpectAnswers(*tree, Engine::Rect(0, 0, 9, 9), {item});
     }
+}
+
+/// A tree's nodes as plain values, for a walk that does not go through the tree: each node's rectangle, own items and
+/// children.
+struct NodeShape
+{
+    Engine::Rect rect;
+    Items items;
+    std::vector<NodeShape> children;
+};
+
+NodeShape ShapeOf(const QuadTreeNode<LoadItem>& node)
+{
+    NodeShape shape{.rect = node.Rect(), .items = node.contentList(), .children = {}};
+    for (const auto& child : node.nodes())
+    {
+        shape.children.push_back(ShapeOf(*child));
+    }
+    return shape;
+}
+
+bool ShapeIsEmpty(const NodeShape& node)
+{
+    return node.items.empty() && node.children.empty();
+}
+
+void ShapeContents(const NodeShape& node, Items& results)
+{
+    for (const NodeShape& child : node.children)
+    {
+        ShapeContents(child, results);
+    }
+    results.insert(results.end(), node.items.begin(), node.items.end());
+}
+
+/// The region query as the nodes answer it, comparison for comparison, over the items' rectangles as they are now.
+void ShapeQuery(const NodeShape& node, const Engine::Rect& area, Items& results)
+{
+    for (const Ref<LoadItem>& item : node.items)
+    {
+        const Engine::Rect rect = item->Rectangle();
+        if (rect.x + rect.width > area.x && rect.x < area.x + area.width && rect.y + rect.height > area.y &&
+            rect.y < area.y + area.height)
+        {
+            results.push_back(item);
+        }
+    }
+    for (const NodeShape& child : node.children)
+    {
+        if (ShapeIsEmpty(child))
+        {
+            continue;
+        }
+        if (RectExtension::Contains(child.rect, area))
+        {
+            ShapeQuery(child, area, results);
+        }
+        else if (RectExtension::Contains(area, child.rect))
+        {
+            ShapeContents(child, results);
+        }
+        else if (area.Overlaps(child.rect))
+        {
+            ShapeQuery(child, area, results);
+        }
+    }
+}
+
+void ShapeRects(const NodeShape& node, std::vector<Engine::Rect>& rects)
+{
+    rects.push_back(node.rect);
+    for (const NodeShape& child : node.children)
+    {
+        ShapeRects(child, rects);
+    }
+}
+
+/// A rectangle in the node: mostly inside it with some extent, now and then on its far edge, without extent, with a
+/// NaN or an infinity, or starting at -0.
+Engine::Rect RectInNode(std::mt19937& random, const Engine::Rect& node, int oddOneIn)
+{
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    std::uniform_int_distribution<int> kind(0, 5 * oddOneIn - 1);
+    const float x = node.x + std::floor(unit(random) * node.width * 4.0f) / 4.0f;
+    const float y = node.y + std::floor(unit(random) * node.height * 4.0f) / 4.0f;
+    Engine::Rect rect(x, y, std::max(0.25f, (node.xMax() - x) * unit(random)),
+                      std::max(0.25f, (node.yMax() - y) * unit(random)));
+    switch (kind(random))
+    {
+    case 0:
+        rect.setXMax(node.xMax());
+        break;
+    case 1:
+        rect.height = 0.0f;
+        break;
+    case 2:
+        rect.width = std::numeric_limits<float>::quiet_NaN();
+        break;
+    case 3:
+        rect.width = std::numeric_limits<float>::infinity();
+        break;
+    case 4:
+        rect.x = node.x == 0.0f ? -0.0f : node.x;
+        break;
+    default:
+        break;
+    }
+    return rect;
+}
+
+/// A node record of a file whose children are mostly its quarters, and now and then a quarter moved half out of it,
+/// its whole rectangle (so that siblings overlap), a rectangle sharing edges with another quarter or one with a NaN,
+/// in counts of one to five. Its items are mostly ones insertion would keep there.
+void WriteIrregularNode(CompactByteBuffer& buffer, std::mt19937& random, Items& all, const Engine::Rect& rect,
+                        int depth, int oddOneIn)
+{
+    std::uniform_int_distribution<int> percent(0, 99);
+    buffer.WriteFloat(rect.x);
+    buffer.WriteFloat(rect.y);
+    buffer.WriteFloat(rect.width);
+    const int itemCount = percent(random) % 3;
+    buffer.WriteSize(static_cast<size_t>(itemCount));
+    for (int item = 0; item < itemCount; ++item)
+    {
+        all.push_back(New<LoadItem>(RectInNode(random, rect, oddOneIn), static_cast<std::uint32_t>(all.size())));
+        buffer.WriteUint(all.back()->id);
+    }
+    const int shape = percent(random);
+    const int childCount = depth >= 5 || shape < 20 ? 0 : shape < 80 ? 4 : 1 + shape % 5;
+    buffer.WriteSize(static_cast<size_t>(childCount));
+    for (int child = 0; child < childCount; ++child)
+    {
+        Engine::Rect childRect = QuadTreeStore<LoadItem>::Quarter(rect, static_cast<std::uint32_t>(child % 4));
+        // Moved half out of the node or into a sibling's place: each child may leave its parent.
+        if (percent(random) < 8)
+        {
+            childRect.x += childRect.width / 2.0f;
+        }
+        switch (percent(random) % (4 * oddOneIn))
+        {
+        case 1:
+            childRect = rect;
+            break;
+        case 2:
+            childRect.y += childRect.width;
+            break;
+        case 3:
+            childRect.x = std::numeric_limits<float>::quiet_NaN();
+            break;
+        default:
+            break;
+        }
+        WriteIrregularNode(buffer, random, all, childRect, depth + 1, oddOneIn);
+    }
+}
+
+/// A window for a tree of the given node rectangles: mostly one of about a node's size, now and then one that is
+/// exactly a node, covers one with a little to spare, lies inside one, touches an item, or has no extent, a negative
+/// one, a NaN or an infinity.
+Engine::Rect WindowAmong(std::mt19937& random, const std::vector<Engine::Rect>& nodes, const Items& items)
+{
+    std::uniform_int_distribution<size_t> pickNode(0, nodes.size() - 1);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    std::uniform_int_distribution<int> kind(0, 15);
+    const float infinity = std::numeric_limits<float>::infinity();
+    const Engine::Rect node = nodes[pickNode(random)];
+    const float side = std::isfinite(node.width) ? node.width : 8.0f;
+    Engine::Rect window(node.x - side / 2.0f + std::floor(unit(random) * side * 8.0f) / 4.0f,
+                        node.y - side / 2.0f + std::floor(unit(random) * side * 8.0f) / 4.0f,
+                        std::floor(unit(random) * side * 6.0f) / 4.0f, std::floor(unit(random) * side * 6.0f) / 4.0f);
+    const Engine::Rect item =
+        items.empty() ? node : items[std::uniform_int_distribution<size_t>(0, items.size() - 1)(random)]->Rectangle();
+    switch (kind(random))
+    {
+    case 0:
+        window = node;
+        break;
+    case 1:
+        window = {node.x - 0.25f, node.y - 0.25f, node.width + 0.5f, node.height + 0.5f};
+        break;
+    case 2:
+        window = {node.x + 0.25f, node.y + 0.25f, node.width - 0.5f, node.height - 0.5f};
+        break;
+    case 3:
+        window.x = item.xMax();
+        break;
+    case 4:
+        window.setYMax(item.y);
+        break;
+    case 5:
+        window.width = 0.0f;
+        break;
+    case 6:
+        window.width = -window.width;
+        break;
+    case 7:
+        window.y = std::numeric_limits<float>::quiet_NaN();
+        break;
+    case 8:
+        window = {-infinity, -infinity, infinity, infinity};
+        break;
+    case 9:
+        window = {node.x, node.y, infinity, infinity};
+        break;
+    case 10:
+        window = {node.x, node.y, node.width, node.height + 0.25f};
+        break;
+    default:
+        break;
+    }
+    return window;
+}
+
+// Trees read from files of irregular shape, and trees filled by insertion, queried where their nodes and items lie:
+// every answer of the packed walk, small subtrees tested at once included, is the nodes' walk's answer in its order,
+// before and after items' rectangles change and after the tree takes more items, moves or merges cells.
+TEST(QuadTree, AnswersAsTheNodesWalkForIrregularTreesAndAnyWindow)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 4;
+    size_t marked = 0;
+    for (unsigned seed = 1; seed <= 120; ++seed)
+    {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        // How rarely a rectangle is odd: one that keeps a subtree from being tested at once.
+        const int oddOneIn = 1 + static_cast<int>(seed % 4) * 4;
+        Items all;
+        Ref<CompactProbe> tree;
+        if (seed % 3 != 0)
+        {
+            CompactByteBuffer buffer;
+            WriteIrregularNode(buffer, random, all, Engine::Rect(0, 0, 64, 64), 0, oddOneIn);
+            tree = New<CompactProbe>();
+            const auto codec = New<ItemsById>(all);
+            CompactByteBuffer read(buffer.bytes());
+            tree->ReadFromFile(read, *codec);
+        }
+        else
+        {
+            tree = New<CompactProbe>(Engine::Rect(0, 0, 64, 64));
+            std::uniform_int_distribution<int> count(1, 120);
+            for (int index = count(random); index > 0; --index)
+            {
+                all.push_back(New<LoadItem>(RectInNode(random, Engine::Rect(0, 0, 64, 64), oddOneIn),
+                                            static_cast<std::uint32_t>(all.size())));
+                all.back()->setRectangle({all.back()->Rectangle().x, all.back()->Rectangle().y,
+                                          std::min(all.back()->Rectangle().width, 6.0f),
+                                          std::min(all.back()->Rectangle().height, 6.0f)});
+                tree->Insert(all.back());
+            }
+        }
+        for (int round = 0; round < 3; ++round)
+        {
+            SCOPED_TRACE(round);
+            const NodeShape shape = ShapeOf(*tree);
+            std::vector<Engine::Rect> rects;
+            ShapeRects(shape, rects);
+            for (int query = 0; query < 40; ++query)
+            {
+                const Engine::Rect area = WindowAmong(random, rects, all);
+                Items expected;
+                ShapeQuery(shape, area, expected);
+                // The first queries walk the nodes, the later ones the packed copy.
+                for (int repeat = 0; repeat < 5; ++repeat)
+                {
+                    Items results;
+                    tree->Query(area, results);
+                    ASSERT_EQ(results, expected) << area.ToString();
+                    ExpectBorrowedAnswersAsReferences(*tree, area, expected);
+                }
+            }
+            marked += tree->MarkedWholeNodes();
+            if (round == 0)
+            {
+                // Some items move within their nodes or out of them, so that the boxes are made again.
+                for (size_t index = seed % 4; index < all.size(); index += 4)
+                {
+                    const Engine::Rect rect = all[index]->Rectangle();
+                    all[index]->setRectangle({rect.x + 0.5f, rect.y, rect.width, rect.height});
+                }
+            }
+            else if (seed % 3 == 0)
+            {
+                for (int index = 0; index < 3; ++index)
+                {
+                    all.push_back(New<LoadItem>(RectInNode(random, Engine::Rect(0, 0, 16, 16), oddOneIn),
+                                                static_cast<std::uint32_t>(all.size())));
+                    tree->Insert(all.back());
+                }
+            }
+            else if (seed % 2 == 0)
+            {
+                tree->Move(Vector2(0.25f, -0.5f));
+            }
+            else
+            {
+                tree->MergeTiledCells(1);
+            }
+        }
+    }
+    EXPECT_GT(marked, 0U);
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
 }
 
 } // namespace
