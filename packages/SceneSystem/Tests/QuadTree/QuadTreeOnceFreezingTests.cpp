@@ -671,5 +671,54 @@ TEST(QuadTreeOnce, ASmallSubtreeLearnsAndHidesAsTheWalkWhereItsBitsAndItemsDisag
     }
 }
 
+TEST(QuadTreeOnce, AQueryHeldByAChildGivesNothingOfASiblingOverlappingItInATreeReadFromAFile)
+{
+    // A root of four leaves, the third moved over the first, each with its item inside it.
+    CompactByteBuffer buffer;
+    const auto writeNode = [&](float x, float y, float side, const std::vector<Engine::Rect>& items, int children) {
+        buffer.WriteFloat(x);
+        buffer.WriteFloat(y);
+        buffer.WriteFloat(side);
+        buffer.WriteSize(items.size());
+        for (const Engine::Rect& item : items)
+        {
+            buffer.WriteUint(static_cast<std::uint32_t>(item.x));
+            buffer.WriteFloat(item.x);
+            buffer.WriteFloat(item.y);
+            buffer.WriteFloat(item.width);
+        }
+        buffer.WriteSize(static_cast<size_t>(children));
+    };
+    buffer.WriteFloat(0);
+    buffer.WriteFloat(0);
+    buffer.WriteFloat(64);
+    writeNode(0, 0, 64, {}, 4);
+    writeNode(0, 0, 32, {Engine::Rect(10, 10, 2, 2)}, 0);
+    writeNode(0, 32, 32, {}, 0);
+    writeNode(8, 0, 32, {Engine::Rect(12, 12, 2, 2)}, 0);
+    writeNode(32, 32, 32, {}, 0);
+    const auto tree = New<QuadTreeOnce<LoadItem>>(Engine::Rect(0, 0, 1, 1));
+    const auto codec = New<LoadItemCodec<Node>>();
+    tree->ReadFromFile(buffer.bytes(), *codec);
+    std::vector<Ref<LoadItem>> results;
+    // The third leaf holds this area; each leaf with an item learns all it can at its first query, and the queries in
+    // a row let the tree read its copy of the flags.
+    for (int query = 0; query < 12; ++query)
+    {
+        results.clear();
+        tree->Query({35, 5, 2, 2}, results);
+    }
+    EXPECT_TRUE(results.empty());
+    for (int query = 0; query < 12; ++query)
+    {
+        SCOPED_TRACE(query);
+        results.clear();
+        // The first leaf holds the area, so the query leaves the loop there.
+        tree->Query({11, 11, 4, 4}, results);
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0]->id, 10u);
+    }
+}
+
 } // namespace
 } // namespace Palomir::SceneSystem::Quadtree::Tests
