@@ -116,8 +116,6 @@ struct QuadTreeQuad
 /// child of a node of four plain children: its learned bits live in its parent's packed node (`layout`, two bits a
 /// quarter), and a walk applies the query's rules to it there. Beside the packed items it keeps a copy of their frozen
 /// flags, which its walks read instead of the items while no item anywhere has frozen or thawed since it was made.
-/// While that copy holds, a small subtree none of whose items is frozen, whose bits hide none and that would learn
-/// nothing from the area, is tested as one range as in the region tree (`SteadyOnce`).
 template <class T>
 class QuadTreeNode;
 
@@ -945,7 +943,6 @@ public:
         packedRecords.resize(once ? sizes.nodes : 0);
         Prepare(packedSettled, once ? sizes.nodes : 0);
         packedSettled.resize(once ? sizes.nodes : 0);
-        Unsteady();
         Prepare(groupPlaces, sizes.groupedItems);
         m_LargestGroup = 0;
         packedNodes.emplace_back();
@@ -956,12 +953,6 @@ public:
         Prepare(topBits, groupedBits.size());
         Prepare(topBefore, groupedBits.size());
         MarkWhole();
-        // The marked subtrees' facts are found again at their first query.
-        Prepare(steadyFacts, once ? topMixed.size() : 0);
-        steadyFacts.resize(once ? topMixed.size() : 0);
-        Prepare(steadyRects, once ? packedNodes.size() / 4 + k_SteadyNotes : 0);
-        Prepare(m_SteadyVisited, once ? k_SteadyNotes : 0);
-        Prepare(m_SteadyQueried, once ? k_SteadyNotes : 0);
         m_Found.reserve(m_LargestGroup);
         // The items moved: their flags are copied again as after a change, packing's read of them counting as asks.
         m_FrozenCopiedAt = ~0ull;
@@ -1334,6 +1325,7 @@ public:
 
     /// A node whose subtree holds no more items than this may have them all tested at once (`MarkWhole`).
     static constexpr std::uint32_t k_WholeItems = 32;
+    static_assert(k_WholeItems <= 32, "a small subtree's items are one mask of 32 bits in `topMixed`");
 
     /// Marks the packed nodes whose query tests their whole subtree's items at once, from their boxes. Below such a
     /// node every item has some extent along each axis and lies in its node as insertion puts it there
@@ -1366,7 +1358,7 @@ public:
             {
                 innerBits[slot / 64] |= std::uint64_t{1} << (slot % 64);
             }
-            if (children && node.end - SubtreeBegin(slot) <= k_WholeItems)
+            if (children && MayBeWhole(slot))
             {
                 wholeBits[slot / 64] |= std::uint64_t{1} << (slot % 64);
             }
@@ -1390,13 +1382,28 @@ public:
             topBefore[word] = before;
             before += static_cast<std::uint32_t>(std::popcount(topBits[word]));
         }
+        // Room for as many marked nodes with unmarked parents as there can be whatever the boxes, which lie apart:
+        // at most one above each node that may be marked with none below it that may. The boxes are made again in
+        // the room they have.
+        std::uint32_t mostTops = 0;
+        for (std::uint32_t slot = 0; slot < packedNodes.size(); ++slot)
+        {
+            const PackedNode& node = packedNodes[slot];
+            bool lowest = MayBeWhole(slot);
+            for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount && lowest; ++child)
+            {
+                lowest = !MayBeWhole(child);
+            }
+            mostTops += lowest ? 1 : 0;
+        }
+        topMixed.reserve(mostTops);
         topMixed.assign(before, 0);
         for (std::uint32_t slot = 0; slot < packedNodes.size(); ++slot)
         {
             if (HasBit(topBits, slot))
             {
                 const PackedNode& node = packedNodes[slot];
-                std::uint64_t& mixed = topMixed[TopRank(slot)];
+                std::uint32_t& mixed = topMixed[TopRank(slot)];
                 for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
                 {
                     MarkMixed(child, SubtreeBegin(slot), mixed);
@@ -1405,14 +1412,20 @@ public:
         }
     }
 
-    void MarkMixed(std::uint32_t slot, std::uint32_t base, std::uint64_t& mixed) const
+    /// Whether the node may be marked for some boxes: it has children and its subtree at most `k_WholeItems` items.
+    bool MayBeWhole(std::uint32_t slot) const
+    {
+        return packedNodes[slot].childCount > 0 && packedNodes[slot].end - SubtreeBegin(slot) <= k_WholeItems;
+    }
+
+    void MarkMixed(std::uint32_t slot, std::uint32_t base, std::uint32_t& mixed) const
     {
         const PackedNode& node = packedNodes[slot];
         if (node.childCount == 0)
         {
             return;
         }
-        mixed |= Span(node.ownBegin - base, node.end - base);
+        mixed |= static_cast<std::uint32_t>(Span(node.ownBegin - base, node.end - base));
         for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
         {
             MarkMixed(child, base, mixed);
@@ -1736,14 +1749,6 @@ public:
         bool ownUnfrozen = false;
         if constexpr (Copied)
         {
-            // A small subtree of unfrozen items whose nodes have learned all a query there learns is walked as the
-            // region tree walks it: it gives the same items in the same order and learns nothing.
-            if (HasBit(topBits, slot) && (m_NoneFrozen || frozenBefore[node.end] == frozenBefore[subtreeBegin]) &&
-                SteadyOnce(slot, area))
-            {
-                AppendWhole(slot, subtreeBegin, area, query, results);
-                return;
-            }
             ownUnfrozen = m_NoneFrozen || frozenBefore[node.end] == frozenBefore[node.ownBegin];
         }
         if ((node.freezeBits & k_DataFreezed) == 0 && ownUnfrozen)
@@ -1955,216 +1960,6 @@ public:
         return settled;
     }
 
-    /// What a marked node's subtree has learned, as its reveal-once query reads it: whether its bits hide no item and
-    /// its children lie side by side, and the rectangles of the nodes that a visit would still teach a bit and of those
-    /// that only a query reaching them would (a collection of them learns nothing), `visited` then `queried` fours of
-    /// them from `first` in `steadyRects`. Kept until any node's bits change or the tree is packed again.
-    struct SteadyFacts
-    {
-        std::uint32_t keptAt = 0; ///< The epoch they were found at, times two, plus whether the bits hide nothing.
-        std::uint32_t first = 0;
-        std::uint16_t visited = 0;
-        std::uint16_t queried = 0;
-    };
-
-    /// Whether the reveal-once query of a node marked by `MarkWhole` whose parent is not marked, none of whose items
-    /// is frozen, is the region tree's walk through it: it then gives the same items in the same order and learns
-    /// nothing. So it is where no node's bits hide an item, the children of each node lie side by side (so that the
-    /// query of a child that holds the area, which ends its parent's loop, leaves no item beside it that overlaps
-    /// the area), and the area reaches no node that would learn from it. With no item frozen, a node learns
-    /// `k_DataFreezed` at any visit where it holds no item of its own, and `k_ChildrenFreezed` where a query reaches
-    /// it while all its children have both bits (a childless node at once); an empty child kept in its parent's
-    /// packed node learns both bits when queried and `k_DataFreezed` when collected. A walk visits only nodes whose
-    /// closed rectangle meets the area, and queries none that the area covers.
-    bool SteadyOnce(std::uint32_t slot, const Engine::Rect& area)
-    {
-        SteadyFacts& facts = steadyFacts[TopRank(slot)];
-        if ((facts.keptAt >> 1) != m_SteadyEpoch)
-        {
-            if (m_SteadyRectsAt != m_SteadyEpoch)
-            {
-                steadyRects.clear();
-                m_SteadyRectsAt = m_SteadyEpoch;
-            }
-            m_SteadyVisited.clear();
-            m_SteadyQueried.clear();
-            // The node itself is visited by its query whatever the area, so it must have nothing left to learn. The
-            // rectangles go in the room the tree made for them when it was packed.
-            const bool steady =
-                GatherSteady(slot, SubtreeBegin(slot)) && !LearnsAtQuery(slot) &&
-                steadyRects.size() + (m_SteadyVisited.size() + 3) / 4 + (m_SteadyQueried.size() + 3) / 4 <=
-                    steadyRects.capacity();
-            facts.keptAt = (m_SteadyEpoch << 1) | (steady ? 1u : 0u);
-            if (!steady)
-            {
-                return false;
-            }
-            facts.first = static_cast<std::uint32_t>(steadyRects.size());
-            facts.visited = static_cast<std::uint16_t>(AddSteadyQuads(m_SteadyVisited));
-            facts.queried = static_cast<std::uint16_t>(AddSteadyQuads(m_SteadyQueried));
-        }
-        // An area with a NaN (or opposite infinities) is left to the walk.
-        if ((facts.keptAt & 1u) == 0 || std::isnan(area.x + area.width + area.y + area.height))
-        {
-            return false;
-        }
-        using Quad = QuadTreeQuad;
-        const QuadTreeLanes xLow = Quad::All(std::min(area.x, area.xMax()));
-        const QuadTreeLanes xHigh = Quad::All(std::max(area.x, area.xMax()));
-        const QuadTreeLanes yLow = Quad::All(std::min(area.y, area.yMax()));
-        const QuadTreeLanes yHigh = Quad::All(std::max(area.y, area.yMax()));
-        const QuadTreeQuad* quad = steadyRects.data() + facts.first;
-        for (const QuadTreeQuad* end = quad + facts.visited; quad != end; ++quad)
-        {
-            const QuadTreeLaneMask apart =
-                (xLow > quad->third) | (xHigh < quad->first) | (yLow > quad->fourth) | (yHigh < quad->second);
-            if (Quad::Bits(apart) != 15u)
-            {
-                return false;
-            }
-        }
-        const QuadTreeLanes xMin = Quad::All(area.x);
-        const QuadTreeLanes xMax = Quad::All(area.xMax());
-        const QuadTreeLanes yMin = Quad::All(area.y);
-        const QuadTreeLanes yMax = Quad::All(area.yMax());
-        for (const QuadTreeQuad* end = quad + facts.queried; quad != end; ++quad)
-        {
-            const QuadTreeLaneMask apart =
-                (xLow > quad->third) | (xHigh < quad->first) | (yLow > quad->fourth) | (yHigh < quad->second);
-            const QuadTreeLaneMask covered = (quad->first >= xMin) & (quad->first < xMax) & (quad->second >= yMin) &
-                                             (quad->second < yMax) & (quad->third >= xMin) & (quad->third < xMax) &
-                                             (quad->fourth >= yMin) & (quad->fourth < yMax);
-            if (Quad::Bits(apart | covered) != 15u)
-            {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    /// Adds the rectangles to `steadyRects` four at a time, the last four filled up with boxes that lie apart from
-    /// every area, and answers how many fours it added.
-    std::uint32_t AddSteadyQuads(const std::vector<QuadTreeItemBox>& found)
-    {
-        constexpr float far = std::numeric_limits<float>::infinity();
-        const QuadTreeItemBox none{far, far, -far, -far};
-        for (size_t first = 0; first < found.size(); first += 4)
-        {
-            const auto at = [&](size_t place) { return place < found.size() ? found[place] : none; };
-            steadyRects.push_back(QuadTreeQuad::Of(at(first), at(first + 1), at(first + 2), at(first + 3)));
-        }
-        return static_cast<std::uint32_t>((found.size() + 3) / 4);
-    }
-
-    /// Whether a query of the packed node with none of its items frozen would learn a bit there.
-    bool LearnsAtQuery(std::uint32_t slot) const
-    {
-        const PackedNode& node = packedNodes[slot];
-        if ((node.freezeBits & k_DataFreezed) == 0 && node.ownBegin == node.end)
-        {
-            return true;
-        }
-        if ((node.freezeBits & k_ChildrenFreezed) != 0)
-        {
-            return false;
-        }
-        for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
-        {
-            if (packedNodes[child].freezeBits != k_NodeFreezed)
-            {
-                return false;
-            }
-        }
-        for (std::uint32_t quarter = 0; quarter < 4 && node.layout != 0; ++quarter)
-        {
-            const std::uint32_t code = (node.layout >> (2 * quarter)) & 3u;
-            if (code != 0 && code != InlineCode(k_NodeFreezed))
-            {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    /// Adds a rectangle to what `GatherSteady` found, unless its room is full.
-    static bool Note(std::vector<QuadTreeItemBox>& found, const Engine::Rect& rect)
-    {
-        if (found.size() == found.capacity())
-        {
-            return false;
-        }
-        found.push_back(QuadTreeItemBox::Of(rect));
-        return true;
-    }
-
-    /// Notes the nodes of the packed node's subtree, whose items begin at `subtreeBegin`, that would still learn from
-    /// a visit or a query, and answers whether its bits hide no item, its nodes have some extent and their children
-    /// lie side by side, and the notes had room.
-    bool GatherSteady(std::uint32_t slot, std::uint32_t subtreeBegin)
-    {
-        const PackedNode& node = packedNodes[slot];
-        if (!(node.rect.width > 0.0f && node.rect.height > 0.0f))
-        {
-            return false;
-        }
-        if (((node.freezeBits & k_DataFreezed) != 0 && node.ownBegin != node.end) ||
-            ((node.freezeBits & k_ChildrenFreezed) != 0 && node.ownBegin != subtreeBegin))
-        {
-            return false;
-        }
-        bool childrenFrozen = true;
-        std::uint32_t begin = subtreeBegin;
-        for (std::uint32_t child = node.firstChild; child < node.firstChild + node.childCount; ++child)
-        {
-            for (std::uint32_t other = node.firstChild; other < child; ++other)
-            {
-                if (packedNodes[other].rect.Overlaps(packedNodes[child].rect))
-                {
-                    return false;
-                }
-            }
-            if (!GatherSteady(child, begin))
-            {
-                return false;
-            }
-            begin = packedNodes[child].end;
-            childrenFrozen = childrenFrozen && packedNodes[child].freezeBits == k_NodeFreezed;
-        }
-        for (std::uint32_t quarter = 0; quarter < 4 && node.layout != 0; ++quarter)
-        {
-            const std::uint32_t code = (node.layout >> (2 * quarter)) & 3u;
-            if (code != 0 && code != InlineCode(k_NodeFreezed))
-            {
-                childrenFrozen = false;
-                const Engine::Rect rect = Quarter(node.rect, quarter);
-                if (!Note(m_SteadyQueried, rect) ||
-                    ((InlineBits(code) & k_DataFreezed) == 0 && !Note(m_SteadyVisited, rect)))
-                {
-                    return false;
-                }
-            }
-        }
-        if ((node.freezeBits & k_DataFreezed) == 0 && node.ownBegin == node.end && !Note(m_SteadyVisited, node.rect))
-        {
-            return false;
-        }
-        return (node.freezeBits & k_ChildrenFreezed) != 0 || !childrenFrozen || Note(m_SteadyQueried, node.rect);
-    }
-
-    /// Takes back every kept answer of `SteadyOnce`.
-    void Unsteady()
-    {
-        if (++m_SteadyEpoch >= (1u << 31))
-        {
-            for (SteadyFacts& facts : steadyFacts)
-            {
-                facts.keptAt = 0;
-            }
-            m_SteadyEpoch = 1;
-            m_SteadyRectsAt = 0;
-        }
-    }
-
     /// The code of a child kept in its parent's packed node with these learned bits: 1 for none, 2 for
     /// `k_DataFreezed`, 3 for both. A child that has learned only `k_ChildrenFreezed` is packed as a node.
     static constexpr std::uint32_t InlineCode(std::uint8_t bits) { return bits == k_NodeFreezed ? 3u : bits + 1u; }
@@ -2188,7 +1983,6 @@ public:
         }
         node.freezeBits |= bit;
         records[packedRecords[slot]].freezeBits |= bit;
-        Unsteady();
     }
 
     /// The same for the child of the packed node kept in it at `quarter`.
@@ -2201,7 +1995,6 @@ public:
         Record& record = records[records[packedRecords[slot]].firstChild + quarter];
         record.freezeBits |= bits;
         SetInline(slot, quarter, record.freezeBits);
-        Unsteady();
     }
 
     void SetInline(std::uint32_t slot, std::uint32_t quarter, std::uint8_t bits)
@@ -2228,7 +2021,6 @@ public:
             return;
         }
         Unsettle();
-        Unsteady();
         if (records[index].inlined != 0)
         {
             SetInline(records[index].packed, records[index].inlined - 1u, 0);
@@ -2268,7 +2060,7 @@ public:
     /// items of a node below it that has children.
     std::vector<std::uint64_t> topBits;
     std::vector<std::uint32_t> topBefore;
-    std::vector<std::uint64_t> topMixed;
+    std::vector<std::uint32_t> topMixed;
     std::vector<std::uint32_t> groupedBefore;
     /// The reveal-once kind's record of each packed node, by place.
     std::vector<std::uint32_t> packedRecords;
@@ -2280,18 +2072,6 @@ public:
     /// moves whenever a subtree may have stopped being settled.
     std::vector<std::uint32_t> packedSettled;
     std::uint32_t m_SettledEpoch = 1;
-    /// The reveal-once kind's facts of each marked node whose parent is not marked, in the order of `topMixed`
-    /// (`SteadyOnce`), which hold while their epoch is this one; it moves whenever a node's bits change.
-    std::vector<SteadyFacts> steadyFacts;
-    /// Their rectangles, four at a time, all found at the epoch `m_SteadyRectsAt`, and the room `GatherSteady` notes a
-    /// subtree's in.
-    std::vector<QuadTreeQuad> steadyRects;
-    std::uint32_t m_SteadyRectsAt = 0;
-    std::vector<QuadTreeItemBox> m_SteadyVisited;
-    std::vector<QuadTreeItemBox> m_SteadyQueried;
-    /// The most rectangles of each kind a subtree's facts note.
-    static constexpr size_t k_SteadyNotes = 64;
-    std::uint32_t m_SteadyEpoch = 1;
     bool m_NoneFrozen = false; ///< Whether the copy of the flags holds no frozen item.
     std::uint64_t m_FrozenCopiedAt = ~0ull;
     std::uint64_t m_FreezesSeen = ~0ull;
