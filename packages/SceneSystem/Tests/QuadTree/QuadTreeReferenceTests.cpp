@@ -588,6 +588,58 @@ TEST(QuadTree, ATreeKeepingOnlyItsPackedCopyAllocatesNothingWhileAnItemMovesEver
     EXPECT_TRUE(tree->KeepsOnlyThePackedCopy());
 }
 
+// An item that moves out of its leaf and back again every frame, so that the small subtree above it is tested at
+// once in one frame and as its two smaller subtrees in the next: the packed copy still allocates nothing.
+TEST(QuadTree, ATreeKeepingOnlyItsPackedCopyAllocatesNothingWhileAnItemLeavesItsLeafEveryFrame)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 16;
+    const auto tree = New<CompactProbe>(Engine::Rect(0, 0, 64, 64));
+    const auto reference = New<ReferenceNode<LoadItem>>(Engine::Rect(0, 0, 64, 64));
+    // One item in a leaf of each of three of the quarters of (0, 0, 16, 16), and many in (0, 0, 32, 32) across its
+    // middle, so that (0, 0, 16, 16) is the one small subtree there.
+    Items all = {New<LoadItem>(Engine::Rect(1, 1, 1, 1)), New<LoadItem>(Engine::Rect(1, 9, 1, 1)),
+                 New<LoadItem>(Engine::Rect(9, 1, 1, 1))};
+    for (int index = 0; index < 40; ++index)
+    {
+        all.push_back(New<LoadItem>(Engine::Rect(15.0f, 17.0f + 0.25f * static_cast<float>(index), 2.0f, 0.125f)));
+    }
+    for (const Ref<LoadItem>& item : all)
+    {
+        tree->Insert(item);
+        reference->Insert(item);
+    }
+    Items results;
+    Items expected;
+    results.reserve(all.size());
+    expected.reserve(all.size());
+    tree->Query({0, 0, 64, 64}, results);
+    ASSERT_TRUE(tree->KeepsOnlyThePackedCopy());
+    ASSERT_EQ(tree->MarkedWholeNodes(), 4U);
+
+    const TestSupport::AllocationCounter allocations;
+    size_t treeAllocations = 0;
+    for (int frame = 0; frame < 200; ++frame)
+    {
+        const Engine::Rect area(0.5f, 0.5f, 12.0f + static_cast<float>(frame % 3), 12.0f);
+        expected.clear();
+        // Across the right edge of its leaf (8, 0, 4, 4) in every other frame, and queried until the boxes are made
+        // again.
+        all[2]->setRectangle({9.0f, 1.0f, frame % 2 == 0 ? 4.0f : 1.0f, 1.0f});
+        reference->Query(area, expected);
+        const size_t before = allocations.count();
+        for (int query = 0; query < 8; ++query)
+        {
+            results.clear();
+            tree->Query(area, results);
+            ASSERT_EQ(results, expected);
+        }
+        treeAllocations += allocations.count() - before;
+        ASSERT_EQ(tree->MarkedWholeNodes(), frame % 2 == 0 ? 2U : 4U);
+    }
+    EXPECT_EQ(treeAllocations, 0U);
+    EXPECT_TRUE(tree->KeepsOnlyThePackedCopy());
+}
+
 TEST(QuadTree, ATreeThatKeepsChangingBetweenAFewQueriesStopsMakingItsRecordsAgain)
 {
     QuadTreeNode<LoadItem>::smallestArea() = 16;
