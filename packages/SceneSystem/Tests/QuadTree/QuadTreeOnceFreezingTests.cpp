@@ -590,5 +590,247 @@ TEST(QuadTreeOnce, AnItemFrozenThroughItsDescriptionIsSeenByTheNextQuery)
     EXPECT_TRUE(results.empty());
 }
 
+/// An area of the 64 tree below: often on the lines of its smallest nodes, so that it covers some empty leaves whole
+/// and later overlaps them in part or lies in one, else a window of a few smallest nodes anywhere.
+Engine::Rect SmallNodesArea(std::mt19937& random)
+{
+    std::uniform_int_distribution<int> kind(0, 3);
+    std::uniform_int_distribution<int> line(-1, 32);
+    std::uniform_int_distribution<int> span(1, 6);
+    std::uniform_real_distribution<float> place(-2.0f, 66.0f);
+    std::uniform_real_distribution<float> side(0.0f, 10.0f);
+    if (kind(random) < 2)
+    {
+        return {2.0f * static_cast<float>(line(random)), 2.0f * static_cast<float>(line(random)),
+                2.0f * static_cast<float>(span(random)), 2.0f * static_cast<float>(span(random))};
+    }
+    return {place(random), place(random), side(random), side(random)};
+}
+
+/// Trees of many small subtrees, each area queried many times in a row with nothing frozen, so that the tree answers
+/// from its copy of the flags once its nodes have learned what the area teaches; between the runs the consumer
+/// freezes what it found and later thaws it by each item's own `ResetData`, so that nodes have bits that hide unfrozen
+/// items, items shared with a second tree freeze and thaw there, nodes forget their bits, items are inserted, and areas
+/// cover empty leaves whole and later overlap them in part. Every answer, in order, and every node's learned bits after
+/// each query must be the model's.
+TEST(QuadTreeOnce, SmallSubtreesAnswerAndLearnAsTheObjectNodesWhileNothingInThemIsFrozen)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 4;
+    for (unsigned seed = 1; seed <= 4; ++seed)
+    {
+        SCOPED_TRACE(seed);
+        const Engine::Rect whole(0, 0, 64, 64);
+        std::array<Ref<Node>, 2> trees{New<Node>(whole), New<Node>(whole)};
+        std::array<Ref<Reference>, 2> references{New<Reference>(whole), New<Reference>(whole)};
+        std::mt19937 random(seed * 6151);
+        std::uniform_real_distribution<float> place(0.0f, 63.0f);
+        std::uniform_real_distribution<float> size(0.1f, 1.6f);
+        std::uniform_int_distribution<int> operation(0, 99);
+        std::uniform_int_distribution<int> repeats(1, 14);
+        std::bernoulli_distribution half(0.5);
+        Items all;
+        Items taken;
+        const auto insert = [&](size_t tree) {
+            const float side = size(random);
+            all.push_back(New<LoadItem>(Engine::Rect(place(random), place(random), side, side)));
+            trees[tree]->Insert(all.back());
+            references[tree]->Insert(all.back());
+            if (tree == 0 && all.size() % 4 == 0)
+            {
+                trees[1]->Insert(all.back());
+                references[1]->Insert(all.back());
+            }
+        };
+        for (int index = 0; index < 400; ++index)
+        {
+            insert(0);
+        }
+        if (seed % 3 == 0)
+        {
+            for (size_t tree = 0; tree < 2; ++tree)
+            {
+                trees[tree]->Move({0.1f, 0.3f});
+                references[tree]->Move({0.1f, 0.3f});
+            }
+        }
+        for (int step = 0; step < 300; ++step)
+        {
+            SCOPED_TRACE(step);
+            const int op = operation(random);
+            const size_t which = op % 5 == 0 ? 1 : 0;
+            Node& tree = *trees[which];
+            Reference& reference = *references[which];
+            if (op < 60)
+            {
+                const Engine::Rect area = SmallNodesArea(random);
+                Items results;
+                const auto queryBoth = [&](int repeat) {
+                    for (; repeat > 0; --repeat)
+                    {
+                        results.clear();
+                        Items expected;
+                        tree.Query(area, results);
+                        reference.Query(area, expected);
+                        ASSERT_EQ(results, expected) << area.ToString();
+                        ASSERT_NO_FATAL_FAILURE(ExpectSameNodes(tree, reference, "root"));
+                    }
+                };
+                ASSERT_NO_FATAL_FAILURE(queryBoth(repeats(random)));
+                // The consumer takes all it found, or some of it, and may give it all back later; a query of the area
+                // again then teaches the nodes that their items are frozen.
+                for (const Ref<LoadItem>& item : results)
+                {
+                    if (op % 4 == 0 && (op % 8 == 0 || half(random)))
+                    {
+                        item->Freeze();
+                        taken.push_back(item);
+                    }
+                }
+                if (op % 8 == 0)
+                {
+                    ASSERT_NO_FATAL_FAILURE(queryBoth(2));
+                }
+            }
+            else if (op < 66)
+            {
+                // Thawed by their own `ResetData`, which leaves the nodes' bits as they were.
+                for (const Ref<LoadItem>& item : taken)
+                {
+                    item->ResetData();
+                }
+                taken.clear();
+            }
+            else if (op < 72)
+            {
+                std::uniform_int_distribution<size_t> pick(0, all.size() - 1);
+                const Ref<LoadItem>& item = all[pick(random)];
+                half(random) ? item->Freeze() : item->ResetData();
+            }
+            else if (op < 80)
+            {
+                insert(which);
+            }
+            else if (op < 86)
+            {
+                auto [node, model] = PickNode(tree, reference, random);
+                node->ResetData();
+                model->ResetData();
+            }
+            else if (op < 88)
+            {
+                tree.Reset();
+                reference.Reset();
+            }
+        }
+    }
+}
+
+/// A node of four leaves of one item each, whose queries test its items at once while none is frozen, where a node's
+/// bits say less or more than its items: the root forgot what it learned and must learn it again from a query that
+/// misses every item, or it learned that all its children are frozen and the children were reset on their own, which
+/// leaves the items behind its bit.
+TEST(QuadTreeOnce, ASmallSubtreeLearnsAndHidesAsTheWalkWhereItsBitsAndItemsDisagree)
+{
+    QuadTreeNode<LoadItem>::smallestArea() = 1024;
+    for (const bool resetChildren : {false, true})
+    {
+        SCOPED_TRACE(resetChildren);
+        const Engine::Rect whole(0, 0, 64, 64);
+        const auto tree = New<Node>(whole);
+        const auto reference = New<Reference>(whole);
+        Items all;
+        for (const Vector2 corner : {Vector2{1, 1}, Vector2{1, 33}, Vector2{33, 1}, Vector2{33, 33}})
+        {
+            all.push_back(New<LoadItem>(Engine::Rect(corner.x, corner.y, 1, 1)));
+            tree->Insert(all.back());
+            reference->Insert(all.back());
+        }
+        ASSERT_EQ(tree->nodes().size(), 4u);
+        const Engine::Rect across(0.5f, 0.5f, 40, 40);
+        const Engine::Rect beside(200, 200, 10, 10);
+        Items results;
+        if (resetChildren)
+        {
+            // The consumer takes all four, and the queries after teach every node that all is frozen.
+            ASSERT_NO_FATAL_FAILURE(QueryBoth(*tree, *reference, across, 1, results));
+            ASSERT_EQ(results.size(), 4u);
+            for (const Ref<LoadItem>& item : all)
+            {
+                item->Freeze();
+            }
+            ASSERT_NO_FATAL_FAILURE(QueryBoth(*tree, *reference, across, 2, results));
+            ASSERT_TRUE(tree->IsFreezed());
+            for (size_t child = 0; child < 4; ++child)
+            {
+                tree->nodes()[child]->ResetData();
+                reference->nodes()[child]->ResetData();
+            }
+        }
+        else
+        {
+            // Queries in a row with nothing frozen, so that the tree reads its copy of the flags; then the root
+            // forgets its bits.
+            ASSERT_NO_FATAL_FAILURE(QueryBoth(*tree, *reference, beside, 12, results));
+            ASSERT_NO_FATAL_FAILURE(ExpectSameNodes(*tree, *reference, "root"));
+            tree->ResetData();
+            reference->ResetData();
+        }
+        for (const Engine::Rect& area : {beside, across, Engine::Rect(-8, -8, 80, 80)})
+        {
+            ASSERT_NO_FATAL_FAILURE(QueryBoth(*tree, *reference, area, 12, results));
+            ASSERT_NO_FATAL_FAILURE(ExpectSameNodes(*tree, *reference, "root"));
+        }
+    }
+}
+
+TEST(QuadTreeOnce, AQueryHeldByAChildGivesNothingOfASiblingOverlappingItInATreeReadFromAFile)
+{
+    // A root of four leaves, the third moved over the first, each with its item inside it.
+    CompactByteBuffer buffer;
+    const auto writeNode = [&](float x, float y, float side, const std::vector<Engine::Rect>& items, int children) {
+        buffer.WriteFloat(x);
+        buffer.WriteFloat(y);
+        buffer.WriteFloat(side);
+        buffer.WriteSize(items.size());
+        for (const Engine::Rect& item : items)
+        {
+            buffer.WriteUint(static_cast<std::uint32_t>(item.x));
+            buffer.WriteFloat(item.x);
+            buffer.WriteFloat(item.y);
+            buffer.WriteFloat(item.width);
+        }
+        buffer.WriteSize(static_cast<size_t>(children));
+    };
+    buffer.WriteFloat(0);
+    buffer.WriteFloat(0);
+    buffer.WriteFloat(64);
+    writeNode(0, 0, 64, {}, 4);
+    writeNode(0, 0, 32, {Engine::Rect(10, 10, 2, 2)}, 0);
+    writeNode(0, 32, 32, {}, 0);
+    writeNode(8, 0, 32, {Engine::Rect(12, 12, 2, 2)}, 0);
+    writeNode(32, 32, 32, {}, 0);
+    const auto tree = New<QuadTreeOnce<LoadItem>>(Engine::Rect(0, 0, 1, 1));
+    const auto codec = New<LoadItemCodec<Node>>();
+    tree->ReadFromFile(buffer.bytes(), *codec);
+    std::vector<Ref<LoadItem>> results;
+    // The third leaf holds this area; each leaf with an item learns all it can at its first query, and the queries in
+    // a row let the tree read its copy of the flags.
+    for (int query = 0; query < 12; ++query)
+    {
+        results.clear();
+        tree->Query({35, 5, 2, 2}, results);
+    }
+    EXPECT_TRUE(results.empty());
+    for (int query = 0; query < 12; ++query)
+    {
+        SCOPED_TRACE(query);
+        results.clear();
+        // The first leaf holds the area, so the query leaves the loop there.
+        tree->Query({11, 11, 4, 4}, results);
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0]->id, 10u);
+    }
+}
+
 } // namespace
 } // namespace Palomir::SceneSystem::Quadtree::Tests
