@@ -89,6 +89,44 @@ void QueryOrCollectBoth(QuadTreeNode<LoadItem>& node, ReferenceNode<LoadItem>& m
 /// items, found or not, with or without a query between; with resets, insertions, queries and collections through
 /// node objects (empty leaves kept in their parent's packed node among them), and trees whose children are not the
 /// plain quarters. Each answer must be the model's, in its order, and the learned bits the model's.
+/// Two trees over one rectangle, each with its model, for items that more than one tree holds.
+struct TwinTrees
+{
+    explicit TwinTrees(const Engine::Rect& whole)
+        : trees{New<Node>(whole), New<Node>(whole)}, references{New<Reference>(whole), New<Reference>(whole)}
+    {
+    }
+
+    void Insert(size_t tree, const Ref<LoadItem>& item) const
+    {
+        trees[tree]->Insert(item);
+        references[tree]->Insert(item);
+    }
+
+    std::array<Ref<Node>, 2> trees;
+    std::array<Ref<Reference>, 2> references;
+};
+
+/// The draws of a random sequence of steps over twin trees: where items go and how big they are, which step comes
+/// next, and how many times in a row a query is asked.
+struct RandomSteps
+{
+    std::mt19937 random;
+    std::uniform_real_distribution<float> place;
+    std::uniform_real_distribution<float> size;
+    std::uniform_int_distribution<int> operation{0, 99};
+    std::uniform_int_distribution<int> repeats;
+    std::bernoulli_distribution half{0.5};
+};
+
+/// Freezes or thaws one of the items, as some other consumer of it would, without the trees knowing.
+void FreezeOrThawOne(const Items& all, std::mt19937& random)
+{
+    std::uniform_int_distribution<size_t> pick(0, all.size() - 1);
+    const Ref<LoadItem>& item = all[pick(random)];
+    std::bernoulli_distribution()(random) ? item->Freeze() : item->ResetData();
+}
+
 void RunFreezingSequence(unsigned seed, Node& tree, Reference& reference, Items& all)
 {
     std::mt19937 random(seed);
@@ -236,20 +274,16 @@ TEST(QuadTreeOnce, TreesSharingItemsAnswerAndLearnAsTheObjectNodesUnderLongAndOd
     for (unsigned seed = 1; seed <= 6; ++seed)
     {
         SCOPED_TRACE(seed);
-        const Engine::Rect whole(0, 0, 128, 128);
-        std::array<Ref<Node>, 2> trees{New<Node>(whole), New<Node>(whole)};
-        std::array<Ref<Reference>, 2> references{New<Reference>(whole), New<Reference>(whole)};
-        std::mt19937 random(seed * 104729);
-        std::uniform_real_distribution<float> place(0.0f, 124.0f);
-        std::uniform_real_distribution<float> size(0.2f, 4.0f);
-        std::uniform_int_distribution<int> operation(0, 99);
-        std::uniform_int_distribution<int> repeats(1, 12);
-        std::bernoulli_distribution half(0.5);
+        const TwinTrees twins(Engine::Rect(0, 0, 128, 128));
+        const auto& [trees, references] = twins;
+        RandomSteps steps{std::mt19937(seed * 104729),
+                          std::uniform_real_distribution<float>(0.0f, 124.0f),
+                          std::uniform_real_distribution<float>(0.2f, 4.0f),
+                          {},
+                          std::uniform_int_distribution<int>(1, 12)};
+        auto& [random, place, size, operation, repeats, half] = steps;
         Items all;
-        const auto insert = [&](size_t tree, const Ref<LoadItem>& item) {
-            trees[tree]->Insert(item);
-            references[tree]->Insert(item);
-        };
+        const auto insert = [&](size_t tree, const Ref<LoadItem>& item) { twins.Insert(tree, item); };
         for (int index = 0; index < 200; ++index)
         {
             const float side = size(random);
@@ -285,9 +319,7 @@ TEST(QuadTreeOnce, TreesSharingItemsAnswerAndLearnAsTheObjectNodesUnderLongAndOd
             }
             else if (op < 55 && !all.empty())
             {
-                std::uniform_int_distribution<size_t> pick(0, all.size() - 1);
-                const Ref<LoadItem>& item = all[pick(random)];
-                half(random) ? item->Freeze() : item->ResetData();
+                FreezeOrThawOne(all, random);
             }
             else if (op < 65)
             {
@@ -368,9 +400,8 @@ TEST(QuadTreeOnce, WalksThatFreezeWhatTheyFindAnswerAndLearnAsTheObjectNodesAtEv
     for (unsigned seed = 1; seed <= 2; ++seed)
     {
         SCOPED_TRACE(seed);
-        const Engine::Rect whole(0, 0, 128, 128);
-        std::array<Ref<Node>, 2> trees{New<Node>(whole), New<Node>(whole)};
-        std::array<Ref<Reference>, 2> references{New<Reference>(whole), New<Reference>(whole)};
+        const TwinTrees twins(Engine::Rect(0, 0, 128, 128));
+        const auto& [trees, references] = twins;
         std::mt19937 random(seed * 7177);
         std::uniform_real_distribution<float> place(0.0f, 124.0f);
         std::uniform_real_distribution<float> size(0.2f, 4.0f);
@@ -379,10 +410,7 @@ TEST(QuadTreeOnce, WalksThatFreezeWhatTheyFindAnswerAndLearnAsTheObjectNodesAtEv
         std::uniform_int_distribution<int> event(0, 99);
         std::bernoulli_distribution half(0.5);
         Items all;
-        const auto insert = [&](size_t tree, const Ref<LoadItem>& item) {
-            trees[tree]->Insert(item);
-            references[tree]->Insert(item);
-        };
+        const auto insert = [&](size_t tree, const Ref<LoadItem>& item) { twins.Insert(tree, item); };
         const auto addItem = [&] {
             const float itemSide = size(random);
             all.push_back(New<LoadItem>(Engine::Rect(place(random), place(random), itemSide, itemSide)));
@@ -619,26 +647,23 @@ TEST(QuadTreeOnce, SmallSubtreesAnswerAndLearnAsTheObjectNodesWhileNothingInThem
     for (unsigned seed = 1; seed <= 4; ++seed)
     {
         SCOPED_TRACE(seed);
-        const Engine::Rect whole(0, 0, 64, 64);
-        std::array<Ref<Node>, 2> trees{New<Node>(whole), New<Node>(whole)};
-        std::array<Ref<Reference>, 2> references{New<Reference>(whole), New<Reference>(whole)};
-        std::mt19937 random(seed * 6151);
-        std::uniform_real_distribution<float> place(0.0f, 63.0f);
-        std::uniform_real_distribution<float> size(0.1f, 1.6f);
-        std::uniform_int_distribution<int> operation(0, 99);
-        std::uniform_int_distribution<int> repeats(1, 14);
-        std::bernoulli_distribution half(0.5);
+        const TwinTrees twins(Engine::Rect(0, 0, 64, 64));
+        const auto& [trees, references] = twins;
+        RandomSteps steps{std::mt19937(seed * 6151),
+                          std::uniform_real_distribution<float>(0.0f, 63.0f),
+                          std::uniform_real_distribution<float>(0.1f, 1.6f),
+                          {},
+                          std::uniform_int_distribution<int>(1, 14)};
+        auto& [random, place, size, operation, repeats, half] = steps;
         Items all;
         Items taken;
         const auto insert = [&](size_t tree) {
             const float side = size(random);
             all.push_back(New<LoadItem>(Engine::Rect(place(random), place(random), side, side)));
-            trees[tree]->Insert(all.back());
-            references[tree]->Insert(all.back());
+            twins.Insert(tree, all.back());
             if (tree == 0 && all.size() % 4 == 0)
             {
-                trees[1]->Insert(all.back());
-                references[1]->Insert(all.back());
+                twins.Insert(1, all.back());
             }
         };
         for (int index = 0; index < 400; ++index)
@@ -664,15 +689,8 @@ TEST(QuadTreeOnce, SmallSubtreesAnswerAndLearnAsTheObjectNodesWhileNothingInThem
             {
                 const Engine::Rect area = SmallNodesArea(random);
                 Items results;
-                const auto queryBoth = [&](int repeat) {
-                    for (; repeat > 0; --repeat)
-                    {
-                        results.clear();
-                        Items expected;
-                        tree.Query(area, results);
-                        reference.Query(area, expected);
-                        ASSERT_EQ(results, expected) << area.ToString();
-                    }
+                const auto queryBoth = [&](int repeats) {
+                    ASSERT_NO_FATAL_FAILURE(QueryBoth(tree, reference, area, repeats, results));
                     ASSERT_NO_FATAL_FAILURE(ExpectSameNodes(tree, reference, "root"));
                 };
                 ASSERT_NO_FATAL_FAILURE(queryBoth(repeats(random)));
@@ -702,9 +720,7 @@ TEST(QuadTreeOnce, SmallSubtreesAnswerAndLearnAsTheObjectNodesWhileNothingInThem
             }
             else if (op < 72)
             {
-                std::uniform_int_distribution<size_t> pick(0, all.size() - 1);
-                const Ref<LoadItem>& item = all[pick(random)];
-                half(random) ? item->Freeze() : item->ResetData();
+                FreezeOrThawOne(all, random);
             }
             else if (op < 80)
             {
